@@ -275,11 +275,20 @@ void fitHistGlubNotesHeight(QDialog* dialog, QSplitter* split, QListWidget* uppe
 
 }  // namespace
 
+void THistGlubF::setVisible(bool visible)
+{
+    // The notes as wide as their lines before the dialog is fitted to its screen: widened as it
+    // showed, after the fitting had given the table the rest of the screen's width, they pushed
+    // the dialog past the screen's edge, and its body scrolled sideways and cut them.
+    if (visible && !isVisible())
+        for (QListWidget* list : {lstPrim0, lstPrim1}) fitHistGlubNote(list);
+    QDialog::setVisible(visible);
+}
+
 void THistGlubF::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
-    for (QListWidget* list : {lstPrim0, lstPrim1}) fitHistGlubNote(list);
     if (auto* split = findChild<QSplitter*>(); split && split->count() == 2) {
         layout()->activate();
         fitHistGlubNotesHeight(this, split, lstPrim0, lstPrim1);

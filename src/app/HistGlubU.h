@@ -47,6 +47,8 @@ public:
     QPushButton* btnCancel;
     QPushButton* btnHelp;
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
 

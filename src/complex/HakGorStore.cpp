@@ -9,6 +9,7 @@
 #include "EUFrame.h"
 #include "FieldChecks.h"
 #include "HakelParts.h"
+#include "LayerGrid.h"
 #include "InputChecks.h"
 #include "KitData.h"
 #include "KitHooks.h"
@@ -141,7 +142,8 @@ void THakGorF::restoreInputs(const layerstore::Inputs& in)
         hakel::RestoreFill(this, pFrameNap, in.extra);
         // The code gives the material, D, L and T; a code gone from the table is named.
         const hakel::StoredCode code = hakel::StoredCodeOf(cmbShifrElektrod, DataModule1 ? DataModule1->tblHakGor : nullptr,
-                                                           {EditMaterialElektrod, EditDe, EditLe}, [this] { cmbShifrElektrodChange(); });
+                                                           {EditMaterialElektrod, EditDe, EditLe}, &missingCode_,
+                                                           [this] { cmbShifrElektrodChange(); });
         giveStored(QStringLiteral("Construct"), QStringLiteral("Шифр электрода:"), in.construct, code.set, code.get, code.takes);
         EditC->setText(text("DL_g"));
         EditGlub->setText(in.L);
@@ -168,7 +170,9 @@ void THakGorF::restoreInputs(const layerstore::Inputs& in)
                        text("Razmer1"));
         UpdateLaLg();
     });
-    if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+    // No product, no length to reduce for: the layers' note names the product.
+    if (!missingCode_.isEmpty()) LayerGrid1->setStatus(hakel::MissingCodeText(missingCode_), false);
+    else if (reductionInputsValid()) ReduceToTwoLayerModel(true);
     ShowRangeLe();
     ShowRangeS();
     ShowRangeN();

@@ -414,6 +414,7 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     // The handlers.
     connect(cmbShifrElektrod, qOverload<int>(&QComboBox::activated), this, [this] { cmbShifrElektrodChange(); });
     connect(btnRefreshShifr, &QPushButton::clicked, this, [this] { FillProductCodes(); });
+    hakel::FollowTable(cmbShifrElektrod, DataModule1 ? DataModule1->tblHakGor : nullptr, &missingCode_);
     connect(ComboRazm, qOverload<int>(&QComboBox::activated), this, [this] { ComboRazmChange(); });
     connect(cmbRazmerRyad, qOverload<int>(&QComboBox::activated), this, [this] { cmbRazmerRyadChange(); });
     connect(SpinNe, &QSpinBox::textChanged, this, [this] { SpinNeChange(); });
@@ -875,7 +876,7 @@ void THakGorF::ShowSyncMark() { LayerGrid1->ShowModelSyncMark(lblSinhrPe1, lblSi
 
 void THakGorF::ButtonFrame1btnSpecifikationClick()
 {
-    hakel::ShowBill(windowTitle(), DataModule1 ? DataModule1->tblHakGor : nullptr, cmbShifrElektrod->currentText(),
+    hakel::ShowBill(windowTitle(), cmbShifrElektrod, DataModule1 ? DataModule1->tblHakGor : nullptr, missingCode_,
                     QStringLiteral("Горизонтальный"), SpinNe->value(), frmSech1, num::parseOr(EditLg->text(), 0));
 }
 

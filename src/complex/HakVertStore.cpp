@@ -4,6 +4,8 @@
 
 #include "DataUnit.h"
 #include "HakelParts.h"
+#include "LayerGrid.h"
+#include "LayerGridPair.h"
 
 #include "Messages.h"
 #include "NumText.h"
@@ -120,7 +122,8 @@ void THakVertF::restoreInputs(const layerstore::Inputs& in, const hist::Values&)
         hakel::RestoreFill(this, pFrameNap, in.extra);
         // The code gives the material, Dв and Lв; a code gone from the table is named.
         const hakel::StoredCode code = hakel::StoredCodeOf(cmbShifrElektrod, DataModule1 ? DataModule1->tblHakVert : nullptr,
-                                                           {EditMaterialElektrod, EditDv, EditLv}, [this] { cmbShifrElektrodChange(); });
+                                                           {EditMaterialElektrod, EditDv, EditLv}, &missingCode_,
+                                                           [this] { cmbShifrElektrodChange(); });
         giveStored(QStringLiteral("Construct"), QStringLiteral("Шифр электрода:"), in.construct, code.set, code.get, code.takes);
         EditC->setText(text("DL_g"));
         EditGlub->setText(in.T);
@@ -140,9 +143,16 @@ void THakVertF::restoreInputs(const layerstore::Inputs& in, const hist::Values&)
         }
         Edit_dLv->setText(text("DL_v"));
         EditDa_v->setText(text("Da_v"));
-        ReduceToTwoLayerModelV(true);
-        ComputeLg();
-        ReduceToTwoLayerModelG(true);
+        if (missingCode_.isEmpty()) {
+            ReduceToTwoLayerModelV(true);
+            ComputeLg();
+            ReduceToTwoLayerModelG(true);
+        } else {
+            // No product, no length to reduce for: the layers' notes name the product (they said
+            // "Длина заземлителя должна быть больше 0.").
+            reduceBoth(true);
+            for (TLayerGrid* g : {Layers->LayerGrid_v, Layers->LayerGrid_g}) g->setStatus(hakel::MissingCodeText(missingCode_), false);
+        }
         frmSechG->SetListMode(std::clamp(text("BtnNum1").toInt(), 0, 2));
         TfrmSech::selectText(frmSechG->cmbSech, text("Construct1"));
         frmSechG->cmbSechChange();

@@ -293,6 +293,7 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     // The handlers.
     connect(cmbShifrElektrod, qOverload<int>(&QComboBox::activated), this, [this] { cmbShifrElektrodChange(); });
     connect(btnRefreshShifr, &QPushButton::clicked, this, [this] { CreateShifrList(); });
+    hakel::FollowTable(cmbShifrElektrod, DataModule1 ? DataModule1->tblHakVert : nullptr, &missingCode_);
     connect(EditRasV, &QLineEdit::textChanged, this, [this] { EditRasVChange(); });
     connect(EditGlub, &QLineEdit::textChanged, this, [this] {
         if (writingByProgram()) return;
@@ -428,7 +429,7 @@ bool THakVertF::Compute()
 
 void THakVertF::ButtonFrame1btnSpecifikationClick()
 {
-    hakel::ShowBill(windowTitle(), DataModule1 ? DataModule1->tblHakVert : nullptr, cmbShifrElektrod->currentText(),
+    hakel::ShowBill(windowTitle(), cmbShifrElektrod, DataModule1 ? DataModule1->tblHakVert : nullptr, missingCode_,
                     QStringLiteral("Вертикальный"), SpinNV->value(), frmSechG, num::parseOr(EditLg->text(), 0));
 }
 

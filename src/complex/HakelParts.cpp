@@ -25,7 +25,19 @@
 
 namespace hakel {
 
-void FillCodes(QComboBox* codes, DbTable* table, QString* gone)
+namespace {
+
+const char* const HakelMissingRecord = "missingRecord";
+
+// The product's fields empty for want of its record (`code`), or showing one (none).
+void hakelMarkMissing(const QList<QLineEdit*>& fields, const QString& code)
+{
+    for (QLineEdit* e : fields) e->setProperty(HakelMissingRecord, code);
+}
+
+}  // namespace
+
+void FillCodes(QComboBox* codes, DbTable* table, QString* gone, bool reread)
 {
     const QString shown = codes->currentText();
     const QVariant key = codes->currentData();
@@ -33,7 +45,7 @@ void FillCodes(QComboBox* codes, DbTable* table, QString* gone)
     QList<QPair<qint64, QString>> rows;
     if (table && (table->isActive() || table->open())) {
         // Another copy may have changed the products: the cursor reads them again too.
-        if (table->state() == DbState::Browse) table->refresh();
+        if (reread && table->state() == DbState::Browse) table->refresh();
         QSqlQuery q = db::query(QStringLiteral("SELECT rowid, Name FROM %1 ORDER BY rowid").arg(db::quoted(table->tableName())));
         while (q.next()) rows.append({q.value(0).toLongLong(), q.value(1).toString()});
     }
@@ -56,10 +68,26 @@ bool FollowCode(QComboBox* codes, DbTable* table, QString& missing, bool say)
         return true;
     }
     if (missing.isEmpty()) return true;
-    if (say)
-        msg::error(QStringLiteral("Ошибка. Электрод с шифром \"%1\" в таблице электродов не найден. Выберите шифр электрода.")
-                       .arg(missing));
+    if (say) msg::error(MissingCodeText(missing));
     return false;
+}
+
+QString MissingCodeText(const QString& code)
+{
+    return QStringLiteral("Ошибка. Электрод с шифром \"%1\" в таблице электродов не найден. Выберите шифр электрода.").arg(code);
+}
+
+void FollowTable(QComboBox* codes, DbTable* table, QString* missing)
+{
+    if (!table) return;
+    // What this copy wrote: the cursor stands where the writer left it.
+    const auto follow = [codes, table, missing] {
+        QString gone;
+        FillCodes(codes, table, &gone, false);
+        if (!gone.isEmpty()) *missing = gone;
+    };
+    QObject::connect(table, &DbTable::afterPost, codes, follow);
+    QObject::connect(table, &DbTable::afterDelete, codes, follow);
 }
 
 bool LocateCode(DbTable* table, const QString& code)
@@ -69,12 +97,13 @@ bool LocateCode(DbTable* table, const QString& code)
 
 void ShowProduct(DbTable* table, QLineEdit* material, QLineEdit* d, QLineEdit* l)
 {
+    hakelMarkMissing({material, d, l}, {});
     material->setText(table->asString(QStringLiteral("Material")));
     d->setText(num::exact(table->asFloat(QStringLiteral("D"))));
     l->setText(num::exact(table->asFloat(QStringLiteral("L"))));
 }
 
-StoredCode StoredCodeOf(QComboBox* codes, DbTable* table, std::initializer_list<QLineEdit*> shown,
+StoredCode StoredCodeOf(QComboBox* codes, DbTable* table, std::initializer_list<QLineEdit*> shown, QString* missing,
                         const std::function<void()>& changed)
 {
     const QList<QLineEdit*> fields(shown);
@@ -84,17 +113,25 @@ StoredCode StoredCodeOf(QComboBox* codes, DbTable* table, std::initializer_list<
             const QSignalBlocker block(codes);
             codes->setCurrentIndex(codes->findText(code));
         }
-        // Never another product's material and sizes under a code that is gone.
-        if (codes->currentIndex() < 0)
+        // Never another product's material and sizes under a code that is gone; the code is
+        // named where the form says why it does not calculate (it said "Длина заземлителя должна
+        // быть больше 0.", and later the code the form had shown before the load).
+        const QString gone = codes->currentIndex() < 0 ? code.trimmed() : QString();
+        if (!gone.isEmpty()) {
             for (QLineEdit* e : fields) e->clear();
+            hakelMarkMissing(fields, gone);
+        }
+        *missing = gone;
         changed();
     };
     return {set, [codes] { return QVariant(codes->currentText()); }, [codes] { return codes->currentIndex() >= 0; }};
 }
 
-void ShowBill(const QString& caption, DbTable* table, const QString& code, const QString& kind, int count,
+void ShowBill(const QString& caption, QComboBox* codes, DbTable* table, QString& missing, const QString& kind, int count,
               TfrmSech* conductor, double lg)
 {
+    if (!FollowCode(codes, table, missing, true)) return;
+    const QString code = codes->currentText();
     if (!LocateCode(table, code)) {
         msg::error(QStringLiteral("Электрод с шифром \"%1\" в таблице электродов не найден. Обновите список шифров электродов.")
                        .arg(code));

@@ -32,30 +32,41 @@ namespace hakel {
 // The codes of `table` in table order, as the database holds them now, each item carrying its
 // record's key. The code shown stays on its record under the name it holds now; a record gone
 // leaves no code chosen and its code in `gone`; a list showing none stays so. The first code
-// when the list was empty.
-void FillCodes(QComboBox* codes, DbTable* table, QString* gone = nullptr);
+// when the list was empty. `reread`: the table's cursor reads its rows again too (another copy
+// may have changed them).
+void FillCodes(QComboBox* codes, DbTable* table, QString* gone = nullptr, bool reread = true);
 // The code chosen read again by its record before a calculation or a save (its name now; the
 // product's values stay as the form was given them, a load's too). False where no record stands
 // behind it: `missing` (the code whose record is gone) named when `say`; true for a list simply
 // left empty, which its own check names.
 bool FollowCode(QComboBox* codes, DbTable* table, QString& missing, bool say);
+// "Ошибка. Электрод с шифром "<code>" в таблице электродов не найден. Выберите шифр электрода."
+QString MissingCodeText(const QString& code);
+// From now on the list follows what this copy writes into `table` (the form's "Электроды" page,
+// another form's): the code shown renamed with its record at once, and a record deleted leaves
+// no code chosen, its last name in `missing` (a rename and a delete in a row named the name the
+// record had before the rename).
+void FollowTable(QComboBox* codes, DbTable* table, QString* missing);
 // The record of `code` made current (false: no code, or gone from the table).
 bool LocateCode(DbTable* table, const QString& code);
 // The current record's material, diameter D and length L into their fields.
 void ShowProduct(DbTable* table, QLineEdit* material, QLineEdit* d, QLineEdit* l);
 // A stored code given to the list of codes during a load (TCalcForm::giveStored): the list read
 // afresh from `table` and the code chosen; a code gone from the table leaves the list and the
-// product's fields (`shown`) empty, and the list does not take it. `changed` then shows the choice.
+// product's fields (`shown`) empty, and the list does not take it: the code is `missing` then, and
+// the fields count as filled ("missingRecord"), so that "Расчет" names the product rather than
+// stand disabled for want of its length. `changed` then shows the choice.
 struct StoredCode {
     std::function<void(const QString&)> set;
     std::function<QVariant()> get;
     std::function<bool()> takes;
 };
-StoredCode StoredCodeOf(QComboBox* codes, DbTable* table, std::initializer_list<QLineEdit*> shown,
+StoredCode StoredCodeOf(QComboBox* codes, DbTable* table, std::initializer_list<QLineEdit*> shown, QString* missing,
                         const std::function<void()>& changed);
-// The bill: `count` electrodes of the code ("Вертикальный"/"Горизонтальный" `kind`) and the
-// conductor of length `lg`; read afresh, so a code deleted from the table gives a message.
-void ShowBill(const QString& caption, DbTable* table, const QString& code, const QString& kind, int count,
+// The bill: `count` electrodes of the code chosen in `codes` ("Вертикальный"/"Горизонтальный"
+// `kind`) and the conductor of length `lg`; read afresh, so a code deleted from the table is named
+// (as the calculation names it, `missing`).
+void ShowBill(const QString& caption, QComboBox* codes, DbTable* table, QString& missing, const QString& kind, int count,
               TfrmSech* conductor, double lg);
 
 // The products' columns, each as wide as its title and values: a material is never cut beside

@@ -84,11 +84,14 @@ protected:
 };
 
 // The pages beside the plan and the map: as narrow as their captions, read whole, let them be;
-// the plan and the map take what is left.
+// the plan and the map take what is left. Its height is what its parts need at least, the lines
+// of its wrapped captions held by them: asked for a height for its width, it gave the height its
+// pages and pictures prefer, and the window scrolled as a whole on a screen 600 px high.
 class KartaSidePanel : public QWidget {
 public:
     explicit KartaSidePanel(QWidget* parent) : QWidget(parent) { setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred); }
     QSize sizeHint() const override { return minimumSizeHint(); }
+    bool hasHeightForWidth() const override { return false; }
 };
 
 constexpr int kHelpContext = 1000;
@@ -107,6 +110,10 @@ constexpr int kEmptyPicture = 50;
 constexpr int kMinGridPitch = 5;
 // Events are let run at least this often inside a loop (milliseconds).
 constexpr qint64 kPumpInterval = 15;
+// The property that keeps a row's caption as the window was built with it.
+const char* const kOwnCaption = "ownCaption";
+// The lines a page of the tabs shows at least where it scrolls.
+constexpr int kPageLeastLines = 8;
 
 using karta::SpinDown;
 
@@ -168,7 +175,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     return b;
 }
 
-// An edit with its spin buttons in one row.
+// An edit with its spin buttons beside it, each step's pair up over down as a form's spin
+// button (side by side, the four pairs of a coordinate took 136 px of a 1024 px screen's width).
 QWidget* withSpins(QLineEdit* edit, const std::vector<karta::SpinStep>& steps, std::vector<QWidget*>* group)
 {
     auto* row = new QWidget(edit->parentWidget());
@@ -178,12 +186,30 @@ QWidget* withSpins(QLineEdit* edit, const std::vector<karta::SpinStep>& steps, s
     edit->setParent(row);
     h->addWidget(edit);
     if (group) group->push_back(edit);
-    for (QToolButton* b : karta::makeSpinButtons(edit, steps, row)) {
-        b->setFixedSize(16, 11);
-        h->addWidget(b);
-        if (group) group->push_back(b);
+    const std::vector<QToolButton*> buttons = karta::makeSpinButtons(edit, steps, row);
+    for (size_t i = 0; i + 1 < buttons.size(); i += 2) {
+        auto* pair = new QVBoxLayout;
+        pair->setSpacing(0);
+        for (QToolButton* b : {buttons[i], buttons[i + 1]}) {
+            b->setFixedSize(15, 10);
+            pair->addWidget(b);
+            if (group) group->push_back(b);
+        }
+        h->addLayout(pair);
     }
     return row;
+}
+
+// A page of the tabs whole where the screen has the room (the window grows for the tallest),
+// scrolling down where it has not (1024 x 600): the column beside the pictures stays in the
+// window, which scrolled as a whole and cut the plan.
+QScrollArea* kartaScrolledPage(QWidget* page, const char* name)
+{
+    auto* area = new QScrollArea;
+    area->setObjectName(QString::fromLatin1(name));
+    area->setWidget(page);
+    GiveWayWhenShort(area, kPageLeastLines * area->fontMetrics().lineSpacing());
+    return area;
 }
 
 std::vector<karta::SpinStep> steps(std::initializer_list<double> values, SpinDown down)
@@ -398,6 +424,10 @@ void TKartaFrm::buildUi()
     buttons->addWidget(btnHelp);
     rv->addLayout(buttons);
     main->addWidget(right);
+    // The plan the window opens with (a zone of 40 m at 1 : 500) stands whole beside the point
+    // box on every screen: on a small one the captions beside wrap for it (at 1024 x 600 it
+    // scrolled sideways in 92 px while they stood in one line).
+    ScrollBox1->setMinimumWidth(pictureSize(planScale()).width() + 2 * ScrollBox1->frameWidth());
 
     // Handlers. A picture stands only beside the inputs it was drawn from: a change of one
     // clears what was drawn from it (the plan keeps its grid and electrode).
@@ -493,6 +523,7 @@ QWidget* TKartaFrm::buildElectrodeTab()
     // below keeps its own edge.
     EditTipZaz = new KartaTypeLabel(page);
     EditTipZaz->setObjectName(QStringLiteral("EditTipZaz"));
+    EditTipZaz->setProperty("valueText", true);  // a value the form hands over, not a caption
     EditTipZaz->setTextFormat(Qt::PlainText);
     EditTipZaz->setTextInteractionFlags(Qt::TextSelectableByMouse);
     EditTipZaz->setFrameShape(QFrame::StyledPanel);
@@ -522,6 +553,7 @@ QWidget* TKartaFrm::buildElectrodeTab()
         e->setFixedSize(kValueWidth, kValueHeight);
         auto* l = new QLabel(caption, page);
         l->setObjectName(QString::fromLatin1(lname));
+        l->setProperty(kOwnCaption, caption);
         if (label) *label = l;
         addRow(l, e);
         return e;
@@ -550,15 +582,7 @@ QWidget* TKartaFrm::buildElectrodeTab()
     izRow->addWidget(withSpins(EditIz_, steps({10, 1}, SpinDown::Positive), nullptr));
     g->addLayout(izRow, g->rowCount(), 0, 1, 2);
     g->setRowStretch(g->rowCount(), 1);
-    // When the window is too low for every caption, the tab scrolls rather than cutting them.
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("TabZazScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(page);
-    ScrollDownOnly(scroll);
-    GrowIntoRoom(scroll);
-    return scroll;
+    return kartaScrolledPage(page, "TabZazScroll");
 }
 
 QWidget* TKartaFrm::buildPlanTab()
@@ -592,7 +616,7 @@ QWidget* TKartaFrm::buildPlanTab()
     f->addRow(box);
     btnScoreKriv = makeButton(page, "btnScoreKriv", QStringLiteral("Кривые"));
     f->addRow(btnScoreKriv);
-    return page;
+    return kartaScrolledPage(page, "TabPlanScroll");
 }
 
 QWidget* TKartaFrm::buildMapTab()
@@ -643,7 +667,7 @@ QWidget* TKartaFrm::buildMapTab()
     bRow->addWidget(btnLevel);
     v->addLayout(bRow);
     v->addStretch();
-    return page;
+    return kartaScrolledPage(page, "TabKartaScroll");
 }
 
 QWidget* TKartaFrm::buildDiagramTab()
@@ -673,7 +697,7 @@ QWidget* TKartaFrm::buildDiagramTab()
     btnDiag = makeButton(page, "btnDiag", QStringLiteral("Диаграмма"));
     btnDiag->setToolTip(QStringLiteral("Построение диаграммы"));
     v->addWidget(btnDiag);
-    return page;
+    return kartaScrolledPage(page, "TabDiagScroll");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -683,11 +707,11 @@ void TKartaFrm::setRow(QLabel* label, QLineEdit* edit, bool enabled, const QStri
 {
     label->setEnabled(enabled);
     edit->setEnabled(enabled);
-    if (!caption.isEmpty()) label->setText(caption);
-    if (!hint.isEmpty()) {
-        label->setToolTip(hint);
-        edit->setToolTip(hint);
-    }
+    // A row's own caption where the arrangement names none: the window is one for every form,
+    // and the parallel strips' "N - количество полос, шт.:" stood on under a rod opened after them.
+    label->setText(caption.isEmpty() ? label->property(kOwnCaption).toString() : caption);
+    label->setToolTip(hint);
+    edit->setToolTip(hint);
 }
 
 void TKartaFrm::SetHomogeneousInputs(bool lRow, bool toRow, bool zRow)

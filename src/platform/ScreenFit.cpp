@@ -1041,6 +1041,21 @@ void growIntoRoom(QWidget* window);
 const char* const kGivesWay = "givesWayDownTo";
 const char* const kGaveWay = "gaveWay";
 
+// The containers between the part and its window take its new height in now, innermost first:
+// the layouts above them read their sizes as they last heard them (a group box counted a box in
+// it at the height it had before it grew, and was laid out lower than it). A container without
+// a layout of its own (a tab widget) tells its parent's layout too: the layout kept its size.
+void measureAfresh(QWidget* part, QWidget* window)
+{
+    for (QWidget* w = part->parentWidget(); w && w != window; w = w->parentWidget()) {
+        if (QLayout* l = w->layout()) {
+            l->invalidate();
+            l->activate();
+        }
+        w->updateGeometry();
+    }
+}
+
 // The panels of reference (GiveWayWhenShort) take the least height they may, the window too
 // tall for the room; false when none had more to give.
 bool referencesGiveWay(QWidget* window)
@@ -1058,25 +1073,14 @@ bool referencesGiveWay(QWidget* window)
                                panel->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         if (panel->minimumHeight() <= least.toInt()) continue;
         panel->setMinimumHeight(least.toInt());
+        // A page in a column beside the window's pictures: the column counts it afresh.
+        measureAfresh(panel, window);
         gave = true;
     }
     return gave;
 }
 
 const char* const kBoxGivesWay = "boxGivesWayDownTo";
-
-// The containers between the part and its window take its new height in now, innermost first:
-// the layouts above them read their sizes as they last heard them (a group box counted a box in
-// it at the height it had before it grew, and was laid out lower than it).
-void measureAfresh(QWidget* part, QWidget* window)
-{
-    for (QWidget* w = part->parentWidget(); w && w != window; w = w->parentWidget())
-        if (QLayout* l = w->layout()) {
-            l->invalidate();
-            l->activate();
-            w->updateGeometry();
-        }
-}
 
 // The tables and text boxes that give way (BoxGivesWayWhenShort) take the least height they may, the
 // window too tall for the room; false when none had more to give.

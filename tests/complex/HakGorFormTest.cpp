@@ -510,6 +510,11 @@ TEST_F(HakGorForm, TheSchemeChecksTheDepthsAndDrawsEveryPlacement)
     EXPECT_TRUE(rec.boxes().empty()) << messages();
 }
 
+TEST_F(HakGorForm, AGoneProductIsNamedByTheNameItHadLast)
+{
+    expectGoneProductNamed(DataModule1->tblHakGor, {form->LayerGrid1});
+}
+
 TEST_F(HakGorForm, TheBillAndTheSiblings)
 {
     form->SpinNe->setValue(10);

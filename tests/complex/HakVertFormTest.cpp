@@ -202,6 +202,11 @@ TEST_F(HakVertForm, RefreshKeepsTheProductChosenUnderItsNewCode)
                                        "Выберите шифр электрода."});
 }
 
+TEST_F(HakVertForm, AGoneProductIsNamedByTheNameItHadLast)
+{
+    expectGoneProductNamed(DataModule1->tblHakVert, {form->Layers->LayerGrid_v, form->Layers->LayerGrid_g});
+}
+
 TEST_F(HakVertForm, TheBillReadsTheProductAfresh)
 {
     DbTable* t = DataModule1->tblHakVert;

@@ -268,6 +268,13 @@ TEST_F(KartaFixture, LayoutOperationsArrangeTheRows)
     EXPECT_TRUE(w->EditZ0->isEnabled());
     EXPECT_TRUE(w->EditRo_->isReadOnly());
     EXPECT_FALSE(w->EditIz_->isReadOnly());
+    // The window is one for every form: what a form wrote on a row (the parallel strips' N and S)
+    // gives way to the row's own caption under the next electrode.
+    w->lblN->setText(QStringLiteral("N - количество полос, шт.:"));
+    w->lblS->setToolTip(QStringLiteral("Расстояние между полосами, м"));
+    w->SetHomogeneousInputs(true, true, true);
+    EXPECT_EQ(w->lblN->text(), "Nв - количество электродов, шт.:");
+    EXPECT_TRUE(w->lblS->toolTip().isEmpty());
 }
 
 TEST_F(KartaFixture, LegendShowsTheLevelsOfTheSettingsTable)

@@ -15,12 +15,14 @@
 
 namespace testsupport {
 
-// Runs `walk` on the potentials window of each registered form that has potentials, while the
-// window is up, and closes it after; a form that calculates no case or whose button opens no
-// window fails the test.
-inline void eachPotentialsWindow(msg::Recorder& rec, const std::function<void(const QString& form, TKartaFrm*)>& walk)
+// Runs `walk` on the potentials window of each registered form that has potentials (of those
+// `which` takes, when given), while the window is up, and closes it after; a form that calculates
+// no case or whose button opens no window fails the test.
+inline void eachPotentialsWindow(msg::Recorder& rec, const std::function<void(const QString& form, TKartaFrm*)>& walk,
+                                 const std::function<bool(const QString& form)>& which = {})
 {
     for (const QString& text : app::registeredForms()) {
+        if (which && !which(text)) continue;
         auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(text));
         QAbstractButton* button = form ? form->findChild<QAbstractButton*>(QStringLiteral("btnPotencial")) : nullptr;
         if (!button) continue;

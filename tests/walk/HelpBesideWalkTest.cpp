@@ -36,8 +36,6 @@ protected:
     {
         HelpWindow::instance().close();
         help::setHelpDir({});
-        // The next walk meets the potentials window as a first opening shows it, with no form's type.
-        delete TCalcForm::PotentialWindow();
         walk::FormsWalk::TearDown();
     }
 
@@ -111,6 +109,9 @@ TEST_F(HelpBesideWalk, HelpFromThePotentialsWindowStandsBesideItReadable)
                 return karta->isMaximized() && (karta->geometry() + WindowFrameMargins(karta)).contains(ScreenArea(karta));
             }));
             expectBeside(karta, text + QStringLiteral(" / potentials maximised"));
+            // Closed as it was opened: the window is one for the run, and the walks after this one
+            // met it maximised.
+            karta->showNormal();
             static_cast<QDialog*>(karta)->reject();
         });
         EXPECT_TRUE(shown) << text.toStdString();

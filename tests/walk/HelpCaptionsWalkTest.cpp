@@ -144,9 +144,11 @@ QStringList helpCaptionsOf(QWidget* window)
         if (helpCaptionsNamesControl(caption, button) && !out.contains(caption)) out << caption;
     };
     for (const QLabel* l : window->findChildren<QLabel*>()) {
-        // The text of the chosen calculation's method, and a status line of the window's messages
-        // (those are held to the page as messages): what the window reads or says, not its controls.
-        if (l->property("methodText").toBool() || l->objectName() == QStringLiteral("lblStatus")) continue;
+        // The text of the chosen calculation's method, a value shown in a label (the potentials
+        // window's electrode type) and a status line of the window's messages (those are held to
+        // the page as messages): what the window reads or says, not its controls.
+        if (l->property("methodText").toBool() || l->property("valueText").toBool() || l->objectName() == QStringLiteral("lblStatus"))
+            continue;
         if (l->pixmap().isNull()) take(l, l->text());
     }
     for (const QAbstractButton* b : window->findChildren<QAbstractButton*>()) {

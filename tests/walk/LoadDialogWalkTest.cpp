@@ -8,7 +8,7 @@
 // its caller every time, whichever forms opened it before. Numbers come first: as it opens and at
 // its narrowest, every value beside the names reads whole and in view, the names and the soils
 // giving way down to a width they still read by; only below that does a table scroll sideways,
-// and no dialog opens wider than its screen.
+// and no dialog opens wider than its screen. Its notes read whole where they stand.
 #include "WindowWalk.h"
 #include "PaintedText.h"
 #include "FormsWalkFixture.h"
@@ -32,6 +32,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -67,6 +68,7 @@ struct LoadDialogSeen {
     QStringList captionsKept;  // captions beside names painted cut that keep the width of one line
     QStringList numbersCut;  // cells beside the names (R) that read cut
     QStringList numbersAside;  // cells beside the names out of view while the names could give way
+    QStringList notesCut;  // notes beside the tables not read whole where they stand
     QString tooWide;  // the dialog wider than its screen
     QString dialog;
     QSize size;
@@ -82,6 +84,25 @@ QStringList loadWalkWrappedLabels(QDialog* dialog)
             wrapped << QStringLiteral("\"%1\" in %2 lines").arg(label->text()).arg(label->property("wrapLines").toInt());
     wrapped.sort();
     return wrapped;
+}
+
+// The dialog's notes (its "Примечание" lists, the legend of its columns) as they stand in it: each
+// line no wider than the part of its list in view, four lines of it in view at least (at 1280 x
+// 720 the deep electrodes' notes stood past the dialog's edge, "Наименование - наименование
+// заземл", the lower one a strip 80 px wide).
+QStringList loadWalkNotesCut(QDialog* dialog)
+{
+    QStringList cut;
+    for (QListWidget* list : dialog->findChildren<QListWidget*>()) {
+        if (!list->isVisible() || list->count() == 0) continue;
+        const QRect shown = list->viewport()->visibleRegion().boundingRect();
+        const int need = list->sizeHintForColumn(0), line = list->sizeHintForRow(0);
+        if (need > shown.width() || list->horizontalScrollBar()->maximum() > 0 || shown.height() < 4 * line)
+            cut << QStringLiteral("%1: lines of %2 px, rows of %3 px in %4 x %5 px of it in view (\"%6\")")
+                       .arg(list->objectName()).arg(need).arg(line).arg(shown.width()).arg(shown.height())
+                       .arg(list->item(0)->text().left(40));
+    }
+    return cut;
 }
 
 // The names of the dialog's table of saved calculations that read cut while the columns beside
@@ -359,6 +380,7 @@ LoadDialogSeen openLoadDialog(TCalcForm* form, bool byHand = false)
         seen.cut = loadWalkCutNames(dialog);
         seen.numbersCut = loadWalkCutBeside(dialog, QStringLiteral("opened"));
         seen.numbersAside = loadWalkNumbersAside(dialog, QStringLiteral("opened"));
+        seen.notesCut = loadWalkNotesCut(dialog);
         if (const QRect frame = dialog->geometry() + WindowFrameMargins(dialog); !ScreenArea(dialog).contains(frame))
             seen.tooWide = QStringLiteral("its frame %1 x %2 at %3, %4 beyond the screen's room %5 x %6")
                                .arg(frame.width()).arg(frame.height()).arg(frame.left()).arg(frame.top())
@@ -413,6 +435,7 @@ TEST_F(LoadDialogWalk, TheSavedNamesReadWholeAtOneSize)
         EXPECT_TRUE(seen.numbersAside.isEmpty()) << seen.dialog.toStdString() << ", numbers out of view first: "
                                                  << seen.numbersAside.join(u'\n').toStdString();
         EXPECT_TRUE(seen.tooWide.isEmpty()) << seen.dialog.toStdString() << ": " << seen.tooWide.toStdString();
+        EXPECT_TRUE(seen.notesCut.isEmpty()) << seen.dialog.toStdString() << ", notes cut: " << seen.notesCut.join(u'\n').toStdString();
         EXPECT_TRUE(seen.captionsKept.isEmpty()) << seen.dialog.toStdString() << ", names cut beside captions in one line: "
                                                  << seen.captionsKept.join(u'\n').toStdString();
         form->close();

@@ -28,6 +28,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -83,11 +84,13 @@ QString potentialWalkRect(const QRect& r)
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-class PotentialPicturesWalk : public walk::FormsData {
+// The windows placed and fitted as the program does it, whether another walk ran before in the
+// process or not (alone, the window kept a height the screen has not: 675 px of 560).
+class PotentialPicturesWalk : public walk::FormsWalk {
 protected:
     static void SetUpTestSuite()
     {
-        walk::FormsData::SetUpTestSuite();
+        walk::FormsWalk::SetUpTestSuite();
         potentialWalkPreviousHandler = qInstallMessageHandler(potentialWalkRecordWarning);
     }
     static void TearDownTestSuite() { qInstallMessageHandler(potentialWalkPreviousHandler); }
@@ -499,6 +502,23 @@ protected:
 
 // Run on the walks' screen and once more on a 1920 x 1080 one (tests/CMakeLists.txt).
 class PotentialRoomWalk : public PotentialPicturesWalk {};
+// Run on the walks' screen and once more on 1024 x 600 and 1366 x 768 (tests/CMakeLists.txt).
+class PotentialSmallScreenWalk : public PotentialPicturesWalk {
+protected:
+    // The window on the screen as the forms are: its frame in the screen's room, its body not
+    // scrolled as a whole, nothing of any page cut or clipped; the plan it opens with whole.
+    void expectFits(TKartaFrm* karta, const QString& where)
+    {
+        walk::settle(karta);
+        const QRect frame = karta->geometry() + WindowFrameMargins(karta);
+        EXPECT_TRUE(ScreenArea(karta).contains(frame)) << where.toStdString() << ": the frame at " << frame.x() << "," << frame.y()
+                                                       << " (" << frame.width() << " x " << frame.height() << ")";
+        EXPECT_EQ(ScrolledContent(karta), nullptr) << where.toStdString() << ": the window scrolls as a whole";
+        const QStringList cut = walk::clippedTexts(karta) + walk::cutControls(karta);
+        EXPECT_TRUE(cut.isEmpty()) << where.toStdString() << ": " << cut.join(u'\n').toStdString();
+        expectRoomUsed(karta, where);
+    }
+};
 
 TEST_F(PotentialPicturesWalk, EveryTextReadsWholeAtAnyCurrent)
 {
@@ -515,6 +535,32 @@ TEST_F(PotentialPicturesWalk, EveryTextReadsWholeAtAnyCurrent)
               << " windows still open after one close; " << potentialWalkPainterWarnings.size() << " painter warnings\n";
 }
 
+// Opened from a rod in homogeneous soil and from the parallel strips in two-layer soil, whose
+// type takes two lines and whose rows are all in use. At 1024 x 600 the window scrolled as a
+// whole, its plan in 92 px beside captions standing in one line, its legend and "Закрыть" below
+// the screen's edge: it fits as the forms do, its pages scrolling, its captions wrapping.
+TEST_F(PotentialSmallScreenWalk, FitsTheScreenItsPagesScrolling)
+{
+    const auto which = [](const QString& form) {
+        return form.startsWith(QStringLiteral("Вертикальный заземлитель у поверхности земли")) ||
+               form.startsWith(QStringLiteral("Параллельно уложенные горизонтальные полосовые электроды в двухслойной земле"));
+    };
+    testsupport::eachPotentialsWindow(rec, [this](const QString& form, TKartaFrm* karta) {
+        ++forms;
+        expectFits(karta, form + " / opened");
+        EXPECT_EQ(karta->ScrollBox1->horizontalScrollBar()->maximum(), 0) << form.toStdString() << ": the plan scrolls sideways";
+        for (int page = 0; page < karta->PageControl1->count(); ++page) {
+            karta->PageControl1->setCurrentIndex(page);
+            expectFits(karta, form + " / " + karta->PageControl1->tabText(page));
+        }
+        karta->PageControl1->setCurrentIndex(0);
+        karta->btnScoreKarta->click();
+        expectFits(karta, form + " / a map drawn");
+        EXPECT_TRUE(rec.boxes().empty()) << form.toStdString() << ": " << rec.texts().join(u'|').toStdString();
+    }, which);
+    EXPECT_EQ(forms, 2);
+}
+
 TEST_F(PotentialRoomWalk, PicturesWholeWhereThePanesHaveRoom)
 {
     testsupport::eachPotentialsWindow(rec, [this](const QString& form, TKartaFrm* karta) {
@@ -528,3 +574,4 @@ TEST_F(PotentialRoomWalk, PicturesWholeWhereThePanesHaveRoom)
 }
 
 }  // namespace
+
