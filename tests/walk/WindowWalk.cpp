@@ -371,8 +371,9 @@ void checkColumnsTakeRoom(QWidget* w, QStringList& out)
     auto* table = qobject_cast<QTableView*>(w);
     if (!table || !table->model() || table->model()->columnCount() == 0) return;
     const QHeaderView* header = table->horizontalHeader();
+    // Room for a couple of letters at least: a pixel or two beside the columns shows nothing more.
     const int free = table->viewport()->width() - header->length();
-    if (free <= 0) return;
+    if (free < 2 * QFontMetrics(table->font()).averageCharWidth()) return;
     for (int c = 0; c < header->count(); ++c) {
         if (header->isSectionHidden(c)) continue;
         const int size = header->sectionSize(c);

@@ -115,7 +115,7 @@ protected:
         EXPECT_LE(minimum.height(), walk::screen().height());
         expectOnScreen(window, "opened");
         const QStringList clipped = walk::clippedTexts(window) + walk::cutControls(window) + walk::croppedPictures(window) +
-                                    walk::tablesHidingColumns(window) + walk::columnsCutBesideRoom(window);
+                                    walk::tablesHidingColumns(window);
         EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
         // On a screen with the room the program is made for: nothing to scroll sideways, text
         // boxes of four lines at least, tables to fill and tab titles whole, range hints beside
@@ -371,6 +371,13 @@ protected:
         window->resize(opened);
     }
 
+    // No column of a dialog's table cut while the table leaves room empty beside its columns.
+    static void expectColumnsTakeRoom(QWidget* window)
+    {
+        const QStringList cut = walk::columnsCutBesideRoom(window);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+    }
+
     // The norm-table dialog shows another table for each installation type: each of them with its
     // columns whole, or the room beside them taken.
     void walkNormTables(TParRdopF* dialog)
@@ -432,7 +439,8 @@ TEST_F(WindowWalk, EveryShellWindowFitsTheScreenWithNothingClipped)
     walk::eachShellWindow({app::CalcListKind::Single, app::CalcListKind::Complex, app::CalcListKind::Structures},
                           [this](QWidget* window) {
                               auto* norms = qobject_cast<TParRdopF*>(window);
-                              walk(window, [this, norms] {
+                              walk(window, [this, window, norms] {
+                                  expectColumnsTakeRoom(window);
                                   if (norms) walkNormTables(norms);
                               });
                           });
@@ -442,7 +450,12 @@ TEST_F(WindowWalk, EveryShellWindowFitsTheScreenWithNothingClipped)
 // screen at their smallest and on the whole of it.
 TEST_F(WindowWalk, BothConstructorsFitTheScreenAtEverySize)
 {
-    walk::eachConstructor([this](QWidget* window) { walk(window, [this, window] { walkSizes(window); }); });
+    walk::eachConstructor([this](QWidget* window) {
+        walk(window, [this, window] {
+            expectColumnsTakeRoom(window);
+            walkSizes(window);
+        });
+    });
 }
 
 }  // namespace
