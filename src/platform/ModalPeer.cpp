@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 namespace modalpeer {
 namespace {
@@ -66,7 +67,14 @@ QWidget* servedWindow(QWidget* peer)
 // is tied to).
 class Tie : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit Tie(QWidget* peer) : QObject(peer), peer_(peer) { qApp->installNativeEventFilter(this); }
+    explicit Tie(QWidget* peer) : QObject(peer), peer_(peer)
+    {
+        qApp->installNativeEventFilter(this);
+        peer->installEventFilter(this);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+            if (focus) peerActive_ = focus == peer_->windowHandle();
+        });
+    }
     ~Tie() override { qApp->removeNativeEventFilter(this); }
 
     static Tie* of(QWidget* peer)
@@ -80,7 +88,7 @@ public:
     // name away.
     void keep(bool shown)
     {
-        QWidget* owner = peer_->isVisible() ? servedWindow(peer_) : nullptr;
+        QWidget* owner = peer_->isVisible() && !peer_->isMinimized() ? servedWindow(peer_) : nullptr;
         QWindow* watched = owner && owner == QApplication::activeModalWidget() ? owner->windowHandle() : nullptr;
         if (watched != watched_) {
             if (watched_) watched_->removeEventFilter(this);
@@ -104,6 +112,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == peer_ && event->type() == QEvent::WindowStateChange) {
+            const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+            if (peer_->isMinimized() && !was) minimised();
+            else if (!peer_->isMinimized() && was) keep(true);  // restored: kept with its window again
+            return false;
+        }
         if (event->type() != QEvent::MouseButtonPress || watched != watched_ || !tiedToModal()) return false;
         // Each step once the desktop has taken in the one before: told at once, a desktop takes
         // the two changes of the tie for none.
@@ -140,10 +154,30 @@ protected:
 private:
     bool tiedToModal() const { return watched_ && owner_ && peer_->isVisible() && !peer_->isMinimized(); }
 
+    // A desktop minimises a window with the window it is kept over and all kept over that: the
+    // peer minimised by the user (it had the focus) took the whole program down. The peer alone
+    // stays minimised, untied; the windows it was kept with come back.
+    void minimised()
+    {
+        QPointer<QWidget> owner = owner_.data();
+        if (!owner || !peerActive_) return;  // not tied, or the program was minimised as a whole
+        owner_ = nullptr;
+        named_ = 0;
+        desktopties::tie(peer_, nullptr);
+        desktopties::afterDesktop(this, [owner] {
+            QWidget* back = QApplication::activeModalWidget();
+            if (!back) back = owner;
+            if (!back) return;
+            if (back->isMinimized()) back->setWindowState(back->windowState() & ~Qt::WindowMinimized);
+            back->activateWindow();
+        });
+    }
+
     QWidget* peer_;
     QPointer<QWidget> owner_;
     QPointer<QWindow> watched_;
     WId named_ = 0;  // the desktop window the owner was named for
+    bool peerActive_ = false;  // the peer had the focus last
 };
 
 void keepWith(QWidget* window, bool shown)
@@ -216,6 +250,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::Hide || !peer_ || peer_->parentWidget() != watched) return false;
+        // Minimised (with the program), it is not gone: the peer stays its own window.
+        if (event->spontaneous() || static_cast<QWidget*>(watched)->isMinimized()) return false;
         // A dialog over a modal form closed: the peer goes straight to the form, still usable (a
         // free window the form blocked; set free and taken again, a desktop lost it on the way).
         QWidget* next = QApplication::activeModalWidget();

@@ -96,6 +96,9 @@ public:
                QTest::qWaitFor([&] { return releases_ > released; }, kStackHang);
     }
 
+    // The window minimised as a user minimises it (its title bar's button).
+    bool minimise(QWidget* window) { return xdotool({QStringLiteral("windowminimize"), QString::number(window->winId())}); }
+
     // A key pressed as a user's, into the window that has the focus.
     bool key(const char* name)
     {
@@ -429,6 +432,16 @@ TEST_F(HelpStackWalk, HelpStaysOverTheMainWindowAndTheFormsTheDialogBlocks)
                 helpOverMain(where);
                 expectStack(desktop.above(&help, form), where + ": the help not in front of the form");
             });
+            // Minimised, the help goes alone (the window manager minimises a window with the one it
+            // is kept over): the program stays in view, and F1 brings the help back over it.
+            ASSERT_TRUE(desktop.minimise(&help));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return help.isMinimized(); }, kStackHang));
+            expectStack(QTest::qWaitFor([&] { return !MainForm->isMinimized() && !form->isMinimized(); }, kStackHang),
+                        "the help minimised took the program with it");
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form, kStackHang));
+            ASSERT_TRUE(desktop.key("F1"));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !help.isMinimized() && help.windowHandle()->isExposed(); }, kStackHang));
+            ASSERT_TRUE(desktop.settle());
             clickAndCheck(MainForm, all, helpOverMain);
             help.close();
             form->close();
