@@ -192,6 +192,9 @@ void TParRdopF::RadioGroup1Click()
         if (f == u"P") c.pickList = QStringList{QStringLiteral("+"), QString()};
         if (f == u"Ulin") c.pickList = QStringList{"660/380", "380/220", "220/127"};
         c.pickOnly = f == u"P" || f == u"Ulin";
+        // The interpretation's sentences take the room the numbers leave (a cut one reads whole in
+        // its tooltip): with 115 px of the grid free it showed «при р<=500…».
+        c.fillsRoom = f == u"Prim";
         columns << c;
     }
     dlg::setColumns(gridNorm, columns);

@@ -31,7 +31,10 @@ TUgl_Ki_F::TUgl_Ki_F(QWidget* parent) : QDialog(parent)
     DBGrid1 = dlg::grid(this, QStringLiteral("DBGrid1"), kinds);
     if (kinds) {
         DBGrid1->tableModel()->setReadOnly(true);
-        dlg::setColumns(DBGrid1, {dlg::col(QStringLiteral("Tip"), QStringLiteral("Тип углубленного заземлителя."), 560, true)});
+        // The kinds' names take the grid's width, not 560 px of it.
+        dlg::Column kind = dlg::col(QStringLiteral("Tip"), QStringLiteral("Тип углубленного заземлителя."), 560, true);
+        kind.fillsRoom = true;
+        dlg::setColumns(DBGrid1, {kind});
     }
     top->addWidget(DBGrid1, 1);
     top->addWidget(new QLabel(QStringLiteral("Коэффициенты использования."), this));

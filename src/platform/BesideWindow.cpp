@@ -2,8 +2,10 @@
 
 #include "ScreenFit.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -114,9 +116,9 @@ QRect FrameBeside(const QRect& host, const QSize& wanted, const QRect& room, con
                      [&](Side a, Side b) { return spaceOn(a, host, room) > spaceOn(b, host, room); });
     for (const Side side : byRoom)
         if (const QRect placed = bestOn(side, host, frame, room, rules); !placed.isNull()) return placed;
-    // The first to keep clear (the title bar) is kept clear longest.
+    // What comes first (the title bar) is kept clear longest: the last given up first.
     if (rules.keepClear.size() > 1)
-        return FrameBeside(host, frame, room, {rules.least, rules.keepClear.mid(0, 1)});
+        return FrameBeside(host, frame, room, {rules.least, rules.keepClear.mid(0, rules.keepClear.size() - 1)});
     // Nothing keeps clear what it should: where it covers the least.
     QRect best;
     qint64 bestCovered = -1;
@@ -128,6 +130,23 @@ QRect FrameBeside(const QRect& host, const QSize& wanted, const QRect& room, con
         }
     }
     return best;
+}
+
+QRect DialogButtonRow(const QWidget* host)
+{
+    if (!qobject_cast<const QDialog*>(host)) return {};
+    QList<QRect> buttons;
+    int lowest = -1;  // the middle of the lowest button, global
+    for (const QPushButton* b : host->findChildren<QPushButton*>()) {
+        if (b->window() != host || !b->isVisibleTo(host)) continue;
+        const QRect r(b->mapToGlobal(QPoint()), b->size());
+        buttons << r;
+        lowest = std::max(lowest, r.center().y());
+    }
+    QRect row;
+    for (const QRect& r : buttons)
+        if (r.top() <= lowest && r.bottom() >= lowest) row |= r;
+    return row;
 }
 
 void PlaceBeside(QWidget* window, QWidget* host, const BesideWish& wish)
@@ -142,6 +161,8 @@ void PlaceBeside(QWidget* window, QWidget* host, const BesideWish& wish)
     rules.keepClear << QRect(hostFrame.left(), hostFrame.top(), hostFrame.width(), client.top() - hostFrame.top());
     if (const QWidget* used = wish.used; used && used->isVisible() && used->window() == host)
         rules.keepClear << QRect(used->mapToGlobal(QPoint()), used->size());
+    // A dialog's buttons (OK, Отмена, Справка...) close it: in view, where the room allows.
+    if (const QRect buttons = DialogButtonRow(host); !buttons.isEmpty()) rules.keepClear << buttons;
     const QSize size = wish.size.isEmpty() ? window->size() : wish.size;
     const QRect placed = FrameBeside(hostFrame, size.grownBy(frame), ScreenArea(host), rules);
     window->setGeometry(placed - frame);

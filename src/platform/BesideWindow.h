@@ -12,15 +12,16 @@ class QWidget;
 // What a window placed beside a host may give up where no side has the room for it whole.
 struct BesideRoom {
     QSize least;  // the frame it may shrink to (across the side it stands on); empty: none
-    QList<QRect> keepClear;  // what it must not cover, the first (the host's title bar) kept clear longest
+    // What it must not cover: the first (the host's title bar) kept clear longest, the last given up first.
+    QList<QRect> keepClear;
 };
 
 // The frame of a window of `frame` size beside `host` (a frame too) within `room`: right of the
 // host, else left, below or above, on the first side where it fits whole. Where none has the
 // room, on the side with the most room, shrunk across it towards `rules.least` and covering the
 // least of the host that it can without covering `rules.keepClear`; where nothing keeps all of
-// that clear, the first of it; where nothing keeps even that clear, where it covers the least of
-// the host. Never beyond the room.
+// that clear, all but its last, and so on down to its first; where nothing keeps even that
+// clear, where it covers the least of the host. Never beyond the room.
 QRect FrameBeside(const QRect& host, const QSize& frame, const QRect& room, const BesideRoom& rules = {});
 
 // How a window would stand beside its host: at `size` (the size it has when empty), down to
@@ -32,8 +33,12 @@ struct BesideWish {
     QPointer<const QWidget> used;
 };
 
+// The lowest row of a dialog's push buttons (OK, Отмена, Справка...), global; empty for a window
+// that is no dialog or has none.
+QRect DialogButtonRow(const QWidget* host);
+
 // Places `window` beside `host` by their frames, within the host's screen, as it wishes, clear
-// of the host's title bar.
+// of the host's title bar (and of a dialog's buttons, where the room allows).
 void PlaceBeside(QWidget* window, QWidget* host, const BesideWish& wish = {});
 // As PlaceBeside, as it next shows, once it has the size it shows at.
 void PlaceBesideAsShown(QWidget* window, QWidget* host, const BesideWish& wish = {});

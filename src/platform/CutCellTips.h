@@ -4,5 +4,6 @@
 // way to see the rest.
 class QAbstractItemView;
 
-// From now on for the cells of `view` (a tooltip of the model's own is left as it is).
+// From now on for the cells of `view` (a tooltip of the model's own follows the text of a cell cut,
+// and is left as it is on a cell shown whole).
 void ShowCutCellsInTooltips(QAbstractItemView* view);

@@ -146,14 +146,14 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) { markCurrent(url.toLocalFile()); });
     reloadContents();
     // Left open as a modal window comes (a calculation form from its list, a dialog over it), the
-    // help becomes its own window, usable, and the desktop keeps it over the main window beside
-    // the modal windows: a click on either brings that one in front. (A message box, there for a
-    // moment, is left out.)
+    // help becomes its own window, usable, and the desktop keeps it with the windows it serves:
+    // no click on the main window or a window the modal window blocks sends it behind them. (A
+    // message box, there for a moment, is left out.)
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
         QWidget* modal = QApplication::activeModalWidget();
         if (!focus || !modal || modal == this || modal->inherits("QMessageBox") || !isVisible() || isMinimized())
             return;
-        if (parentWidget() != modal) modalpeer::adopt(this);
+        modalpeer::adopt(this);
     });
 }
 

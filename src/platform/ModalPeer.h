@@ -2,7 +2,9 @@
 // Windows of the program that must stay usable next to a modal form: the report document
 // and help. A window shown while a modal window is active becomes that window's own window
 // (a modal window blocks every window but its own); when the modal window hides, it is made
-// a free window again, where it was, so it neither vanishes nor dies with it.
+// a free window again, where it was, so it neither vanishes nor dies with it. Under X the
+// desktop keeps it over the window it serves (the main window a form or dialog stands on, or a
+// dialog over a form), so that no click on a window the modal window blocks sends it behind.
 class QWidget;
 
 namespace modalpeer {

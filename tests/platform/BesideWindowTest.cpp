@@ -64,3 +64,29 @@ TEST(BesideWindow, WithoutRoomOnTheSideWithTheMostClearOfTheTitleAndTheControlUs
         EXPECT_GE(placed.height(), least.height());
     }
 }
+
+// Beside a dialog as tall as the screen: clear of its buttons (OK, Отмена, Справка...) too, where
+// the side's room allows; where nothing keeps them clear with the control that asked, the
+// buttons are given up first, never the title bar.
+TEST(BesideWindow, ClearOfADialogsButtonsWhereTheRoomAllowsGivenUpBeforeTheControlUsed)
+{
+    const QRect room(0, 0, 1366, 768), host(320, 0, 726, 735);
+    const QRect title(320, 0, 726, 20), buttons(474, 695, 559, 22);
+    const struct {
+        const char* what;
+        QRect used;
+        QRect expected;
+        bool buttonsClear;
+    } cases[] = {
+        {"between the title bar and the buttons", {330, 100, 80, 30}, {766, 20, 600, 584}, true},
+        {"the control used across the dialog", {320, 300, 726, 30}, {766, 330, 600, 438}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect placed = FrameBeside(host, {634, 584}, room, {{600, 400}, {title, c.used, buttons}});
+        EXPECT_EQ(placed, c.expected);
+        EXPECT_FALSE(placed.intersects(title));
+        EXPECT_FALSE(placed.intersects(c.used));
+        EXPECT_NE(placed.intersects(buttons), c.buttonsClear);
+    }
+}

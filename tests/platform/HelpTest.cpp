@@ -256,10 +256,11 @@ quint32 helpDesktopOwner(QWidget& window)
 }  // namespace
 
 // With a dialog over a modal form, the help is the dialog's own window, usable (opened from the
-// form before the dialog came, the dialog blocked it), and an X desktop keeps it over the main
-// window beside the form and the dialog, not over them: as a window apart two clicks on the main
-// window sent it behind the main window, and raised at every focus of the form it covered the
-// form's "Расчет" and result. (Under X: QT_QPA_PLATFORM=xcb and a window manager.)
+// form before the dialog came, the dialog blocked it), and an X desktop keeps it over the dialog,
+// which comes forward whenever a window it blocks is clicked: kept over the main window alone, a
+// click on the main window sent it behind the form. With the form alone, it is kept over the main
+// window, and a click on the form brings the form in front. (Under X: QT_QPA_PLATFORM=xcb and a
+// window manager; the walk HelpStackWalk clicks them.)
 TEST_F(HelpTest, StaysOverTheMainWindowBesideTheModalWindows)
 {
     HelpWindow& w = HelpWindow::instance();
@@ -285,13 +286,13 @@ TEST_F(HelpTest, StaysOverTheMainWindowBesideTheModalWindows)
         EXPECT_TRUE(QTest::qWaitFor([&] { return w.parentWidget() == &dialog; }, 2000));
         EXPECT_TRUE(w.isVisible());
         if (x11) {
-            EXPECT_EQ(helpDesktopOwner(w), quint32(main.winId()));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return helpDesktopOwner(w) == quint32(dialog.winId()); }, kHelpHang));
         }
         dialog.reject();
         EXPECT_EQ(w.parentWidget(), &form);
         EXPECT_TRUE(w.isVisible());
         if (x11) {
-            EXPECT_EQ(helpDesktopOwner(w), quint32(main.winId()));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return helpDesktopOwner(w) == quint32(main.winId()); }, kHelpHang));
         }
         form.reject();
         EXPECT_EQ(w.parentWidget(), nullptr);

@@ -364,6 +364,31 @@ void checkTableWhole(QWidget* w, QStringList& out)
                    .arg(wide);
 }
 
+// A column of a table that cuts its title or a value (its tooltip shows it whole) while the table
+// leaves room empty beside its columns: «при р<=500…» with 115 px of the grid free.
+void checkColumnsTakeRoom(QWidget* w, QStringList& out)
+{
+    auto* table = qobject_cast<QTableView*>(w);
+    if (!table || !table->model() || table->model()->columnCount() == 0) return;
+    const QHeaderView* header = table->horizontalHeader();
+    // Room for a couple of letters at least: a pixel or two beside the columns shows nothing more.
+    const int free = table->viewport()->width() - header->length();
+    if (free < 2 * QFontMetrics(table->font()).averageCharWidth()) return;
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c)) continue;
+        const int size = header->sectionSize(c);
+        const int needs = std::max(static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(c),
+                                   header->sectionSizeHint(c));
+        if (needs > size)
+            out << QStringLiteral("%1 %2: column «%3» %4 px cuts what needs %5 px beside %6 px left empty")
+                       .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+                            table->model()->headerData(c, Qt::Horizontal).toString())
+                       .arg(size)
+                       .arg(needs)
+                       .arg(free);
+    }
+}
+
 // A text box too low to show four lines.
 void checkTextHeight(QWidget* w, QStringList& out)
 {
@@ -1034,6 +1059,8 @@ QStringList requiredOutOfView(QWidget* window)
 QStringList croppedPictures(QWidget* window) { return checkPages(window, checkPictureWhole); }
 
 QStringList tablesHidingColumns(QWidget* window) { return checkPages(window, checkTableWhole); }
+
+QStringList columnsCutBesideRoom(QWidget* window) { return checkPages(window, checkColumnsTakeRoom); }
 
 QStringList scrollingWhileRoomToGrow(QWidget* window)
 {

@@ -85,6 +85,10 @@ QStringList croppedPictures(QWidget* window);
 // that it hides sideways, while its window has the room on the screen to grow and show them
 // (every page).
 QStringList tablesHidingColumns(QWidget* window);
+// One line per column of a table (every page) that cuts its title or a value while the table
+// leaves room empty beside its columns (two letters' width or more): the room is the cut
+// column's to take.
+QStringList columnsCutBesideRoom(QWidget* window);
 // One line per label of three words or more wrapped to fit whose last line is a single word
 // shorter than a third of its longest line ("Цельсия):" under a full line).
 QStringList lastWordsAlone(QWidget* window);

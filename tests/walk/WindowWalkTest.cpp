@@ -75,6 +75,10 @@
 #include "Z05Unit.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QHelpEvent>
+#include <QTableView>
+#include <QToolTip>
 #include <QDir>
 #include <QLineEdit>
 #include <QLabel>
@@ -367,6 +371,44 @@ protected:
         window->resize(opened);
     }
 
+    // No column of a dialog's table cut while the table leaves room empty beside its columns.
+    static void expectColumnsTakeRoom(QWidget* window)
+    {
+        const QStringList cut = walk::columnsCutBesideRoom(window);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+    }
+
+    // The norm-table dialog shows another table for each installation type: each of them with its
+    // columns whole, or the room beside them taken.
+    void walkNormTables(TParRdopF* dialog)
+    {
+        const int shown = dialog->itemIndex();
+        for (QAbstractButton* type : dialog->typeGroup->buttons()) {
+            type->click();
+            walk::settle(dialog);
+            QStringList cut = walk::columnsCutBesideRoom(dialog) + walk::tablesHidingColumns(dialog);
+            // A text its cell cuts reads whole in its tooltip.
+            QTableView* grid = dialog->gridNorm;
+            for (int row = 0; row < grid->model()->rowCount(); ++row) {
+                for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                    const QModelIndex cell = grid->model()->index(row, column);
+                    if (grid->isColumnHidden(column)) continue;
+                    grid->scrollTo(cell);
+                    const QRect shown = grid->visualRect(cell);
+                    if (static_cast<QAbstractItemView*>(grid)->sizeHintForIndex(cell).width() <= shown.width()) continue;
+                    QHelpEvent rest(QEvent::ToolTip, shown.center(), grid->viewport()->mapToGlobal(shown.center()));
+                    QApplication::sendEvent(grid->viewport(), &rest);
+                    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+                    QToolTip::hideText();
+                    if (!tip.startsWith(cell.data().toString()))
+                        cut << QStringLiteral("«%1» cut with the tooltip «%2»").arg(cell.data().toString(), tip);
+                }
+            }
+            EXPECT_TRUE(cut.isEmpty()) << type->text().toStdString() << ": " << cut.join(u'\n').toStdString();
+        }
+        dialog->typeGroup->button(shown)->click();
+    }
+
     static void shoot(QWidget* window, const QString& step)
     {
         if (const QString shots = qEnvironmentVariable("TOLMAR_SHOTS"); !shots.isEmpty())
@@ -395,14 +437,25 @@ TEST_F(WindowWalk, EveryRegisteredFormFitsTheScreenWithNothingClipped)
 TEST_F(WindowWalk, EveryShellWindowFitsTheScreenWithNothingClipped)
 {
     walk::eachShellWindow({app::CalcListKind::Single, app::CalcListKind::Complex, app::CalcListKind::Structures},
-                          [this](QWidget* window) { walk(window); });
+                          [this](QWidget* window) {
+                              auto* norms = qobject_cast<TParRdopF*>(window);
+                              walk(window, [this, window, norms] {
+                                  expectColumnsTakeRoom(window);
+                                  if (norms) walkNormTables(norms);
+                              });
+                          });
 }
 
 // Both constructors with a project open, whose device's type is the longest they show: on the
 // screen at their smallest and on the whole of it.
 TEST_F(WindowWalk, BothConstructorsFitTheScreenAtEverySize)
 {
-    walk::eachConstructor([this](QWidget* window) { walk(window, [this, window] { walkSizes(window); }); });
+    walk::eachConstructor([this](QWidget* window) {
+        walk(window, [this, window] {
+            expectColumnsTakeRoom(window);
+            walkSizes(window);
+        });
+    });
 }
 
 }  // namespace
