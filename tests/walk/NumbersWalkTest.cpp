@@ -88,8 +88,7 @@ protected:
     static void SetUpTestSuite()
     {
         testsupport::registerAllForms();
-        static QObject* placement = KeepWindowsOnScreen();
-        Q_UNUSED(placement);
+        walk::placeWindowsAsTheProgram();
     }
     void SetUp() override
     {
