@@ -112,9 +112,12 @@ DbTable* TStalForm::itemTable(int index)
 {
     if (index < 0 || index >= ItemCount) return nullptr;
     const QString file = QString::fromUtf8(kItems[index].file);
-    DbTable* t = DataModule1 ? DataModule1->tableByFileName(file) : nullptr;
-    if (!t && DataModule2) t = DataModule2->tableByFileName(file);
-    return t;
+    // Asked only of the module that holds it: the other would report the table missing.
+    for (const QVector<DbTable*>* tables : {DataModule1 ? &DataModule1->tables() : nullptr, DataModule2 ? &DataModule2->tables() : nullptr})
+        if (tables)
+            for (DbTable* t : *tables)
+                if (t->fileName().compare(file, Qt::CaseInsensitive) == 0) return t;
+    return nullptr;
 }
 
 int TStalForm::itemIndex() const { return radioItems->checkedId(); }

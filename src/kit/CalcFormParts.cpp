@@ -154,7 +154,7 @@ QStringList TCalcForm::historyList() const
 
 void TCalcForm::ButtonFrame1btnSaveClick()
 {
-    if (!CheckInputs(true)) return;
+    if (!ResultOnCurrentData() || !CheckInputs(true)) return;
     const std::optional<QString> name = hist::AskCalculationName(
         saveCaption_, savePrompt_, defaultName_, [this](const QString& typed) { return hist::SavedHist1(savedCode_, typed); });
     if (!name) return;
@@ -709,7 +709,7 @@ void TCalcForm::Report(bool pictures)
 {
     // The installation is checked as the calculation checks it, at this moment: no verdict from a
     // frame "Расчет" would refuse. The rest is what R was calculated from.
-    if (!CheckInstallation(true)) return;
+    if (!ResultOnCurrentData() || !CheckInstallation(true)) return;
     QProgressBar* gauge = ButtonFrame1->Gauge1;
     struct Restore {
         QProgressBar* gauge;
