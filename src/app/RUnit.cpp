@@ -349,15 +349,17 @@ void TRForm::btnParamClick()
 {
     const QString object = cmbObj->currentText();
     const bool none = cmbObj->currentIndex() < 0 && !cmbObj->placeholderText().isEmpty();
-    TParRdopF::instance()->Execute(typeIndex(), typeIndex() == 7 ? object : QString());
-    refreshSourceLabel();
     const QVariant kod = cmbObj->currentData();
+    const std::optional<qint64> source = norms::CurrentSource();
+    TParRdopF::instance()->Execute(typeIndex(), typeIndex() == 7 ? object : QString(), typeIndex() == 7 ? kod : QVariant());
+    refreshSourceLabel();
     const QSignalBlocker block(cmbObj);
     fillObjectItems(cmbObj);
     if (cmbObj->count() > 0) {
-        // The object chosen before, also where another object holds its name.
-        const int same = kod.isValid() ? cmbObj->findData(kod) : -1;
-        const int i = same >= 0 && cmbObj->itemText(same) == object ? same : cmbObj->findText(object);
+        // The object chosen before by its record, under the name it holds now (renamed there,
+        // another object given its old name); by its name only where the norms' source changed.
+        int i = kod.isValid() ? cmbObj->findData(kod) : -1;
+        if (i < 0 && !(kod.isValid() && source == norms::CurrentSource())) i = cmbObj->findText(object);
         // A missing object stays named, one gone meanwhile is named: never another in its place.
         if (i < 0 && !object.isEmpty()) cmbObj->setPlaceholderText(msg::missingFromList(object));
         cmbObj->setCurrentIndex(i >= 0 || none || !object.isEmpty() ? i : 0);
