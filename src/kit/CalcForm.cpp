@@ -565,10 +565,22 @@ bool TCalcForm::followsCurrentData() const { return !settledVersion_.isEmpty() &
 bool TCalcForm::ResultOnCurrentData()
 {
     const bool hadResult = result_ && !result_->text().isEmpty();
-    const unsigned said = msg::saidCount();
+    const int shown = shownCalculations_;
     FollowData();
     if (!hadResult || !result_->text().isEmpty()) return true;
-    if (msg::saidCount() == said)
+    if (shownCalculations_ != shown) return false;  // the calculation again said what it refuses
+    // Cleared with automatic mode off: what a calculation from the data as it now is refuses is
+    // said, else that the data changed.
+    QString refused;
+    {
+        const msg::Recorder probe;
+        Calculate(true);
+        if (const QStringList errors = probe.texts(msg::Kind::Error); !errors.isEmpty()) refused = errors.first();
+    }
+    ClearResult();
+    UpdateButtons();
+    if (!refused.isEmpty()) msg::error(refused);
+    else
         msg::information(QStringLiteral("Данные справочников, по которым был выполнен расчет, изменились: результат расчета "
                                         "удален. Выполните расчет снова."));
     return false;
@@ -576,7 +588,7 @@ bool TCalcForm::ResultOnCurrentData()
 
 QString TCalcForm::dataVersionText()
 {
-    const db::DataVersion v = db::dataVersion();
+    const db::DataVersion v = db::referenceVersion();
     // With what another copy of the program wrote to the file since (the file's version).
     const QString file = db::isOpen() ? db::scalar(QStringLiteral("PRAGMA data_version")).toString() : QString();
     return QString::number(v.connection) + u' ' + QString::number(v.changes) + u' ' + file;

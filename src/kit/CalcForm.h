@@ -191,8 +191,8 @@ public:
     // it back; else it is calculated again in automatic mode or cleared. Nothing while the form
     // is hidden, not yet activated, or under a dialog (whose closing settles it).
     void FollowData();
-    // Before a result is saved or reported: the data followed; false when the result the form
-    // showed is gone (said, where nothing else said why).
+    // Before a result is saved: the data followed; false when the result the form showed is gone
+    // (said, where nothing else said why).
     bool ResultOnCurrentData();
     // Whether the form has followed the data as the database holds it now.
     bool followsCurrentData() const;

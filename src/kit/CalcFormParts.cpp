@@ -709,7 +709,7 @@ void TCalcForm::Report(bool pictures)
 {
     // The installation is checked as the calculation checks it, at this moment: no verdict from a
     // frame "Расчет" would refuse. The rest is what R was calculated from.
-    if (!ResultOnCurrentData() || !CheckInstallation(true)) return;
+    if (!CheckInstallation(true)) return;
     QProgressBar* gauge = ButtonFrame1->Gauge1;
     struct Restore {
         QProgressBar* gauge;
