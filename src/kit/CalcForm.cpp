@@ -251,7 +251,13 @@ void TCalcForm::setResult(QLineEdit* result, QAbstractButton* score)
 {
     result_ = result;
     score_ = score;
-    if (score_) connect(score_, &QAbstractButton::clicked, this, [this] { Calculate(true); });
+    if (score_) connect(score_, &QAbstractButton::clicked, this, [this] {
+        Calculate(true);
+        // R needs no norm; the verdict does: the object the installation names, gone, is named.
+        if (result_ && !result_->text().isEmpty() && frmEU1 && !frmEU1->missingObject().isEmpty()
+            && frmEU1->EditRtreb->text().trimmed().isEmpty())
+            msg::warning(frmEU1->missingObjectMessage());
+    });
 }
 
 void TCalcForm::addResultField(QLineEdit* field, const QString& name) { resultFields_.append({field, name}); }
@@ -770,6 +776,7 @@ bool TCalcForm::CheckInputs(bool show)
 
 bool TCalcForm::FollowRecords(bool show)
 {
+    if (frmEU1) frmEU1->FollowNormObject();  // no refusal: R needs no norm
     for (const auto& s : soils_) {
         s.frame->FollowSoilRecord();
         if (s.frame->missingSoil().isEmpty()) continue;
