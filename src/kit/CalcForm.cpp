@@ -872,8 +872,14 @@ void TCalcForm::ClearResult()
 void TCalcForm::UpdateButtons()
 {
     bool filled = true;
-    // A list naming a record that is gone stays "filled": the calculation names the record.
-    for (QWidget* f : required_) filled = filled && (!FieldText(f).isEmpty() || !f->property("missingRecord").toString().isEmpty());
+    // A list naming a record that is gone stays "filled", and so do the fields of a soil frame
+    // naming its soil gone (its ρ0 has no value of it): the calculation names the record.
+    const auto missingSoilOf = [this](const QWidget* f) {
+        return std::any_of(soils_.cbegin(), soils_.cend(),
+                           [f](const SoilEntry& s) { return !s.frame->missingSoil().isEmpty() && s.frame->isAncestorOf(f); });
+    };
+    for (QWidget* f : required_)
+        filled = filled && (!FieldText(f).isEmpty() || !f->property("missingRecord").toString().isEmpty() || missingSoilOf(f));
     for (const auto& c : requiredConditions_) filled = filled && c();
     if (score_) score_->setEnabled(filled);
     const bool save = filled && result_ && !result_->text().isEmpty();
