@@ -550,8 +550,9 @@ void TCalcForm::DialogsClosed()
 void TCalcForm::FollowData()
 {
     if (following_ || activating_ || settledVersion_.isEmpty() || !isVisible() || !blockedDataVersion_.isEmpty()) return;
-    // Under a dialog, its closing or the next activation settles the form.
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) return;
+    // Under a dialog, its closing or the next activation settles the form; a long loop under way
+    // (fitting, a sweep: the hourglass) works on its own copies, and the save after it settles.
+    if (QWidget* modal = QApplication::activeModalWidget(); (modal && modal != this) || QApplication::overrideCursor()) return;
     // A key typing: the edit itself calculates the result again or clears it, reading the data.
     if (typingHere() || dataVersionText() == settledVersion_) return;
     following_ = true;

@@ -362,7 +362,9 @@ TEST_F(NameFollowWalk, ANewlyOpenedFormNamesTheSettingsRecordsThatAreGone)
         if (!form) continue;
         for (TSoilFrame* f : form->findChildren<TSoilFrame*>())
             if (f->window() == form && f->ComboGrunt->currentText() == soil) showing[text] << QString::fromStdString(walkFieldName(f));
-        if (form->frmEU1) EXPECT_EQ(form->frmEU1->EditRtreb->text(), "10") << text.toStdString();
+        if (form->frmEU1) {
+            EXPECT_EQ(form->frmEU1->EditRtreb->text(), "10") << text.toStdString();
+        }
         form->close();
     }
     EXPECT_FALSE(showing.isEmpty());
