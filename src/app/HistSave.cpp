@@ -186,6 +186,8 @@ bool locateShownName(DbTable* t, const QString& name)
 
 bool save(const Store& s, const QString& typedName, const Values& values)
 {
+    // A saved calculation is no data a calculation reads: the forms showing results need not follow it.
+    const db::UncountedWrites stored;
     const QString name = savename::asStored(typedName);
     DbTable* t = s.table;
     if (!t) {

@@ -5,6 +5,7 @@
 #include "DbTable.h"
 #include "FormRegistry.h"
 #include "Messages.h"
+#include "NumText.h"
 #include "SaveName.h"
 
 #include <QSet>
@@ -37,6 +38,10 @@ struct Reference {
     const char* table;
     const char* column;
     std::vector<Holder> holders;
+    // The record is named by a value of its own (an ERICO electrode by its length): names compare
+    // as numbers, and a changed value is another electrode, which the calculations saved with the
+    // old one do not follow.
+    bool value = false;
 };
 
 // The forms whose hist1 record keeps the second soil of their two soil pages in Construct (its
@@ -76,6 +81,7 @@ const std::vector<Reference>& nameReferences()
         r.push_back({"HakVert", "Name", {{"DGlubNap0", "Construct", K::Calculation, nullptr, "Tip", {QStringLiteral("THakVertF")}}}});
         r.push_back({"HakGoriz", "Name", {{"DGlubNap0", "Construct", K::Calculation, nullptr, "Tip", {QStringLiteral("THakGorF")}}}});
         r.push_back({"op_VL0", "Name", {{"params", "TipEU", K::Settings, nullptr, nullptr, {}, false, true}}});
+        r.push_back({"ChemVert", "L", {{"hist1", "L", K::Calculation, nullptr, "KodTip", {QStringLiteral("TChemVertF")}}}, true});
         return r;
     }();
     return refs;
@@ -86,6 +92,19 @@ const Reference* referenceOf(const QString& table)
     for (const Reference& r : nameReferences())
         if (table.compare(QLatin1String(r.table), Qt::CaseInsensitive) == 0) return &r;
     return nullptr;
+}
+
+// Whether a held name is the record's name `name`.
+bool namesRecord(const Reference& r, const QVariant& held, const QString& name)
+{
+    if (!r.value) return savename::sameName(held.toString(), name);
+    double a = 0, b = 0;
+    bool ok = false;
+    a = held.toDouble(&ok);
+    if (!ok && !num::tryParse(held.toString(), a)) return false;
+    b = QVariant(name).toDouble(&ok);
+    if (!ok && !num::tryParse(name, b)) return false;
+    return a == b;
 }
 
 // The saved-calculation codes of the holder's forms.
@@ -123,7 +142,7 @@ struct HolderRow {
     QVariant record;
     QString value;  // as the column holds it
 };
-std::vector<HolderRow> holderRows(const Holder& h, const QString& name)
+std::vector<HolderRow> holderRows(const Reference& r, const Holder& h, const QString& name)
 {
     std::vector<HolderRow> out;
     if (!db::tableExists(QString::fromLatin1(h.table))) return out;
@@ -149,7 +168,7 @@ std::vector<HolderRow> holderRows(const Holder& h, const QString& name)
     }
     QSqlQuery q = db::query(sql, binds);
     while (q.next())
-        if (savename::sameName(heldName(h, q.value(1).toString()), name))
+        if (namesRecord(r, h.bracketed ? QVariant(heldName(h, q.value(1).toString())) : q.value(1), name))
             out.push_back({q.value(0).toLongLong(), q.value(2), q.value(1).toString()});
     return out;
 }
@@ -161,7 +180,7 @@ int holdersOfName(const Reference& r, const QString& name)
     QSqlQuery q = db::query(QStringLiteral("SELECT %1 FROM %2")
                                 .arg(db::quoted(QString::fromLatin1(r.column)), db::quoted(QString::fromLatin1(r.table))));
     while (q.next())
-        if (savename::sameName(q.value(0).toString(), name)) ++n;
+        if (namesRecord(r, q.value(0), name)) ++n;
     return n;
 }
 
@@ -172,7 +191,7 @@ bool followReference(const Reference& r, const QString& oldName, const QString& 
     // one already holds the new name, which may be the old one in other letters).
     if (holdersOfName(r, oldName) > (savename::sameName(oldName, newName) ? 1 : 0)) return true;
     for (const Holder& h : r.holders) {
-        const std::vector<HolderRow> rows = holderRows(h, oldName);
+        const std::vector<HolderRow> rows = holderRows(r, h, oldName);
         for (const HolderRow& row : rows) {
             QString error;
             if (!db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
@@ -206,7 +225,7 @@ bool renames(const DbTable& t)
 {
     if (t.state() != DbState::Edit) return false;
     const Reference* r = referenceOf(t.tableName());
-    if (!r) return false;
+    if (!r || r->value) return false;
     const QString column = QString::fromLatin1(r->column);
     const QString before = t.storedValue(column).toString();
     return !before.trimmed().isEmpty() && before != t.value(column).toString();
@@ -215,7 +234,7 @@ bool renames(const DbTable& t)
 bool followRename(DbTable& t, QStringList* changed)
 {
     const Reference* r = referenceOf(t.tableName());
-    if (!r) return true;
+    if (!r || r->value) return true;
     const QString column = QString::fromLatin1(r->column);
     return followReference(*r, t.storedValue(column).toString(), t.value(column).toString(), changed);
 }
@@ -223,7 +242,7 @@ bool followRename(DbTable& t, QStringList* changed)
 bool followRename(const QString& table, const QString& oldName, const QString& newName, QStringList* changed)
 {
     const Reference* r = referenceOf(table);
-    return !r || followReference(*r, oldName, newName, changed);
+    return !r || r->value || followReference(*r, oldName, newName, changed);
 }
 
 QString usageNote(const QString& table, const QString& name)
@@ -233,7 +252,7 @@ QString usageNote(const QString& table, const QString& name)
     QSet<QString> calculations, projects;
     bool settings = false;
     for (const Holder& h : r->holders)
-        for (const HolderRow& row : holderRows(h, name)) {
+        for (const HolderRow& row : holderRows(*r, h, name)) {
             const QString key = QString::fromLatin1(h.master ? h.master : h.table).toLower() + u':' + row.record.toString();
             switch (h.kind) {
             case HolderKind::Calculation: calculations.insert(key); break;

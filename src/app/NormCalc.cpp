@@ -50,6 +50,25 @@ std::vector<std::pair<qint64, QString>> ObjectRows()
     return rows;
 }
 
+std::optional<std::pair<qint64, QString>> FollowObject(const QString& name, std::optional<qint64> kod)
+{
+    const auto rows = ObjectRows();
+    if (kod) {
+        for (const auto& row : rows)
+            if (row.first == *kod) return row;
+        // Deleted: no other object in its place, whatever it is called.
+        const QVariant now = db::scalar(QStringLiteral("SELECT Name FROM op_VL0 WHERE Kod = ?"), {*kod});
+        if (!now.isValid()) return std::nullopt;
+        // Of another source than the current one: its namesake there, else the record itself.
+        for (const auto& row : rows)
+            if (row.second == now.toString()) return row;
+        return std::pair{*kod, now.toString()};
+    }
+    for (const auto& row : rows)
+        if (row.second == name) return row;
+    return std::nullopt;
+}
+
 QStringList ObjectNames()
 {
     QStringList names;

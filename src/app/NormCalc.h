@@ -26,6 +26,11 @@ QString CurrentSourceName();
 QStringList ObjectNames();
 // The same with each object's Kod, in the same order.
 std::vector<std::pair<qint64, QString>> ObjectRows();
+// The object that stands for the one chosen as `name` with the record `kod`: that record under
+// the name it holds now (renamed, another object given its old name), its namesake of the current
+// source where the record is of another one; by its name among the current source's objects where
+// it was chosen by no record; nothing where its record is gone or no object holds the name.
+std::optional<std::pair<qint64, QString>> FollowObject(const QString& name, std::optional<qint64> kod);
 
 // The lookups: the allowed resistance, or nothing when no row of the current source holds.
 // With `lines` given, the justification lines are appended to it.

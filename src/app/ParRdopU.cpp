@@ -202,11 +202,12 @@ void TParRdopF::RadioGroup1Click()
     grpObj->setVisible(itemIndex() == 6);
 }
 
-int TParRdopF::Execute(int normsType, const QString& object)
+int TParRdopF::Execute(int normsType, const QString& object, const QVariant& objectKod)
 {
     const int item = ItemOfNormsType(normsType);
     if (item >= 0) setItemIndex(item);
-    if (normsType == 7 && !object.isEmpty() && DataModule1)
+    if (normsType == 7 && DataModule1 && !(objectKod.isValid() && DataModule1->tblOp_VL0->locate(QStringLiteral("Kod"), objectKod))
+        && !object.isEmpty())
         DataModule1->tblOp_VL0->locate(QStringLiteral("Name"), object);
     RadioGroup1Click();
     return exec();

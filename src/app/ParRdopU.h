@@ -2,6 +2,7 @@
 // The dialog "Настройка таблиц определения допустимого сопротивления заземляющих
 // устройств.": the norm sources, the objects of the supports type and every norm table.
 #include <QDialog>
+#include <QVariant>
 
 class DbGrid;
 class DbNavigator;
@@ -22,8 +23,9 @@ public:
     static int ItemOfNormsType(int normsType);
 
     // Shows the dialog on the table of the norms dialog's type; for the supports type the
-    // object is located first. -1: the type chosen last time.
-    int Execute(int normsType = -1, const QString& object = {});
+    // object is located first (by its record where `objectKod` gives it). -1: the type chosen
+    // last time.
+    int Execute(int normsType = -1, const QString& object = {}, const QVariant& objectKod = {});
 
     int itemIndex() const;
     void setItemIndex(int item);

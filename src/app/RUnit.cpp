@@ -334,11 +334,20 @@ void TRForm::showEvent(QShowEvent* event)
     FormActivate();
 }
 
-void TRForm::FillObjects(const QString& object)
+namespace {
+// The object list's item standing for `object` of the record `kod` (see norms::FollowObject).
+int rformObjectItem(const QComboBox* list, const QString& object, const QVariant& kod)
+{
+    const auto found = norms::FollowObject(object, kod.isValid() ? std::optional<qint64>(kod.toLongLong()) : std::nullopt);
+    return found ? list->findData(found->first) : -1;
+}
+}  // namespace
+
+void TRForm::FillObjects(const QString& object, const QVariant& kod)
 {
     const QSignalBlocker block(cmbObj);
     fillObjectItems(cmbObj);
-    const int at = object.isEmpty() ? 0 : cmbObj->findText(object);
+    const int at = object.isEmpty() && !kod.isValid() ? 0 : rformObjectItem(cmbObj, object, kod);
     // An object the source no longer holds is named, never replaced by another.
     cmbObj->setPlaceholderText(at < 0 && !object.isEmpty() ? msg::missingFromList(object) : QString());
     if (cmbObj->count() > 0) cmbObj->setCurrentIndex(at);
@@ -349,15 +358,15 @@ void TRForm::btnParamClick()
 {
     const QString object = cmbObj->currentText();
     const bool none = cmbObj->currentIndex() < 0 && !cmbObj->placeholderText().isEmpty();
-    TParRdopF::instance()->Execute(typeIndex(), typeIndex() == 7 ? object : QString());
-    refreshSourceLabel();
     const QVariant kod = cmbObj->currentData();
+    TParRdopF::instance()->Execute(typeIndex(), typeIndex() == 7 ? object : QString(), typeIndex() == 7 ? kod : QVariant());
+    refreshSourceLabel();
     const QSignalBlocker block(cmbObj);
     fillObjectItems(cmbObj);
     if (cmbObj->count() > 0) {
-        // The object chosen before, also where another object holds its name.
-        const int same = kod.isValid() ? cmbObj->findData(kod) : -1;
-        const int i = same >= 0 && cmbObj->itemText(same) == object ? same : cmbObj->findText(object);
+        // The object chosen before by its record, under the name it holds now (renamed there,
+        // another object given its old name); by its name only where the norms' source changed.
+        const int i = object.isEmpty() && !kod.isValid() ? -1 : rformObjectItem(cmbObj, object, kod);
         // A missing object stays named, one gone meanwhile is named: never another in its place.
         if (i < 0 && !object.isEmpty()) cmbObj->setPlaceholderText(msg::missingFromList(object));
         cmbObj->setCurrentIndex(i >= 0 || none || !object.isEmpty() ? i : 0);
@@ -431,7 +440,7 @@ void TRForm::Button1Click()
 void TRForm::Prepare(const Request& r)
 {
     setTypeIndex(norms::InstallationTypes().indexOf(r.type));
-    FillObjects(r.object);
+    FillObjects(r.object, r.objectKod);
     cmbObj->setToolTip(cmbObj->currentText());
     EditI->setEnabled(!r.izo.isEmpty());
     EditI->setText(r.izo);
@@ -451,6 +460,7 @@ TRForm::Answer TRForm::Current() const
     const int t = typeIndex();
     a.type = t >= 0 ? norms::InstallationTypes().at(t) : QString();
     a.object = cmbObj->currentText();
+    if (t == norms::OpVL) a.objectKod = cmbObj->currentData();
     a.izo = EditI->isEnabled() ? EditI->text() : QString();
     a.ulin = ComboUlin->isEnabled() ? ComboUlin->currentText() : QString();
     a.s = ComboS->isEnabled() ? ComboS->currentText() : QString();

@@ -3,6 +3,7 @@
 // resistance of an installation by the norm tables, its justification and the required
 // resistance beside an existing device. The lookups themselves are in NormCalc.h.
 #include <QDialog>
+#include <QVariant>
 #include <optional>
 
 class QButtonGroup;
@@ -29,11 +30,13 @@ public:
     // Uлин or S leaves that control disabled.
     struct Request {
         QString type, object, izo, ulin, s, p, rsu;
+        QVariant objectKod = {};  // the object's record, where the caller knows it
     };
     // What it takes back on OK: the type and object chosen, the enabled inputs (empty for
     // a disabled one), р, Rсущ and both resistances as shown.
     struct Answer {
         QString type, object, izo, ulin, s, p, rsu, rtreb, rdop;
+        QVariant objectKod = {};  // the object's record (none for the other types)
     };
     // Prepares the dialog from the request, shows it modally; the answer on OK.
     std::optional<Answer> Execute(const Request& request);
@@ -43,9 +46,10 @@ public:
 
     int typeIndex() const;
     void setTypeIndex(int index);  // raises RadioGroup1Click, as a user's choice does
-    // Refills the object list from the current source and selects `object` (the first one
-    // when `object` is empty, none when it is not in the list).
-    void FillObjects(const QString& object);
+    // Refills the object list from the current source and selects `object` by its record `kod`
+    // where given (see norms::FollowObject), else by its name (the first one when `object` is
+    // empty, none, named missing, when it is not in the list).
+    void FillObjects(const QString& object, const QVariant& kod = {});
 
     void Button1Click();
     void RadioGroup1Click();

@@ -77,6 +77,7 @@ layerstore::Inputs THakGorF::storedInputs() const
 
 void THakGorF::ButtonFrame1btnSaveClick()
 {
+    if (!ResultOnCurrentData()) return;
     if (!CheckInputs(true)) return;
     layerstore::saveAsked(hakgor::Tip, QStringLiteral("Заземляющее устройство 1."), storedInputs(), EditVS1->text());
 }

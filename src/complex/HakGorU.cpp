@@ -560,8 +560,9 @@ void THakGorF::FillRowSizes()
     cmbRazmerRyad->clear();
     if (!rows) return;
     cmbRazmerRyad->addItems(stand::rowSizes(SpinNe->value(), hakgor::Settings::fromParams().stand));
+    // A count the user changes starts again at the first size; activation keeps the one chosen.
     const int kept = cmbRazmerRyad->findText(shown);
-    cmbRazmerRyad->setCurrentIndex(kept >= 0 && programWrite_ > 0 ? kept : (cmbRazmerRyad->count() > 0 ? 0 : -1));
+    cmbRazmerRyad->setCurrentIndex(kept >= 0 && (programWrite_ > 0 || activating()) ? kept : (cmbRazmerRyad->count() > 0 ? 0 : -1));
 }
 
 void THakGorF::UpdateLaLg()

@@ -389,6 +389,7 @@ layerstore::Buffer& buffer()
 
 void TKonturNF::ButtonFrame1btnSaveClick()
 {
+    if (!ResultOnCurrentData()) return;
     if (!CheckInputs(true)) return;
     layerstore::saveAsked(10, QStringLiteral("Контурный заземлитель 1."), inputs(), EditVS1->text());
 }

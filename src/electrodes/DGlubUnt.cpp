@@ -295,7 +295,7 @@ void TDGlubFrm::restore(const layerstore::Inputs& in)
 
 void TDGlubFrm::ButtonFrame1btnSaveClick()
 {
-    if (!CheckInputs(true)) return;
+    if (!ResultOnCurrentData() || !CheckInputs(true)) return;
     layerstore::saveAsked(Tip, QStringLiteral("Глубинный заземлитель 1."), storedInputs(), EditVS1->text());
 }
 

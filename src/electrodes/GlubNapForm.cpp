@@ -455,7 +455,7 @@ void TGlubNapForm::restore(const layerstore::Inputs& in, const std::function<QSt
 
 void TGlubNapForm::ButtonFrame1btnSaveClick()
 {
-    if (!CheckInputs(true)) return;
+    if (!ResultOnCurrentData() || !CheckInputs(true)) return;
     layerstore::saveAsked(texts_.tip, texts_.defaultName, storedInputs(), EditVS1->text(), fillStored());
 }
 

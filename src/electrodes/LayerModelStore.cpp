@@ -55,7 +55,7 @@ void TLayerModelForm::restoreInputs(const layerstore::Inputs& in)
 
 void TLayerModelForm::ButtonFrame1btnSaveClick()
 {
-    if (!CheckInputs(true)) return;
+    if (!ResultOnCurrentData() || !CheckInputs(true)) return;
     layerstore::saveAsked(texts_.tip, texts_.defaultName, inputs(), EditVS1->text());
 }
 

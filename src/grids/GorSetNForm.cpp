@@ -451,6 +451,7 @@ hist::Values TGorSetNForm::storeExtra() const
 
 void TGorSetNForm::ButtonFrame1btnSaveClick()
 {
+    if (!ResultOnCurrentData()) return;
     if (!CheckInputs(true)) return;
     layerstore::saveAsked(texts_.tip, texts_.defaultName, inputs(), EditVS1->text(), storeExtra());
 }

@@ -475,6 +475,7 @@ void TVertSetForm::restoreInputs(const layerstore::Inputs& in, const std::functi
 
 void TVertSetForm::ButtonFrame1btnSaveClick()
 {
+    if (!ResultOnCurrentData()) return;
     // A result standing passed the checks as it was calculated: checked again, the soil models
     // would be rebuilt over what the calculation showed.
     if (resultField()->text().isEmpty() && !CheckInputs(true)) return;

@@ -28,6 +28,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,12 +59,70 @@ QWidget* widgetOf(QWindow* window)
     return nullptr;
 }
 
+// The shown calculation forms follow the data wherever it was changed.
+void followDataEverywhere()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<TCalcForm*>(w); form && form->isVisible()) form->FollowData();
+}
+
+// Another copy of the program writes the database file: the file watched, each change that is
+// another connection's (SQLite's data_version moves) followed by the shown forms at once.
+class CalcFormDataWatch : public QObject {
+public:
+    CalcFormDataWatch()
+    {
+        connect(&files_, &QFileSystemWatcher::fileChanged, this, [this] { changed(); });
+    }
+    void watch()
+    {
+        const QString file = db::path();
+        if (file != path_ || (!file.isEmpty() && !files_.files().contains(file))) {
+            if (!files_.files().isEmpty()) files_.removePaths(files_.files());
+            path_ = file;
+            if (!file.isEmpty() && QFileInfo::exists(file)) files_.addPath(file);
+            version_ = fileVersion();
+        }
+    }
+
+private:
+    static QString fileVersion()
+    {
+        return db::isOpen() ? db::scalar(QStringLiteral("PRAGMA data_version")).toString() : QString();
+    }
+    void changed()
+    {
+        watch();  // a file written anew is watched again
+        const QString now = fileVersion();
+        if (now == version_) return;  // this copy's own write
+        version_ = now;
+        followDataEverywhere();
+    }
+
+    QFileSystemWatcher files_;
+    QString path_, version_;
+};
+
+CalcFormDataWatch* dataWatch()
+{
+    static QPointer<CalcFormDataWatch> watch;
+    if (!watch && qApp) {
+        watch = new CalcFormDataWatch;
+        watch->setParent(qApp);
+    }
+    return watch;
+}
+
 void listen()
 {
     static bool connected = false;
     if (connected || !qApp) return;
     connected = true;
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* w) { windowActivated(widgetOf(w)); });
+    // Back from another application (the other copy among them): what it wrote is followed.
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, [](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) followDataEverywhere();
+    });
 }
 
 }  // namespace
@@ -188,7 +249,13 @@ void TCalcForm::setResult(QLineEdit* result, QAbstractButton* score)
 {
     result_ = result;
     score_ = score;
-    if (score_) connect(score_, &QAbstractButton::clicked, this, [this] { Calculate(true); });
+    if (score_) connect(score_, &QAbstractButton::clicked, this, [this] {
+        Calculate(true);
+        // R needs no norm; the verdict does: the object the installation names, gone, is named.
+        if (result_ && !result_->text().isEmpty() && frmEU1 && !frmEU1->missingObject().isEmpty()
+            && frmEU1->EditRtreb->text().trimmed().isEmpty())
+            msg::warning(frmEU1->missingObjectMessage());
+    });
 }
 
 void TCalcForm::addResultField(QLineEdit* field, const QString& name) { resultFields_.append({field, name}); }
@@ -365,6 +432,7 @@ void TCalcForm::FormActivate()
     // Back from another window of the program (its report, help) that changed none of the data:
     // the form still shows what the user left, and restoring it would only bring the defaults
     // of its own activation back over what was typed (and clear the result calculated from it).
+    if (auto* watch = formactivation::dataWatch()) watch->watch();
     if (const QString left = std::exchange(leftDataVersion_, {}); !left.isEmpty() && left == dataVersionText()) {
         keptState_.clear();
         UpdateButtons();
@@ -392,6 +460,7 @@ void TCalcForm::FormActivate()
     }
     UpdateButtons();
     if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
+    settledVersion_ = dataVersionText();
     if (!tabOrdered_) {  // once laid out: the main inputs, the installation frame, the button bar
         tabOrdered_ = true;
         SetReadingTabOrder(this, {frmEU1, ButtonFrame1});
@@ -473,11 +542,58 @@ void TCalcForm::DialogsClosed()
     RestoreFromData();
     SettleResult(kept, blockedResult_, unblockedCalculations_);
     UpdateButtons();
+    settledVersion_ = dataVersionText();
+}
+
+void TCalcForm::FollowData()
+{
+    if (following_ || activating_ || settledVersion_.isEmpty() || !isVisible() || !blockedDataVersion_.isEmpty()) return;
+    // Under a dialog, its closing or the next activation settles the form; a long loop under way
+    // (fitting, a sweep: the hourglass) works on its own copies, and the save after it settles.
+    if (QWidget* modal = QApplication::activeModalWidget(); (modal && modal != this) || QApplication::overrideCursor()) return;
+    // A key typing: the edit itself calculates the result again or clears it, reading the data.
+    if (typingHere() || dataVersionText() == settledVersion_) return;
+    following_ = true;
+    const int calculations = shownCalculations_;
+    const QStringList kept = FormWidgetState(this);
+    const bool hadResult = result_ && !result_->text().isEmpty();
+    RememberFrames();
+    RestoreFromData();
+    SettleResult(kept, hadResult, calculations);
+    UpdateButtons();
+    settledVersion_ = dataVersionText();
+    following_ = false;
+}
+
+bool TCalcForm::followsCurrentData() const { return !settledVersion_.isEmpty() && settledVersion_ == dataVersionText(); }
+
+bool TCalcForm::ResultOnCurrentData()
+{
+    const bool hadResult = result_ && !result_->text().isEmpty();
+    const int shown = shownCalculations_;
+    FollowData();
+    if (!hadResult || !result_->text().isEmpty()) return true;
+    if (shownCalculations_ != shown) return false;  // the calculation again said what it refuses
+    // Cleared with automatic mode off: what a calculation from the data as it now is refuses is
+    // said, else that the data changed.
+    QString refused;
+    {
+        const msg::Recorder probe;
+        Calculate(true);
+        if (const QStringList errors = probe.texts(msg::Kind::Error); !errors.isEmpty()) refused = errors.first();
+    }
+    ClearResult();
+    UpdateButtons();
+    if (!refused.isEmpty()) msg::error(refused);
+    else
+        msg::information(QStringLiteral("Данные справочников, по которым был выполнен расчет, изменились: результат расчета "
+                                        "удален. Выполните расчет снова."));
+    return false;
 }
 
 QString TCalcForm::dataVersionText()
 {
-    const db::DataVersion v = db::dataVersion();
+    const db::DataVersion v = db::referenceVersion();
     // With what another copy of the program wrote to the file since (the file's version).
     const QString file = db::isOpen() ? db::scalar(QStringLiteral("PRAGMA data_version")).toString() : QString();
     return QString::number(v.connection) + u' ' + QString::number(v.changes) + u' ' + file;
@@ -659,6 +775,7 @@ bool TCalcForm::CheckInputs(bool show)
 
 bool TCalcForm::FollowRecords(bool show)
 {
+    if (frmEU1) frmEU1->FollowNormObject();  // no refusal: R needs no norm
     for (const auto& s : soils_) {
         s.frame->FollowSoilRecord();
         if (s.frame->missingSoil().isEmpty()) continue;
@@ -754,8 +871,14 @@ void TCalcForm::ClearResult()
 void TCalcForm::UpdateButtons()
 {
     bool filled = true;
-    // A list naming a record that is gone stays "filled": the calculation names the record.
-    for (QWidget* f : required_) filled = filled && (!FieldText(f).isEmpty() || !f->property("missingRecord").toString().isEmpty());
+    // A list naming a record that is gone stays "filled", and so do the fields of a soil frame
+    // naming its soil gone (its ρ0 has no value of it): the calculation names the record.
+    const auto missingSoilOf = [this](const QWidget* f) {
+        return std::any_of(soils_.cbegin(), soils_.cend(),
+                           [f](const SoilEntry& s) { return !s.frame->missingSoil().isEmpty() && s.frame->isAncestorOf(f); });
+    };
+    for (QWidget* f : required_)
+        filled = filled && (!FieldText(f).isEmpty() || !f->property("missingRecord").toString().isEmpty() || missingSoilOf(f));
     for (const auto& c : requiredConditions_) filled = filled && c();
     if (score_) score_->setEnabled(filled);
     const bool save = filled && result_ && !result_->text().isEmpty();

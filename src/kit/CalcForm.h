@@ -185,6 +185,17 @@ public:
     bool FollowRecords(bool show);
     // The checks of the installation frame alone, as CheckInputs runs them.
     bool CheckInstallation(bool show);
+    // The data changed since the form was last settled against it (a record it follows, its
+    // values or its name, changed in this copy or another): the frames read their records
+    // again and the result stands only where a calculation from what the form now shows gives
+    // it back; else it is calculated again in automatic mode or cleared. Nothing while the form
+    // is hidden, not yet activated, or under a dialog (whose closing settles it).
+    void FollowData();
+    // Before a result is saved: the data followed; false when the result the form showed is gone
+    // (said, where nothing else said why).
+    bool ResultOnCurrentData();
+    // Whether the form has followed the data as the database holds it now.
+    bool followsCurrentData() const;
     void Calculate(bool show);
     void ClearResult();
     void UpdateButtons();
@@ -451,6 +462,8 @@ private:
     bool activating_ = false;
     QStringList keptState_;  // at deactivation with a result shown
     QString leftDataVersion_;  // of the data when another window took over; empty once hidden
+    QString settledVersion_;  // of the data the form's result was last settled against
+    bool following_ = false;  // within FollowData
     QString blockedDataVersion_;  // of the data when a dialog opened over the active form
     QStringList blockedState_;    // the widgets' state then
     bool blockedResult_ = false;  // and whether it showed a result

@@ -154,7 +154,7 @@ QStringList TCalcForm::historyList() const
 
 void TCalcForm::ButtonFrame1btnSaveClick()
 {
-    if (!CheckInputs(true)) return;
+    if (!ResultOnCurrentData() || !CheckInputs(true)) return;
     const std::optional<QString> name = hist::AskCalculationName(
         saveCaption_, savePrompt_, defaultName_, [this](const QString& typed) { return hist::SavedHist1(savedCode_, typed); });
     if (!name) return;

@@ -71,7 +71,8 @@ QString AllowedResistance(const Inputs& in, const NormLookups& n)
     else if (in.type == t[4]) r = call(n.before1Zn, in.ulin, *p);
     else if (in.type == t[5]) r = call(n.pBef1Zn, in.ulin, *p);
     else if (in.type == t[6]) r = s ? call(n.bef1In, *s, *p) : std::nullopt;
-    else if (in.type.contains(t[7])) r = call(n.opVL, ObjectName(in.tipText), *p);
+    else if (in.type.contains(t[7]))
+        r = in.objectKod && n.opVLOfRecord ? call(n.opVLOfRecord, *in.objectKod, *p) : call(n.opVL, ObjectName(in.tipText), *p);
     return r ? num::general(*r) : QString();
 }
 

@@ -24,6 +24,8 @@ struct NormLookups {
     std::function<std::optional<double>(const QString& ulin, double p)> pBef1Zn;
     std::function<std::optional<double>(double s, double p)> bef1In;
     std::function<std::optional<double>(const QString& object, double p)> opVL;
+    // The same for the object of a record (where the frame knows it; by its name otherwise).
+    std::function<std::optional<double>(qint64 objectKod, double p)> opVLOfRecord;
 };
 // Installed by the norms dialog; until then every lookup finds nothing.
 NormLookups& Lookups();
@@ -31,6 +33,7 @@ NormLookups& Lookups();
 struct Inputs {
     QString type, izo, ulin, s, p, rsu;
     QString tipText;  // the frame's own type text, where the object name is read from
+    std::optional<qint64> objectKod = std::nullopt;  // the object's record, where known
 };
 
 // Rдоп as text in the general format, empty when no norm applies (a type without a rule, a

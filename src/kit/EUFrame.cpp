@@ -4,6 +4,7 @@
 #include "NumText.h"
 #include "KitData.h"
 #include "Messages.h"
+#include "NormCalc.h"
 #include "NormRelation.h"
 #include "ScreenFit.h"
 #include "SpinStep.h"
@@ -253,8 +254,11 @@ void TfrmEU::InitInstallation()
         for (int i = 0; i < edits.size(); ++i) edits[i]->setText(remembered_[i]);
         lblRdop->setText(remembered_[6]);
         EditRtreb->setText(remembered_[7]);
+        FollowNormObject();
         return;
     }
+    objectKod_.clear();
+    missingObject_.clear();
     using kitdata::paramText;
     EditTip->setText(paramText(QStringLiteral("TipEU")));
     EditIzo->setText(paramText(QStringLiteral("Iz")));
@@ -264,6 +268,40 @@ void TfrmEU::InitInstallation()
     EditRsu->setText(paramText(QStringLiteral("Rsu")));
     EditRtreb->setText(paramText(QStringLiteral("Rtreb")));
     setRdop(paramText(QStringLiteral("Rdop")));
+    FollowNormObject();
+}
+
+void TfrmEU::FollowNormObject()
+{
+    const QString supports = eu::SupportsType() + QStringLiteral(" (");
+    if (!EditTip->text().startsWith(supports)) {
+        objectKod_.clear();
+        missingObject_.clear();
+        return;
+    }
+    // Named missing, it stays so until chosen; without the norms there is nothing to judge by.
+    if (!missingObject_.isEmpty() || !norms::CurrentSource()) return;
+    const QString name = eu::ObjectName(EditTip->text());
+    const auto found =
+        norms::FollowObject(name, objectKod_.isValid() ? std::optional<qint64>(objectKod_.toLongLong()) : std::nullopt);
+    if (found) {
+        objectKod_ = found->first;
+        if (found->second != name) EditTip->setText(supports + found->second + u')');
+        return;
+    }
+    missingObject_ = name;
+    objectKod_.clear();
+    EditTip->setText(supports + msg::missingFromList(name) + u')');
+    EditRtreb->clear();
+    setRdop(QString());
+}
+
+QString TfrmEU::missingObjectMessage() const
+{
+    return QStringLiteral("Объект «%1» в нормах допустимых сопротивлений не найден: допустимое сопротивление Rдоп. и "
+                          "требуемое Rтреб. не определены. Выберите тип электроустановки кнопкой \"Изменить...\" панели "
+                          "\"Характеристика электроустановки\".")
+        .arg(missingObject_);
 }
 
 void TfrmEU::RememberInstallation()
@@ -275,8 +313,16 @@ void TfrmEU::RememberInstallation()
 void TfrmEU::CalcRdopRtreb(const QString& type, const QString& izo, const QString& ulin, const QString& s,
                            const QString& p, const QString& rsu, QString& rdop, QString& rtreb)
 {
-    rdop = eu::AllowedResistance({type, izo, ulin, s, p, rsu, EditTip->text()}, eu::Lookups());
     rtreb.clear();
+    // A missing object gives no norm, never one looked up by the text that names it: "Расчет"
+    // names it, once, not every step of a linked resistivity.
+    if (!missingObject_.isEmpty()) {
+        rdop.clear();
+        return;
+    }
+    rdop = eu::AllowedResistance({type, izo, ulin, s, p, rsu, EditTip->text(),
+                                  objectKod_.isValid() ? std::optional<qint64>(objectKod_.toLongLong()) : std::nullopt},
+                                 eu::Lookups());
     if (rdop.isEmpty()) {
         msg::error(QStringLiteral("Ошибка. Предельно допустимое сопротивление растеканию заземляющего устройства не найдено."));
         return;
@@ -399,13 +445,18 @@ void TfrmEU::Button4Click()
     if (!dialog) return;
     NormsDialogData d;
     d.type = eu::DialogType(EditTip->text());
-    d.object = EditTip->text().contains(QStringLiteral("опоры ВЛ")) ? eu::ObjectName(EditTip->text()) : QString();
+    d.object = !missingObject_.isEmpty() ? missingObject_
+               : EditTip->text().contains(QStringLiteral("опоры ВЛ")) ? eu::ObjectName(EditTip->text())
+                                                                       : QString();
+    d.objectKod = objectKod_;
     d.izo = EditIzo->text();
     d.ulin = EditUlin->text();
     d.s = EditS->text();
     d.p = EditP->text();
     d.rsu = EditRsu->text();
     if (!dialog(d)) return;
+    missingObject_.clear();
+    objectKod_ = d.outType == eu::SupportsType() ? d.outObjectKod : QVariant();
     EditTip->setText(d.outType == eu::SupportsType() ? d.outType + QStringLiteral(" (") + d.outObject + u')' : d.outType);
     EditIzo->setText(d.outIzo);
     EditUlin->setText(d.outUlin);

@@ -4,6 +4,7 @@
 #include "EUCalc.h"
 
 #include <QFrame>
+#include <QVariant>
 #include <functional>
 
 class QCheckBox;
@@ -19,8 +20,10 @@ struct NormsDialogData {
     // in: the type to select (empty: none), the object to select, the characteristics
     // (an empty text leaves the dialog's control disabled)
     QString type, object, izo, ulin, s, p, rsu;
+    QVariant objectKod;  // the object's record, where the frame knows it
     // out, on OK: the chosen type and object, and the texts to show
     QString outType, outObject, outIzo, outUlin, outS, outP, outRsu, outRtreb, outRdop;
+    QVariant outObjectKod;
 };
 
 class TfrmEU : public QFrame {
@@ -33,6 +36,15 @@ public:
 
     void InitInstallation();
     void RememberInstallation();
+    // The supports' norm object the type names, read again by its record: its name now shown
+    // (renamed, another object given its old name); gone (deleted, here or by another copy), it is
+    // named missing as the settings name it, with no Rдоп or Rтреб of it, until the user chooses
+    // through "Изменить...".
+    void FollowNormObject();
+    // The norm object named that the norms no longer hold; empty while none is missing.
+    QString missingObject() const { return missingObject_; }
+    // What "Расчет" says of it.
+    QString missingObjectMessage() const;
     // Rдоп and Rтреб (texts) of the given characteristics; an error box when no norm applies.
     void CalcRdopRtreb(const QString& type, const QString& izo, const QString& ulin, const QString& s,
                        const QString& p, const QString& rsu, QString& rdop, QString& rtreb);
@@ -93,4 +105,6 @@ private:
 
     bool shorter_ = false;
     QStringList remembered_;  // type, Iзо, Uлин, S, р, Rсущ, lblRdop text, Rтреб
+    QVariant objectKod_;       // the record of the supports' norm object shown
+    QString missingObject_;    // see missingObject()
 };

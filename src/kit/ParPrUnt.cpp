@@ -72,12 +72,21 @@ void selectFromSettings(QComboBox* list, const QString& text)
     list->setCurrentIndex(missing ? -1 : i < 0 ? 0 : i);
 }
 
-void reselect(QComboBox* list, const QString& before, const QString& stored)
+// The list refilled after a dialog that may have changed its records: the record chosen before by
+// its key, under the name it holds now (another record may hold its old name); a choice of no key
+// (a missing one) by its name. One deleted there gives way to what the settings hold.
+void reselect(QComboBox* list, const QVariant& key, const QString& before, const QString& stored)
 {
-    const int i = before.isEmpty() ? -1 : list->findText(before, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i >= 0) list->setCurrentIndex(i);
-    else selectFromSettings(list, stored);
+    const int i = key.isValid()       ? list->findData(key)
+                  : before.isEmpty() ? -1
+                                     : list->findText(before, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i < 0) return selectFromSettings(list, stored);
+    list->setProperty("missingRecord", QString());
+    list->setPlaceholderText(QString());
+    list->setCurrentIndex(i);
 }
+
+void reselect(QComboBox* list, const QString& before, const QString& stored) { reselect(list, QVariant(), before, stored); }
 
 // The record chosen; a missing one as the settings name it (see selectFromSettings).
 QString selected(const QComboBox* list)
@@ -237,11 +246,13 @@ void TParPrFrm::FormActivate()
 void TParPrFrm::markMissingObject()
 {
     missingObject_.clear();
+    objectKod_.clear();
     const QString tip = fieldText(QStringLiteral("TipEU"));
     const QString& supports = eu::SupportsType();
     if (!tip.startsWith(supports + QStringLiteral(" ("))) return;
     const QString object = eu::ObjectName(tip);
-    if (object.isEmpty() || norms::ObjectNames().contains(object)) return;
+    if (const auto found = norms::FollowObject(object, std::nullopt)) objectKod_ = found->first;
+    if (object.isEmpty() || objectKod_.isValid()) return;
     missingObject_ = object;
     EditTip->setText(supports + QStringLiteral(" (") + msg::missingFromList(object) + u')');
     edits_.value(QStringLiteral("Rtreb"))->clear();
@@ -262,21 +273,26 @@ void TParPrFrm::cmbSechGChange() { constructionChanged(cmbSechG, cmbDiamG); }
 void TParPrFrm::btnGruntClick()
 {
     QHash<QString, QString> before;
-    for (auto it = soilLists_.cbegin(); it != soilLists_.cend(); ++it) before.insert(it.key(), selected(it.value()));
+    QHash<QString, QVariant> keys;
+    for (auto it = soilLists_.cbegin(); it != soilLists_.cend(); ++it) {
+        before.insert(it.key(), selected(it.value()));
+        keys.insert(it.key(), it.value()->currentData());
+    }
     if (kithooks::soilsDialog) kithooks::soilsDialog();
     else dlg::ensure(UdeForm)->exec();
     fillSoilLists();
     for (auto it = soilLists_.cbegin(); it != soilLists_.cend(); ++it)
-        reselect(it.value(), before.value(it.key()), fieldText(it.key()));
+        reselect(it.value(), keys.value(it.key()), before.value(it.key()), fieldText(it.key()));
 }
 
 void TParPrFrm::btnRaionClick()
 {
     const QString before = selected(cmbRaion);
+    const QVariant key = cmbRaion->currentData();
     if (kithooks::regionsDialog) kithooks::regionsDialog();
     else dlg::ensure(RaionFrm)->exec();
     FillRegionList(cmbRaion);
-    reselect(cmbRaion, before, fieldText(QStringLiteral("Raion")));
+    reselect(cmbRaion, key, before, fieldText(QStringLiteral("Raion")));
 }
 
 void TParPrFrm::btnStalClick()
@@ -298,10 +314,34 @@ void TParPrFrm::btnStalClick()
 void TParPrFrm::btnSourceClick()
 {
     const QString before = selected(cmbSourceRdop);
+    const QVariant key = cmbSourceRdop->currentData();
     if (sourcesDialog) sourcesDialog();
     else TParRdopF::instance()->Execute();
     fillSources();
-    reselect(cmbSourceRdop, before, fieldText(QStringLiteral("SourceRdop")));
+    reselect(cmbSourceRdop, key, before, fieldText(QStringLiteral("SourceRdop")));
+    followObject();  // the norm tables hold the objects too
+}
+
+void TParPrFrm::followObject()
+{
+    const QString& supports = eu::SupportsType();
+    const QString tip = EditTip->text();
+    if (!missingObject_.isEmpty() || !tip.startsWith(supports + QStringLiteral(" ("))) return;
+    const QString object = eu::ObjectName(tip);
+    const auto found =
+        norms::FollowObject(object, objectKod_.isValid() ? std::optional<qint64>(objectKod_.toLongLong()) : std::nullopt);
+    if (found) {
+        objectKod_ = found->first;
+        if (found->second != object) EditTip->setText(supports + QStringLiteral(" (") + found->second + u')');
+        return;
+    }
+    // Deleted under the dialog: named missing, the norms it gave shown as no one's; the settings
+    // keep what they hold until the user chooses.
+    missingObject_ = object;
+    objectKod_.clear();
+    EditTip->setText(supports + QStringLiteral(" (") + msg::missingFromList(object) + u')');
+    edits_.value(QStringLiteral("Rtreb"))->clear();
+    lblRdop->setText(QStringLiteral("()"));
 }
 
 void TParPrFrm::btnRdopClick()
@@ -326,9 +366,14 @@ void TParPrFrm::btnRdopClick()
     r.s = edits_.value(QStringLiteral("S"))->text();
     r.p = edits_.value(QStringLiteral("P"))->text();
     r.rsu = edits_.value(QStringLiteral("Rsu"))->text();
+    r.objectKod = objectKod_;
     const auto a = normsDialog ? normsDialog(r) : TRForm::instance()->Execute(r);
-    if (!a) return;
+    if (!a) {
+        followObject();  // renamed or deleted in the norm tables meanwhile
+        return;
+    }
     missingObject_.clear();
+    objectKod_ = a->objectKod;
     const bool objects = norms::InstallationTypes().indexOf(a->type) == norms::OpVL;
     EditTip->setText(objects ? a->type + QStringLiteral(" (") + a->object + u')' : a->type);
     edits_.value(QStringLiteral("Iz"))->setText(a->izo);

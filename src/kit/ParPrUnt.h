@@ -92,6 +92,9 @@ private:
     void fillSoilLists();
     void fillSources();
     void markMissingObject();
+    // The norm object shown followed by its record after a dialog that may have renamed or
+    // deleted it (the norm tables, the norms dialog left with "Отмена").
+    void followObject();
     void constructionChanged(QComboBox* sech, QComboBox* diam);
     void showUColor();
     QString fieldText(const QString& field) const;
@@ -108,6 +111,7 @@ private:
     QHash<QString, FontRow> fonts_;          // by prefix ("Plan", "Kriv", "Karta")
     QHash<QString, QVariant> loaded_;        // the record as the dialog last loaded or wrote it
     QString missingObject_;                  // the supports' norm object TipEU names, gone from the norms
+    QVariant objectKod_;                     // the record of the norm object EditTip names
 };
 
 extern TParPrFrm* ParPrFrm;

@@ -28,12 +28,14 @@ void InstallShellDialogs()
     };
     n.bef1In = [](double s, double p) { return norms::LookupRdopBef1In(s, p); };
     n.opVL = [](const QString& object, double p) { return norms::LookupRdopOpVL(object, p); };
+    n.opVLOfRecord = [](qint64 kod, double p) { return norms::LookupRdopOpVL(QString(), p, nullptr, kod); };
 
     TfrmEU::NormsDialog() = [](NormsDialogData& d) {
-        const auto a = TRForm::instance()->Execute({d.type, d.object, d.izo, d.ulin, d.s, d.p, d.rsu});
+        const auto a = TRForm::instance()->Execute({d.type, d.object, d.izo, d.ulin, d.s, d.p, d.rsu, d.objectKod});
         if (!a) return false;
         d.outType = a->type;
         d.outObject = a->object;
+        d.outObjectKod = a->objectKod;
         d.outIzo = a->izo;
         d.outUlin = a->ulin;
         d.outS = a->s;

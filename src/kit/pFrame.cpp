@@ -154,6 +154,7 @@ void TSoilFrame::selectSoil(const QString& grunt)
     ComboGrunt->setCurrentIndex(ComboGrunt->findText(grunt, Qt::MatchExactly | Qt::MatchCaseSensitive));
     MissingGrunt = ComboGrunt->currentIndex() < 0 ? grunt.trimmed() : QString();
     MissingKey.clear();
+    nameMissingSoil();
 }
 
 QString TSoilFrame::missingSoil() const { return ComboGrunt->currentIndex() < 0 ? MissingGrunt : QString(); }
@@ -175,6 +176,7 @@ void TSoilFrame::FollowSoilRecord()
         ComboGrunt->setCurrentIndex(-1);
         RMin = RMax = 0;
         lblRMinMax->clear();
+        nameMissingSoil();
         return;
     }
     if (*name != ComboGrunt->currentText()) ComboGrunt->setItemText(ComboGrunt->currentIndex(), *name);
@@ -217,6 +219,7 @@ void TSoilFrame::ComboGruntChange()
     }
     MissingGrunt.clear();
     MissingKey.clear();
+    nameMissingSoil();
     lblRMinMax->setText(u'(' + num::exact(soil->pmin) + QStringLiteral(" - ") + num::exact(soil->pmax) + u')');
     RMin = soil->pmin;
     RMax = soil->pmax;
@@ -264,19 +267,33 @@ void TSoilFrame::InitSoil(const QString& key)
             MissingGrunt = SavedGrunt;
             MissingKey = SavedKey;
         }
+        nameMissingSoil();
         EditRo0->setText(SavedRo0);  // as the user left it, nothing too
         restoreCoefficients();
         return;
     }
-    // The key's soil while the homogeneous default is offered; the first soil where either is
-    // gone (deleted in the soils reference), never none.
-    const QString homogeneous = kitdata::paramText(QStringLiteral("Grunt"));
-    const bool offered = ComboGrunt->findText(homogeneous, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
-    if (!offered || !applyKey(key) || ComboGrunt->currentIndex() < 0) {
+    // The key's soil of the settings. One the soils no longer offer (deleted, here or by another
+    // copy) is named missing as the settings name it, never another soil with its range and
+    // values in its place; "Расчет" names it. The first soil for a key the settings name none for.
+    if (!applyKey(key) || (ComboGrunt->currentIndex() < 0 && MissingGrunt.isEmpty())) {
         if (ComboGrunt->count() > 0) ComboGrunt->setCurrentIndex(0);
+        MissingGrunt.clear();
         setUnitCoefficients();
     }
+    const QString missing = MissingGrunt;
     ComboGruntChange();
+    if (!missing.isEmpty()) {
+        MissingGrunt = missing;
+        EditRo0->clear();  // no value of a soil that is not there
+        nameMissingSoil();
+    }
+}
+
+void TSoilFrame::nameMissingSoil()
+{
+    const QString missing = missingSoil();
+    ComboGrunt->setPlaceholderText(missing.isEmpty() ? QString() : msg::missingFromList(missing));
+    ComboGrunt->setProperty("missingRecord", missing);
 }
 
 bool TSoilFrame::applyKey(const QString& key)

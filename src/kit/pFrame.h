@@ -40,6 +40,8 @@ public:
     QString missingSoil() const;
     // "Ошибка. Грунт "<soil>" в таблице грунтов не найден. Выберите тип грунта."
     QString missingMessage() const;
+    // The list names the missing soil, as the settings name theirs ("«глина» — нет в списке").
+    void nameMissingSoil();
     // Positions the soils table on this frame's soil, so the soils reference opens on it.
     void LocateSoil() const;
     // The range message that the frame and the hosts show; for a missing soil, the message

@@ -8,6 +8,33 @@
 namespace db {
 namespace {
 quint64 connectionCount = 0;
+qint64 uncountedChanges = 0;  // of the connection open now
+
+// The rows written through the connection since it opened; -1 while closed.
+qint64 totalChanges()
+{
+    const QSqlDatabase d = database();
+    if (!d.isOpen()) return -1;
+    const QVariant h = d.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return -1;
+    sqlite3* handle = *static_cast<sqlite3* const*>(h.constData());
+    return handle ? qint64(sqlite3_total_changes64(handle)) : -1;
+}
+}  // namespace
+
+UncountedWrites::UncountedWrites() : connection_(connectionCount), start_(totalChanges()) {}
+
+UncountedWrites::~UncountedWrites()
+{
+    const qint64 end = totalChanges();
+    if (connection_ == connectionCount && start_ >= 0 && end >= start_) uncountedChanges += end - start_;
+}
+
+DataVersion referenceVersion()
+{
+    DataVersion v = dataVersion();
+    if (v.changes >= 0) v.changes -= uncountedChanges;
+    return v;
 }
 
 QString connectionName() { return QStringLiteral("TolmarZU32"); }
@@ -18,6 +45,7 @@ bool open(const QString& path, QString* error, QSqlError* sqlError)
 {
     close();
     ++connectionCount;
+    uncountedChanges = 0;
     QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName());
     d.setDatabaseName(path);
     QSqlError failure;

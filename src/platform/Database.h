@@ -36,6 +36,21 @@ struct DataVersion {
 };
 DataVersion dataVersion();
 
+// The same without the rows written while an UncountedWrites was alive: the version of the data
+// a calculation reads, which a saved calculation is none of.
+DataVersion referenceVersion();
+class UncountedWrites {
+public:
+    UncountedWrites();
+    ~UncountedWrites();
+    UncountedWrites(const UncountedWrites&) = delete;
+    UncountedWrites& operator=(const UncountedWrites&) = delete;
+
+private:
+    quint64 connection_;
+    qint64 start_;
+};
+
 // The SQL table name of a catalogue file name: "P_udel.DB" -> "P_udel".
 QString tableName(const QString& fileName);
 // True when the table exists in the open database (letter case ignored, as SQLite does).

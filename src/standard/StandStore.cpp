@@ -132,6 +132,7 @@ void TStandFrm::restore(const Record& r)
 
 void TStandFrm::ButtonFrame1btnSaveClick()
 {
+    if (!ResultOnCurrentData()) return;
     if (!CheckInputs(true)) return;
     const std::optional<QString> name = layerstore::askName(QStringLiteral("Заземляющее устройство 1"), hist::SavedHistory);
     if (!name) return;

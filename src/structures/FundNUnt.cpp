@@ -514,7 +514,7 @@ layerstore::Buffer& TFundNFrm::inputBuffer()
 
 void TFundNFrm::ButtonFrame1btnSaveClick()
 {
-    if (!CheckInputs(true)) return;
+    if (!ResultOnCurrentData() || !CheckInputs(true)) return;
     // The store's fields of other electrodes hold the sizes: L = A, T = B, Da = C, A = T.
     layerstore::Inputs in = inputs();
     in.L = EditDlina->text();

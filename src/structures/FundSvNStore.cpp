@@ -65,6 +65,7 @@ hist::Values TFundSvNF::extraValues() const
 
 void TFundSvNF::ButtonFrame1btnSaveClick()
 {
+    if (!ResultOnCurrentData()) return;
     // A result standing passed the checks as it was calculated: checked again, the soil models
     // would be rebuilt over what the calculation showed.
     if (resultField()->text().isEmpty() && !CheckInputs(true)) return;

@@ -650,7 +650,7 @@ void TMKFundFm::restoreInputs(const QStringList& t, const mkfund::DistanceRows& 
 
 void TMKFundFm::ButtonFrame1btnSaveClick()
 {
-    if (!CheckInputs(true)) return;
+    if (!ResultOnCurrentData() || !CheckInputs(true)) return;
     const std::optional<QString> name = layerstore::askName(QStringLiteral("Металлические колонны 1."), hist::SavedHistMK);
     if (!name) return;
     const QStringList t = inputTexts();

@@ -181,4 +181,32 @@ TEST_F(NameReferences, TheDeleteQuestionSaysWhoUsesTheRecord)
     EXPECT_EQ(boxes.texts(), QStringList{"Удалить запись?"});
 }
 
+// An ERICO electrode is named by its length: its delete says which saved calculations of the ERICO
+// form use that length (another form's L of the same number is no electrode), and a changed
+// length is another electrode, which the calculations saved with the old one keep.
+TEST_F(NameReferences, AnEricoLengthSaysWhoUsesIt)
+{
+    ASSERT_TRUE(db::exec("INSERT INTO hist1 (KodTip, Name, L) VALUES (?, 'ERICO', 4.57), (?, 'Стержень', 4.57)",
+                         {code("TChemVertF"), code("TDVertFm")}));
+    DbTable* lengths = checkstest::table("ChemVert.DB");
+    ASSERT_TRUE(lengths && lengths->locate("L", 4.57));
+    DbNavigator nav;
+    nav.setTable(lengths);
+    boxes.queueAnswer(msg::Answer::No);
+    nav.click(DbNavigator::Delete);
+    EXPECT_EQ(boxes.texts(), QStringList{"Удалить запись? Ее используют: 1 сохраненный расчет."});
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM ChemVert WHERE L = 4.57").toInt(), 1);
+
+    ASSERT_TRUE(lengths->edit());
+    lengths->setFieldValue("L", 4.6);
+    ASSERT_TRUE(lengths->post()) << shown();
+    EXPECT_EQ(db::scalar("SELECT L FROM hist1 WHERE Name = 'ERICO'").toDouble(), 4.57);
+    EXPECT_EQ(namerefs::usageNote("ChemVert", "4,6"), QString());
+    boxes.clear();
+    ASSERT_TRUE(lengths->locate("L", 3.05));
+    boxes.queueAnswer(msg::Answer::No);
+    nav.click(DbNavigator::Delete);
+    EXPECT_EQ(boxes.texts(), QStringList{"Удалить запись?"});
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include "DataUnit.h"
 #include "Database.h"
 #include "DbGrid.h"
 #include "DbTable.h"
@@ -142,6 +143,32 @@ TEST_F(RForm, BackFromTheNormTablesNoOtherObjectTakesThePlaceOfAMissingOne)
         EXPECT_EQ(text("EditRdop_"), "") << asked.toStdString();
         EXPECT_FALSE(form->btnOK->isEnabled());
     }
+}
+
+// An object renamed in the norm tables and its old name given to another object (of other norms):
+// back in the dialog the object shown is the one chosen, under its new name, with its own norms.
+TEST_F(RForm, BackFromTheNormTablesTheObjectIsKeptByItsRecordThroughARename)
+{
+    const QString object = u("Опоры ВЛ напряжением выше 1 кВ"), other = u("Опоры ВЛ 3-20 кВ в ненаселенной местности");
+    const QString renamed = object + u("-2");
+    open({norms::InstallationTypes()[7], object, {}, {}, {}, "100", {}});
+    ASSERT_EQ(text("EditRdop_"), "10");
+    testsupport::onNextModal([&] {
+        DbTable* objects = DataModule1->tblOp_VL0;
+        for (const auto& [from, to] : {std::pair{object, renamed}, std::pair{other, object}}) {
+            ASSERT_TRUE(objects->locate(QStringLiteral("Name"), from)) << from.toStdString();
+            ASSERT_TRUE(objects->edit());
+            objects->setFieldValue(QStringLiteral("Name"), to);
+            ASSERT_TRUE(objects->post()) << boxes.texts().join(u'|').toStdString();
+        }
+        QApplication::activeModalWidget()->close();
+    });
+    form->btnParam->click();
+    EXPECT_EQ(form->cmbObj->currentText(), renamed);
+    EXPECT_EQ(text("EditRdop_"), "10");
+    EXPECT_EQ(form->MemoScore->toPlainText().contains(u("R <= 10 Ом")), true) << form->MemoScore->toPlainText().toStdString();
+    EXPECT_EQ(form->Current().object, renamed);
+    EXPECT_EQ(form->Current().rdop, "10");
 }
 
 TEST_F(RForm, TypesWithCurrentAndPower)

@@ -73,6 +73,9 @@ protected:
     void saveTwelveInRows(Count* count, QString& r)
     {
         ASSERT_TRUE(db::exec("UPDATE params SET AllowTwoRyad = 0, MinNvManyRyad = 6"));
+        QWidget settings;  // back from the settings, the form follows them
+        formactivation::windowActivated(&settings);
+        formactivation::windowActivated(this->form);
         placement(2);
         count->setValue(12);
         this->form->cmbRazmerRyad->setCurrentIndex(1);  // 4x3

@@ -9,6 +9,8 @@
 #include "EUCalc.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
+#include "Database.h"
+#include "FormRegistry.h"
 #include "FormState.h"
 #include "FreshReport.h"
 #include "KitHooks.h"
@@ -27,6 +29,9 @@
 #include "pFrame.h"
 
 #include <QAbstractButton>
+#include <QHash>
+#include <QPlainTextEdit>
+#include <QSqlQuery>
 #include <optional>
 #include <QApplication>
 #include <QDialog>
@@ -266,6 +271,189 @@ TEST_P(ChangedReferenceWalk, AChangedMaterialLeavesNoResultOfTheOldData)
     ASSERT_FALSE(changed.isEmpty());
     changedRefSettled(form, rec, false);
     std::printf("[changed reference] %s: %s under a result\n", text.toStdString().c_str(), changed.toStdString().c_str());
+    form->close();
+}
+
+// The values of every record a form follows changed in the database itself, as another window of
+// the program or another copy writes them: the soils' accepted values (nothing the form shows
+// changes: the result stands), the soils' ranges (ρ0 falls outside them), every size of the
+// steel tables, the coatings' Ri, the Hakel products' and the ERICO electrodes' dimensions.
+struct FollowedValueChange {
+    const char* what;
+    QStringList tables;   // empty: the steel tables of the materials reference
+    const char* set;      // the assignments of the UPDATE; empty: every REAL column a tenth larger
+    bool kept = false;    // nothing the form shows comes from it: the result stands
+};
+
+// A form follows at most one kind of product or size: their changes are made together.
+const FollowedValueChange followedValueChanges[] = {
+    {"принятые значения грунтов", {"P_udel"}, "PDefault = round((PMin + PMax) / 2 + 0.37, 2)", true},
+    {"диапазоны грунтов", {"P_udel"}, "PMax = PMin, PMin = PMin / 2, PDefault = PMin * 0.75"},
+    {"размеры стали, Ri покрытий, изделия Hakel и ERICO", {}, ""},
+};
+
+QStringList followedValueTables(const FollowedValueChange& change)
+{
+    QStringList tables = change.tables;
+    if (tables.isEmpty()) {
+        for (int i = 0; i < TStalForm::ItemCount; ++i)
+            if (DbTable* t = TStalForm::itemTable(i); t && !tables.contains(t->tableName(), Qt::CaseInsensitive)) tables << t->tableName();
+        for (const char* t : {"pokrutie1", "HakVert", "HakGoriz", "ChemVert"})
+            if (!tables.contains(QLatin1String(t), Qt::CaseInsensitive)) tables << QString::fromLatin1(t);
+    }
+    return tables;
+}
+
+// The rows of the tables kept aside, to be put back as they were (their keys too).
+void keepFollowedRows(const QStringList& tables)
+{
+    for (const QString& table : tables) {
+        db::exec(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(db::quoted(QStringLiteral("kept_") + table)));
+        ASSERT_TRUE(db::exec(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT rowid AS kept_rowid, * FROM %2")
+                                 .arg(db::quoted(QStringLiteral("kept_") + table), db::quoted(table))));
+    }
+}
+
+void putFollowedRowsBack(const QStringList& tables)
+{
+    db::Transaction once;  // one write of the file, not one for each table
+    for (const QString& table : tables) {
+        QStringList columns;
+        QSqlQuery info = db::query(QStringLiteral("PRAGMA table_info(%1)").arg(db::quoted(table)));
+        while (info.next()) columns << db::quoted(info.value(1).toString());
+        ASSERT_TRUE(db::exec(QStringLiteral("DELETE FROM %1").arg(db::quoted(table))));
+        ASSERT_TRUE(db::exec(QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT kept_rowid, %2 FROM temp.%3")
+                                 .arg(db::quoted(table), columns.join(u','), db::quoted(QStringLiteral("kept_") + table))));
+    }
+    ASSERT_TRUE(once.commit());
+}
+
+void changeFollowedValues(const FollowedValueChange& change)
+{
+    db::Transaction once;
+    for (const QString& table : followedValueTables(change)) {
+        QString set = QString::fromUtf8(change.set);
+        if (set.isEmpty()) {
+            QStringList columns;
+            QSqlQuery info = db::query(QStringLiteral("PRAGMA table_info(%1)").arg(db::quoted(table)));
+            while (info.next())
+                if (info.value(2).toString().compare(QLatin1String("REAL"), Qt::CaseInsensitive) == 0)
+                    columns << db::quoted(info.value(1).toString()) + QStringLiteral(" = round(") + db::quoted(info.value(1).toString())
+                                   + QStringLiteral(" * 1.1, 6)");
+            set = columns.join(QStringLiteral(", "));
+        }
+        ASSERT_FALSE(set.isEmpty()) << table.toStdString();
+        ASSERT_TRUE(db::exec(QStringLiteral("UPDATE %1 SET %2").arg(db::quoted(table), set))) << table.toStdString();
+    }
+    ASSERT_TRUE(once.commit());
+}
+
+// R as the form's store saved it under `name`; nothing when none was saved.
+std::optional<double> changedRefSavedR(TCalcForm* form, const QString& name)
+{
+    static const QHash<app::SavedStore, QString> tables{{app::SavedStore::Hist1, QStringLiteral("hist1")},
+                                                         {app::SavedStore::DGlubNap0, QStringLiteral("DGlubNap0")},
+                                                         {app::SavedStore::HistMK0, QStringLiteral("histmk0")},
+                                                         {app::SavedStore::History, QStringLiteral("history")}};
+    const app::CalcForm* entry = app::calcFormByClass(QLatin1String(form->metaObject()->className()));
+    if (!entry) return std::nullopt;
+    const QVariant r = db::scalar(QStringLiteral("SELECT R FROM %1 WHERE Name = ? ORDER BY Kod DESC").arg(tables.value(entry->store)), {name});
+    return r.isValid() && !r.isNull() ? std::optional<double>(r.toDouble()) : std::nullopt;
+}
+
+// The order of the calculation the form shows: its line, or the memo of its order panel.
+QString changedRefOrder(TCalcForm* form)
+{
+    QString order;
+    if (auto* line = form->findChild<QLineEdit*>(QStringLiteral("EditRaschet"))) order += line->text();
+    if (auto* panel = form->findChild<QWidget*>(QStringLiteral("PanelRaschet")))
+        for (auto* memo : panel->findChildren<QPlainTextEdit*>()) order += memo->toPlainText();
+    return order;
+}
+
+TEST_P(ChangedReferenceWalk, ChangedValuesOfFollowedRecordsLeaveNoResultOfTheOldOnes)
+{
+    QWidget elsewhere;  // another window of the program the user goes to and comes back from
+    db::exec(QStringLiteral("PRAGMA synchronous = OFF"));  // the walk's many writes, each not waited for on the disk
+    int changes = 0, followed = 0, cleared = 0, recalculated = 0, saved = 0;
+    // Saved at once under the form, automatic mode off and on; activated again after another window.
+    const std::pair<bool, bool> rounds[] = {{false, true}, {true, true}, {false, false}};
+    for (const auto& [automatic, saveAtOnce] : rounds) {
+        if (form->ButtonFrame1->btnAutoScore->isChecked() != automatic) form->ButtonFrame1->btnAutoScore->click();
+        {
+            for (const FollowedValueChange& change : followedValueChanges) {
+                SCOPED_TRACE(std::string(change.what) + (automatic ? ", автоматический расчет" : "")
+                             + (saveAtOnce ? ", сохранен сразу" : ", после другого окна"));
+                ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
+                const QStringList before = FormWidgetState(form), beforeResults = changedRefResults(form) << changedRefOrder(form);
+                const QString r = form->resultField()->text();
+                ++changes;
+                const QStringList tables = followedValueTables(change);
+                keepFollowedRows(tables);
+                // Changed in another window of the program, or under the form by another copy.
+                if (!saveAtOnce) formactivation::windowActivated(&elsewhere);
+                changeFollowedValues(change);
+                if (HasFatalFailure()) return;
+                struct PutBack {
+                    QStringList tables;
+                    QWidget* elsewhere;
+                    TCalcForm* form;
+                    ~PutBack()
+                    {
+                        formactivation::windowActivated(elsewhere);
+                        putFollowedRowsBack(tables);
+                        formactivation::windowActivated(form);
+                    }
+                } putBack{tables, &elsewhere, form};
+                rec.clear();
+                std::optional<double> savedR;
+                if (saveAtOnce) {
+                    rec.setDefaultAnswer(msg::Answer::Yes);  // the calculation saved before replaced
+                    rec.queueInput(QStringLiteral("Изменение"));
+                    form->ButtonFrame1btnSaveClick();
+                    savedR = changedRefSavedR(form, QStringLiteral("Изменение"));
+                    db::Transaction once;
+                    for (const char* store : {"hist1", "DGlubNap0", "histmk0", "history"})
+                        db::exec(QStringLiteral("DELETE FROM %1 WHERE Name = 'Изменение'").arg(QLatin1String(store)));
+                    once.commit();
+                } else {
+                    formactivation::windowActivated(form);
+                }
+                // What a save changes of the form itself (a derived value it clears) is no result of the data.
+                const auto shownNow = [&] { return saveAtOnce ? changedRefResults(form) << changedRefOrder(form) : FormWidgetState(form); };
+                const QStringList settled = FormWidgetState(form);
+                if (settled != before) ++followed;
+                if (change.kept) {
+                    EXPECT_EQ(changedLines(saveAtOnce ? beforeResults : before, shownNow()), QString()) << "the form changed with nothing it shows";
+                }
+                if (!testsupport::showsResult(form)) {
+                    ++cleared;
+                    EXPECT_EQ(changedRefOrder(form), QString()) << "the order of the result cleared stands";
+                    EXPECT_FALSE(form->ButtonFrame1->btnSave->isEnabled());
+                    EXPECT_FALSE(savedR.has_value()) << "saved R " << *savedR << " beside inputs it did not come from";
+                    if (saveAtOnce && !automatic && rec.boxes().empty()) ADD_FAILURE() << "the save stopped without a word";
+                    continue;
+                }
+                if (form->resultField()->text() != r) ++recalculated;
+                // What stands is what "Расчет" gives from what the form shows now.
+                const QStringList shown = shownNow();
+                rec.clear();
+                form->Calculate(true);
+                EXPECT_EQ(rec.texts(), QStringList());
+                EXPECT_EQ(changedLines(shown, shownNow()), QString()) << "the result stands beside other inputs";
+                if (saveAtOnce && form->ButtonFrame1->btnSave->isVisibleTo(form)) {
+                    ++saved;
+                    EXPECT_TRUE(savedR.has_value()) << "nothing saved: " << rec.texts().join("|").toStdString();
+                    if (savedR) {
+                        EXPECT_EQ(*savedR, num::parseOr(form->resultField()->text(), 0)) << "R saved beside other inputs";
+                    }
+                }
+            }
+        }
+    }
+    std::printf("[changed values] %s: %d changes of followed records, %d followed by the form, %d results cleared, "
+                "%d calculated again, %d saves\n",
+                text.toStdString().c_str(), changes, followed, cleared, recalculated, saved);
     form->close();
 }
 

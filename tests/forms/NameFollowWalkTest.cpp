@@ -16,10 +16,16 @@
 #include "ModalSteps.h"
 #include "RegisteredFormWalk.h"
 #include "ValidCase.h"
+#include "Database.h"
+#include "EUFrame.h"
+#include "FreshReport.h"
+#include "ShellDialogsInstalled.h"
 #include "NumText.h"
 #include "btnFrame.h"
 #include "pFrame.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
@@ -294,10 +300,11 @@ TEST_F(NameFollowWalk, ASavedCalculationKeepsItsOwnRecords)
     }
     int productNamed = 0, withProduct = 0;
     loadsWithoutItsProduct(productNamed, withProduct);
-    for (const NameFollowSaved& s : saved)
-        if (s.text.contains(u"ERICO"))
-            while (nameFollowLocateLength(DataModule1->tblChemVert, num::general(num::parseOr(s.product, 0) + 0.01)))
-                ASSERT_TRUE(DataModule1->tblChemVert->deleteRecord());
+    for (const NameFollowSaved& s : saved) {
+        if (!s.text.contains(u"ERICO")) continue;
+        while (nameFollowLocateLength(DataModule1->tblChemVert, num::general(num::parseOr(s.product, 0) + 0.01)))
+            ASSERT_TRUE(DataModule1->tblChemVert->deleteRecord());
+    }
     loadsWithoutItsProduct(productNamed, withProduct);
 
     // 5. The renamed soils deleted: a load names the saved soil that is gone.
@@ -329,6 +336,166 @@ TEST_F(NameFollowWalk, ASavedCalculationKeepsItsOwnRecords)
                 "the rename; %d loads of a product gone, %d named it with the other inputs back and \"Расчет\" refused; "
                 "%d with a soil, %d named it once deleted\n",
                 int(saved.size()), keptBySave, same, withProduct, productNamed, withSoil, named);
+}
+
+}  // namespace
+
+namespace {
+
+// What a newly opened form shows of the records the settings name, once the norm object of the
+// installation type and the default soil are deleted: its installation frame names the object
+// missing, with no Rдоп or Rтреб of it, and each soil frame that showed the soil names it missing,
+// with no other soil's range; "Расчет" names the missing soil, or, calculating without a norm,
+// the missing object, and the report names the object. Never another record in their place.
+TEST_F(NameFollowWalk, ANewlyOpenedFormNamesTheSettingsRecordsThatAreGone)
+{
+    const QString soil = db::scalar(QStringLiteral("SELECT Grunt FROM params")).toString();
+    const QString object = db::scalar(QStringLiteral("SELECT Name FROM op_VL0 ORDER BY Kod")).toString();
+    ASSERT_FALSE(soil.isEmpty() || object.isEmpty());
+    const QString supports = QStringLiteral("опоры ВЛ и другие заземляемые объекты");
+    ASSERT_TRUE(db::exec(QStringLiteral("UPDATE params SET TipEU = ?, Rtreb = 10, Rdop = 10"), {supports + " (" + object + ")"}));
+    // The frames that show the default soil, as a form opens.
+    QHash<QString, QStringList> showing;  // list text -> its frames showing the soil
+    for (const app::CalcForm& entry : app::calcForms()) {
+        const QString text = entry.listText();
+        if (!app::registeredForms().contains(text)) continue;
+        TCalcForm* form = openForm(text);
+        if (!form) continue;
+        for (TSoilFrame* f : form->findChildren<TSoilFrame*>())
+            if (f->window() == form && f->ComboGrunt->currentText() == soil) showing[text] << QString::fromStdString(walkFieldName(f));
+        if (form->frmEU1) {
+            EXPECT_EQ(form->frmEU1->EditRtreb->text(), "10") << text.toStdString();
+        }
+        form->close();
+    }
+    EXPECT_FALSE(showing.isEmpty());
+    QString error;
+    ASSERT_TRUE(data.reopen(&error)) << error.toStdString();  // the forms made anew
+    testsupport::registerAllForms();
+    ASSERT_TRUE(db::exec(QStringLiteral("DELETE FROM op_VL1 WHERE Kod0 = (SELECT Kod FROM op_VL0 WHERE Name = ?)"), {object}));
+    ASSERT_TRUE(db::exec(QStringLiteral("DELETE FROM op_VL0 WHERE Name = ?"), {object}));
+    ASSERT_TRUE(db::exec(QStringLiteral("DELETE FROM P_udel WHERE Grunt = ?"), {soil}));
+
+    const QString missingObject = supports + QStringLiteral(" («") + object + QStringLiteral("» — нет в списке)");
+    int forms = 0, frames = 0, refused = 0, calculated = 0, reported = 0;
+    for (const app::CalcForm& entry : app::calcForms()) {
+        const QString text = entry.listText();
+        if (!app::registeredForms().contains(text)) continue;
+        SCOPED_TRACE(text.toStdString());
+        rec.clear();
+        TCalcForm* form = openForm(text);
+        if (!form) continue;
+        ++forms;
+        if (form->ButtonFrame1->btnAutoScore->isChecked()) form->ButtonFrame1->btnAutoScore->click();
+        if (TfrmEU* eu = form->frmEU1) {
+            EXPECT_EQ(eu->EditTip->text(), missingObject);
+            EXPECT_EQ(eu->EditRtreb->text(), "") << "Rтреб of an object that is gone";
+            EXPECT_EQ(eu->rdopText(), "") << "Rдоп of an object that is gone";
+        }
+        for (TSoilFrame* f : form->findChildren<TSoilFrame*>()) {
+            if (f->window() != form || !showing.value(text).contains(QString::fromStdString(walkFieldName(f)))) continue;
+            SCOPED_TRACE(walkFieldName(f));
+            ++frames;
+            EXPECT_EQ(f->ComboGrunt->currentIndex(), -1) << "another soil in its place: " << f->ComboGrunt->currentText().toStdString();
+            EXPECT_EQ(f->ComboGrunt->placeholderText(), QStringLiteral("«") + soil + QStringLiteral("» — нет в списке"));
+            EXPECT_EQ(f->lblRMinMax->text(), "") << "a range of no soil";
+        }
+        auto* score = form->findChild<QAbstractButton*>(QStringLiteral("btnScore"));
+        if (!score || !score->isEnabled()) {
+            form->close();
+            continue;
+        }
+        rec.clear();
+        score->click();
+        if (showing.contains(text)) {
+            ++refused;
+            EXPECT_FALSE(testsupport::showsResult(form));
+            EXPECT_TRUE(rec.texts(msg::Kind::Error).join(u'|').contains(u'"' + soil + u'"')) << rec.texts().join(u'|').toStdString();
+        } else if (form->frmEU1) {
+            if (!testsupport::showsResult(form)) {
+                testsupport::giveValidInputs(form);
+                rec.clear();
+                score->click();
+            }
+            if (testsupport::showsResult(form)) {
+                ++calculated;
+                EXPECT_TRUE(rec.texts(msg::Kind::Warning).join(u'|').contains(QStringLiteral("«") + object + QStringLiteral("»")))
+                    << rec.texts().join(u'|').toStdString();
+                if (form->frmEU1->chkInclude->isChecked()) {
+                    const QStringList report = testsupport::freshReportParagraphs(form);
+                    EXPECT_TRUE(report.join(u'\n').contains(QStringLiteral("Тип электроустановки: ") + missingObject))
+                        << report.join(u'\n').toStdString();
+                    EXPECT_FALSE(report.join(u'\n').contains(QStringLiteral("Rтреб"))) << report.join(u'\n').toStdString();
+                    ++reported;
+                }
+            }
+        }
+        form->close();
+    }
+    std::printf("[missing settings records] %d forms opened, %d soil frames naming the soil, %d calculations refused naming it, "
+                "%d calculated naming the object, %d reports\n",
+                forms, frames, refused, calculated, reported);
+}
+
+}  // namespace
+
+namespace {
+
+// The installation frame of an open form keeps its norm object by its record: renamed (another
+// object given its old name) it shows the new name and the object's own norms; deleted, it names
+// the object missing, with no Rдоп or Rтреб, and "Расчет" names it beside R.
+TEST_F(NameFollowWalk, AnOpenFormsInstallationKeepsItsNormObject)
+{
+    const testsupport::ShellDialogsInstalled shell;  // the norms the frame looks up
+    const QString object = db::scalar(QStringLiteral("SELECT Name FROM op_VL0 ORDER BY Kod")).toString();
+    const QString other = db::scalar(QStringLiteral("SELECT Name FROM op_VL0 ORDER BY Kod LIMIT 1 OFFSET 1")).toString();
+    const QString supports = QStringLiteral("опоры ВЛ и другие заземляемые объекты");
+    ASSERT_TRUE(db::exec(QStringLiteral("UPDATE params SET TipEU = ?, P = 100, Rsu = NULL, Rtreb = 10, Rdop = 10"),
+                         {supports + " (" + object + ")"}));
+    const app::CalcForm* entry = nullptr;
+    for (const app::CalcForm& f : app::calcForms())
+        if (f.list == app::CalcListKind::Single && f.item == 1) entry = &f;
+    ASSERT_TRUE(entry);
+    TCalcForm* form = openForm(entry->listText());
+    ASSERT_TRUE(form && form->frmEU1);
+    TfrmEU* eu = form->frmEU1;
+    ASSERT_EQ(eu->EditTip->text(), supports + " (" + object + ")");
+    QWidget elsewhere;
+    DbTable* objects = DataModule1->tblOp_VL0;
+    const auto rename = [&](const QString& from, const QString& to) {
+        ASSERT_TRUE(objects->locate(QStringLiteral("Name"), from)) << from.toStdString();
+        ASSERT_TRUE(objects->edit());
+        objects->setFieldValue(QStringLiteral("Name"), to);
+        ASSERT_TRUE(objects->post()) << rec.texts().join(u'|').toStdString();
+    };
+    formactivation::windowActivated(&elsewhere);  // the norm tables, another window of the program
+    rename(object, object + "-2");
+    rename(other, object);
+    formactivation::windowActivated(form);
+    EXPECT_EQ(eu->EditTip->text(), supports + " (" + object + "-2)");
+    EXPECT_EQ(eu->rdopText(), "10");
+    // Rдоп and Rтреб beside an Rсущ of 20 are the object's own (the other gives 30).
+    QString rdop, rtreb;
+    eu->CalcRdopRtreb(eu->EditTip->text(), eu->EditIzo->text(), eu->EditUlin->text(), eu->EditS->text(), eu->EditP->text(),
+                      QStringLiteral("20"), rdop, rtreb);
+    EXPECT_EQ(rdop, "10");
+    EXPECT_EQ(rtreb, "20");
+
+    formactivation::windowActivated(&elsewhere);
+    ASSERT_TRUE(objects->locate(QStringLiteral("Name"), object + "-2"));
+    while (DataModule1->tblOp_VL1->isActive() && !DataModule1->tblOp_VL1->isEmpty()) ASSERT_TRUE(DataModule1->tblOp_VL1->deleteRecord());
+    rec.setDefaultAnswer(msg::Answer::Yes);
+    ASSERT_TRUE(objects->deleteRecord()) << rec.texts().join(u'|').toStdString();
+    formactivation::windowActivated(form);
+    EXPECT_EQ(eu->EditTip->text(), supports + QStringLiteral(" («") + object + QStringLiteral("-2» — нет в списке)"));
+    EXPECT_EQ(eu->EditRtreb->text(), "");
+    EXPECT_EQ(eu->rdopText(), "");
+    rec.clear();
+    form->findChild<QAbstractButton*>(QStringLiteral("btnScore"))->click();
+    EXPECT_TRUE(testsupport::showsResult(form));
+    EXPECT_EQ(rec.texts(msg::Kind::Warning), QStringList{eu->missingObjectMessage()});
+    EXPECT_TRUE(eu->missingObjectMessage().contains(QStringLiteral("«") + object + QStringLiteral("-2»")));
+    form->close();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "ParPrUnt.h"
 
 #include "DataUnit.h"
+#include "DbTable.h"
+#include "RUnit.h"
 #include "Database.h"
 #include "DbGrid.h"
 #include "DlgCommon.h"
@@ -13,8 +15,10 @@
 #include "SizeText.h"
 #include "SpinStep.h"
 #include "TestEntry.h"
+#include "TestSupport.h"
 #include "WinColor.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -463,6 +467,80 @@ TEST(ParPrInstall, MainMenuOpensTheSettings)
     InstallSettingsDialog();
     EXPECT_TRUE(static_cast<bool>(TMainForm::showSettingsDialog));
     TMainForm::showSettingsDialog = nullptr;
+}
+
+// Records renamed in the dialogs the settings open, their old names given to other records: the
+// settings keep the records they show by their keys, under their new names, and save them so. The
+// norms dialog ("Изменить...") keeps its object through "Настройка...", and so do the settings
+// when it is left with "Отмена" or the norm tables are opened from the settings themselves.
+TEST_F(ParPrTest, TheRecordsShownAreKeptByTheirKeysThroughARenameUnderTheDialog)
+{
+    const QString opVL = norms::InstallationTypes().at(norms::OpVL);
+    const QString object = norms::ObjectNames().value(0), other = norms::ObjectNames().value(1);
+    ASSERT_FALSE(object.isEmpty() || other.isEmpty());
+    db::exec("UPDATE params SET TipEU = ?, P = 100, Rdop = 10, Rtreb = 10, Rsu = NULL", {opVL + " (" + object + ")"});
+    db::exec("INSERT INTO sRdopVar (VarName) VALUES ('Другой источник')");
+    DataModule1->tblParams->refresh();
+    DataModule1->tblRdopVar->refresh();
+    f->FormActivate();
+    // Renames `from` to `to` in the table's field as the user does in its grid.
+    const auto rename = [this](DbTable* t, const QString& field, const QString& from, const QString& to) {
+        ASSERT_TRUE(t->locate(field, from)) << from.toStdString();
+        ASSERT_TRUE(t->edit());
+        t->setFieldValue(field, to);
+        ASSERT_TRUE(t->post()) << boxes.texts().join(u'|').toStdString();
+    };
+    DbTable* objects = DataModule1->tblOp_VL0;
+    // The object renamed under the norms dialog, another given its old name (30 Ом there), then OK.
+    TParPrFrm::normsDialog = [&](const TRForm::Request& r) {
+        TRForm* d = TRForm::instance();
+        d->Prepare(r);
+        testsupport::onNextModal([&] {
+            rename(objects, "Name", object, object + "-2");
+            rename(objects, "Name", other, object);
+            QApplication::activeModalWidget()->close();
+        });
+        d->btnParam->click();
+        return std::optional<TRForm::Answer>(d->Current());
+    };
+    w<QPushButton>("btnRdop")->click();
+    EXPECT_EQ(edit("EditTip")->text(), opVL + " (" + object + "-2)");
+    EXPECT_EQ(edit("EditRtreb")->text(), "10");
+    EXPECT_EQ(w<QLabel>("lblRdop")->text(), "(10)");
+    // Renamed again under the norms dialog left with "Отмена", then in the norm tables.
+    TParPrFrm::normsDialog = [&](const TRForm::Request&) {
+        rename(objects, "Name", object + "-2", object + "-3");
+        return std::optional<TRForm::Answer>();
+    };
+    w<QPushButton>("btnRdop")->click();
+    EXPECT_EQ(edit("EditTip")->text(), opVL + " (" + object + "-3)");
+    // The source and the region renamed, their old names given to others.
+    DbTable* sources = DataModule1->tblRdopVar;
+    const QString source = combo("cmbSourceRdop")->currentText(), region = combo("cmbRaion")->currentText();
+    const QString otherRegion = db::scalar("SELECT Raion FROM raion WHERE Raion <> ? ORDER BY rowid", {region}).toString();
+    TParPrFrm::sourcesDialog = [&] {
+        rename(objects, "Name", object + "-3", object + "-4");
+        rename(sources, "VarName", source, source + "-2");
+        rename(sources, "VarName", "Другой источник", source);
+    };
+    w<QPushButton>("btnSource")->click();
+    EXPECT_EQ(combo("cmbSourceRdop")->currentText(), source + "-2");
+    EXPECT_EQ(edit("EditTip")->text(), opVL + " (" + object + "-4)");
+    kithooks::regionsDialog = [&] {
+        rename(DataModule1->TableRaion, "Raion", region, region + "-2");
+        rename(DataModule1->TableRaion, "Raion", otherRegion, region);
+    };
+    w<QPushButton>("btnRaion")->click();
+    kithooks::regionsDialog = nullptr;
+    EXPECT_EQ(combo("cmbRaion")->currentText(), region + "-2");
+
+    save();
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(param("TipEU").toString(), opVL + " (" + object + "-4)");
+    EXPECT_DOUBLE_EQ(param("Rdop").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(param("Rtreb").toDouble(), 10);
+    EXPECT_EQ(param("SourceRdop").toString(), source + "-2");
+    EXPECT_EQ(param("Raion").toString(), region + "-2");
 }
 
 }  // namespace

@@ -104,12 +104,21 @@ TEST_F(SoilFixture, DefaultsByKeyAndTheRememberedSoil)
     EXPECT_EQ(frame->ComboGrunt->currentText(), "Суглинок");
     EXPECT_EQ(frame->EditRo0->text(), "100");
     EXPECT_EQ(frame->EditPKV->text(), "1,5");
-    // The homogeneous default is not offered: the first soil and Кп 1 for every key.
+    // The key's soil not offered (the lower layer's глина): named missing as the settings name it,
+    // never another soil with its range and ρ0; a key whose soil is offered keeps it, though the
+    // homogeneous default is not offered either.
     db.exec("UPDATE P_udel SET Vkl = 0 WHERE Grunt = 'Суглинок'");
     TFrameP f(&window);
     f.InitSoil("2Sloy_Niz");
-    EXPECT_EQ(f.ComboGrunt->currentText(), "Песок");
-    EXPECT_EQ(f.EditPKV->text(), "1");
+    EXPECT_EQ(f.ComboGrunt->currentIndex(), -1) << f.ComboGrunt->currentText().toStdString();
+    EXPECT_EQ(f.ComboGrunt->placeholderText(), "«Глина» — нет в списке");
+    EXPECT_EQ(f.missingSoil(), "Глина");
+    EXPECT_EQ(f.lblRMinMax->text(), "");
+    EXPECT_EQ(f.EditRo0->text(), "");
+    TFrameP upper(&window);
+    upper.InitSoil("2Sloy_Verh");
+    EXPECT_EQ(upper.ComboGrunt->currentText(), "Песок");
+    EXPECT_EQ(upper.EditPKV->text(), "1,2");
 }
 
 // The soil chosen is a record: renamed, it stays under its new name, also where another soil takes

@@ -12,6 +12,7 @@
 #include "FormsWalkFixture.h"
 #include "Messages.h"
 #include "ModalSteps.h"
+#include "NumText.h"
 #include "OtherCopyRun.h"
 #include "ParPrUnt.h"
 #include "ValidCase.h"
@@ -20,6 +21,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSqlQuery>
+#include <QTest>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
@@ -173,6 +176,141 @@ TEST_F(OtherCopyNames, AFormFollowsTheRecordItShowsWhereverItWasChanged)
         form->close();
     }
     std::printf("[other copy names] forms: %d steps of the other copy, %d held\n", steps, held);
+}
+
+// A record whose values the second copy changes under a form showing it: the form, the list that
+// chooses it, the field showing the value changed, the second copy's two changes of it.
+struct ValueKind {
+    const char* what;
+    QString className, list, choice, shows;
+    std::function<QStringList(TCalcForm*)> steps;  // the second copy's steps, from what the form chose
+    std::function<void(TCalcForm*)> prepare = {};
+    std::function<void(TCalcForm*, int)> before = {};  // before each change
+};
+
+QString otherCopyValueStep(const QString& file, const QString& keyField, const QString& key, const QString& field,
+                           const QString& value)
+{
+    return QStringList{QStringLiteral("Значение"), file, keyField, key, field, value}.join(u'\t');
+}
+
+// Changed by the second copy while the form shows it (automatic mode off): the form follows at once,
+// showing the new value and no result of the old one; changed again with automatic mode on and
+// saved at once, before this copy has seen it: the save stores R calculated from what it stores.
+TEST_F(OtherCopyNames, AFormFollowsTheValuesOfItsRecordWhereverTheyWereChanged)
+{
+    ASSERT_TRUE(db::exec(QStringLiteral("INSERT INTO P_udel (Grunt, PMin, PMax, PDefault, GruntColor, Vkl) VALUES ('Тест', 10, 1000, 20, 0, 1)")));
+    const auto soilRo0 = [](TCalcForm* form, int change) {
+        form->findChild<QLineEdit*>(QStringLiteral("EditRo0"))->setText(change == 0 ? QStringLiteral("500") : QStringLiteral("300"));
+    };
+    const QString single1 = [] {
+        for (const app::CalcForm& f : app::calcForms())
+            if (f.list == app::CalcListKind::Single && f.item == 1) return f.className;
+        return QString();
+    }();
+    const auto chosenVariant = [](TCalcForm* form) {
+        QSqlQuery q = db::query(QStringLiteral("SELECT Kod, Tol, Sloev FROM pokrutie1 WHERE Kod0 = ? ORDER BY Kod"),
+                                {form->findChild<QComboBox*>(QStringLiteral("cmbVid"))->currentData()});
+        while (q.next())
+            if (num::general(q.value(1).toDouble()) == form->findChild<QComboBox*>(QStringLiteral("cmbTol"))->currentText() &&
+                q.value(2).toString() == form->findChild<QComboBox*>(QStringLiteral("cmbSloev"))->currentText())
+                return q.value(0).toString();
+        return QString();
+    };
+    const QString hakGor = db::scalar(QStringLiteral("SELECT Name FROM HakGoriz ORDER BY rowid")).toString();
+    const std::vector<ValueKind> kinds = {
+        {"ERICO electrode", "TChemVertF", "cmbDlina", "4,57", "cmbDlina", [](TCalcForm*) {
+             return QStringList{otherCopyValueStep("ChemVert.DB", "L", "4,57", "L", "4,6"), otherCopyValueStep("ChemVert.DB", "L", "4,6", "L", "4,62")};
+         }},
+        // ρ0 500 outside the range narrowed; 300 within the range widened again.
+        {"soil range", single1, "ComboGrunt", "Тест", "lblRMinMax", [](TCalcForm*) {
+             return QStringList{otherCopyValueStep("P_udel.DB", "Grunt", "Тест", "PMax", "400"), otherCopyValueStep("P_udel.DB", "Grunt", "Тест", "PMax", "600")};
+         }, {}, soilRo0},
+        {"coating's Ri", "TGBFundFm", "cmbVid", "Полимерная мастика (эпоксидная, полиуретановая)", "EditRi", [&](TCalcForm* form) {
+             const QString kod = chosenVariant(form);
+             return QStringList{otherCopyValueStep("pokrutie1.db", "Kod", kod, "Ri", "1234"), otherCopyValueStep("pokrutie1.db", "Kod", kod, "Ri", "2345")};
+         }, [](TCalcForm* form) {
+             auto* on = form->findChild<QCheckBox*>(QStringLiteral("chkPokrutie"));
+             if (on && !on->isChecked()) on->click();
+         }},
+        {"Hakel vertical product", "THakVertF", "cmbShifrElektrod", "ЭЛ-В-N54-3", "EditDv", [](TCalcForm*) {
+             return QStringList{otherCopyValueStep("HakVert.db", "Name", "ЭЛ-В-N54-3", "D", "0,06"), otherCopyValueStep("HakVert.db", "Name", "ЭЛ-В-N54-3", "D", "0,065")};
+         }},
+        {"Hakel horizontal product", "THakGorF", "cmbShifrElektrod", hakGor, "EditDe", [hakGor](TCalcForm*) {
+             return QStringList{otherCopyValueStep("HakGoriz.db", "Name", hakGor, "D", "0,06"), otherCopyValueStep("HakGoriz.db", "Name", hakGor, "D", "0,065")};
+         }},
+    };
+    const auto shown = [](TCalcForm* form, const QString& name) {
+        QWidget* w = form->findChild<QWidget*>(name);
+        if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+        if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+        return QStringLiteral("no ") + name;
+    };
+    const auto order = [](TCalcForm* form) {
+        auto* line = form->findChild<QLineEdit*>(QStringLiteral("EditRaschet"));
+        return line ? line->text() : QString();
+    };
+    int steps = 0, held = 0;
+    for (const ValueKind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        const app::CalcForm* entry = app::calcFormByClass(kind.className);
+        ASSERT_TRUE(entry) << kind.className.toStdString();
+        auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(entry->listText()));
+        ASSERT_TRUE(form);
+        formactivation::windowActivated(form);
+        if (kind.prepare) kind.prepare(form);
+        auto* list = form->findChild<QComboBox*>(kind.list);
+        ASSERT_TRUE(list);
+        const int at = list->findText(kind.choice);
+        ASSERT_GE(at, 0) << kind.choice.toStdString();
+        list->setCurrentIndex(at);
+        emit list->activated(at);
+        if (form->ButtonFrame1->btnAutoScore->isChecked()) form->ButtonFrame1->btnAutoScore->click();
+        ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << rec.texts().join(u'|').toStdString();
+        const QStringList changes = kind.steps(form);
+        for (int i = 0; i < 2; ++i) {
+            const bool automatic = i == 1;
+            SCOPED_TRACE(automatic ? "automatic mode, saved at once" : "automatic mode off, followed at once");
+            ++steps;
+            const int failures = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+            if (form->ButtonFrame1->btnAutoScore->isChecked() != automatic) form->ButtonFrame1->btnAutoScore->click();
+            if (kind.before) kind.before(form, i);
+            ASSERT_TRUE(testsupport::calculatesShowingR(form, rec)) << rec.texts().join(u'|').toStdString();
+            const QString value = shown(form, kind.shows), r = form->resultField()->text();
+            if (!other(changes[i])) continue;
+            rec.clear();
+            if (!automatic) {
+                // Nothing of this copy moves: the change of the file alone is followed.
+                EXPECT_TRUE(QTest::qWaitFor([form] { return form->followsCurrentData(); }, 60000)) << "the form did not follow the file";
+                EXPECT_NE(shown(form, kind.shows), value) << "the value of the record as it was";
+                EXPECT_EQ(form->resultField()->text(), QString()) << "R " << r.toStdString() << " beside the changed value";
+                EXPECT_EQ(order(form), QString()) << "the calculation order of the old value stands";
+                EXPECT_FALSE(form->ButtonFrame1->btnSave->isEnabled());
+            } else {
+                db::exec(QStringLiteral("DELETE FROM hist1 WHERE Name = ?"), {kSaved});
+                db::exec(QStringLiteral("DELETE FROM DGlubNap0 WHERE Name = ?"), {kSaved});
+                rec.queueInput(kSaved);
+                form->ButtonFrame1btnSaveClick();
+                EXPECT_NE(shown(form, kind.shows), value) << "the value of the record as it was";
+                QVariant saved = db::scalar(QStringLiteral("SELECT R FROM hist1 WHERE Name = ?"), {kSaved});
+                if (!saved.isValid()) saved = db::scalar(QStringLiteral("SELECT R FROM DGlubNap0 WHERE Name = ?"), {kSaved});
+                const QString standing = form->resultField()->text();
+                if (standing.isEmpty()) {
+                    EXPECT_FALSE(saved.isValid()) << "saved R " << saved.toString().toStdString() << " with no result shown";
+                    EXPECT_FALSE(rec.boxes().empty()) << "the save stopped without a word";
+                } else {
+                    rec.clear();
+                    form->Calculate(true);
+                    EXPECT_EQ(form->resultField()->text(), standing) << "R stands beside another value";
+                    EXPECT_EQ(saved.toDouble(), num::parseOr(standing, 0)) << "R saved beside values it did not come from";
+                }
+            }
+            held += ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() == failures;
+        }
+        form->close();
+    }
+    std::printf("[other copy values] %d changes of the other copy under a form, %d held\n", steps, held);
 }
 
 // A settings' record: the list that shows it (none: the text of `edit` names it in brackets).

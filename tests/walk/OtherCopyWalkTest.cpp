@@ -108,6 +108,21 @@ TEST(OtherCopyStep, DISABLED_Run)
             otherCopyDeleteDetails(t);
             EXPECT_TRUE(t->deleteRecord()) << boxes.texts().join(u'|').toStdString();
         }
+    } else if (cells.size() == 6 && cells[0] == u"Значение") {
+        // "Значение <file> <key field> <key> <field> <text>": a value of the record typed over in
+        // its grid (a detail row under its master's record).
+        DbTable* t = otherCopyTable(cells[1]);
+        ASSERT_TRUE(t && (t->isActive() || t->open())) << cells[1].toStdString();
+        if (DbTable* master = t->master()) {
+            const QVariant owner = db::scalar(QStringLiteral("SELECT Kod0 FROM %1 WHERE %2 = ?")
+                                                  .arg(db::quoted(t->tableName()), db::quoted(cells[2])),
+                                              {cells[3]});
+            ASSERT_TRUE(master->locate(QStringLiteral("Kod"), owner)) << owner.toString().toStdString();
+        }
+        ASSERT_TRUE(t->locate(cells[2], cells[3])) << cells[3].toStdString();
+        ASSERT_TRUE(t->edit());
+        EXPECT_TRUE(t->setFieldText(cells[4], cells[5])) << cells[5].toStdString();
+        EXPECT_TRUE(t->post()) << boxes.texts().join(u'|').toStdString();
     } else if (step.startsWith(QStringLiteral("Удалить "))) {
         DbTable* soils = DataModule1->TableUde;
         ASSERT_TRUE(soils->locate(QStringLiteral("Grunt"), step.mid(8)));
