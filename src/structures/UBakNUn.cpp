@@ -128,7 +128,7 @@ TUBakNFm::TUBakNFm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     addRequiredField(EditA);
     addRequiredField(EditB);
     addCheck(EditDiam, Check::PositiveFloat, QStringLiteral("диаметра бака"));
-    addCustomCheck([this](bool show) {
+    addDerivedCheck([this](bool show) {
         const QString problem = layers::checkModel(model_, 0, num::parseOr(EditDlina->text(), 0), realLayerMode());
         if (problem.isEmpty()) return true;
         if (show) msg::error(problem);
