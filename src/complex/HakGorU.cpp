@@ -365,7 +365,7 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     addCustomCheck([this](bool) { return SpinNe->value() > 0 && !SpinNe->text().isEmpty(); });
     addCheck(Edit_dL, Check::PositiveFloat, QStringLiteral("разности полудлин наполнителя и горизонтального электрода"));
     addCheck(EditDa, Check::PositiveFloat, QStringLiteral("диаметра наполнителя горизонтального электрода"));
-    addCustomCheck([this](bool show) {
+    addDerivedCheck([this](bool show) {
         const QString problem = hakgor::CheckInputs(calcInputs(), model_);
         if (!problem.isEmpty() && show) msg::error(problem);
         return problem.isEmpty();

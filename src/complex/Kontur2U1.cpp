@@ -309,7 +309,7 @@ TKontur2F1::TKontur2F1(QWidget* parent) : TCalcForm(parent)
     addCheck(EditS, Check::PositiveFloat, QStringLiteral("расстояния между вертикальными электродами"));
     addCheck(cmbM, Check::PositiveFloat, QStringLiteral("количества вертикальных электродов"));
     soil->addRangeChecks();
-    addCustomCheck([this](bool show) {
+    addDerivedCheck([this](bool show) {
         UpdateDerivedValues();
         const QString problem =
             kontur2f1::Violation(FieldNumber(EditP1_P2), FieldNumber(EditH), FieldNumber(EditT), FieldNumber(EditA),

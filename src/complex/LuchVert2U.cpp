@@ -651,15 +651,16 @@ std::vector<FitHost::SweepColumn> TLuchVert2F::SweepColumns(const QString& name)
     namespace f = luchvert2form;
     sweepLinked_ = ButtonFrame1->btnLinkParam->isChecked();
     sweepName_ = name;
-    const auto col = [](const char* title, const char* legend, std::function<QString()> cell) {
-        return FitHost::SweepColumn{QString::fromUtf8(title), QString::fromUtf8(legend), std::move(cell)};
+    const auto col = [](const char* title, const char* legend, std::function<QString()> cell, QWidget* field) {
+        return FitHost::SweepColumn{QString::fromUtf8(title), QString::fromUtf8(legend), std::move(cell), field};
     };
-    const auto h = col("H, м", "H, м - толщина (мощность) верхнего слоя земли, м", [this] { return num::general(fit_.h); });
-    const auto t = col("T, м", "T, м - глубина заложения, м", [this] { return num::general(fit_.t); });
-    const auto l = col("L, м", "L, м - длина луча, м", [this] { return num::general(fit_.l); });
-    const auto n = col("N, шт.", "N, шт. - количество лучей, шт.", [this] { return QString::number(fit_.n); });
-    const auto lv = col("Lв, м", "Lв, м - длина вертикального электрода, м", [this] { return num::general(fit_.lv); });
-    const auto a = col("a, м", "a, м - расстояние между вертикальными электродами, м", [this] { return num::general(fit_.a); });
+    const auto h = col("H, м", "H, м - толщина (мощность) верхнего слоя земли, м", [this] { return num::general(fit_.h); }, EditH);
+    const auto t = col("T, м", "T, м - глубина заложения, м", [this] { return num::general(fit_.t); }, EditGlub);
+    const auto l = col("L, м", "L, м - длина луча, м", [this] { return num::general(fit_.l); }, EditDlina);
+    const auto n = col("N, шт.", "N, шт. - количество лучей, шт.", [this] { return QString::number(fit_.n); }, SpinN);
+    const auto lv = col("Lв, м", "Lв, м - длина вертикального электрода, м", [this] { return num::general(fit_.lv); }, EditLv);
+    const auto a = col("a, м", "a, м - расстояние между вертикальными электродами, м", [this] { return num::general(fit_.a); },
+                       EditA);
     if (name == f::NameH) return {t, lv};
     if (name == f::NameL) return {n, lv, a};
     if (name == f::NameN) return {l, lv};

@@ -209,7 +209,7 @@ TSlKomb2F::TSlKomb2F(QWidget* parent) : TKonturForm(parent)
     addCheck(EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода"));
     addCheck(EditA, Check::PositiveFloat, QStringLiteral("среднего расстояния между вертикальными электродами"));
     soil->addRangeChecks();
-    addCustomCheck([this](bool) {
+    addDerivedCheck([this](bool) {
         UpdateDerivedValues();
         const double x = FieldNumber(EditP1_P2), h = FieldNumber(EditH), t = FieldNumber(EditT), s = FieldNumber(EditS);
         const double lv = FieldNumber(EditLv);

@@ -127,7 +127,7 @@ TGorNFrm::TGorNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
                             QStringLiteral("L, м"),
                             QStringLiteral("L, м - длина заземлителя, м")};
         },
-        EditDlina);
+        nullptr);  // the length's popup is the layer forms' own
     connect(EditGlub, &QLineEdit::textChanged, this, [this] { EditGlubChange(); });
     addExtraSweep({EditGlub, gornunt::DepthParam, QStringLiteral("Т - глубина заложения заземлителя, м"),
                    QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м")});
@@ -214,9 +214,11 @@ std::vector<FitHost::SweepColumn> TGorNFrm::SweepColumns(const QString& name)
 {
     linkedSweep_ = sweeping_ && ButtonFrame1->btnLinkParam->isChecked();
     if (name == lengthParam())
-        return {{QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м"), [this] { return num::general(fitTo_); }}};
+        return {{QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м"), [this] { return num::general(fitTo_); },
+                 EditGlub}};
     if (name == gornunt::DepthParam)
-        return {{QStringLiteral("L, м"), QStringLiteral("L, м - длина заземлителя, м"), [this] { return num::general(fitL_); }}};
+        return {{QStringLiteral("L, м"), QStringLiteral("L, м - длина заземлителя, м"), [this] { return num::general(fitL_); },
+                 EditDlina}};
     return {};
 }
 

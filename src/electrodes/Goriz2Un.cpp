@@ -235,7 +235,7 @@ TGoriz2Fm::TGoriz2Fm(const Texts& texts, QWidget* parent) : TCalcForm(parent), t
         return false;
     });
     soil->addThicknessRangeCheck(EditH, goriz2::HMin, goriz2::HMax);
-    addCustomCheck([this, ratioText](bool show) {
+    addDerivedCheck([this, ratioText](bool show) {
         const double ratio =
             goriz2::Ratio(num::parseOr(pFrame->EditRo->text(), 0), num::parseOr(pFrame1->EditRo->text(), 0));
         if (ratio >= goriz2::RatioMin && ratio <= texts_.ratioMax) return true;

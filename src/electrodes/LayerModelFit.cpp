@@ -31,6 +31,7 @@ void TLayerModelForm::buildPopup()
 {
     PopupMenuN = layerfit::sweepMenu(this, [this](bool withTable) { SweepFrom(popupSource_, withTable); });
     addPopupField(EditDlina);
+    addFitField(lengthParam(), EditDlina);
     addPopupField(LayerGrid1->StringGrid1);
 }
 
@@ -60,6 +61,7 @@ QPair<QString, QString> TLayerModelForm::sweepTarget(QWidget* source) const
 void TLayerModelForm::addExtraSweep(const ExtraSweep& sweep)
 {
     addPopupField(sweep.edit);
+    addFitField(sweep.name, sweep.edit);
     addFitRangeField(sweep.edit, 2, sweep.name);
     extraSweeps_.push_back(sweep);
 }

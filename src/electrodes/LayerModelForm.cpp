@@ -453,7 +453,7 @@ double TLayerModelForm::diameter() const { return num::parseOr(frmSech1->designD
 
 void TLayerModelForm::addModelChecks()
 {
-    addCustomCheck([this](bool show) {
+    addDerivedCheck([this](bool show) {
         const QString problem =
             layers::checkModel(model_, topDepth(), num::parseOr(EditDlina->text(), 0), realLayerMode());
         if (problem.isEmpty()) return true;
@@ -486,7 +486,7 @@ void TLayerModelForm::addDepthCapCheck()
 
 void TLayerModelForm::addSoilCheck()
 {
-    addCustomCheck([this](bool show) {
+    addDerivedCheck([this](bool show) {
         const QString problem = layers::checkSoil(model_);
         if (problem.isEmpty()) return true;
         if (show) msg::error(problem);
@@ -496,7 +496,7 @@ void TLayerModelForm::addSoilCheck()
 
 void TLayerModelForm::addRatioCheck()
 {
-    addCustomCheck([this](bool show) {
+    addDerivedCheck([this](bool show) {
         const QString problem = layers::checkRatios(model_, topDepth(), num::parseOr(EditDlina->text(), 0));
         if (problem.isEmpty()) return true;
         if (show) msg::error(problem);

@@ -165,7 +165,7 @@ TLuchNFrm::TLuchNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
                                         "горизонтальные проводники\")."));
         return false;
     });
-    addCustomCheck([this](bool show) {
+    addDerivedCheck([this](bool show) {
         const QString problem = layers::checkSoil(model_);
         if (problem.isEmpty()) return true;
         if (show) msg::error(problem);
@@ -193,7 +193,7 @@ TLuchNFrm::TLuchNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
         if (show) msg::error(QStringLiteral("Ошибка. Количество лучей заземлителя должно быть пределах от 2 до 6 шт."));
         return false;
     });
-    addCustomCheck([this](bool show) {
+    addDerivedCheck([this](bool show) {
         const QString problem = layers::checkRatios(model_, topDepth(), modelLength(num::parseOr(EditDlina->text(), 0), false),
                                                     QStringLiteral("лучевого"), 3);
         if (problem.isEmpty()) return true;
@@ -204,13 +204,13 @@ TLuchNFrm::TLuchNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     addFitParam(FitOffer{lengthParam(), QStringLiteral("3"), QStringLiteral("30"), QStringLiteral("1"),
                          QStringLiteral("double"), QStringLiteral("2,5"), QStringLiteral("30"),
                          QStringLiteral("начальное значение меньше конечного"), 2, QStringLiteral("l, м"),
-                         QStringLiteral("l, м - длина луча, м")},
-                EditDlina);
+                         QStringLiteral("l, м - длина луча, м")});
     addFitParam(FitOffer{luchnunt::CountParam, QStringLiteral("2"), QStringLiteral("6"), QStringLiteral("1"),
                          QStringLiteral("integer"), QStringLiteral("2"), QStringLiteral("6"),
                          QStringLiteral("начальное значение меньше конечного"), 3, QStringLiteral("N, шт."),
-                         QStringLiteral("N, шт. - количество лучей, шт.")},
-                SpinN);
+                         QStringLiteral("N, шт. - количество лучей, шт.")});
+    // Both fields carry the layer forms' own popup, the count's added below.
+    addFitField(luchnunt::CountParam, SpinN);
 
     connect(EditGlub, &QLineEdit::textChanged, this, [this] { EditGlubChange(); });
     connect(SpinN, &QLineEdit::textChanged, this, [this] { countChanged(); });
@@ -410,9 +410,10 @@ std::vector<FitHost::SweepColumn> TLuchNFrm::SweepColumns(const QString& name)
 {
     linkedSweep_ = sweeping_ && ButtonFrame1->btnLinkParam->isChecked();
     if (name == lengthParam())
-        return {{QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м"), [this] { return num::general(fitTo_); }}};
+        return {{QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м"), [this] { return num::general(fitTo_); },
+                 EditGlub}};
     if (name == luchnunt::DepthParam)
-        return {{QStringLiteral("l, м"), QStringLiteral("l, м - длина луча, м"), [this] { return num::general(fitL_); }}};
+        return {{QStringLiteral("l, м"), QStringLiteral("l, м - длина луча, м"), [this] { return num::general(fitL_); }, EditDlina}};
     return {};
 }
 

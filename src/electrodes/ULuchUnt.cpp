@@ -109,7 +109,7 @@ TULuchFrm::TULuchFrm(QWidget* parent)
                FitOffer{QStringLiteral("Количество лучей, шт."), QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("1"),
                         QStringLiteral("integer"), QStringLiteral("2"), QStringLiteral("100"),
                         QStringLiteral("начальное значение меньше конечного"), 3, QStringLiteral("n, шт."),
-                        QStringLiteral("n, шт. - количество лучей, шт")});
+                        QStringLiteral("n, шт. - количество лучей, шт.")});
     setHistoryList({QStringLiteral("Тип грунта:"), QStringLiteral("Grunt"), QStringLiteral("Удельное сопротивление грунта, Ом м:"),
                     QStringLiteral("P"), QStringLiteral("Коэффициент поправки:"), QStringLiteral("KP"),
                     QStringLiteral("Конструкция заземлителя:"), QStringLiteral("Construct"), QStringLiteral("Размер стержня, м:"),

@@ -202,7 +202,7 @@ TVert2Fm::TVert2Fm(QWidget* parent) : TCalcForm(parent)
         return false;
     });
     soil->addThicknessRangeCheck(EditH, vert2::HMin, vert2::HMax);
-    addCustomCheck([this](bool show) {
+    addDerivedCheck([this](bool show) {
         const double ratio =
             vert2::Ratio(num::parseOr(pFrame->EditRo->text(), 0), num::parseOr(pFrame1->EditRo->text(), 0));
         if (ratio >= vert2::RatioMin && ratio <= vert2::RatioMax) return true;

@@ -233,9 +233,10 @@ std::vector<FitHost::SweepColumn> TVertNFrm::SweepColumns(const QString& name)
     if (!linkedParameters()) return {};
     if (name == lengthParam())
         return {{QStringLiteral("Tо, м"), QStringLiteral("Tо, м - расстояние от поверхности земли, м"),
-                 [this] { return num::general(fitTo_); }}};
+                 [this] { return num::general(fitTo_); }, EditGlub}};
     if (name == kDepthParam)
-        return {{QStringLiteral("L, м"), QStringLiteral("L, м - длина заземлителя, м"), [this] { return num::general(fitL_); }}};
+        return {{QStringLiteral("L, м"), QStringLiteral("L, м - длина заземлителя, м"), [this] { return num::general(fitL_); },
+                 EditDlina}};
     return {};
 }
 

@@ -138,7 +138,7 @@ TGorSetN1F::TGorSetN1F(QWidget* parent)
     addCheck(frmSech1->EditDiam0, Check::PositiveFloat, QStringLiteral("диаметра заземлителя"));
     addGridChecks();
     // The method's conditions on the values the geometry and the model show.
-    addCustomCheck([this](bool show) {
+    addDerivedCheck([this](bool show) {
         const double root = std::sqrt(FieldNumber(EditS));
         const auto shown = [](const char* mask, double v) { return num::parseOr(num::format(QString::fromLatin1(mask), v), 0); };
         const double dS = shown("0.########", diameter() / root);

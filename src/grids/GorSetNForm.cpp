@@ -335,7 +335,7 @@ void TGorSetNForm::addGridChecks()
     addCustomCheck([this](bool show) {
         return LayerGrid1->checkFilled(show);
     });
-    addCustomCheck([this](bool show) {
+    addDerivedCheck([this](bool show) {
         // The geometry and the model of the inputs as they stand, also after the program wrote them.
         UpdateAreaAndLength();
         reduceIfValid(true);
@@ -583,13 +583,13 @@ std::vector<FitHost::SweepColumn> TGorSetNForm::SweepColumns(const QString& name
 {
     if (name != AName && name != BName && name != NgName && name != NvName && name != TName) return {};
     const std::vector<FitHost::SweepColumn> all{
-        {QStringLiteral("A, м"), QStringLiteral("A, м - длина ячейки, м"), [this] { return num::general(fit_.a); }},
-        {QStringLiteral("B, м"), QStringLiteral("B, м - ширина ячейки, м"), [this] { return num::general(fit_.b); }},
+        {QStringLiteral("A, м"), QStringLiteral("A, м - длина ячейки, м"), [this] { return num::general(fit_.a); }, EditA},
+        {QStringLiteral("B, м"), QStringLiteral("B, м - ширина ячейки, м"), [this] { return num::general(fit_.b); }, EditB},
         {QStringLiteral("Nг, шт."), QStringLiteral("Nг, шт. - количество ячеек по горизонтали, шт."),
-         [this] { return num::general(std::round(fit_.ng)); }},
+         [this] { return num::general(std::round(fit_.ng)); }, EditNg},
         {QStringLiteral("Nв, шт."), QStringLiteral("Nв, шт. - количество ячеек по вертикали, шт."),
-         [this] { return num::general(std::round(fit_.nv)); }},
-        {QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м"), [this] { return num::general(fit_.t); }}};
+         [this] { return num::general(std::round(fit_.nv)); }, EditNv},
+        {QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м"), [this] { return num::general(fit_.t); }, EditT}};
     const QString names[] = {AName, BName, NgName, NvName, TName};
     std::vector<FitHost::SweepColumn> columns;
     for (int i = 0; i < 5; ++i)

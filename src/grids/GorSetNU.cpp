@@ -81,7 +81,7 @@ TGorSetNF::TGorSetNF(QWidget* parent)
     addGridSiblings(QStringLiteral("TGorSetNF"));
     addResultField(EditPe_Pe2, QStringLiteral("отношение рэ/р2э"));
     addGridChecks();
-    addCustomCheck([this](bool show) {
+    addDerivedCheck([this](bool show) {
         const auto fail = [show](const QString& text) {
             if (show) msg::error(text);
             return false;

@@ -242,7 +242,7 @@ THorSet2F::THorSet2F(QWidget* parent) : TCalcForm(parent)
     addCheck(EditH, Check::PositiveFloat, QStringLiteral("толщины (мощности) верхнего слоя земли"));
     addCheck(EditT, Check::PositiveFloat, QStringLiteral("глубины заложения сетки"));
     soil->addRangeChecks();
-    addCustomCheck([this](bool show) {
+    addDerivedCheck([this](bool show) {
         // The ratio and Q as the frames and edits stand now.
         UpdateRatioAndQ();
         const auto fail = [](QWidget* field, const QString& text) {

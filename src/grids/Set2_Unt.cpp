@@ -215,7 +215,7 @@ TSet2_Frm::TSet2_Frm(QWidget* parent) : TCalcForm(parent)
     addCheck(EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода"));
     addCheck(EditTo, Check::PositiveFloat, QStringLiteral("глубины заложения вертикального электрода"));
     addSoilRangeCheck(pFrame);
-    addCustomCheck([this](bool show) {
+    addDerivedCheck([this](bool show) {
         // No Тотн (an area too small to hold a number) is outside the range too.
         double t = 0;
         if (num::tryParse(EditTotn->text(), t) && t <= 0.5) return true;
@@ -605,10 +605,11 @@ void TSet2_Frm::FitWriteBack(const FitOutcome& outcome)
 std::vector<FitHost::SweepColumn> TSet2_Frm::SweepColumns(const QString& name)
 {
     const FitHost::SweepColumn lv{QStringLiteral("Lв, м"), QStringLiteral("Lв, м - длина вертикального электрода, м"),
-                                  [this] { return set2form::g(fitLv_); }};
+                                  [this] { return set2form::g(fitLv_); }, EditLv};
     const FitHost::SweepColumn to{QStringLiteral("То, м"), QStringLiteral("То, м - глубина заложения вертикального электрода, м"),
-                                  [this] { return set2form::g(fitTo_); }};
-    const FitHost::SweepColumn a{QStringLiteral("a, м"), QStringLiteral("a, м - размер ячейки, м"), [this] { return set2form::g(fitA_); }};
+                                  [this] { return set2form::g(fitTo_); }, EditTo};
+    const FitHost::SweepColumn a{QStringLiteral("a, м"), QStringLiteral("a, м - размер ячейки, м"), [this] { return set2form::g(fitA_); },
+                                 EditDlina};
     if (name == set2form::AName || name == set2form::NName) return {lv, to};
     if (name == set2form::LvName) return {a, to};
     return {};

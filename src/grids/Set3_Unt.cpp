@@ -209,7 +209,7 @@ TSet3_Frm::TSet3_Frm(QWidget* parent)
     addCheck(EditShir, Check::PositiveFloat, QStringLiteral("ширины ячейки"));
     addCheck(EditT, Check::PositiveFloat, QStringLiteral("глубины заложения"));
     addSoilRangeCheck(pFrame);
-    addCustomCheck([this](bool show) {
+    addDerivedCheck([this](bool show) {
         if (set3::RatioAllowed(FieldNumber(EditB_A))) return true;
         if (show) msg::error(QStringLiteral("Ошибка. Отношение b/a должно быть в пределах от 1 до 4."));
         return false;
@@ -459,11 +459,11 @@ std::vector<FitHost::SweepColumn> TSet3_Frm::SweepColumns(const QString& name)
     const bool linked = ButtonFrame1->btnLinkParam->isChecked();
     if (name == Set3LengthName) {
         sweepLinkLength_ = linked;
-        return {{QStringLiteral("a, м"), QStringLiteral("а, м - ширина ячейки, м"), [this] { return num::general(fitW_); }}};
+        return {{QStringLiteral("a, м"), QStringLiteral("а, м - ширина ячейки, м"), [this] { return num::general(fitW_); }, EditShir}};
     }
     if (name == Set3WidthName) {
         sweepLinkWidth_ = linked;
-        return {{QStringLiteral("b, м"), QStringLiteral("b, м - длина ячейки, м"), [this] { return num::general(fitC_); }}};
+        return {{QStringLiteral("b, м"), QStringLiteral("b, м - длина ячейки, м"), [this] { return num::general(fitC_); }, EditDlina}};
     }
     return {};
 }

@@ -368,7 +368,7 @@ TSet6_Frm::TSet6_Frm(QWidget* parent) : TCalcForm(parent)
         return true;
     });
     soil->addRangeChecks();
-    addCustomCheck([this](bool show) {
+    addDerivedCheck([this](bool show) {
         const auto fail = [show](const QString& text) {
             if (show) msg::error(text);
             return false;
@@ -872,17 +872,17 @@ void TSet6_Frm::FitWriteBack(const FitOutcome& outcome)
 std::vector<FitHost::SweepColumn> TSet6_Frm::SweepColumns(const QString& name)
 {
     namespace f = set6form;
-    const auto col = [](const char* title, const char* legend, std::function<double()> v) {
-        return FitHost::SweepColumn{QString::fromUtf8(title), QString::fromUtf8(legend), [v] { return num::general(v()); }};
+    const auto col = [](const char* title, const char* legend, std::function<double()> v, QLineEdit* field) {
+        return FitHost::SweepColumn{QString::fromUtf8(title), QString::fromUtf8(legend), [v] { return num::general(v()); }, field};
     };
-    const auto to = col("То, м", "То, м - глубина заложения горизонтальной сетки, м", [this] { return fit_.to; });
-    const auto lv = col("Lв, м", "Lв, м - длина вертикального электрода, м", [this] { return fit_.lv; });
-    const auto a = col("A, м", "A, м - длина горизонтальной сетки, м", [this] { return fit_.a; });
-    const auto b = col("B, м", "B, м - ширина горизонтальной сетки, м", [this] { return fit_.b; });
-    const auto na = col("Na, шт.", "Na, шт. - количество продольных проводников, шт.", [this] { return fit_.na; });
-    const auto nb = col("Nb, шт.", "Nb, шт. - количество поперечных проводников, шт.", [this] { return fit_.nb; });
-    const auto nv = col("Nв, шт.", "Nв, шт. - количество вертикальных электродов, шт.", [this] { return fit_.nv; });
-    const auto h = col("H, м", "H, м - толщина (мощность) верхнего слоя земли, м", [this] { return fit_.h; });
+    const auto to = col("То, м", "То, м - глубина заложения горизонтальной сетки, м", [this] { return fit_.to; }, EditTo);
+    const auto lv = col("Lв, м", "Lв, м - длина вертикального электрода, м", [this] { return fit_.lv; }, EditLv);
+    const auto a = col("A, м", "A, м - длина горизонтальной сетки, м", [this] { return fit_.a; }, EditA);
+    const auto b = col("B, м", "B, м - ширина горизонтальной сетки, м", [this] { return fit_.b; }, EditB);
+    const auto na = col("Na, шт.", "Na, шт. - количество продольных проводников, шт.", [this] { return fit_.na; }, EditNa);
+    const auto nb = col("Nb, шт.", "Nb, шт. - количество поперечных проводников, шт.", [this] { return fit_.nb; }, EditNb);
+    const auto nv = col("Nв, шт.", "Nв, шт. - количество вертикальных электродов, шт.", [this] { return fit_.nv; }, EditNv);
+    const auto h = col("H, м", "H, м - толщина (мощность) верхнего слоя земли, м", [this] { return fit_.h; }, EditH);
     if (name.startsWith(f::HName)) return {to, lv};
     if (name == f::AName) return {to, b, na, nb, lv, nv};
     if (name == f::BName) return {to, a, na, nb, lv, nv};

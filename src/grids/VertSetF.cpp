@@ -99,7 +99,7 @@ TVertSetF::TVertSetF(QWidget* parent)
                QStringLiteral("В578.2. Заземление и зануление электроустановок промышленных предприятий, 1991"));
     addResultField(EditPe_Pe2, QStringLiteral("отношение рэ/р2э"));
     addGridChecks();
-    addCustomCheck([this](bool show) {
+    addDerivedCheck([this](bool show) {
         const QString problem = vertsetf::conditionMessage(FieldNumber(EditA), FieldNumber(EditB), FieldNumber(EditTotn),
                                                            FieldNumber(EditPe1_Pe2), FieldNumber(EditC_Lv),
                                                            FieldNumber(EditH_T_Lv), twoLayerMode());

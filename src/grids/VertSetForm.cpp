@@ -338,12 +338,12 @@ void TVertSetForm::addGridChecks()
         {EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода")},
         {EditNv, Check::PositiveInteger, QStringLiteral("количества вертикальных электродов")}};
     for (const auto& [edit, check, what] : fields) addCheck(edit, check, what);
-    addCustomCheck([this](bool show) {
+    addDerivedCheck([this](bool show) {
         // The geometry of the inputs as they stand, also after the program wrote them.
         ComputeGeometry();
         return LayerGrid1->checkFilled(show);
     });
-    addCustomCheck([this](bool show) {
+    addDerivedCheck([this](bool show) {
         reduceIfValid(true);
         return grids::checkModel(model_, EditPe1->text(), EditPe2->text(), show);
     });

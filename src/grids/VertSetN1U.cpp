@@ -95,7 +95,7 @@ TVertSetN1F::TVertSetN1F(QWidget* parent)
     addCheck(frmSech1->cmbDiam, Check::Filled, QStringLiteral("размеров горизонтального проводника"));
     addCheck(frmSech1->EditDiam0, Check::PositiveFloat, QStringLiteral("диаметра горизонтального проводника"));
     addGridChecks();
-    addCustomCheck([this](bool show) {
+    addDerivedCheck([this](bool show) {
         vertset::Method1Values v;
         v.p1p2 = model_.pe1Value / model_.pe2Value;
         v.a = FieldNumber(EditA);

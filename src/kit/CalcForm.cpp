@@ -397,6 +397,11 @@ void TCalcForm::addSoilRangeCheck(TSoilFrame* f)
 
 void TCalcForm::addCustomCheck(std::function<bool(bool)> check) { checks_.append({std::move(check)}); }
 
+void TCalcForm::addDerivedCheck(std::function<bool(bool)> check)
+{
+    checks_.append({std::move(check), nullptr, {}, false, false});
+}
+
 void TCalcForm::addFitRangeField(QWidget* field, int kind, const QString& caption)
 {
     fitFields_.append({field, kind, [caption] { return caption; }});

@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -26,6 +27,7 @@ class TfrmEU;
 class TfrmSech;
 class TSizeList;
 class TKartaFrm;
+class TLayerGrid;
 class QMenu;
 namespace draw {
 struct Bitmap;
@@ -100,6 +102,11 @@ public:
     void addSoilRangeCheck(TSoilFrame* frame);
     // A check of the form's own (for example D < L): true to go on.
     void addCustomCheck(std::function<bool(bool show)> check);
+    // A check of what the form derives from its inputs (a reduced layer model, a ratio or size it
+    // shows beside them), which it may derive afresh itself: "Расчет" runs it in its order, but not
+    // a step of a fitting or a sweep, whose values are in the fields only for the moment of the
+    // check; the step's own computation derives and checks the same from the step's values.
+    void addDerivedCheck(std::function<bool(bool show)> check);
     // The fields whose fitting ranges btnParPodbor opens when focused.
     void addFitRangeField(QWidget* field, int kind, const QString& caption);
     // The same with a caption that depends on the inputs at the time.
@@ -157,6 +164,23 @@ public:
     // A field that carries the popup without a parameter of its own: its items check the
     // required resistance and sweep nothing.
     void addFitPopupField(QLineEdit* field);
+    // The field that shows an offered parameter given without one (its sweep runs from a popup of
+    // the form's own): a step of a fitting or a sweep is checked with its value there.
+    void addFitField(const QString& name, QWidget* field) { fitParamFields_.insert(name, field); }
+    // The field a popup of sweeps was opened on (by the skeleton's popup or a form's own): the
+    // next sweep's value is checked there when no field is declared for its parameter.
+    void setSweptField(QWidget* field) { sweptField_ = field; }
+    // What a sweep of the named parameter makes of each value, the other inputs as they stand: the
+    // words of the check or condition that refuses it (empty where it names none), none where it
+    // gives R. `field`: where the value shows when the form declares no field for the parameter.
+    // Empty when the form offers no such parameter.
+    std::vector<std::optional<QString>> SweepVerdicts(const QString& name, const std::vector<double>& values,
+                                                      QWidget* field = nullptr);
+    // The code of the form's stored sweep ranges.
+    int fittingCode() const { return FormCode(); }
+    // The parameters offered for the inputs as they stand (to the fitting dialog, or to the sweeps),
+    // each with the field that shows it (null when none).
+    QList<QPair<FitOffer, QLineEdit*>> fitParams(bool sweep) const;
 
     // --- reference tables ------------------------------------------------------------------
     // The bar's table button opens the utilisation-coefficient tables the calculation reads.
@@ -352,6 +376,7 @@ private:
         QWidget* field = nullptr;  // the field the check reads, when it reads one
         QString name = {};         // the field as a declared check names it
         bool count = false;        // a count's range, checked after the form's own checks
+        bool steps = true;         // run on a fitting step as well (not a derived check)
     };
     // Before every declared check: each number field the user can reach holds a number or
     // nothing, so no check, lookup or formula reads a text that is no number as 0; a count (a
@@ -414,6 +439,29 @@ private:
         QLineEdit* field;
         TSoilFrame* soil;
     };
+    // A run's check of its steps: the ordered checks "Расчет" runs, the fields that show the
+    // parameters and the values the run gave them.
+    struct StepCheck {
+        QList<CheckEntry> checks;
+        QHash<QString, QPointer<QWidget>> fields;
+        QPointer<QWidget> swept;  // of a sweep: where its parameter shows without a declared field
+        QHash<QString, double> values;
+        QList<const TLayerGrid*> grids;
+        std::vector<FitHost::SweepColumn> columns;  // of a sweep that shows inputs beside its own
+        // The checks each step runs (the form's own and those of the fields the steps change),
+        // chosen for that many fields; the first of the others that refuses, and the layer grids'.
+        QList<int> live;
+        qsizetype placedFor = -1;
+        std::optional<int> standing;
+        bool gridsRefuse = false;
+    };
+    void BeginStepCheck(StepCheck& run, bool sweep) const;
+    // What "Расчет" says of the step's values, each in its field for the moment of the check
+    // (empty where it refuses without a word); none when it takes them. A step it refuses is
+    // never counted nor written back.
+    std::optional<QString> RefusedStep(StepCheck& run);
+    QHash<QString, QWidget*> fitParamFields_;
+    QPointer<QWidget> sweptField_;
     void restoreStored(const std::function<QString(const StoredField&)>& valueOf);
     QList<TCalcForm*> shownSiblings() const;
     void openFitPopup(QLineEdit* field, const QPoint& pos);

@@ -586,6 +586,14 @@ void TCalcForm::addDynamicFitParam(std::function<FitOffer(bool sweep)> offer, QL
 
 void TCalcForm::addFitPopupField(QLineEdit* field) { bindFitPopup(field); }
 
+QList<QPair<FitOffer, QLineEdit*>> TCalcForm::fitParams(bool sweep) const
+{
+    QList<QPair<FitOffer, QLineEdit*>> params;
+    for (const auto& p : fitParams_)
+        if (FitOffer o = p.offer(sweep); !o.name.isEmpty()) params.append({o, p.field});
+    return params;
+}
+
 void TCalcForm::bindFitPopup(QLineEdit* field)
 {
     if (!popupMenu_) {
@@ -609,6 +617,7 @@ void TCalcForm::bindFitPopup(QLineEdit* field)
 void TCalcForm::openFitPopup(QLineEdit* field, const QPoint& pos)
 {
     field->setFocus();
+    setSweptField(field);
     if (!PopupMenu1Popup()) return;
     popupField_ = field;
     popupMenu_->exec(field->mapToGlobal(pos));
@@ -640,13 +649,27 @@ FitHost TCalcForm::fitHost(bool sweep)
         }
         h.offers.push_back(o);
     }
-    h.start = [this] { FitStart(); };
-    h.setValue = [this](const QString& name, double v) { FitSet(name, v); };
-    h.compute = [this] {
+    auto steps = std::make_shared<StepCheck>();
+    h.start = [this, steps, sweep] {
+        FitStart();
+        BeginStepCheck(*steps, sweep);
+    };
+    h.setValue = [this, steps](const QString& name, double v) {
+        FitSet(name, v);
+        steps->values.insert(name, v);
+    };
+    h.compute = [this, steps] {
         const FitStep step = FitCompute();
-        return step.valid && !UsableResistance(step.r)
-                   ? FitStep::violated(QStringLiteral("сопротивление получается не больше нуля"))
-                   : step;
+        // What the form's own checks refuse is no answer, whatever the formula gives for it; a
+        // condition the formula names no words for is told in the words of the check it shares.
+        if (!step.valid) {
+            if (!step.reason.isEmpty()) return step;
+            const std::optional<QString> refused = RefusedStep(*steps);
+            return refused && !refused->isEmpty() ? FitStep::refused(*refused) : step;
+        }
+        if (!UsableResistance(step.r)) return FitStep::violated(QStringLiteral("сопротивление получается не больше нуля"));
+        if (const std::optional<QString> refused = RefusedStep(*steps)) return FitStep::refused(*refused);
+        return step;
     };
     h.finish = [this](const FitOutcome& out) {
         FitWriteBack(out);
@@ -656,7 +679,10 @@ FitHost TCalcForm::fitHost(bool sweep)
         FitEnded();
         UpdateButtons();
     };
-    h.sweepColumns = [this](const QString& name) { return SweepColumns(name); };
+    h.sweepColumns = [this, steps](const QString& name) {
+        steps->columns = SweepColumns(name);
+        return steps->columns;
+    };
     h.soilRange = [soil] {
         return soil ? std::pair<double, double>{soil->GetRoMin(), soil->GetRoMax()} : std::pair<double, double>{0, 0};
     };

@@ -1,5 +1,6 @@
 #include "LayerGrid.h"
 
+#include "CalcForm.h"
 #include "DataUnit.h"
 #include "Database.h"
 #include "EUFrame.h"
@@ -607,6 +608,7 @@ void attachPopup(QWidget* field, QMenu* menu, const std::function<bool(QWidget*)
     field->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(field, &QWidget::customContextMenuRequested, menu, [field, menu, gate](const QPoint& pos) {
         field->setFocus();
+        if (auto* form = qobject_cast<TCalcForm*>(field->window())) form->setSweptField(field);
         if (!gate(field)) return;
         menu->exec(field->mapToGlobal(pos));
     });

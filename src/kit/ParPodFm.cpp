@@ -1,6 +1,8 @@
 #include "ParPodFm.h"
 
+#include "CalcForm.h"
 #include "DataUnit.h"
+#include "Database.h"
 #include "DbGrid.h"
 #include "DbNavigator.h"
 #include "DbTable.h"
@@ -9,16 +11,19 @@
 #include "HelpWindow.h"
 #include "InputChecks.h"
 #include "Messages.h"
+#include "NumText.h"
 #include "RecordChecksReference.h"
 #include "ReloadOnShow.h"
 
 #include <QChildEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -27,6 +32,7 @@ int ParPodKind = -1;
 
 namespace {
 
+int parPodCode = 0;  // the form code of the rows shown
 constexpr int kHelpContext = 60;
 const char* const kFilteredProperty = "parPodKeyFilter";
 
@@ -110,6 +116,12 @@ TParPodFm::TParPodFm(QWidget* parent) : QDialog(parent)
         layout->addWidget(gridBox(this, titles[k], k == 2 ? intChars : realChars, grid, nav), 1);
     }
 
+    lblLimits = new QLabel(this);
+    lblLimits->setObjectName(QStringLiteral("lblLimits"));
+    lblLimits->setWordWrap(true);
+    lblLimits->hide();
+    layout->addWidget(lblLimits);
+
     auto* note = new QGroupBox(QStringLiteral(" Примечание "), this);
     auto* noteLayout = new QHBoxLayout(note);
     noteLayout->addWidget(dlg::noteLabel(note, {QStringLiteral("Параметр - наименование параметра подбора."),
@@ -149,6 +161,9 @@ TParPodFm::TParPodFm(QWidget* parent) : QDialog(parent)
         // A step that a sweep cannot run is refused like an empty field.
         table->setBeforePost(
             [](DbTable& t) { return recordchecks::TableSParPod1BeforePost(t) && ParPodRowCheck(t); });
+        connect(table, &DbTable::afterPost, this, [this] {
+            if (isVisible()) ShowLimits();
+        });
     }
     DBNavigator1->setTable(DataModule1->TableSParPod1);
     DBNavigator2->setTable(DataModule1->TableRParPod1);
@@ -167,8 +182,42 @@ DbGrid* TParPodFm::gridOf(int kind) const
 
 void TParPodFm::showEvent(QShowEvent* event)
 {
+    // The form it was opened from, when these are its rows: the editor is modal over it.
+    TCalcForm* form = formactivation::activeForm();
+    form_ = form && form->fittingCode() == parPodCode ? form : nullptr;
+    formField_ = form_ ? form_->focusWidget() : nullptr;
     QDialog::showEvent(event);
     locateParameter();
+    ShowLimits();
+}
+
+void TParPodFm::ShowLimits()
+{
+    QStringList lines;
+    if (auto* form = qobject_cast<TCalcForm*>(form_.data())) {
+        for (const char* table : {"rparpod1", "iparpod1"}) {
+            QSqlQuery q = db::query(QStringLiteral("SELECT Param, BValue, EValue, Shag FROM ") + QLatin1String(table) +
+                                        QStringLiteral(" WHERE Kod0 = (SELECT Kod FROM parpod0 WHERE KodTip = ? ORDER BY Kod "
+                                                       "LIMIT 1) ORDER BY Kod"),
+                                    {parPodCode});
+            while (q.next()) {
+                const FitRange range{q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()};
+                if (!ParPodRowError(2, range.name, range.begin, range.end, range.step).isEmpty()) continue;
+                const std::vector<double> values = ParPodProbeValues(range);
+                const QString line = ParPodLimitsLine(
+                    range.name, values, form->SweepVerdicts(range.name, values, range.name == ParPodParam ? formField_ : nullptr));
+                if (!line.isEmpty()) lines << line;
+            }
+        }
+    }
+    if (lines.isEmpty()) {
+        lblLimits->clear();
+        lblLimits->hide();
+        return;
+    }
+    lblLimits->setText(QStringLiteral("Значения вне допустимых формой при ее исходных данных:\n") + lines.join(u'\n') +
+                       QStringLiteral("\nПри подборе они дают \"Нарушение условий\" и в форму не записываются."));
+    lblLimits->show();
 }
 
 void TParPodFm::locateParameter()
@@ -230,6 +279,7 @@ void ShowParPodDialog(int formCode, int kind, const QString& paramName)
     OpenTableIfExists(master);
     ParPodParam = paramName;
     ParPodKind = kind;
+    parPodCode = formCode;
     ParPodFm()->exec();
 }
 
@@ -251,4 +301,38 @@ bool ParPodRowCheck(DbTable& table)
     if (error.isEmpty()) return true;
     msg::error(error);
     return false;
+}
+
+std::vector<double> ParPodProbeValues(const FitRange& range, int most)
+{
+    if (fit::valueCount(range) <= most) return fit::levelValues(range);
+    // Spread over the range at the decimals its own values take, the end the last.
+    std::vector<double> values;
+    const int digit = fit::digits(range.begin, range.step);
+    const double span = range.end - range.begin;
+    for (int i = 0; i < most - 1; ++i) values.push_back(num::round(range.begin + span * i / (most - 1), -digit));
+    values.push_back(range.end);
+    return values;
+}
+
+QString ParPodLimitsLine(const QString& param, const std::vector<double>& values,
+                         const std::vector<std::optional<QString>>& verdicts)
+{
+    QStringList runs;
+    QHash<QString, int> reasons;
+    QString reason;
+    for (std::size_t i = 0; i < values.size() && i < verdicts.size(); ++i) {
+        if (!verdicts[i]) continue;
+        std::size_t last = i;
+        while (last + 1 < values.size() && last + 1 < verdicts.size() && verdicts[last + 1]) ++last;
+        runs << (last == i ? num::general(values[i])
+                           : num::general(values[i]) + QStringLiteral(" .. ") + num::general(values[last]));
+        for (std::size_t k = i; k <= last; ++k)
+            if (!verdicts[k]->isEmpty() && ++reasons[*verdicts[k]] > reasons.value(reason)) reason = *verdicts[k];
+        i = last;
+    }
+    if (runs.isEmpty()) return {};
+    QString line = param + QStringLiteral(": ") + runs.join(QStringLiteral("; "));
+    if (const QString why = fit::reasonClause(reason); !why.isEmpty()) line += QStringLiteral(" (") + why + u')';
+    return line + u'.';
 }

@@ -2,12 +2,18 @@
 // The fitting-range editor: the stored steps and ranges of the one-parameter sweeps of one
 // calculation form, in three grids (soil-resistivity steps, real ranges, integer ranges).
 // Rows are only edited and posted; they are never added or deleted here.
+#include "FitEngine.h"
+
 #include <QDialog>
+#include <QPointer>
 #include <QString>
+#include <optional>
+#include <vector>
 
 class DbGrid;
 class DbNavigator;
 class DbTable;
+class QLabel;
 class QPushButton;
 
 // The parameter caption and the table kind (1 soil steps, 2 real ranges, 3 integer ranges,
@@ -26,6 +32,12 @@ public:
     DbGrid *DBGrid1, *DBGrid2, *DBGrid3;
     DbNavigator *DBNavigator1, *DBNavigator2, *DBNavigator3;
     QPushButton *btnClose, *btnHelp;
+    // Where a stored range leaves the values the form it was opened from takes, with its inputs as
+    // they stand (empty and hidden where none does): such steps of a sweep never give R.
+    QLabel* lblLimits;
+
+    // Says it again from the stored rows (on opening and after every post).
+    void ShowLimits();
 
 public slots:
     void accept() override;
@@ -37,6 +49,9 @@ protected:
 
 private:
     void locateParameter();
+    // The form the editor was opened from, when it shows that form's rows, and its field in focus then.
+    QPointer<QWidget> form_;  // a TCalcForm
+    QPointer<QWidget> formField_;
     // Posts the rows still in edit; false (the dialog stays) when a post is refused.
     bool postEdits();
 };
@@ -48,6 +63,15 @@ TParPodFm* ParPodFm();
 // filters parpod0 to the form, sets ParPodParam and ParPodKind, shows the dialog modally.
 // This is the function behind the kit's fit-ranges hook.
 void ShowParPodDialog(int formCode, int kind, const QString& paramName);
+
+// What ShowLimits says of one stored range of `param`, given what the form makes of the range's
+// values (`verdicts`, as TCalcForm::SweepVerdicts gives them): "<param>: 1; 7 .. 8 - <reason>.",
+// empty where the form takes every value.
+QString ParPodLimitsLine(const QString& param, const std::vector<double>& values,
+                         const std::vector<std::optional<QString>>& verdicts);
+// The values of a stored range the editor asks the form about: all of them up to `most`, else
+// `most` of them spread over it, its ends among them.
+std::vector<double> ParPodProbeValues(const FitRange& range, int most = 400);
 
 // The error text of a range row that a sweep could not run (a step of 0 or below, or one
 // the rounding swallows); empty when the row is fine. `begin` and `end` are ignored for kind 1.

@@ -104,14 +104,15 @@ void finishRun(FitHost& host, const FitOutcome& out)
     if (host.ended) host.ended();
 }
 
-// The value the user picked in the sweep's table, computed and written back as a solution.
+// The value the user picked in the sweep's table, computed and written back as a solution; one
+// the form now refuses (its inputs changed under the table) is not.
 void takePickedValue(FitHost& host, const QString& name, double value)
 {
     if (host.start) host.start();
     host.setValue(name, value);
     const FitStep step = host.compute();
     FitOutcome out;
-    out.end = FitEnd::Found;
+    out.end = step.valid ? FitEnd::Found : FitEnd::Exhausted;
     out.violated = !step.valid;
     out.r = step.r;
     out.evaluations = 1;

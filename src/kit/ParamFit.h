@@ -46,6 +46,9 @@ struct FitHost {
     struct SweepColumn {
         QString title, legend;
         std::function<QString()> cell;
+        // The input the column shows when it follows the swept one (a depth linked to the length):
+        // a step is checked with the cell's value there.
+        QWidget* field = nullptr;
     };
     std::function<std::vector<SweepColumn>(const QString& name)> sweepColumns;
     // Adjusts a stored sweep range before the run (a depth tied to a layer ends above it); none

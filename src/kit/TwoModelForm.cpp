@@ -261,7 +261,7 @@ void TTwoModelForm::addPlacementAndModelChecks(const QString& rowsMessage, std::
         if (show) msg::error(QStringLiteral("Заполните таблицы параметров слоев грунта."));
         return false;
     });
-    addCustomCheck([this, models](bool show) {
+    addDerivedCheck([this, models](bool show) {
         // The models of the layers as they stand now (a grid may have been filled without its
         // toolbar), thickened only where a handler already did.
         reduceBoth(false);

@@ -525,18 +525,24 @@ bool fieldChecksTypingElsewhere(const QWidget* control)
     return typed && typed != control && !control->isAncestorOf(typed) && !typed->isAncestorOf(control);
 }
 
+int g_focusHeld = 0;
+
 }  // namespace
+
+FocusHeld::FocusHeld() { ++g_focusHeld; }
+FocusHeld::~FocusHeld() { --g_focusHeld; }
 
 void FocusField(QWidget* control)
 {
-    if (!control || !control->isEnabled() || !control->isVisible() || fieldChecksTypingElsewhere(control)) return;
+    if (!control || g_focusHeld > 0 || !control->isEnabled() || !control->isVisible() || fieldChecksTypingElsewhere(control))
+        return;
     control->setFocus(Qt::OtherFocusReason);
     BringIntoView(control);  // also when it had the focus, scrolled out of sight
 }
 
 void ShowField(QWidget* control)
 {
-    if (!control || fieldChecksTypingElsewhere(control)) return;
+    if (!control || g_focusHeld > 0 || fieldChecksTypingElsewhere(control)) return;
     for (QWidget* w = control; w && !w->isWindow(); w = w->parentWidget())
         if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
             if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(w);

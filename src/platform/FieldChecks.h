@@ -110,6 +110,15 @@ void FocusField(QWidget* control);
 // Shows the field: every tab page on the way to it turned to it, scrolled into view in every
 // scroll area around it, and focused.
 void ShowField(QWidget* control);
+// While one lives, no check shows or focuses the field it names: a check asked for its message
+// while the user's focus stays where it is (the step of a sweep).
+class FocusHeld {
+public:
+    FocusHeld();
+    ~FocusHeld();
+    FocusHeld(const FocusHeld&) = delete;
+    FocusHeld& operator=(const FocusHeld&) = delete;
+};
 // Runs `change` with `field` focused, so that it counts as the user's change of that field,
 // then gives the focus back to the widget of the window that had it.
 void RunFocused(QWidget* field, const std::function<void()>& change);

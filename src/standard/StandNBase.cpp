@@ -455,7 +455,7 @@ void TStandNBase::declareSoilChecks()
         if (show) msg::error(QStringLiteral("Заполните таблицы параметров слоев грунта."));
         return false;
     });
-    addCustomCheck([this](bool show) { return checkModelsNow(show); });
+    addDerivedCheck([this](bool show) { return checkModelsNow(show); });
 }
 
 bool TStandNBase::checkModelsNow(bool show)

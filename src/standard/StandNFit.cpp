@@ -184,12 +184,12 @@ std::vector<FitHost::SweepColumn> TStandNBase::SweepColumns(const QString& name)
     std::vector<FitHost::SweepColumn> columns;
     const bool tied = depthTied();
     if (name == lengthName()) {
-        columns.push_back({spacingColumn(), spacingLegend(), number(fit_.in.s)});
-        if (tied) columns.push_back({standNDepthColumn(), standNDepthLegend(), number(fit_.in.depth)});
+        columns.push_back({spacingColumn(), spacingLegend(), number(fit_.in.s), EditRasV});
+        if (tied) columns.push_back({standNDepthColumn(), standNDepthLegend(), number(fit_.in.depth), EditGlub});
     } else if (name == spacingName()) {
-        columns.push_back({lengthColumn(), lengthLegend(), number(fit_.in.lv)});
+        columns.push_back({lengthColumn(), lengthLegend(), number(fit_.in.lv), EditLv});
     } else if (name == depthName() && tied) {
-        columns.push_back({lengthColumn(), lengthLegend(), number(fit_.in.lv)});
+        columns.push_back({lengthColumn(), lengthLegend(), number(fit_.in.lv), EditLv});
     }
     return columns;
 }

@@ -72,8 +72,7 @@ void TBuildFundForm::addPekvFitParam(const QString& name)
     addFitRangeField(EditPekv, 2, name);
 }
 
-void TBuildFundForm::addBuildingFitParams(const QString& lengthName, const QString& widthName, const QString& areaName,
-                                          const QString& areaLegend)
+void TBuildFundForm::addBuildingFitParams(const QString& lengthName, const QString& widthName, const QString& areaName)
 {
     const auto sides = [this] { return !EditA->text().isEmpty() && !EditB->text().isEmpty(); };
     const auto add = [this](QLineEdit* field, const QString& name, const char* from, const char* to, const QString& column,
@@ -84,7 +83,8 @@ void TBuildFundForm::addBuildingFitParams(const QString& lengthName, const QStri
     };
     add(EditA, lengthName, "5", "50", QStringLiteral("a, м"), QStringLiteral("a, м - длина здания, м"), sides);
     add(EditB, widthName, "5", "50", QStringLiteral("b, м"), QStringLiteral("b, м - ширина здания, м"), sides);
-    add(EditS, areaName, "50", "2500", QStringLiteral("S, м"), areaLegend, [sides] { return !sides(); });
+    add(EditS, areaName, "50", "2500", QStringLiteral("S, м2"), QStringLiteral("S, м2 - площадь здания, м2"),
+        [sides] { return !sides(); });
     addFitRangeField(EditA, 2, lengthName);
     addFitRangeField(EditB, 2, widthName);
     addFitRangeField(EditS, 2, areaName);

@@ -36,10 +36,8 @@ protected:
 
     // ρэ offered for fitting.
     void addPekvFitParam(const QString& name);
-    // a and b while both are given, S otherwise (a sweep offers any of them); `areaLegend` is
-    // the legend of S's column.
-    void addBuildingFitParams(const QString& lengthName, const QString& widthName, const QString& areaName,
-                              const QString& areaLegend);
+    // a and b while both are given, S otherwise (a sweep offers any of them).
+    void addBuildingFitParams(const QString& lengthName, const QString& widthName, const QString& areaName);
     // The sibling of the other building form, then the multi-layer foundation.
     void addBuildingSiblings(const QString& itemName, const QString& caption, const QString& className);
     // The change handlers of a, b, S, ρэ and the "..." button.

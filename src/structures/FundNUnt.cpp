@@ -183,7 +183,7 @@ TFundNFrm::TFundNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
                                         "горизонтальные проводники\")."));
         return false;
     });
-    addCustomCheck([this](bool show) {
+    addDerivedCheck([this](bool show) {
         QString problem = layers::checkSoil(model_);
         if (problem.isEmpty()) {
             const double p = num::round(num::parseOr(EditPe1_Pe2->text(), 0), 4);
@@ -473,13 +473,13 @@ QString TFundNFrm::focusedExtraRange() const
 std::vector<FitHost::SweepColumn> TFundNFrm::SweepColumns(const QString& name)
 {
     const FitHost::SweepColumn a{QStringLiteral("A, м"), QStringLiteral("A, м - длина фундамента, м"),
-                                 [this] { return num::general(fitL_); }};
+                                 [this] { return num::general(fitL_); }, EditDlina};
     const FitHost::SweepColumn b{QStringLiteral("B, м"), QStringLiteral("B, м - ширина фундамента, м"),
-                                 [this] { return num::general(fitB_); }};
+                                 [this] { return num::general(fitB_); }, EditShir};
     const FitHost::SweepColumn c{QStringLiteral("C, м"), QStringLiteral("C, м - высота фундамента, м"),
-                                 [this] { return num::general(fitC_); }};
+                                 [this] { return num::general(fitC_); }, EditVus};
     const FitHost::SweepColumn t{QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м"),
-                                 [this] { return num::general(fitTo_); }};
+                                 [this] { return num::general(fitTo_); }, EditGlub};
     if (name == lengthParam()) return {b, c, t};
     if (name == fundnunt::WidthParam) return {a, c, t};
     if (name == fundnunt::HeightParam) return {a, b, t};

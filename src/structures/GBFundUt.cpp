@@ -218,8 +218,7 @@ TGBFundFm::TGBFundFm(QWidget* parent) : TBuildFundForm(parent)
 
     // Fitting: ρэ always; a and b while both are given, S otherwise (a sweep offers its own).
     addPekvFitParam(gbfundut::PekvParam);
-    addBuildingFitParams(gbfundut::LengthParam, gbfundut::WidthParam, gbfundut::AreaParam,
-                         QStringLiteral("S, м - площадь здания, м2"));
+    addBuildingFitParams(gbfundut::LengthParam, gbfundut::WidthParam, gbfundut::AreaParam);
     addBuildingSiblings(QStringLiteral("popMKFundFm"), QStringLiteral("Фундаментное поле здания с металлическими колоннами..."),
                         QStringLiteral("TMKFundFm"));
 

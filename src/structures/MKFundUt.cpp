@@ -305,7 +305,7 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TBuildFundForm(parent)
     addFitRangeField(EditDb, 2, mkfundut::DbParam);
     addFitRangeField(EditDbb, 2, mkfundut::DbbParam);
     addFitRangeField(SpinNf, 3, mkfundut::NParam);
-    addBuildingFitParams(mkfundut::AParam, mkfundut::BParam, mkfundut::SParam, QStringLiteral("S, м - площадь здания, м"));
+    addBuildingFitParams(mkfundut::AParam, mkfundut::BParam, mkfundut::SParam);
 
     addBuildingSiblings(QStringLiteral("popGBFundFm"), QStringLiteral("Железобетонный фундамент здания..."),
                         QStringLiteral("TGBFundFm"));

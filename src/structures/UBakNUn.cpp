@@ -37,8 +37,14 @@ const QString DiamParam = QStringLiteral("Диаметр круглого сеч
 const QString AParam = QStringLiteral("Длина прямоугольного сечения бака, м");
 const QString BParam = QStringLiteral("Ширина прямоугольного сечения бака, м");
 
+// The fitting dialog's size, titled in the sweep's table as its sweep titles it.
 FitOffer sizeOffer(const QString& name)
 {
+    const bool diam = name == DiamParam, a = name == AParam;
+    const QString column = diam ? QStringLiteral("D, м") : a ? QStringLiteral("A, м") : QStringLiteral("B, м");
+    const QString what = diam ? QStringLiteral("диаметр круглого сечения бака")
+                         : a  ? QStringLiteral("длина прямоугольного сечения бака")
+                              : QStringLiteral("ширина прямоугольного сечения бака");
     return FitOffer{name,
                     QStringLiteral("0,5"),
                     QStringLiteral("5"),
@@ -48,8 +54,8 @@ FitOffer sizeOffer(const QString& name)
                     QStringLiteral("100"),
                     QStringLiteral("начальное значение меньше конечного"),
                     2,
-                    QString(),
-                    QString()};
+                    column,
+                    column + QStringLiteral(" - ") + what + QStringLiteral(", м")};
 }
 
 }  // namespace ubaknun
@@ -128,7 +134,7 @@ TUBakNFm::TUBakNFm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     addRequiredField(EditA);
     addRequiredField(EditB);
     addCheck(EditDiam, Check::PositiveFloat, QStringLiteral("диаметра бака"));
-    addCustomCheck([this](bool show) {
+    addDerivedCheck([this](bool show) {
         const QString problem = layers::checkModel(model_, 0, num::parseOr(EditDlina->text(), 0), realLayerMode());
         if (problem.isEmpty()) return true;
         if (show) msg::error(problem);
@@ -308,12 +314,10 @@ QPair<QString, QString> TUBakNFm::extraSweepTarget(QWidget* source) const
 
 void TUBakNFm::addExtraSweepOffers(FitHost& host) const
 {
-    host.offers.push_back(layerfit::sweepOffer(ubaknun::DiamParam, 2, QStringLiteral("D, м"),
-                                               QStringLiteral("D, м - диаметр круглого сечения бака, м")));
-    host.offers.push_back(layerfit::sweepOffer(ubaknun::AParam, 2, QStringLiteral("A, м"),
-                                               QStringLiteral("A, м - длина прямоугольного сечения бака, м")));
-    host.offers.push_back(layerfit::sweepOffer(ubaknun::BParam, 2, QStringLiteral("B, м"),
-                                               QStringLiteral("B, м - ширина прямоугольного сечения бака, м")));
+    for (const QString& name : {ubaknun::DiamParam, ubaknun::AParam, ubaknun::BParam}) {
+        const FitOffer o = ubaknun::sizeOffer(name);
+        host.offers.push_back(layerfit::sweepOffer(name, 2, o.column, o.legend));
+    }
 }
 
 QString TUBakNFm::focusedExtraRange() const

@@ -3,13 +3,17 @@
 #include "CountEdit.h"
 #include "Database.h"
 #include "DbGrid.h"
+#include "DiagForm.h"
 #include "DlgCommon.h"
 #include "EUFrame.h"
 #include "HistUnt1.h"
+#include "KitHooks.h"
 #include "Luch2Unt.h"
 #include "LuchUnit.h"
 #include "LuchUnt1.h"
 #include "MissingCoefficient.h"
+#include "NumText.h"
+#include "ParPodFm.h"
 #include "ReportWindow.h"
 #include "SpecUnit.h"
 #include "SpinStep.h"
@@ -23,11 +27,14 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QAbstractItemModel>
+#include <QPushButton>
 #include <QLabel>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QToolButton>
+#include <utility>
 
 namespace {
 
@@ -444,4 +451,62 @@ TEST_F(Luch2Test, CoefficientGridsShowTheirOwnColumnTitles)
         const int col = grid->horizontalHeader()->logicalIndex(shown);
         EXPECT_EQ(grid->model()->headerData(col, Qt::Horizontal).toString(), QString::fromUtf8(title));
     }
+}
+
+// The count stored as 1 .. 8 (the range editor takes it): the sweep's table lists 1, 7 and 8 as
+// refused by the form's own check, never as R computed with the six-ray coefficient; a required
+// resistance only 7 rays would meet is not met, nothing is written back, and the failure names the
+// check. The range editor says which values of the range the form does not take.
+TEST_F(LuchFrm1Test, ACountTheFormRefusesIsNoStepOfTheSweep)
+{
+    example();
+    form->btnScore->click();
+    ASSERT_EQ(form->EditVS1->text(), "10,85");
+    db::exec("UPDATE iparpod1 SET BValue = 1, EValue = 8, Shag = 1 WHERE Param = 'Количество лучей, шт.' AND Kod0 = "
+             "(SELECT Kod FROM parpod0 WHERE KodTip = 111 ORDER BY Kod LIMIT 1)");
+    const QString refused = QStringLiteral("Нарушение условий");
+    form->frmEU1->EditRtreb->setText("0,01");
+    QStringList values, results;
+    whenShown(DiagForm(), [&] {
+        const QAbstractItemModel* m = DiagForm()->StringGrid1->model();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            values << m->index(r, 0).data().toString();
+            results << m->index(r, m->columnCount() - 1).data().toString();
+        }
+        DiagForm()->reject();
+    });
+    form->N2Click(form->SpinN);
+    EXPECT_EQ(values, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+    ASSERT_EQ(results.size(), 8);
+    for (int i : {0, 6, 7}) EXPECT_EQ(results[i], refused) << values[i].toStdString();
+    for (int i = 1; i <= 5; ++i) EXPECT_NE(results[i], refused) << values[i].toStdString();
+    EXPECT_EQ(form->SpinN->text(), "3");
+
+    // Met only beyond six rays: no success, the form as it was, the check named.
+    form->frmEU1->EditRtreb->setText(num::general(num::parseOr(results[5], 0) - 0.01));
+    rec.clear();
+    form->N1Click(form->SpinN);
+    EXPECT_EQ(form->SpinN->text(), "3");
+    EXPECT_EQ(form->EditVS1->text(), "10,85");
+    ASSERT_EQ(rec.boxes().size(), 1u) << rec.texts().join("|").toStdString();
+    EXPECT_TRUE(rec.texts()[0].startsWith("Подбор параметра \"Количество лучей, шт.\" неудачен.")) << rec.texts()[0].toStdString();
+    EXPECT_TRUE(rec.texts()[0].contains("Сочетаний, не удовлетворяющих условиям расчета: 3 из 8; чаще всего: количество лучей "
+                                        "заземлителя должно быть пределах от 2 до 6 шт."))
+        << rec.texts()[0].toStdString();
+
+    // The range editor, opened on the count, says where its range leaves the form's values.
+    const auto installed = std::exchange(kithooks::fitRangesDialog, ShowParPodDialog);
+    QString said;
+    whenShown(ParPodFm(), [&said] {
+        said = ParPodFm()->lblLimits->isVisible() ? ParPodFm()->lblLimits->text() : QString();
+        ParPodFm()->btnClose->click();
+    });
+    form->SpinN->setFocus();
+    form->ButtonFrame1btnParPodborClick();
+    kithooks::fitRangesDialog = installed;
+    EXPECT_TRUE(said.contains("Количество лучей, шт.: 1; 7 .. 8 (количество лучей заземлителя должно быть пределах от 2 до 6 шт)."))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains("Длина луча")) << said.toStdString();
+    EXPECT_EQ(form->SpinN->text(), "3");
+    EXPECT_EQ(form->EditVS1->text(), "10,85");
 }

@@ -2,6 +2,7 @@
 // runs (broken off after its first step) or its dialog opens, and no error box comes instead.
 // A sweep that found nothing leaves the form's inputs, layer cells included, as they were.
 #include "CalcForm.h"
+#include "FormPopups.h"
 #include "RegisteredFormWalk.h"
 #include "ComplexForms.h"
 #include "ConstructorForms.h"
@@ -31,67 +32,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Where a user right-clicks a field: a table once on each column of its first row.
-struct PopupSpot {
-    QWidget* field;
-    int column;  // -1: not a table
-    QString where() const
-    {
-        return field->objectName() + (column >= 0 ? QStringLiteral("[0,%1]").arg(column) : QString());
-    }
-};
-
-QList<PopupSpot> popupSpots(TCalcForm* form)
-{
-    QList<PopupSpot> spots;
-    for (QWidget* w : form->findChildren<QWidget*>()) {
-        if (w->contextMenuPolicy() != Qt::CustomContextMenu || !w->isVisibleTo(form) || !w->isEnabled()) continue;
-        if (auto* t = qobject_cast<QTableWidget*>(w)) {
-            if (t->rowCount() > 0)
-                for (int c = 0; c < t->columnCount(); ++c) spots.append({w, c});
-        } else {
-            spots.append({w, -1});
-        }
-    }
-    return spots;
-}
-
-// Opens the popup at the spot; `onMenu` gets the menu while it is shown (it must close it or
-// choose an item). False when no menu came up.
-bool openPopup(const PopupSpot& spot, const std::function<void(QMenu*)>& onMenu)
-{
-    QPoint pos(2, 2);
-    if (auto* t = qobject_cast<QTableWidget*>(spot.field)) {
-        t->setCurrentCell(0, spot.column);
-        pos = t->viewport()->mapTo(t, t->visualRect(t->model()->index(0, spot.column)).center());
-    }
-    bool shown = false;
-    QPointer<QMenu> handled;
-    QTimer watch;  // runs until the popup's handler returns: a menu left open is closed
-    QObject::connect(&watch, &QTimer::timeout, [&shown, &handled, onMenu] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
-        if (menu == handled) {
-            menu->close();
-            return;
-        }
-        handled = menu;
-        shown = true;
-        onMenu(menu);
-    });
-    watch.start(5);
-    emit spot.field->customContextMenuRequested(pos);
-    return shown;
-}
-
-QList<QAction*> offeredItems(QMenu* menu)
-{
-    QList<QAction*> items;
-    for (QAction* a : menu->actions())
-        if (!a->isSeparator() && a->isVisible() && a->isEnabled() && !a->menu()) items << a;
-    return items;
-}
 
 // While an item runs: its loop stops after the first step, its dialogs close as they open.
 class ItemRun {

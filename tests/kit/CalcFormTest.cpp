@@ -62,6 +62,14 @@ public:
         addCheck(EditDlina, Check::PositiveFloat, "длины заземлителя");
         addSoilRangeCheck(pFrame);
         addCheck(EditDepth, Check::PositiveDepth, "глубины заложения");
+        // Beyond the method, which the fitting formula knows nothing of.
+        addCustomCheck([this](bool show) {
+            if (num::parseOr(EditDlina->text(), 0) <= 10) return true;
+            if (show) msg::error("Ошибка. Длина заземлителя должна быть не более 10 м.");
+            return false;
+        });
+        addFitParam(FitOffer{"Длина заземлителя, м", "1", "5", "1", "double", "", "", "", 2, "L, м", "L, м - длина заземлителя, м"},
+                    EditDlina);
     }
     int HelpContext() const override { return 25; }
 
@@ -74,7 +82,16 @@ protected:
         EditPe->setText(forcedPe ? num::general(*forcedPe) : QString());
         return true;
     }
-    FitStep FitCompute() override { return FitStep::result(forcedR.value_or(1)); }
+    // Fitting: R = 20 / L of the working length.
+    double fitL = 0;
+    void FitStart() override { fitL = num::parseOr(EditDlina->text(), 0); }
+    void FitSet(const QString&, double v) override { fitL = v; }
+    FitStep FitCompute() override
+    {
+        if (forcedR) return FitStep::result(*forcedR);
+        return fitL > 0 ? FitStep::result(20 / fitL) : FitStep::violated();
+    }
+    void FitWriteBack(const FitOutcome&) override { EditDlina->setText(num::general(fitL)); }
 };
 
 struct CalcFixture : ::testing::Test {
@@ -369,4 +386,57 @@ TEST_F(CalcFixture, InputMaximumAndDepthChecks)
         EXPECT_EQ(form.EditVS1->text().isEmpty(), !c.message.isEmpty());
         c.field->setText(kept);
     }
+}
+
+// A fitting or sweep step is held to the form's own checks with its value in the field that shows
+// it, for the moment of the check only: the field's text, its change handlers, the focus and the
+// message boxes know nothing of it. A step the checks refuse is no answer and is never written back.
+TEST_F(CalcFixture, AStepTheFormsChecksRefuseIsNoAnswer)
+{
+    form.Calculate(true);
+    ASSERT_FALSE(form.EditVS1->text().isEmpty()) << rec.texts().join("|").toStdString();
+    FocusWithoutExitCheck(form.pFrame->EditPKV, Qt::OtherFocusReason);
+    int changes = 0;
+    QObject::connect(form.EditDlina, &QLineEdit::textChanged, [&changes] { ++changes; });
+    rec.clear();
+
+    FitHost sweep = form.fitHost(true);
+    sweep.start();
+    const QString beyond = "Ошибка. Длина заземлителя должна быть не более 10 м.";
+    struct Case {
+        double l;
+        bool valid;
+        QString reason;
+    };
+    for (const Case& c : {Case{5, true, {}}, Case{10, true, {}}, Case{12, false, beyond}, Case{1e7, false,
+                          "Значение длины заземлителя должно быть не больше 1000000."},
+                          Case{0, false, "Значение длины заземлителя должно быть больше 0."}}) {
+        sweep.setValue("Длина заземлителя, м", c.l);
+        const FitStep step = sweep.compute();
+        EXPECT_EQ(step.valid, c.valid) << c.l;
+        EXPECT_EQ(step.reason, c.reason) << c.l;
+    }
+    sweep.ended();
+    EXPECT_EQ(form.EditDlina->text(), "5");
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(form.focusWidget(), form.pFrame->EditPKV);
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+
+    // The fitting of several parameters likewise: from 14 m down, the first length the form takes.
+    FitHost fitting = form.fitHost(false);
+    fitting.start();
+    FitHooks hooks;
+    hooks.setValue = fitting.setValue;
+    hooks.compute = fitting.compute;
+    hooks.yield = [] {};
+    const FitOutcome out = fit::run({FitRange{"Длина заземлителя, м", 14, 2, 2}}, 2.5, hooks);
+    ASSERT_TRUE(out.found());
+    EXPECT_EQ(out.values, std::vector<double>{10});
+    EXPECT_EQ(out.violations, 2);
+    EXPECT_EQ(out.commonReason, beyond);
+    fitting.finish(out);
+    fitting.ended();
+    EXPECT_EQ(form.EditDlina->text(), "10");
+    form.Calculate(true);
+    EXPECT_FALSE(form.EditVS1->text().isEmpty()) << rec.texts().join("|").toStdString();
 }
