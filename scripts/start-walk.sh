@@ -128,6 +128,26 @@ clients() {   # managed top-level windows, decimal ids
   local h
   for h in $(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -o '0x[0-9a-fA-F]*'); do printf '%d\n' "$h"; done
 }
+# standing: the managed windows bottom to top by title, the active one marked with *
+standing() {
+  local w active list=()
+  active=$(xdotool getactivewindow 2>/dev/null)
+  for w in $(clients); do
+    list+=("$([ "$w" = "$active" ] && echo '*')«$(xdotool getwindowname "$w" 2>/dev/null)»")
+  done
+  [ ${#list[@]} -gt 0 ] && (IFS=,; echo "${list[*]}") || echo none
+}
+# threads_of PID: the threads of the process and of its children, each by name, state and what it waits in
+threads_of() {
+  local p t list=()
+  for p in "$1" $(pgrep -P "$1" 2>/dev/null); do
+    for t in /proc/"$p"/task/*; do
+      [ -r "$t/stat" ] || continue
+      list+=("$(cat "$t/comm" 2>/dev/null) $(sed 's/.*) \([A-Z]\).*/\1/' "$t/stat" 2>/dev/null) $(cat "$t/wchan" 2>/dev/null)")
+    done
+  done
+  [ ${#list[@]} -gt 0 ] && (IFS=,; echo "${list[*]}") || echo none
+}
 find_main() {
   local w
   for w in $(clients); do
@@ -226,6 +246,11 @@ one_start() {
     wait "$APP_PID"; code=$?
     ended="$ended, exit status $code"
   else
+    # What stood on the screen then, for whoever reads why the close went nowhere.
+    [ -n "$MAIN_WIN" ] && {
+      note="${note:+$note; }windows then: $(standing); threads then: $(threads_of "$APP_PID")"
+      import -window root "$OUT_DIR/shots/start-$(printf %02d "$k")-not-closed.png" 2>/dev/null
+    }
     stop_pid "$APP_PID"
     ended="${MAIN_WIN:+Alt+F4 did not end the program: }ended by the walk"
   fi

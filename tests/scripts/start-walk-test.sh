@@ -28,7 +28,9 @@ while IFS='|' read -r name want kept; do
   bash "$root/scripts/start-walk.sh" "$work/$name" "$work/out-$name" 1 >"$work/$name.txt" 2>&1
   rc=$?
   [ $rc -eq 1 ] || fail "$name: the walk ended with $rc, not 1: $(cat "$work/$name.txt")"
-  grep -q "ERROR.*$want" "$work/out-$name/report.txt" || fail "$name: the report does not name \"$want\": $(cat "$work/out-$name/report.txt")"
+  grep -q "ERROR.*$want" "$work/out-$name/report.txt" ||
+    fail "$name: the report does not name \"$want\": $(cat "$work/out-$name/report.txt")
+the walk's log: $(tail -n 20 "$work/out-$name/walk.log")"
   if [ -n "$kept" ]; then
     grep -q "$kept" "$work/out-$name/output/start-01.err" 2>/dev/null || fail "$name: the error output was not kept"
   fi
