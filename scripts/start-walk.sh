@@ -137,10 +137,20 @@ standing() {
   done
   [ ${#list[@]} -gt 0 ] && (IFS=,; echo "${list[*]}") || echo none
 }
+# children_of PID: the processes PID started
+children_of() {
+  local parent=$1 f s
+  for f in /proc/[0-9]*/stat; do
+    { read -r s <"$f"; } 2>/dev/null || continue
+    s=${s##*) }
+    set -- $s
+    [ "$2" = "$parent" ] && { f=${f#/proc/}; echo "${f%/stat}"; }
+  done
+}
 # threads_of PID: the threads of the process and of its children, each by name, state and what it waits in
 threads_of() {
   local p t list=()
-  for p in "$1" $(pgrep -P "$1" 2>/dev/null); do
+  for p in "$1" $(children_of "$1"); do
     for t in /proc/"$p"/task/*; do
       [ -r "$t/stat" ] || continue
       list+=("$(cat "$t/comm" 2>/dev/null) $(sed 's/.*) \([A-Z]\).*/\1/' "$t/stat" 2>/dev/null) $(cat "$t/wchan" 2>/dev/null)")
