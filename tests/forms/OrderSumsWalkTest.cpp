@@ -48,15 +48,6 @@ QStringList orderSumsOrderLines(TCalcForm* form)
     return lines;
 }
 
-QStringList orderSumsReportLines(TCalcForm* form)
-{
-    // Superscripts marked, so a power written as one reads as one.
-    QStringList lines;
-    static const QRegularExpression breaks(QStringLiteral("[\r\n\u2028]"));
-    for (const QString& paragraph : testsupport::freshReportParagraphs(form)) lines << paragraph.split(breaks);
-    return lines;
-}
-
 class OrderSumsWalk : public RegisteredFormWalk {
 protected:
     static void TearDownTestSuite()
@@ -135,7 +126,7 @@ TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
     QStringList misses;
     const auto check = [&](const QString& factor) {
         misses << orderSumsMisses(orderSumsOrderLines(form), QStringLiteral("×%1 порядок").arg(factor), checked);
-        misses << orderSumsMisses(orderSumsReportLines(form), QStringLiteral("×%1 отчет").arg(factor), checked);
+        misses << orderSumsMisses(testsupport::freshReportLines(form), QStringLiteral("×%1 отчет").arg(factor), checked);
     };
     check(QStringLiteral("1"));
     const QList<QPair<QLineEdit*, QString>> inputs = soilResistivityInputs(form);
@@ -183,7 +174,7 @@ TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
                 if (refused) continue;
                 if (power != 3 && power != 8) continue;
                 if (!calculate()) continue;
-                const QStringList order = orderSumsOrderLines(form), report = orderSumsReportLines(form);
+                const QStringList order = orderSumsOrderLines(form), report = testsupport::freshReportLines(form);
                 const QString rtreb = QLatin1String(i ? full : scientific);
                 misses << orderSumsRequiredMisses(order + report, rtreb, requiredLines);
                 misses << orderSumsMisses(order + report, QStringLiteral("Rтреб. ") + rtreb, installationChecked);
@@ -218,7 +209,7 @@ TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
             const QString what = QStringLiteral("%1 «%2»: ").arg(QString::fromUtf8(t.symbol), QString::fromUtf8(t.text));
             const QStringList typingSaid = rec.texts();
             if (calculate()) {
-                const QStringList order = orderSumsOrderLines(form), report = orderSumsReportLines(form);
+                const QStringList order = orderSumsOrderLines(form), report = testsupport::freshReportLines(form);
                 ++writtenTexts;
                 for (const QString& miss : orderSumsKeystrokes(order + report)) misses << what + miss;
                 misses << orderSumsMisses(order + report, what, installationChecked);
@@ -243,7 +234,7 @@ TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
             ++largestRefused;
         typed(eu->EditRtreb, "100");
         if (calculate()) {
-            const QStringList order = orderSumsOrderLines(form), report = orderSumsReportLines(form);
+            const QStringList order = orderSumsOrderLines(form), report = testsupport::freshReportLines(form);
             ++installationReports;
             installationLines += int(order.size() + report.size());
             misses << orderSumsMisses(order, QStringLiteral("Rтреб. 1E308 порядок"), installationChecked);

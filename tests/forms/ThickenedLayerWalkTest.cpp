@@ -92,14 +92,6 @@ QStringList thickenedLayerOrderLines(TCalcForm* form)
     return lines;
 }
 
-QStringList thickenedLayerReportLines(TCalcForm* form)
-{
-    QStringList lines;
-    static const QRegularExpression breaks(QStringLiteral("[\r\n\u2028]"));
-    for (const QString& paragraph : testsupport::freshReportParagraphs(form)) lines << paragraph.split(breaks);
-    return lines;
-}
-
 // The layer list's lines that hold more than one layer, or a thickness without its metres.
 QStringList thickenedLayerListMisses(const QStringList& lines, int& lists)
 {
@@ -153,7 +145,7 @@ TEST_P(ThickenedLayerWalk, PrintedMeansTakeTheThicknessesTheCalculationUsed)
             for (const QString& miss : printedarith::misses(line, &lines)) misses << where + QStringLiteral(": ") + miss + QStringLiteral("   ← ") + line;
     };
     check(thickenedLayerOrderLines(form), QStringLiteral("порядок"));
-    const QStringList report = thickenedLayerReportLines(form);
+    const QStringList report = testsupport::freshReportLines(form);
     check(report, QStringLiteral("отчет"));
     misses << thickenedLayerListMisses(report, layerLists);
     form->close();

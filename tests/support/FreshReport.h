@@ -5,6 +5,7 @@
 #include "MarkedReport.h"
 #include "ReportWindow.h"
 #include "btnFrame.h"
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTextDocument>
 #include <QToolButton>
@@ -24,6 +25,15 @@ inline QStringList freshReportParagraphs(TCalcForm* form)
     form->Report(false);
     const QStringList lines = markedParagraphs(window.hasDocument() ? window.document() : nullptr);
     empty();
+    return lines;
+}
+
+// The same, line by line: a paragraph's line breaks split it.
+inline QStringList freshReportLines(TCalcForm* form)
+{
+    static const QRegularExpression breaks(QStringLiteral("[\r\n\u2028]"));
+    QStringList lines;
+    for (const QString& paragraph : freshReportParagraphs(form)) lines << paragraph.split(breaks);
     return lines;
 }
 

@@ -573,16 +573,7 @@ QString helpMessagesHtml(const QString& page)
 }
 
 // Compared letter case, runs of blanks, dashes and quote kinds aside.
-QString helpMessagesFolded(QString text)
-{
-    text = text.toLower();
-    text.replace(QChar(0x0451), QChar(0x0435));  // ё
-    for (QChar q : {QChar(0x00AB), QChar(0x00BB), QChar(0x201C), QChar(0x201D), QChar(0x201E)}) text.replace(q, u'"');
-    for (QChar d : {QChar(0x2014), QChar(0x2013), QChar(0x2212)}) text.replace(d, u'-');
-    text.replace(QChar(0x00A0), u' ');
-    text.remove(QChar(0x200B));
-    return text.simplified();
-}
+QString helpMessagesFolded(QString text) { return helpCaptionsFolded(text.remove(QChar(0x200B))); }
 
 // What a page quotes in «…», each quotation whole (one quoted inside another stays in it), as a
 // pattern of the whole message in which "…" stands for what the window puts in.

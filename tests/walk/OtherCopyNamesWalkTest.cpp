@@ -70,6 +70,36 @@ protected:
     {
         return !errors.isEmpty() && errors.front().contains(u'"' + name + u'"');
     }
+    // The class of the first form of the list of single electrodes.
+    static QString firstSingle()
+    {
+        for (const app::CalcForm& f : app::calcForms())
+            if (f.list == app::CalcListKind::Single && f.item == 1) return f.className;
+        return QString();
+    }
+    // The form of the class opened through its list and prepared, `choice` chosen in its list
+    // `listName` as the user chooses it; null (a failure said) where any of it is missing.
+    static TCalcForm* openChoosing(const QString& className, const QString& listName, const QString& choice,
+                                   const std::function<void(TCalcForm*)>& prepare)
+    {
+        const app::CalcForm* entry = app::calcFormByClass(className);
+        auto* form = entry ? qobject_cast<TCalcForm*>(app::openFormByListText(entry->listText())) : nullptr;
+        if (!form) {
+            ADD_FAILURE() << "no form " << className.toStdString();
+            return nullptr;
+        }
+        formactivation::windowActivated(form);
+        if (prepare) prepare(form);
+        auto* list = form->findChild<QComboBox*>(listName);
+        const int at = list ? list->findText(choice) : -1;
+        if (at < 0) {
+            ADD_FAILURE() << "no «" << choice.toStdString() << "» in " << listName.toStdString();
+            return nullptr;
+        }
+        list->setCurrentIndex(at);
+        emit list->activated(at);
+        return form;
+    }
     msg::Recorder rec;
 };
 
@@ -81,11 +111,7 @@ TEST_F(OtherCopyNames, AFormFollowsTheRecordItShowsWhereverItWasChanged)
                              soil));
     const QString hakGor = db::scalar(QStringLiteral("SELECT Name FROM HakGoriz ORDER BY rowid")).toString();
     const QString hakGorOther = db::scalar(QStringLiteral("SELECT Name FROM HakGoriz ORDER BY rowid LIMIT 1 OFFSET 1")).toString();
-    const QString single1 = [] {
-        for (const app::CalcForm& f : app::calcForms())
-            if (f.list == app::CalcListKind::Single && f.item == 1) return f.className;
-        return QString();
-    }();
+    const QString single1 = firstSingle();
     const std::vector<FormKind> kinds = {
         {"soil", single1, {"P_udel.DB", "Grunt", "Тест", "Другой"}, "ComboGrunt",
          "SELECT Grunt FROM hist1 WHERE Name = ?"},
@@ -108,18 +134,9 @@ TEST_F(OtherCopyNames, AFormFollowsTheRecordItShowsWhereverItWasChanged)
     int steps = 0, held = 0;
     for (const FormKind& kind : kinds) {
         SCOPED_TRACE(kind.what);
-        const app::CalcForm* entry = app::calcFormByClass(kind.className);
-        ASSERT_TRUE(entry) << kind.className.toStdString();
-        auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(entry->listText()));
+        TCalcForm* form = openChoosing(kind.className, kind.list, kind.steps.shown, kind.prepare);
         ASSERT_TRUE(form);
-        formactivation::windowActivated(form);
-        if (kind.prepare) kind.prepare(form);
         auto* list = form->findChild<QComboBox*>(kind.list);
-        ASSERT_TRUE(list);
-        const int at = list->findText(kind.steps.shown);
-        ASSERT_GE(at, 0) << kind.steps.shown.toStdString();
-        list->setCurrentIndex(at);
-        emit list->activated(at);
         ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << rec.texts().join(u'|').toStdString();
         ASSERT_EQ(list->currentText(), kind.steps.shown);
         const QString r = form->resultField()->text();
@@ -203,11 +220,7 @@ TEST_F(OtherCopyNames, AFormFollowsTheValuesOfItsRecordWhereverTheyWereChanged)
     const auto soilRo0 = [](TCalcForm* form, int change) {
         form->findChild<QLineEdit*>(QStringLiteral("EditRo0"))->setText(change == 0 ? QStringLiteral("500") : QStringLiteral("300"));
     };
-    const QString single1 = [] {
-        for (const app::CalcForm& f : app::calcForms())
-            if (f.list == app::CalcListKind::Single && f.item == 1) return f.className;
-        return QString();
-    }();
+    const QString single1 = firstSingle();
     const auto chosenVariant = [](TCalcForm* form) {
         QSqlQuery q = db::query(QStringLiteral("SELECT Kod, Tol, Sloev FROM pokrutie1 WHERE Kod0 = ? ORDER BY Kod"),
                                 {form->findChild<QComboBox*>(QStringLiteral("cmbVid"))->currentData()});
@@ -254,18 +267,8 @@ TEST_F(OtherCopyNames, AFormFollowsTheValuesOfItsRecordWhereverTheyWereChanged)
     int steps = 0, held = 0;
     for (const ValueKind& kind : kinds) {
         SCOPED_TRACE(kind.what);
-        const app::CalcForm* entry = app::calcFormByClass(kind.className);
-        ASSERT_TRUE(entry) << kind.className.toStdString();
-        auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(entry->listText()));
+        TCalcForm* form = openChoosing(kind.className, kind.list, kind.choice, kind.prepare);
         ASSERT_TRUE(form);
-        formactivation::windowActivated(form);
-        if (kind.prepare) kind.prepare(form);
-        auto* list = form->findChild<QComboBox*>(kind.list);
-        ASSERT_TRUE(list);
-        const int at = list->findText(kind.choice);
-        ASSERT_GE(at, 0) << kind.choice.toStdString();
-        list->setCurrentIndex(at);
-        emit list->activated(at);
         if (form->ButtonFrame1->btnAutoScore->isChecked()) form->ButtonFrame1->btnAutoScore->click();
         ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << rec.texts().join(u'|').toStdString();
         const QStringList changes = kind.steps(form);
