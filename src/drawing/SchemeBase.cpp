@@ -30,7 +30,8 @@ double PixelsToMeters(int pixels, int scale)
     return num::round(double(pixels) / 38.0 / 100.0 * scale, 3);
 }
 
-QString mmText(double metres) { return num::computed(metres * 1000.0); }
+// A length worked out (a cell of 20/3 m) is no "6666,66666666667".
+QString mmText(double metres) { return num::format(QStringLiteral("0.###"), metres * 1000.0); }
 
 void RotateBitmap90(Bitmap& bm)
 {
