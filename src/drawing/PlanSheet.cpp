@@ -116,11 +116,11 @@ void DrawVerticalRuler(Bitmap& bm, const PlanProject* project, int height)
         Bitmap label(tw + 2, textHeight(bm, text) + 2);
         rulerFont(label, p);
         label.canvas.brushColor = bm.canvas.brushColor;
-        label.image.fill(bm.canvas.brushColor.rgb());
+        fillRect(label, 0, 0, label.width(), label.height(), bm.canvas.brushColor);
         textOut(label, 1, 1, text);
         RotateBitmap90(label);
         const int lw = label.width(), lh = label.height();
-        copyRect(bm, w / 2 - lw / 2 - 1, y - lh / 2, w / 2 + lw / 2, y + lh / 2 + 1, label.image,
+        copyRect(bm, w / 2 - lw / 2 - 1, y - lh / 2, w / 2 + lw / 2, y + lh / 2 + 1, label,
                  0, 0, lw, lh);
         return !last;
     });

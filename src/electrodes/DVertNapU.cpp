@@ -263,7 +263,7 @@ draw::Bitmap TDVertNapF::DrawScheme(int scale)
     draw::SetSchemeFont(bm);
     draw::DrawGroundSurface(bm, 30);
     draw::DrawHomogeneousSoil(bm, pFrame->ComboGrunt->currentText(), FillSoil::schemeLabel(pFrame), 30);
-    draw::DrawVerticalDimension(bm, axis, 30, axis - w / 2 - 35, draw::MetersToPixels(scale, t) + 30, num::computed(t * 1000),
+    draw::DrawVerticalDimension(bm, axis, 30, axis - w / 2 - 35, draw::MetersToPixels(scale, t) + 30, draw::mmText(t),
                                 true, true);
     drawFillAndRod(bm, axis, w / 2, scale, to, dl);
     return bm;

@@ -228,7 +228,7 @@ draw::Bitmap TEdgePlateForm::drawPlateScheme(int scale, const QString& label,
     draw::Bitmap probe(10, 10);
     draw::SetSchemeFont(probe);
     const int w = draw::textWidth(probe, label + QStringLiteral(" Ом м"));
-    const bool fits = draw::textWidth(probe, num::computed(a * 1000)) + 4 < ap - 1;
+    const bool fits = draw::textWidth(probe, draw::mmText(a)) + 4 < ap - 1;
     draw::Bitmap bm(w + bp + (fits ? 107 : 132), tp + ap + 90);
     draw::SetSchemeFont(bm);
     draw::DrawGroundSurface(bm, 30);

@@ -447,7 +447,7 @@ draw::Bitmap TVert2Fm::DrawScheme(int scale)
                   + 37;
     // The part of the rod below the layer boundary, with its label in millimetres.
     const double m = l - h + to;
-    const QString mText = num::format(QStringLiteral("0.###"), m * 1000);
+    const QString mText = draw::mmText(m);
     const bool narrow = draw::textWidth(probe, mText) + 4 < draw::MetersToPixels(scale, l + to - h) - 1;
 
     draw::Bitmap bm(narrow ? g + 100 : g + 125,

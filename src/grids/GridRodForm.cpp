@@ -211,9 +211,7 @@ TGridRodForm::TGridRodForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
 
     connect(btnModel, &QPushButton::clicked, this, [this] { btnModelClick(); });
     connect(btnUpr_dop, &QPushButton::clicked, this, [this] { btnUpr_dopClick(); });
-    connect(Memo1, &QPlainTextEdit::textChanged, this,
-            [this] { ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty()); });
-    ButtonFrame1->btnMemo->setEnabled(false);
+    EnableWithOrder(ButtonFrame1->btnMemo, Memo1);
 }
 
 TGridRodForm::~TGridRodForm()

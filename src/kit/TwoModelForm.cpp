@@ -243,6 +243,7 @@ QWidget* TTwoModelForm::buildResults(const ResultWords& w)
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
+    EnableWithOrder(ButtonFrame1->btnMemo, Memo1);
     return results;
 }
 

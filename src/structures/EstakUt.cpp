@@ -212,8 +212,7 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
     for (QLineEdit* e : {EditL, EditRazmer, EditGlub, EditRas})
         connect(e, &QLineEdit::textChanged, this, [this] { EditGlubChange(); });
     connect(EditL, &QLineEdit::textChanged, this, [this] { btnPekv->setEnabled(!EditL->text().isEmpty()); });
-    connect(Memo1, &QPlainTextEdit::textChanged, this,
-            [this] { ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty()); });
+    EnableWithOrder(ButtonFrame1->btnMemo, Memo1);
     connect(chkPekv, &QCheckBox::clicked, this, [this] { recalculateIfAuto(); });
     connect(frmEU1->chkInclude, &QCheckBox::clicked, this, [this] { recalculateIfAuto(); });
     connect(btnPekv, &QPushButton::clicked, this, [this] { btnPekvClick(); });

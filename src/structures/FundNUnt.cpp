@@ -642,8 +642,8 @@ draw::Bitmap TFundNFrm::drawPlan(const SchemeFrame& f)
         draw::rectangle(bm, u, 40, u + apx, 40 + bpx);
     }
     bm.canvas.penWidth = 1;
-    draw::DrawHorizontalDimension(bm, u - 1, 40 + bpx, u + apx - 1, 65 + bpx, num::computed(f.a * 1000), true, true);
-    draw::DrawVerticalDimension(bm, u, 40, u - 15, 39 + bpx, num::computed(f.b * 1000), true, true);
+    draw::DrawHorizontalDimension(bm, u - 1, 40 + bpx, u + apx - 1, 65 + bpx, draw::mmText(f.a), true, true);
+    draw::DrawVerticalDimension(bm, u, 40, u - 15, 39 + bpx, draw::mmText(f.b), true, true);
     return bm;
 }
 
