@@ -179,10 +179,13 @@ private:
 
 // The device in grey on the plan with its rulers and the faulty conductor, electrode or
 // branch in red.
-QImage DrawSchemeFault(const zu::ProjectSettings& p, const zu::Plan& plan, const SchemeFault& fault);
+zu::PlanPainting PaintSchemeFault(const zu::ProjectSettings& p, const zu::Plan& plan, const SchemeFault& fault);
 
 // The device without objects and fences, and over it the electrodes joined in the model's order
-// with each spacing written on its segment.
+// with each spacing written on its segment: the paintings the model view shows, the images the
+// report takes.
+zu::PlanPainting PaintKontDevice(const zu::ProjectSettings& p, const zu::Plan& plan);
+zu::PlanPainting PaintKontSpacings(const zu::ProjectSettings& p, const zu::Plan& plan, DeviceType type);
 QImage DrawKontDevice(const zu::ProjectSettings& p, const zu::Plan& plan);
 void DrawKontSpacings(QImage& img, const zu::ProjectSettings& p, const zu::Plan& plan, DeviceType type);
 

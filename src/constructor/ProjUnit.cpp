@@ -248,21 +248,15 @@ void TProjForm::DrawPreview()
         return;
     }
     const ProjectSettings p = settings();
-    const QImage grid = DrawProjectPlan(&p, Plan{}, {}, preview_->takePlan());
-    const draw::PlanProject d = planProjectOf(p);
-    draw::Bitmap top, left;
-    draw::DrawHorizontalRuler(top, &d, 0);
-    draw::DrawVerticalRuler(left, &d, 0);
-    preview_->setPlan(grid, top.image, left.image);
+    preview_->setPlan(PaintProjectPlan(&p, Plan{}), HorizontalRulerOf(&p), VerticalRulerOf(&p));
 }
 
 void TProjForm::ClearPreview()
 {
-    QImage plan(200, 200, QImage::Format_RGB32), top(200, 20, QImage::Format_RGB32), left(20, 200, QImage::Format_RGB32);
-    plan.fill(draw::clWindow());
+    QImage top(200, 20, QImage::Format_RGB32), left(20, 200, QImage::Format_RGB32);
     top.fill(draw::clBtnFace());
     left.fill(draw::clBtnFace());
-    preview_->setPlan(plan, top, left);
+    preview_->setPlan(PlainPainting(QSize(200, 200), draw::clWindow()), top, left);
 }
 
 void TProjForm::UpdateViewButton()
@@ -293,10 +287,9 @@ void TProjForm::showEvent(QShowEvent* e)
 void TProjForm::hideEvent(QHideEvent* e)
 {
     TZuDialog::hideEvent(e);
-    // The constructor keeps the dialog for the next project: a large plan's gigabyte goes with
-    // it closing (showing it again draws the plan afresh).
+    // The constructor keeps the dialog for the next project: a draw that waited goes with it
+    // closing (showing it again draws the plan afresh).
     autoPreview_->cancel();
-    preview_->takePlan();
 }
 
 }  // namespace zu

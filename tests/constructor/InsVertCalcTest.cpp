@@ -99,12 +99,12 @@ TEST(InsVert, ThePreviewShowsEachNewElectrodeWithItsHint)
     TInsVertF dialog;
     InsVertInput in = rectangle();
     in.electrodes = {{5, 5}};  // one corner already taken
-    QImage plan(400, 400, QImage::Format_RGB32);
-    dialog.setInput(in, 500, plan, QImage(400, 20, QImage::Format_RGB32), QImage(20, 400, QImage::Format_RGB32), "3");
+    dialog.setInput(in, 500, PlainPainting(QSize(400, 400), Qt::white), QImage(400, 20, QImage::Format_RGB32),
+                    QImage(20, 400, QImage::Format_RGB32), "3");
     dialog.rdgTip->setItemIndex(0);
     dialog.findChild<QPushButton*>("btnPreview")->click();
-    const QList<QLabel*> markers = dialog.preview_->images();
+    const QList<PreviewMark> markers = dialog.preview_->marks();
     ASSERT_EQ(markers.size(), 3);
-    EXPECT_EQ(markers[0]->toolTip().section('\n', 1, 1), "координаты: Х=35 м, Y=5 м; ");
-    EXPECT_EQ(markers[0]->geometry().topLeft(), QPoint(266 - 5, 38 - 5));
+    EXPECT_EQ(markers[0].hint.section('\n', 1, 1), "координаты: Х=35 м, Y=5 м; ");
+    EXPECT_EQ(markers[0].rect.topLeft(), QPoint(266 - 5, 38 - 5));
 }
