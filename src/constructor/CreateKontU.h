@@ -131,10 +131,6 @@ protected:
     void ClearModelResults() override;
     void showNoProject() override;
     QStringList projectTypes(const std::vector<zu::ProjectSettings>& projects) override;
-    std::optional<QString> refuseShift(const std::vector<zu::ProjectStore::Move>& moves) const override
-    {
-        return ShiftRefusal(moves);
-    }
 
 private:
     KontEditorState kontState() const;

@@ -1502,7 +1502,7 @@ void TCreateZUF::mnSdvigClick()
     if (!run(d))
         return;
     const auto moves = schemeMoves(plan_, d->dX(), d->dY(), project_->snap);
-    if (const auto why = refuseShift(moves)) {
+    if (const auto why = ShiftRefusal(moves)) {
         msg::error(*why);
         return;
     }

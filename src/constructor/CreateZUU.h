@@ -184,8 +184,6 @@ protected:
     // After every change of the plan.
     virtual void afterChange();
     virtual void showNoProject();
-    // Why a shift of the scheme may not be stored; none lets it through.
-    virtual std::optional<QString> refuseShift(const std::vector<ProjectStore::Move>&) const { return std::nullopt; }
     // The column "Тип ЗУ" of the open dialog (hidden when empty).
     virtual QStringList projectTypes(const std::vector<ProjectSettings>&) { return {}; }
 
