@@ -579,31 +579,41 @@ void TCreateZUF::buildPage(QHBoxLayout* layout)
 }
 
 // --- dialogs -----------------------------------------------------------------------------------
-TProjForm* TCreateZUF::projForm() { return projForm_ ? projForm_ : projForm_ = new TProjForm(this); }
-TOpenForm* TCreateZUF::openForm() { return openForm_ ? openForm_ : openForm_ = new TOpenForm(this); }
-TRegionFm* TCreateZUF::regionForm() { return regionForm_ ? regionForm_ : regionForm_ = new TRegionFm(this); }
-TMessageF* TCreateZUF::messageForm() { return messageForm_ ? messageForm_ : messageForm_ = new TMessageF(this); }
-TSdvigFrm* TCreateZUF::sdvigForm() { return sdvigForm_ ? sdvigForm_ : sdvigForm_ = new TSdvigFrm(this); }
-TVertEqFm* TCreateZUF::vertEqForm() { return vertEqForm_ ? vertEqForm_ : vertEqForm_ = new TVertEqFm(this); }
-TInsVertF* TCreateZUF::insVertForm() { return insVertForm_ ? insVertForm_ : insVertForm_ = new TInsVertF(this); }
-TViewModelF* TCreateZUF::viewModelForm()
+// The dialogs both constructors share come with the values of their last use in either.
+namespace {
+template <typename D>
+D* sharedDialog(D*& kept, QWidget* owner)
 {
-    return viewModelForm_ ? viewModelForm_ : viewModelForm_ = new TViewModelF(this);
+    if (!kept)
+        kept = new D(owner);
+    kept->recallLastUse();
+    return kept;
 }
+}  // namespace
+
+TProjForm* TCreateZUF::projForm() { return projForm_ ? projForm_ : projForm_ = new TProjForm(this); }
+TOpenForm* TCreateZUF::openForm() { return sharedDialog(openForm_, this); }
+TRegionFm* TCreateZUF::regionForm() { return sharedDialog(regionForm_, this); }
+TMessageF* TCreateZUF::messageForm() { return sharedDialog(messageForm_, this); }
+TSdvigFrm* TCreateZUF::sdvigForm() { return sharedDialog(sdvigForm_, this); }
+TVertEqFm* TCreateZUF::vertEqForm() { return sharedDialog(vertEqForm_, this); }
+TInsVertF* TCreateZUF::insVertForm() { return sharedDialog(insVertForm_, this); }
+TViewModelF* TCreateZUF::viewModelForm() { return sharedDialog(viewModelForm_, this); }
 
 TElementDlg* TCreateZUF::elementForm(Kind kind)
 {
-    if (TElementDlg* d = elementForms_.value(kind))
-        return d;
-    TElementDlg* d = nullptr;
-    switch (kind) {
-    case Kind::Object: d = new TObjectFm(this); break;
-    case Kind::GorProv: d = new TGorProvFm(this); break;
-    case Kind::VertElek: d = new TVertElFm(this); break;
-    case Kind::Ograda: d = new TOgradaFm(this); break;
-    case Kind::Region: return nullptr;
+    TElementDlg* d = elementForms_.value(kind);
+    if (!d) {
+        switch (kind) {
+        case Kind::Object: d = new TObjectFm(this); break;
+        case Kind::GorProv: d = new TGorProvFm(this); break;
+        case Kind::VertElek: d = new TVertElFm(this); break;
+        case Kind::Ograda: d = new TOgradaFm(this); break;
+        case Kind::Region: return nullptr;
+        }
+        elementForms_.insert(kind, d);
     }
-    elementForms_.insert(kind, d);
+    d->recallLastUse();
     return d;
 }
 

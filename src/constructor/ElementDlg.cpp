@@ -360,6 +360,21 @@ void TElementDlg::rdgOrientClick()
     }
 }
 
+void TElementDlg::keepValues(QVariantHash& values) const
+{
+    if (shpObjectColor)
+        values.insert(QStringLiteral("shpObjectColor"), swatch());
+}
+
+void TElementDlg::recallValues(const QVariantHash& values)
+{
+    if (!shpObjectColor || !values.contains(QStringLiteral("shpObjectColor")))
+        return;
+    QPalette p = shpObjectColor->palette();
+    p.setColor(QPalette::Window, values.value(QStringLiteral("shpObjectColor")).value<QColor>());
+    shpObjectColor->setPalette(p);
+}
+
 void TElementDlg::showEvent(QShowEvent* e)
 {
     ClearPreview();

@@ -70,6 +70,9 @@ protected:
                 const QString& countName, const QString& countLabel, const QString& shiftPanel, Names names,
                 const Look& look);
     void showEvent(QShowEvent* e) override;
+    // The object's colour travels with the fields.
+    void keepValues(QVariantHash& values) const override;
+    void recallValues(const QVariantHash& values) override;
 
 private:
     bool checkFields(bool withName);

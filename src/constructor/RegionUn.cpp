@@ -756,6 +756,13 @@ bool TRegionFm::eventFilter(QObject* watched, QEvent* e)
     return TZuDialog::eventFilter(watched, e);
 }
 
+void TRegionFm::keepValues(QVariantHash& values) const { values.insert(QStringLiteral("RegionForma"), RegionForma); }
+
+void TRegionFm::recallValues(const QVariantHash& values)
+{
+    RegionForma = values.value(QStringLiteral("RegionForma"), RegionForma).toInt();
+}
+
 void TRegionFm::showEvent(QShowEvent* e)
 {
     TZuDialog::showEvent(e);

@@ -67,6 +67,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // The form the dialog opens on travels with its fields.
+    void keepValues(QVariantHash& values) const override;
+    void recallValues(const QVariantHash& values) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

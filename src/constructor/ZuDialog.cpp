@@ -1,5 +1,6 @@
 #include "ZuDialog.h"
 
+#include "DialogMemory.h"
 #include "FieldChecks.h"
 #include "HelpWindow.h"
 #include "ScreenFit.h"
@@ -29,6 +30,39 @@ void TZuDialog::accept()
 {
     if (CloseQuery())
         QDialog::accept();
+}
+
+namespace {
+struct DialogUse {
+    quint64 serial = 0;
+    QVariantHash values;
+};
+// The last use of each shared dialog, by its name, whichever constructor's copy it was.
+QHash<QString, DialogUse>& lastUses()
+{
+    static QHash<QString, DialogUse> uses;
+    return uses;
+}
+}  // namespace
+
+void TZuDialog::done(int result)
+{
+    static quint64 serial = 0;
+    DialogUse use{++serial, DialogValues(this)};
+    keepValues(use.values);
+    use_ = use.serial;
+    lastUses().insert(objectName(), use);
+    QDialog::done(result);
+}
+
+void TZuDialog::recallLastUse()
+{
+    const auto last = lastUses().constFind(objectName());
+    if (last == lastUses().constEnd() || last->serial == use_)
+        return;
+    use_ = last->serial;
+    SetDialogValues(this, last->values);
+    recallValues(last->values);
 }
 
 void TZuDialog::addButtons(QBoxLayout* layout, const QString& okText)

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QScrollArea>
 #include <QStringList>
+#include <QVariantHash>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -28,8 +29,16 @@ public:
     virtual bool CloseQuery() { return true; }
     void accept() override;
     int helpContext() const { return helpContext_; }
+    // Both constructors keep a copy of each dialog they share: the copy about to be shown takes
+    // the values the last use of either left (nothing changes when it was the last used itself).
+    void recallLastUse();
 
 protected:
+    // Closing keeps the values of this use for the next, in whichever constructor.
+    void done(int result) override;
+    // What the dialog keeps beyond its fields' values (a colour, a choice of its caller's).
+    virtual void keepValues(QVariantHash&) const {}
+    virtual void recallValues(const QVariantHash&) {}
     // "ОК", "Отмена" and "Справка..." in a row, added to the layout.
     void addButtons(QBoxLayout* layout, const QString& okText = QStringLiteral("ОК"));
     // A read-only or numeric edit with its label in a row of `layout`.
@@ -37,6 +46,7 @@ protected:
 
 private:
     int helpContext_;
+    quint64 use_ = 0;  // the use whose values the dialog holds
 };
 
 // A picture the preview shows over the plan (an element about to be added), with its hover hint.

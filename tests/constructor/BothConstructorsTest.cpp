@@ -1,15 +1,25 @@
 // What the grounding-device and the standard-device constructors share they do alike: one rule
-// for a shift of the scheme.
+// for a shift of the scheme, and the dialogs they share remember their last use in either.
 #include "CreateKontU.h"
 #include "CreateZUU.h"
+#include "GorProvU.h"
+#include "InsVertU.h"
 #include "KontStore.h"
 #include "NumText.h"
+#include "ObjectU.h"
+#include "OgradaU.h"
+#include "OpenUnit.h"
 #include "PlanFixture.h"
 #include "RadioGroup.h"
+#include "RegionUn.h"
 #include "SdvigU.h"
 #include "StoreFixture.h"
+#include "VertElU.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <functional>
 #include <memory>
 
@@ -103,5 +113,174 @@ TEST_F(BothConstructors, AShiftPastTheLeftOrTopEdgeIsRefusedInBoth)
         EXPECT_EQ(QPointF(plan.contours[0].left, plan.contours[0].top), QPointF(100, 0));
         EXPECT_EQ(QPointF(plan.electrodes[3].left, plan.electrodes[3].top), QPointF(100, 5));
         w->close();
+    }
+}
+
+namespace {
+
+// A shared dialog: the command that opens it, and its fields as the user sets them in one of
+// two ways and as the dialog shows them when it opens.
+struct SharedDialog {
+    const char* name;
+    std::function<void(zu::TCreateZUF&)> open;
+    std::function<void(QDialog*, int way)> set;
+    std::function<QStringList(QDialog*)> shown;
+};
+
+QString colourOf(const zu::TElementDlg* d) { return d->shpObjectColor->palette().color(QPalette::Window).name(); }
+
+const std::vector<SharedDialog>& sharedDialogs()
+{
+    using zu::Kind;
+    static const std::vector<SharedDialog> dialogs{
+        {"conductor", [](zu::TCreateZUF& w) { w.addElement(Kind::GorProv); },
+         [](QDialog* d, int way) {
+             auto* g = qobject_cast<zu::TGorProvFm*>(d);
+             g->rdgOrient->setItemIndex(way);
+             g->EditX->setText(way ? "7" : "2,5");
+             g->EditL->setText(way ? "12" : "30");
+             g->chkAddGroup->setChecked(way == 0);
+             g->spnKol->setValue(way ? 7 : 4);
+             g->EditdY->setText(way ? "1" : "2");
+         },
+         [](QDialog* d) {
+             auto* g = qobject_cast<zu::TGorProvFm*>(d);
+             return QStringList{QString::number(g->rdgOrient->itemIndex()), g->EditX->text(), g->EditL->text(),
+                                QString::number(g->chkAddGroup->isChecked()), g->spnKol->text(), g->EditdY->text()};
+         }},
+        {"object", [](zu::TCreateZUF& w) { w.addElement(Kind::Object); },
+         [](QDialog* d, int way) {
+             auto* o = qobject_cast<zu::TObjectFm*>(d);
+             o->cmbName->setCurrentText(way ? "Опора" : "Разрядник");
+             o->EditS->setText(way ? "3" : "4,5");
+             o->rdgObjectForma->setItemIndex(1 - way);
+             QPalette p = o->shpObjectColor->palette();
+             p.setColor(QPalette::Window, way ? Qt::darkGreen : Qt::darkBlue);
+             o->shpObjectColor->setPalette(p);
+         },
+         [](QDialog* d) {
+             auto* o = qobject_cast<zu::TObjectFm*>(d);
+             return QStringList{o->cmbName->currentText(), o->EditS->text(),
+                                QString::number(o->rdgObjectForma->itemIndex()), colourOf(o)};
+         }},
+        {"electrode", [](zu::TCreateZUF& w) { w.addElement(Kind::VertElek); },
+         [](QDialog* d, int way) {
+             auto* e = qobject_cast<zu::TVertElFm*>(d);
+             e->EditY->setText(way ? "4" : "8");
+             e->EditL->setText(way ? "2,5" : "5");
+         },
+         [](QDialog* d) {
+             auto* e = qobject_cast<zu::TVertElFm*>(d);
+             return QStringList{e->EditY->text(), e->EditL->text()};
+         }},
+        {"fence", [](zu::TCreateZUF& w) { w.addElement(Kind::Ograda); },
+         [](QDialog* d, int way) {
+             auto* f = qobject_cast<zu::TOgradaFm*>(d);
+             f->rdgOrient->setItemIndex(way);
+             f->EditL->setText(way ? "20" : "45");
+         },
+         [](QDialog* d) {
+             auto* f = qobject_cast<zu::TOgradaFm*>(d);
+             return QStringList{QString::number(f->rdgOrient->itemIndex()), f->EditL->text()};
+         }},
+        {"contour", [](zu::TCreateZUF& w) { w.addElement(Kind::Region); },
+         [](QDialog* d, int way) {
+             auto* r = qobject_cast<zu::TRegionFm*>(d);
+             r->EditX->setText(way ? "8" : "3");
+             r->EditS->setText(way ? "6" : "15");
+         },
+         [](QDialog* d) {
+             auto* r = qobject_cast<zu::TRegionFm*>(d);
+             return QStringList{r->EditX->text(), r->EditS->text()};
+         }},
+        {"shift", [](zu::TCreateZUF& w) { w.mnSdvigClick(); },
+         [](QDialog* d, int way) {
+             auto* s = qobject_cast<zu::TSdvigFrm*>(d);
+             s->EditX->setText(way ? "3" : "0,5");
+             s->rdgX->setItemIndex(way);
+             s->rdgY->setItemIndex(1 - way);
+         },
+         [](QDialog* d) {
+             auto* s = qobject_cast<zu::TSdvigFrm*>(d);
+             return QStringList{s->EditX->text(), QString::number(s->rdgX->itemIndex()),
+                                QString::number(s->rdgY->itemIndex())};
+         }},
+        {"open", [](zu::TCreateZUF& w) { w.mnOpenProjClick(); },
+         [](QDialog* d, int way) { qobject_cast<zu::TOpenForm*>(d)->chkView->setChecked(way == 0); },
+         [](QDialog* d) { return QStringList{QString::number(qobject_cast<zu::TOpenForm*>(d)->chkView->isChecked())}; }},
+        {"electrodes round the contour",
+         [](zu::TCreateZUF& w) {
+             if (w.plan().contours.empty()) {
+                 zu::Contour c = rect(4, 2, 10, 5);
+                 ASSERT_TRUE(w.store().addContour(w.openProject()->kod, c));
+                 w.close();
+                 w.show();
+             }
+             w.SelectShape(w.plan().contours.front().shape);
+             w.mnRegionInsVertElekClick();
+         },
+         [](QDialog* d, int way) {
+             auto* p = qobject_cast<zu::TInsVertF*>(d);
+             p->rdgTip->setItemIndex(way ? 1 : 3);
+             emit p->rdgTip->clicked(p->rdgTip->itemIndex());
+             p->EditVertElekOtstup->setText(way ? "2" : "1,5");
+             p->cmbVertElekKol->setCurrentText(way ? "6" : "10");
+         },
+         [](QDialog* d) {
+             auto* p = qobject_cast<zu::TInsVertF*>(d);
+             return QStringList{QString::number(p->rdgTip->itemIndex()), p->EditVertElekOtstup->text(),
+                                p->cmbVertElekKol->currentText(), QString::number(p->EditVertElekOtstup->isEnabled())};
+         }},
+    };
+    return dialogs;
+}
+
+}  // namespace
+
+// The element, contour, shift, open and placement dialogs serve both constructors: each opens
+// with the values of its last use, whichever constructor used it (the grounding-device
+// constructor's copy opened on its defaults after a use in the standard-device constructor).
+TEST_F(BothConstructors, TheSharedDialogsOpenWithTheValuesOfTheirLastUseInEither)
+{
+    // Contour devices with no contour yet (the standard constructor adds one only then).
+    zu::ProjectSettings p;
+    p.name = QStringLiteral("Подстанция");
+    ASSERT_TRUE(store.createProject(p));
+    ASSERT_TRUE(kont.createProject(p, {kont::DeviceType::Contour, false}));
+    const auto grounding = window(false);
+    const auto standard = window(true);
+    // Set one way in one constructor and closed with "Отмена", the other way in the other.
+    struct Step {
+        zu::TCreateZUF* used;
+        zu::TCreateZUF* then;
+        int way;
+    };
+    const Step steps[] = {{standard.get(), grounding.get(), 0}, {grounding.get(), standard.get(), 1},
+                          {standard.get(), standard.get(), 0}};
+    for (const SharedDialog& dialog : sharedDialogs()) {
+        SCOPED_TRACE(dialog.name);
+        for (const Step& step : steps) {
+            SCOPED_TRACE("way " + std::to_string(step.way));
+            QStringList set, shown;
+            answer = [&](QDialog* d) {
+                dialog.set(d, step.way);
+                set = dialog.shown(d);
+                d->reject();
+                return false;
+            };
+            step.used->show();
+            dialog.open(*step.used);
+            step.used->close();
+            ASSERT_FALSE(set.isEmpty()) << "the dialog did not open";
+            answer = [&](QDialog* d) {
+                shown = dialog.shown(d);
+                d->reject();
+                return false;
+            };
+            step.then->show();
+            dialog.open(*step.then);
+            step.then->close();
+            EXPECT_EQ(shown, set);
+        }
     }
 }
