@@ -537,6 +537,7 @@ zu::PlanPainting PaintSchemeFault(const zu::ProjectSettings& p, const zu::Plan& 
             for (QPointF m : fault.points)
                 line << px(m);
             g.drawPolyline(line);
+            zu::MarkSmallFault(g, line.boundingRect());
         }
     }));
 }

@@ -174,7 +174,7 @@ private:
 };
 
 // The device in grey on the plan with its rulers and the faulty conductor, electrode or
-// branch in red.
+// branch in red, marked so that it shows however small it is drawn.
 zu::PlanPainting PaintSchemeFault(const zu::ProjectSettings& p, const zu::Plan& plan, const SchemeFault& fault);
 
 // The device without objects and fences, and over it the electrodes joined in the model's order

@@ -62,6 +62,16 @@ void contourPath(QPainter& g, const Px& px, const Contour& c)
     }
 }
 
+QRect contourExtent(const Px& px, const Contour& c)
+{
+    if (!c.polygon())
+        return QRect(px(c.left), px(c.top), px(c.L) + 1, px(c.S) + 1);
+    QPolygon poly;
+    for (const QPointF& k : c.corners)
+        poly << QPoint(px(c.left) + px(k.x()), px(c.top) + px(k.y()));
+    return poly.boundingRect();
+}
+
 QLine segmentLineOf(const Px& px, const Segment& s)
 {
     const int x = px(s.left), y = px(s.top), l = px(s.L);
@@ -88,30 +98,55 @@ void fencePosts(QPainter& g, const Px& px, const Segment& s, const QRect& area)
     }
 }
 
-// Contours and conductors in grey (or red when `red` says so), electrodes as circles.
+// Contours and conductors in grey (or red when `red` says so), electrodes as circles; the
+// red ones marked when they are drawn small.
 template <typename Red>
 void drawDevice(QPainter& g, const Px& px, const Plan& plan, bool withElectrodes, int radius, Red red)
 {
     g.setBrush(Qt::NoBrush);
+    std::vector<QRect> marked;
     for (std::size_t i = 0; i < plan.contours.size(); ++i) {
-        g.setPen(QPen(red(Kind::Region, int(i)) ? Qt::red : kPlanGrey, 4));
+        const bool r = red(Kind::Region, int(i));
+        g.setPen(QPen(r ? Qt::red : kPlanGrey, 4));
         contourPath(g, px, plan.contours[i]);
+        if (r)
+            marked.push_back(contourExtent(px, plan.contours[i]));
     }
     for (std::size_t i = 0; i < plan.conductors.size(); ++i) {
-        g.setPen(QPen(red(Kind::GorProv, int(i)) ? Qt::red : kPlanGrey, 4));
+        const bool r = red(Kind::GorProv, int(i));
+        g.setPen(QPen(r ? Qt::red : kPlanGrey, 4));
         segmentLine(g, px, plan.conductors[i]);
+        if (r) {
+            const QLine l = segmentLineOf(px, plan.conductors[i]);
+            marked.push_back(QRect(l.p1(), l.p2()).normalized());
+        }
     }
-    if (!withElectrodes)
-        return;
-    for (std::size_t i = 0; i < plan.electrodes.size(); ++i) {
-        const Electrode& e = plan.electrodes[i];
-        g.setPen(QPen(kPlanGrey, 1));
-        g.setBrush(red(Kind::VertElek, int(i)) ? QColor(Qt::red) : draw::clWindow());
-        g.drawEllipse(QPoint(px(e.left), px(e.top)), radius, radius);
+    if (withElectrodes) {
+        for (std::size_t i = 0; i < plan.electrodes.size(); ++i) {
+            const Electrode& e = plan.electrodes[i];
+            g.setPen(QPen(kPlanGrey, 1));
+            g.setBrush(red(Kind::VertElek, int(i)) ? QColor(Qt::red) : draw::clWindow());
+            g.drawEllipse(QPoint(px(e.left), px(e.top)), radius, radius);
+        }
     }
+    for (const QRect& r : marked)
+        MarkSmallFault(g, r);
 }
 
 }  // namespace
+
+void MarkSmallFault(QPainter& g, const QRect& extent)
+{
+    constexpr int kRing = 8;  // the ring's radius, pixels
+    if (extent.width() >= 2 * kRing || extent.height() >= 2 * kRing)
+        return;
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing, false);
+    g.setPen(QPen(Qt::red, 2));
+    g.setBrush(Qt::NoBrush);
+    g.drawEllipse(extent.center(), kRing, kRing);
+    g.restore();
+}
 
 PlanPainting PaintProjectPlan(const ProjectSettings* p, const Plan& plan, const QString& selected)
 {

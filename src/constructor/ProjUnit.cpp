@@ -34,6 +34,17 @@ const QStringList kScales{"25", "50", "75", "100", "125", "150", "200", "250", "
 const QStringList kSnaps{"0,01", "0,05", "0,1", "0,25", "0,5", "1"};
 // How long the automatic preview waits for the next key: a burst of typing draws once.
 constexpr int kAutoPreviewWaitMs = 250;
+
+// The column of the fields and the buttons: as narrow as its fields allow, whatever room the
+// preview beside it takes or gives back, so that nothing in it moves as the preview changes.
+class TProjFieldsColumn : public QWidget {
+public:
+    explicit TProjFieldsColumn(QWidget* parent) : QWidget(parent)
+    {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+};
 }  // namespace
 
 TProjForm::TProjForm(QWidget* parent) : TProjForm(parent, QStringLiteral("ProjForm"), 818) {}
@@ -42,7 +53,9 @@ TProjForm::TProjForm(QWidget* parent, const QString& name, int helpContext)
     : TZuDialog(parent, name, QStringLiteral("Параметры проекта."), helpContext)
 {
     auto* main = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
+    auto* fields = new TProjFieldsColumn(this);
+    auto* left = new QVBoxLayout(fields);
+    left->setContentsMargins(0, 0, 0, 0);
     auto* form = new QFormLayout;
     EditName = new QLineEdit(this);
     EditName->setObjectName(QStringLiteral("EditName"));
@@ -102,7 +115,7 @@ TProjForm::TProjForm(QWidget* parent, const QString& name, int helpContext)
     left->addLayout(extra_);
     left->addStretch(1);
     addButtons(left);
-    main->addLayout(left);
+    main->addWidget(fields);
 
     auto* right = new QGroupBox(QStringLiteral(" Предварительный просмотр сетки плана "), this);
     auto* r = new QVBoxLayout(right);

@@ -1,10 +1,12 @@
 // What the grounding-device and the standard-device constructors share they do alike: one rule
-// for a shift of the scheme, and the dialogs they share remember their last use in either.
+// for a shift of the scheme, the dialogs they share remember their last use in either, and a
+// fault is shown where it is.
 #include "CreateKontU.h"
 #include "CreateZUU.h"
 #include "GorProvU.h"
 #include "InsVertU.h"
 #include "KontStore.h"
+#include "MessageU.h"
 #include "NumText.h"
 #include "ObjectU.h"
 #include "OgradaU.h"
@@ -12,6 +14,7 @@
 #include "PlanFixture.h"
 #include "RadioGroup.h"
 #include "RegionUn.h"
+#include "SchemeBase.h"
 #include "SdvigU.h"
 #include "StoreFixture.h"
 #include "VertElU.h"
@@ -19,7 +22,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSpinBox>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -282,5 +287,43 @@ TEST_F(BothConstructors, TheSharedDialogsOpenWithTheValuesOfTheirLastUseInEither
             step.then->close();
             EXPECT_EQ(shown, set);
         }
+    }
+}
+
+// A conductor of no length that joins nothing is the fault the scheme test names "выделен
+// красным цветом": the fault's picture marks it in red where it stands, in both constructors
+// (it was a grey point, or a red one 4 points wide).
+TEST_F(BothConstructors, AFaultyElementOfNoLengthIsMarkedInRed)
+{
+    for (const bool standard : {false, true}) {
+        SCOPED_TRACE(standard ? "standard-device constructor" : "grounding-device constructor");
+        const qint64 kod = device(standard);
+        zu::Segment point = along(30, 30, 0);
+        ASSERT_TRUE(storeOf(standard).addConductor(kod, point));
+        QImage fault;
+        QString said;
+        answer = [&](QDialog* d) {
+            if (auto* m = qobject_cast<zu::TMessageF*>(d)) {
+                fault = m->ImageZU->painting().toImage();
+                said = m->Memo1->toPlainText();
+            }
+            return false;
+        };
+        auto w = window(standard);
+        w->show();
+        w->mnTestShemaClick();
+        w->close();
+        ASSERT_FALSE(fault.isNull()) << boxes.texts().join(u'|').toStdString();
+        EXPECT_TRUE(said.endsWith("Проводник выделен красным цветом.")) << said.toStdString();
+        // Red round where it stands (30; 30 m is 228; 228 at 1 : 500), as wide as an electrode's
+        // mark at least (a red point 4 px wide was all).
+        const QPoint at(draw::MetersToPixels(500, 30), draw::MetersToPixels(500, 30));
+        QRect red;
+        for (int y = at.y() - 20; y <= at.y() + 20; ++y)
+            for (int x = at.x() - 20; x <= at.x() + 20; ++x)
+                if (fault.pixel(x, y) == qRgb(255, 0, 0)) red |= QRect(x, y, 1, 1);
+        EXPECT_TRUE(red.contains(at)) << red.x() << ", " << red.y() << " " << red.width() << " x " << red.height();
+        EXPECT_GE(std::min(red.width(), red.height()), 10) << red.width() << " x " << red.height();
+        for (const zu::ProjectSettings& p : storeOf(standard).projects()) storeOf(standard).deleteProject(p.kod);
     }
 }

@@ -115,3 +115,31 @@ TEST_F(ProjFormPreview, APlanTooLargeToDrawIsRefused)
 }
 
 }  // namespace
+
+namespace {
+QPoint buttonPlace(const zu::TProjForm& form, const char* name)
+{
+    const auto* b = form.findChild<QPushButton*>(QString::fromLatin1(name));
+    return b->mapTo(&form, QPoint(0, 0));
+}
+}  // namespace
+
+// The dialog's buttons keep their place while the preview changes: a plan wider than the
+// preview, the preview blanked, a small plan (OK went some 100 px aside as the preview cleared).
+TEST_F(ProjFormPreview, TheButtonsKeepTheirPlaceWhileThePreviewChanges)
+{
+    waitForPreview();
+    const QPoint corner = form.pos();
+    const QPoint ok = buttonPlace(form, "btnOK"), view = buttonPlace(form, "btnViewPlan");
+    form.cmbPlanScale->setCurrentText(QStringLiteral("500"));
+    for (const char* length : {"300", "", "20", "150"}) {
+        SCOPED_TRACE(std::string("length \"") + length + '"');
+        type(form.EditPlanDlina, QString::fromLatin1(length));
+        if (!*length) QTest::keyClick(form.EditPlanDlina, Qt::Key_Backspace);
+        waitForPreview();
+        QApplication::processEvents();
+        EXPECT_EQ(form.pos(), corner);  // a wider plan widens the dialog to the right, where the screen has room
+        EXPECT_EQ(buttonPlace(form, "btnOK"), ok);
+        EXPECT_EQ(buttonPlace(form, "btnViewPlan"), view);
+    }
+}
