@@ -157,7 +157,11 @@ void installKeyFilter(QWidget* field, bool real)
     followTyping();
     QObject* target = field;
     QLineEdit* edit = qobject_cast<QLineEdit*>(field);
-    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit()) target = edit = combo->lineEdit();
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit()) {
+        target = edit = combo->lineEdit();
+        // A number typed is the number: "3" must not become the list's "30" as it is typed.
+        combo->setCompleter(nullptr);
+    }
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) target = spin;
     target->installEventFilter(new KeyFilter(target, real));
     // A combo box with the focus hands its keys to its edit past the edit's event filters.

@@ -17,7 +17,8 @@ void FilterFloatKey(QObject* sender, QChar& key);
 void FilterIntegerKey(QObject* sender, QChar& key);
 
 // Event filters that apply the key filters to an edit, a combo box or a spin box as keys
-// are typed. Shortcuts with Ctrl (copy, paste, select all) and the navigation keys pass; a
+// are typed; an editable combo box's list completes nothing typed into it (call after
+// setEditable). Shortcuts with Ctrl (copy, paste, select all) and the navigation keys pass; a
 // key with Alt or the Windows key that no shortcut took types nothing.
 // A real field also turns the points of pasted text into commas.
 void InstallFloatKeyFilter(QWidget* field);

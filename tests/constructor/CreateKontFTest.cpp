@@ -114,7 +114,7 @@ TEST_F(KontWindow, AClickKeepsTheRecordADragRunsTheRefreshChain)
     ASSERT_EQ(dialogs, QStringList({"MessageF"}));
     EXPECT_TRUE(form->messageForm()->Memo1->toPlainText().startsWith("Вертикальный электрод должен быть обязательно "
                                                                      "соединен с контуром"));
-    const QImage fault = form->messageForm()->ImageZU->pixmap().toImage();
+    const QImage fault = form->messageForm()->ImageZU->painting().toImage();
     EXPECT_EQ(fault.pixelColor(px(12, 0)), QColor(Qt::red));
 
     // Moved back by the buttons the scheme is sound again.
@@ -297,7 +297,7 @@ TEST_F(KontWindow, PlacementDialogOffersSpacingsAndRefusesAHang)
     in.selected = along(0, 0, 0.7);
     in.conductors = {in.selected};
     QImage plan(100, 100, QImage::Format_RGB32);
-    d.setInput(in, 500, plan, plan, plan, "0,2");
+    d.setInput(in, 500, zu::PlainPainting(plan.size(), Qt::white), plan, plan, "0,2");
     d.FillSpacingList();
     QStringList offered;
     for (int i = 0; i < d.cmbVertElekShag->count(); ++i)
