@@ -560,18 +560,13 @@ void TStandFmD::declareChecks()
     addCountCheck();
     addCheck(EditH, Check::PositiveFloat, QStringLiteral("толщины (мощности) верхнего слоя земли"));
     for (TFrameP_GV* f : {FrameP_GV1, FrameP_GV2})
-        addCustomCheck([f](bool show) {
-            const double ro0 = num::parseOr(f->EditRo0->text(), 0);
-            if (ro0 >= f->RMin && ro0 <= f->RMax) return true;
-            if (show)
-                msg::error(QStringLiteral("Ошибка. Допустимые значения удельного сопротивления грунта: %1 .. %2.")
+        addCondition([f](const FormValues& v) {
+            const double ro0 = v(f->EditRo0);
+            return refuseUnless(ro0 >= f->RMin && ro0 <= f->RMax, QStringLiteral("Ошибка. Допустимые значения удельного сопротивления грунта: %1 .. %2.")
                                .arg(num::general(f->RMin), num::general(f->RMax)));
-            return false;
         });
-    addCustomCheck([this](bool show) {
-        if (layout() != stand::Rows || rowSize().valid()) return true;
-        if (show) msg::error(stand::rowSizeMessage());
-        return false;
+    addCondition([this](const FormValues&) {
+        return refuseUnless(layout() != stand::Rows || rowSize().valid(), stand::rowSizeMessage());
     });
     addCustomCheck([this](bool show) {
         const QString m = standcalcd::ConditionMessage(readInputs(), num::parseOr(EditDlinaG->text(), 0), settings_);
