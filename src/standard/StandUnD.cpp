@@ -283,21 +283,21 @@ void TStandFmD::buildTablePages()
           QStringLiteral("В - значение коэффициента В.")});
 }
 
-standcalcd::Inputs TStandFmD::readInputs() const
+standcalcd::Inputs TStandFmD::readInputs(const FormValues& v) const
 {
     standcalcd::Inputs in;
-    in.ro01 = num::parseOr(FrameP_GV1->EditRo0->text(), 0);
-    in.kv1 = num::parseOr(FrameP_GV1->EditPKV->text(), 0);
-    in.kg1 = num::parseOr(FrameP_GV1->EditPKG->text(), 0);
-    in.ro02 = num::parseOr(FrameP_GV2->EditRo0->text(), 0);
-    in.kv2 = num::parseOr(FrameP_GV2->EditPKV->text(), 0);
-    in.kg2 = num::parseOr(FrameP_GV2->EditPKG->text(), 0);
-    in.h = num::parseOr(EditH->text(), 0);
-    in.lv = num::parseOr(EditDlinaV->text(), 0);
-    in.dv = num::parseOr(cmbDiamV->currentText(), 0);
-    in.s = num::parseOr(EditRasSt->text(), 0);
-    in.to = num::parseOr(EditGlub->text(), 0);
-    num::tryParseInt(SpinNV->text(), in.nv);
+    in.ro01 = v(FrameP_GV1->EditRo0);
+    in.kv1 = v(FrameP_GV1->EditPKV);
+    in.kg1 = v(FrameP_GV1->EditPKG);
+    in.ro02 = v(FrameP_GV2->EditRo0);
+    in.kv2 = v(FrameP_GV2->EditPKV);
+    in.kg2 = v(FrameP_GV2->EditPKG);
+    in.h = v(EditH);
+    in.lv = v(EditDlinaV);
+    in.dv = v(cmbDiamV);
+    in.s = v(EditRasSt);
+    in.to = v(EditGlub);
+    in.nv = v.count(SpinNV);
     in.layout = layout();
     in.size = rowSize();
     return in;
@@ -568,10 +568,12 @@ void TStandFmD::declareChecks()
     addCondition([this](const FormValues&) {
         return refuseUnless(layout() != stand::Rows || rowSize().valid(), stand::rowSizeMessage());
     });
-    addCustomCheck([this](bool show) {
-        const QString m = standcalcd::ConditionMessage(readInputs(), num::parseOr(EditDlinaG->text(), 0), settings_);
-        if (!m.isEmpty() && show) msg::error(m);
-        return m.isEmpty();
+    addCondition([this](const FormValues& v) {
+        const standcalcd::Inputs in = readInputs(v);
+        // The conductor's length as the spacing and the count give it (the field shows it after an edit).
+        const double lg = in.s > 0 && in.nv > 0 ? stand::conductorLength(in.layout, in.nv, in.s, in.size, true) : v(EditDlinaG);
+        const QString m = standcalcd::ConditionMessage(in, lg, settings_);
+        return refuseUnless(m.isEmpty(), m);
     });
 }
 
