@@ -570,8 +570,11 @@ void TStandFmD::declareChecks()
     });
     addCondition([this](const FormValues& v) {
         const standcalcd::Inputs in = readInputs(v);
-        // The conductor's length as the spacing and the count give it (the field shows it after an edit).
-        const double lg = in.s > 0 && in.nv > 0 ? stand::conductorLength(in.layout, in.nv, in.s, in.size, true) : v(EditDlinaG);
+        // The conductor's length as the spacing and the count give it, where the field that shows it
+        // gives one: a spacing its check takes and a count within its range.
+        const bool given = in.s > 0 && !FieldNumberRefusal(EditRasSt, QString(), in.s, true, false)
+                           && !SpinCountRefusal(SpinNV, v(SpinNV));
+        const double lg = given ? num::parseOr(num::computed(stand::conductorLength(in.layout, in.nv, in.s, in.size, true)), 0) : 0;
         const QString m = standcalcd::ConditionMessage(in, lg, settings_);
         return refuseUnless(m.isEmpty(), m);
     });
