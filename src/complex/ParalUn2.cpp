@@ -112,12 +112,12 @@ TParalFm2::TParalFm2(QWidget* parent) : TParalForm(paralFm2Texts(), parent)
     addSpacingCheck();
     addCountFilled();
     soil->addRangeChecks();
-    addRangeCheck([this] {
-        const double ratio = FieldNumber(EditP1_P2);
+    addRangeCheck([this](const FormValues& v) {
+        const double ratio = v(EditP1_P2);
         return ratio >= goriz2::RatioMin && ratio <= goriz2::RatioMax;
     }, QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли должно быть в пределах 0,5 .. 10."));
-    addRangeCheck([this] {
-        const double h = FieldNumber(EditH);
+    addRangeCheck([this](const FormValues& v) {
+        const double h = v(EditH);
         return h >= goriz2::HMin && h <= goriz2::HMax;
     }, QStringLiteral("Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах 1 .. 5 м."));
     addStripRangeChecks(QStringLiteral("Ошибка. Длина полосы должна быть в пределах 15 .. 100 м."),

@@ -195,11 +195,9 @@ TVert2Fm::TVert2Fm(QWidget* parent) : TCalcForm(parent)
     addCheck(EditH, Check::PositiveFloat, QStringLiteral("толщины (мощности) верхнего слоя земли"));
     addCheck(cmbDiam, Check::PositiveFloat, QStringLiteral("диаметра заземлителя"));
     soil->addRangeChecks();
-    addCustomCheck([this](bool show) {
-        const double l = num::parseOr(EditL->text(), 0);
-        if (l >= vert2::LMin && l <= vert2::LMax) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Длина заземлителя должна быть в пределах 5 .. 20 м."));
-        return false;
+    addCondition([this](const FormValues& v) {
+        const double l = v(EditL);
+        return refuseUnless(l >= vert2::LMin && l <= vert2::LMax, QStringLiteral("Ошибка. Длина заземлителя должна быть в пределах 5 .. 20 м."));
     });
     soil->addThicknessRangeCheck(EditH, vert2::HMin, vert2::HMax);
     addDerivedCheck([this](bool show) {

@@ -162,10 +162,8 @@ TVertNasF::TVertNasF(QWidget* parent)
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
     addCheck(EditRadius, Check::PositiveFloat, QStringLiteral("радиуса выемки котлована"));
     fill_->addRangeChecks();
-    addCustomCheck([this](bool show) {
-        if (diameter() < FieldNumber(EditDlina)) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Длина вертикального заземлителя должна быть больше диаметра."));
-        return false;
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(v.fixed("diameter", [this] { return diameter(); }) < v(EditDlina), QStringLiteral("Ошибка. Длина вертикального заземлителя должна быть больше диаметра."));
     });
 
     fill_->addStored();

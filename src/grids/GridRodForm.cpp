@@ -418,12 +418,12 @@ void TGridRodForm::declareSkeleton()
             return num::tryParseInt(spin->text(), n) && n > 0;
         };
     };
-    addCustomCheck(countFilled(SpinKolGor));
-    addCustomCheck(countFilled(SpinKolVert));
+    addCustomCheck(countFilled(SpinKolGor), SpinKolGor);
+    addCustomCheck(countFilled(SpinKolVert), SpinKolVert);
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины ячейки"));
     addCheck(EditShir, Check::PositiveFloat, QStringLiteral("ширины ячейки"));
     addCheck(EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода"));
-    addCustomCheck(countFilled(SpinNv));
+    addCustomCheck(countFilled(SpinNv), SpinNv);
     addCheck(EditT, texts_.surfaceLimit8 ? Check::Float : Check::PositiveFloat, QStringLiteral("глубины заложения сетки"));
     addSoilRangeCheck(pFrame);
     addCustomCheck([this](bool show) {

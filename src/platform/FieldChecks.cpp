@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -230,7 +231,13 @@ bool isIntegerField(const QWidget* c) { return isField(c) || qobject_cast<const 
 
 enum class Rule { Filled, Float, PositiveFloat, PositiveInteger };
 
-const char* const fieldChecksMaximum = "tolmarFieldMaximum";
+// The largest number each field takes, by the field: read at every step of a fitting, so no
+// property lookup.
+QHash<const QWidget*, double>& fieldChecksMaximums()
+{
+    static QHash<const QWidget*, double> maximums;
+    return maximums;
+}
 
 bool check(QWidget* control, const QString& name, bool show, Rule rule)
 {
@@ -259,16 +266,9 @@ bool check(QWidget* control, const QString& name, bool show, Rule rule)
         }
         return false;
     }
-    if (rule != Rule::Float && !(value > 0)) {
+    if (const std::optional<QString> refused = FieldNumberRefusal(control, name, value, rule != Rule::Float, false)) {
         if (show) {
-            msg::error(QStringLiteral("Значение ") + name + QStringLiteral(" должно быть больше 0."));
-            FocusField(control);
-        }
-        return false;
-    }
-    if (const QVariant maximum = control->property(fieldChecksMaximum); maximum.isValid() && std::abs(value) > maximum.toDouble()) {
-        if (show) {
-            msg::error(FieldMaximumText(name, maximum.toDouble()));
+            msg::error(*refused);
             FocusField(control);
         }
         return false;
@@ -280,13 +280,27 @@ bool check(QWidget* control, const QString& name, bool show, Rule rule)
 
 void SetFieldMaximum(QWidget* field, double maximum)
 {
-    if (field) field->setProperty(fieldChecksMaximum, maximum);
+    if (!field) return;
+    if (!fieldChecksMaximums().contains(field))
+        QObject::connect(field, &QObject::destroyed, [field] { fieldChecksMaximums().remove(field); });
+    fieldChecksMaximums().insert(field, maximum);
 }
 
 bool PositiveFieldNumber(const QWidget* field, double& v)
 {
     auto* control = const_cast<QWidget*>(field);  // a silent check moves no focus
     return control && check(control, QString(), false, Rule::PositiveFloat) && num::tryParse(FieldText(field), v);
+}
+
+std::optional<QString> FieldNumberRefusal(const QWidget* field, const QString& name, double value, bool positive,
+                                          bool integer)
+{
+    if (integer && value != std::round(value)) return InvalidValueText(num::general(value), name);
+    if (positive && !(value > 0)) return QStringLiteral("Значение ") + name + QStringLiteral(" должно быть больше 0.");
+    if (const auto maximum = fieldChecksMaximums().constFind(field);
+        maximum != fieldChecksMaximums().cend() && std::abs(value) > *maximum)
+        return FieldMaximumText(name, *maximum);
+    return std::nullopt;
 }
 
 QString FieldMaximumText(const QString& name, double maximum)

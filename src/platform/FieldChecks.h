@@ -4,6 +4,7 @@
 #include <QChar>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
 class QObject;
@@ -90,6 +91,11 @@ bool CheckPositiveInteger(QWidget* control, const QString& name, bool show);
 // that a range hint or a value derived from the field through a silent check is empty while the
 // calculation would refuse the number. A field has none until it is given one.
 void SetFieldMaximum(QWidget* field, double maximum);
+// What the number checks above say of `value` in the field (the words of a check from a number:
+// a whole number where `integer`, above 0 where `positive`, within the field's maximum); none
+// when they take it.
+std::optional<QString> FieldNumberRefusal(const QWidget* field, const QString& name, double value, bool positive,
+                                          bool integer);
 // "Значение <name> должно быть не больше <maximum>."
 QString FieldMaximumText(const QString& name, double maximum);
 // The positive number in the field as its check takes it (within its maximum), read without a

@@ -229,7 +229,8 @@ QLineSeries* LineChart::addSeries(const QString& title, const QList<ChartPoint>&
     QPen pen(lineChartColours[look % lineChartColourCount], penWidth);
     pen.setStyle(lineChartPenStyles[(look % lineChartStyleCount) / lineChartColourCount]);
     series->setPen(pen);
-    series->setPointsVisible((look / lineChartStyleCount) % 2 == 1);
+    // A line of one point has no length: its point is drawn.
+    series->setPointsVisible(points.size() == 1 || (look / lineChartStyleCount) % 2 == 1);
     series->attachAxis(bottom_);
     series->attachAxis(left_);
     data_.append(points);

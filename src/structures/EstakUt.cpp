@@ -161,7 +161,7 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
     addCheck(EditRazmer, Check::PositiveFloat, QStringLiteral("наибольшего горизонтального размера фундамента опоры"));
     addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения фундамента опоры"));
     addCheck(EditRas, Check::PositiveFloat, QStringLiteral("расстояния между соседними опорами"));
-    addCustomCheck([this](bool show) { return SpinTrubExit(show); });
+    addCustomCheck([this](bool show) { return SpinTrubExit(show); }, SpinTrub);
 
     addStored(QStringLiteral("Grunt"), QStringLiteral("Тип:"),
               [this] { return QVariant(rdgTip->item(rdgTip->itemIndex())->text()); },

@@ -172,16 +172,13 @@ TFundNFrm::TFundNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     addCheck(EditVus, Check::PositiveFloat, QStringLiteral("высоты фундамента"));
     // R divides by T: a base at the surface is refused as a zero width is.
     addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения фундамента"));
-    addCustomCheck([this](bool show) {
-        if (!(topDepth() > hrasMax())) return true;
-        if (show)
-            msg::error(QStringLiteral("Глубина заложения фундамента превышает максимально допустимую расчетную глубину "
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(!(topDepthOf(v) > hrasMax()), QStringLiteral("Глубина заложения фундамента превышает максимально допустимую расчетную глубину "
                                       "двухслойной модели земли (Нрасч.макс. = ")
                        + kitdata::paramText(QStringLiteral("HrasMaxGor"))
                        + QStringLiteral(" м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
                                         "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
                                         "горизонтальные проводники\")."));
-        return false;
     });
     addDerivedCheck([this](bool show) {
         QString problem = layers::checkSoil(model_);
@@ -241,6 +238,7 @@ TFundNFrm::TFundNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
 double TFundNFrm::hrasMax() const { return num::parseOr(kitdata::paramText(QStringLiteral("HrasMaxGor")), 0); }
 
 double TFundNFrm::topDepth() const { return num::parseOr(EditGlub->text(), 0); }
+QWidget* TFundNFrm::topDepthField() const { return EditGlub; }
 QString TFundNFrm::topDepthText() const { return EditGlub->text(); }
 
 bool TFundNFrm::topDepthValid() const

@@ -300,6 +300,7 @@ void TUglGorNF::ActivateFields()
 }
 
 double TUglGorNF::topDepth() const { return num::parseOr(EditGlub->text(), 0); }
+QWidget* TUglGorNF::topDepthField() const { return EditGlub; }
 QString TUglGorNF::topDepthText() const { return EditGlub->text(); }
 
 bool TUglGorNF::topDepthValid() const

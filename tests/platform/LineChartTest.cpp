@@ -355,3 +355,25 @@ TEST(LineChart, LeftAxisTicksAtRoundValues)
     }
 }
 
+
+// A sweep with one row that gives R: its one point drawn (a line of one point drew nothing), in
+// its series' colour where the axes put it.
+TEST(LineChart, SeriesOfOnePointShowsItsPoint)
+{
+    LineChart chart;
+    QLineSeries* series = chart.addSeries(QStringLiteral("R, Ом"), {{QStringLiteral("2,4"), 12.5}}, 2);
+    ASSERT_TRUE(series);
+    chart.show();
+    chart.resize(700, 400);
+    QApplication::processEvents();
+    const QImage shot = chart.grab().toImage();
+    const QPoint at = chart.mapFromScene(chart.chart()->mapToPosition(QPointF(0, 12.5), series));
+    const QColor colour = series->pen().color();
+    int inked = 0;
+    for (int dx = -3; dx <= 3; ++dx)
+        for (int dy = -3; dy <= 3; ++dy) {
+            const QColor c = shot.pixelColor(at + QPoint(dx, dy));
+            inked += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 60;
+        }
+    EXPECT_GE(inked, 9) << "the point at " << at.x() << ", " << at.y() << " is not drawn";
+}
