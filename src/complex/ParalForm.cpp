@@ -55,9 +55,11 @@ dlg::Column paralTableColumn(const char* field, const char* title, const QString
 
 void setKippColumns(DbGrid* grid)
 {
-    dlg::setColumns(grid, {paralTableColumn("Dlina", "L, м", {"15", "25", "50", "75", "100", "200"}),
-                           paralTableColumn("N", "N, шт.", {"2", "5", "10", "20"}),
-                           paralTableColumn("Ras", "S, м", {"1", "2,5", "5", "10", "15"}), paralTableColumn("KI", "КИ", {})});
+    // The coefficient takes the room the keys leave: about 90 px stood empty right of the columns.
+    dlg::setColumns(grid, dlg::lastTakesRoom({paralTableColumn("Dlina", "L, м", {"15", "25", "50", "75", "100", "200"}),
+                                              paralTableColumn("N", "N, шт.", {"2", "5", "10", "20"}),
+                                              paralTableColumn("Ras", "S, м", {"1", "2,5", "5", "10", "15"}),
+                                              paralTableColumn("KI", "КИ", {})}));
 }
 
 QStringList kippNotes()

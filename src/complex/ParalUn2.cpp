@@ -60,10 +60,11 @@ TParalForm::ParalTexts paralFm2Texts()
 TParalFm2::TParalFm2(QWidget* parent) : TParalForm(paralFm2Texts(), parent)
 {
     using complex::paralTableColumn;
-    dlg::setColumns(DBGrid1, {paralTableColumn("L", "L, м", {"5", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}),
-                              paralTableColumn("P1_P2", "р1/р2", {"0,5", "1", "2", "5", "10"}),
-                              paralTableColumn("H1", "H, м", {"1", "3", "5"}), paralTableColumn("T", "To, м", {"0,5", "0,8"}),
-                              paralTableColumn("A", "A", {})});
+    dlg::setColumns(DBGrid1,
+                    dlg::lastTakesRoom({paralTableColumn("L", "L, м", {"5", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}),
+                                        paralTableColumn("P1_P2", "р1/р2", {"0,5", "1", "2", "5", "10"}),
+                                        paralTableColumn("H1", "H, м", {"1", "3", "5"}), paralTableColumn("T", "To, м", {"0,5", "0,8"}),
+                                        paralTableColumn("A", "A", {})}));
     complex::setKippColumns(DBGrid2);
     EditGlub->setText(QStringLiteral("0,7"));
 

@@ -74,7 +74,7 @@ const QString kKontSteps = QStringLiteral(
     "9. Проверьте схему (меню \"Проект\" - \"Тестирование схемы\").\n"
     "10. Рассчитайте модель (меню \"Проект\" - \"Расчет модели\").\n"
     "11. Просмотрите расчетную модель (меню \"Проект\" - \"Просмотр расчетной модели...\").\n"
-    "12. При необходимости просмотрите спецификацию материалов.\n"
+    "12. При необходимости просмотрите спецификацию материалов (меню \"Проект\" - \"Спецификация материалов...\").\n"
     "13. Экспортируйте отчет в Microsoft Word (меню \"Проект\" - \"Экспорт отчета в Microsoft Word...\").");
 
 const QStringList kKontLayerTitles{"Тип грунта", "р0i, Ом м", "Кпi_в", "рi_в, Ом м", "Кпi_г", "рi_г, Ом м", "Нi, м"};
@@ -233,11 +233,9 @@ void TCreateKontF::buildKontCommands()
 
     buildReferenceMenu();
     addCommand(kindMenus_.value(zu::Kind::VertElek), QStringLiteral("mnTwoSloyVertElek"),
-               QStringLiteral("Двухслойная модель земли..."),
-               QStringLiteral("Двухслойная модель земли для вертикальных электродов"), [this] { mnTwoSloyVertElekClick(); });
+               QStringLiteral("Двухслойная модель земли..."), QString(), [this] { mnTwoSloyVertElekClick(); });
     addCommand(kindMenus_.value(zu::Kind::GorProv), QStringLiteral("mnTwoSloyGorProv"),
-               QStringLiteral("Двухслойная модель земли..."),
-               QStringLiteral("Двухслойная модель земли для горизонтального проводника"), [this] { mnTwoSloyGorProvClick(); });
+               QStringLiteral("Двухслойная модель земли..."), QString(), [this] { mnTwoSloyGorProvClick(); });
 
     QMenu* g = kindMenus_.value(zu::Kind::GorProv);
     QAction* before = menuItem(QStringLiteral("mnDeleteGorProvAll"));

@@ -255,6 +255,8 @@ void TCreateZUF::buildMenus()
     menuBar_ = bar;
     QMenu* p = bar->addMenu(QStringLiteral("Проект"));
     projectMenu_ = p;
+    // The window has no status line: the items show their hints as tooltips.
+    p->setToolTipsVisible(true);
     addCommand(p, "mnCreateProj", "Создать...", "Создать новый проект", [this] { mnCreateProjClick(); });
     addCommand(p, "mnOpenProj", "Открыть...", "Открыть существующий проект", [this] { mnOpenProjClick(); });
     addCommand(p, "mnEditProj", "Редактировать...", "Редактировать параметры проекта", [this] { mnEditProjClick(); });
@@ -308,6 +310,7 @@ void TCreateZUF::buildMenus()
         const QString w = kindWord(kind);
         const QStringList& h = hints[kind];
         QMenu* m = bar->addMenu(QString::fromUtf8(k.title));
+        m->setToolTipsVisible(true);
         kindMenus_.insert(kind, m);
         addCommand(m, "mnAdd" + w, "Добавить...", h[0], [this, kind] { addElement(kind); });
         addCommand(m, "mnEdit" + w, "Редактировать...", h[1], [this, kind] { editElement(kind); });

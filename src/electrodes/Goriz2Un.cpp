@@ -282,7 +282,7 @@ dlg::Column TGoriz2Fm::tableColumn(const QString& field, const QString& title, i
 
 void TGoriz2Fm::buildTablePage()
 {
-    dlg::setColumns(DBGrid1, texts_.columns);
+    dlg::setColumns(DBGrid1, dlg::lastTakesRoom(texts_.columns));
 }
 
 double TGoriz2Fm::InterpolateCoefA(double l, double h1, double p1p2, double t)

@@ -290,11 +290,14 @@ void TLuch2Frm::ActivateFields()
             nav->setTable(table);
         }
     // The columns' titles and pick lists take hold only once the grids have their tables.
-    dlg::setColumns(DBGrid1, {luch2Column("L", "L, м", {"5", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}),
-                              luch2Column("P1_P2", "р1/р2", {"0,5", "1", "2", "5", "10"}), luch2Column("H1", "H, м", {"1", "3", "5"}),
-                              luch2Column("T", "To, м", {"0,5", "0,8"}), luch2Column("A", "A", {})});
-    dlg::setColumns(DBGrid2, {luch2Column("N", "N, шт.", {}), luch2Column("Diam", "D, м", {}),
-                              luch2Column("Dlina", "L, м", {"2,5", "5", "10", "15", "30"}), luch2Column("KI", "Ки", {})});
+    dlg::setColumns(DBGrid1,
+                    dlg::lastTakesRoom({luch2Column("L", "L, м", {"5", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}),
+                                        luch2Column("P1_P2", "р1/р2", {"0,5", "1", "2", "5", "10"}),
+                                        luch2Column("H1", "H, м", {"1", "3", "5"}), luch2Column("T", "To, м", {"0,5", "0,8"}),
+                                        luch2Column("A", "A", {})}));
+    dlg::setColumns(DBGrid2, dlg::lastTakesRoom({luch2Column("N", "N, шт.", {}), luch2Column("Diam", "D, м", {}),
+                                                 luch2Column("Dlina", "L, м", {"2,5", "5", "10", "15", "30"}),
+                                                 luch2Column("KI", "Ки", {})}));
 }
 
 void TLuch2Frm::UpdateResistivityRatio() { EditP1_P2->setText(soil->ratioText(3)); }
