@@ -107,6 +107,8 @@ TMemoForm::TMemoForm(QWidget* parent) : QDialog(parent)
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A long parameter name takes the room the symbol and the value leave it.
+    GiveWayDownTo(StringGrid1, 0, StringGrid1->horizontalHeader()->sectionSizeHint(0));
     lowerBox->addWidget(StringGrid1, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -179,6 +181,8 @@ void TMemoForm::FormActivate()
     StringGrid1->setRowCount(rows);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < 3; ++c) StringGrid1->setItem(r, c, new QTableWidgetItem(MemoParamList[3 * r + c]));
+    StringGrid1->resizeColumnToContents(1);
+    StringGrid1->resizeColumnToContents(2);
     if (rows > 0) StringGrid1->setCurrentCell(0, 1);
     else StringGrid1->setCurrentCell(-1, -1);
     {
