@@ -226,6 +226,7 @@ public:
     void setBeforeInsert(Veto h) { beforeInsert_ = std::move(h); }
     void setBeforeEdit(Veto h) { beforeEdit_ = std::move(h); }
     void setBeforePost(Veto h) { beforePost_ = std::move(h); }
+    const Veto& beforePost() const { return beforePost_; }
     void setBeforeDelete(Veto h) { beforeDelete_ = std::move(h); }
     // Engine errors of post and delete: the handler may rewrite the message (or silence it)
     // before it is shown with msg::error. An update that found its record no more is one too.
