@@ -208,11 +208,13 @@ bool removeBehind(DbTable* t, const QVariantList& values)
     return removed;
 }
 
-// The record the cursor stands on (the one saved last) removed again.
+// The row saved last (the newest of the table, wherever the cursor went since) removed again.
 bool removeSaved(DbTable* t)
 {
+    const QString table = db::quoted(t->tableName());
+    const bool removed = db::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = (SELECT max(rowid) FROM %1)").arg(table));
     t->refresh();
-    return removeBehind(t, recordOf(t));
+    return removed;
 }
 
 struct Counts {
@@ -388,6 +390,17 @@ QWidget* typeRowByKeys(QWidget* window, DbNavigator* nav, DbGrid* g, const QVect
     return QApplication::focusWidget();
 }
 
+// A detail table's master back on the record the shipped row belongs to (a window shown again
+// may have moved it): the row re-entered goes under its own master, not the first one.
+void followShippedMaster(QWidget* window, DbTable* t, const QVariantList& shipped)
+{
+    DbTable* master = t->master();
+    const int link = t->fieldIndex(QStringLiteral("Kod0"));
+    if (!master || link < 0 || master->fieldIndex(QStringLiteral("Kod")) < 0) return;
+    showWindow(window);
+    if (master->value(QStringLiteral("Kod")) != shipped.value(link)) master->locate(QStringLiteral("Kod"), shipped.value(link));
+}
+
 // The table of `nav` in `window` walked: a row re-entered and saved each way, then refused with
 // a required cell left empty.
 void walkTable(QWidget* window, DbNavigator* nav, msg::Recorder& boxes, Counts& counts)
@@ -439,6 +452,7 @@ void walkTable(QWidget* window, DbNavigator* nav, msg::Recorder& boxes, Counts& 
         SCOPED_TRACE(window->objectName().toStdString() + ' ' + t->tableName().toStdString() + " by " + s.how
                      + (s.byKeys ? ", typed by the keys alone" : ""));
         boxes.clear();
+        followShippedMaster(window, t, shipped);
         QString lost;
         QWidget* editor = s.byKeys ? typeRowByKeys(window, nav, g, keyCells, -1, boxes, lost) : typeRow(nullptr);
         if (s.byKeys) ++counts.keyed;
@@ -480,6 +494,7 @@ void walkTable(QWidget* window, DbNavigator* nav, msg::Recorder& boxes, Counts& 
         if (c.text.isEmpty()) continue;
         SCOPED_TRACE("empty " + c.title.toStdString());
         boxes.clear();
+        followShippedMaster(window, t, shipped);
         QString lost;
         if (!typeRowByKeys(window, nav, g, keyCells, k, boxes, lost)) {
             ADD_FAILURE() << lost.toStdString();
