@@ -72,6 +72,15 @@ DbGrid* gridOf(QWidget* window, const DbTable* t)
 
 bool storing = false;  // a record is being stored: the boxes it brings move the focus
 
+const char* const discardsProperty = "tableEditsDiscardOnClose";
+bool discards(const QWidget* window) { return window->property(discardsProperty).toBool(); }
+
+// What the tables of a window that discards hold in edit, dropped.
+void dropWindowEdits(QWidget* window)
+{
+    for (DbTable* t : shownTables(window))
+        if (pending(t)) t->cancel();
+}
 
 // The record posted (a modified one) or left (an unmodified one), through the record checks,
 // with what an open cell editor holds.
@@ -159,6 +168,7 @@ private:
     // stored or cancelled.
     void closedWithEdits(QWidget* window)
     {
+        if (discards(window)) return dropWindowEdits(window);
         QList<QPointer<DbTable>> tables;
         for (DbTable* t : shownTables(window))
             if (pending(t)) tables << t;
@@ -190,8 +200,15 @@ void install()
     qApp->installEventFilter(rules);
 }
 
+void discardOnClose(QWidget* window) { window->setProperty(discardsProperty, true); }
+bool discardsOnClose(const QWidget* window) { return discards(window); }
+
 bool storeWindow(QWidget* window)
 {
+    if (discards(window)) {
+        dropWindowEdits(window);
+        return true;
+    }
     for (DbTable* t : shownTables(window)) {
         if (!pending(t) || store(t)) continue;
         if (DbGrid* g = gridOf(window, t)) {
@@ -214,6 +231,8 @@ bool storeAll()
 
 void storeOrCancelAll()
 {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (discards(window)) dropWindowEdits(window);
     for (QWidget* window : QApplication::topLevelWidgets())
         for (DbTable* t : shownTables(window))
             if (pending(t)) storeOrCancel(t, QStringLiteral("Программа завершает работу."));

@@ -18,8 +18,15 @@ namespace tableedits {
 // to its grid first (DbGrid::keyInRecord).
 void install();
 
+// `window` edits a copy of its data that only its own save writes (a settings dialog with
+// "Сохранить" and "Отмена"): however it closes, what its tables hold in edit is dropped, never
+// stored, and nothing asks the user about it.
+void discardOnClose(QWidget* window);
+bool discardsOnClose(const QWidget* window);
+
 // Stores the edits pending in the tables `window` shows (its grids and navigators). False when
 // one was refused: the user has been told, the window is in front with the focus in that table.
+// A window that discards on close drops them instead.
 bool storeWindow(QWidget* window);
 
 // Stores every edit pending in the program, window by window, before it ends; false as above

@@ -20,6 +20,7 @@
 #include "FormsWalkFixture.h"
 #include "Messages.h"
 #include "ShellWindows.h"
+#include "TableEdits.h"
 #include "TestSupport.h"
 
 #include <QAbstractItemModel>
@@ -252,22 +253,25 @@ const std::vector<Saving>& savings()
              QTest::keyClick(editor, Qt::Key_Return);  // once, in the last cell (a data field's: the window's main action)
              return true;
          }},
+        // A window whose tables edit a copy that only its own save writes drops them as it
+        // closes (ParPrUnt's levels): its closing is no saving.
         {"Escape", true, false,
          [](QWidget* window, DbNavigator*, DbGrid* g, QWidget* editor) {
-             if (!escapeCloses(window)) return false;
+             if (!escapeCloses(window) || tableedits::discardsOnClose(window)) return false;
              if (g) QTest::keyClick(editor, Qt::Key_Return);  // Escape in a cell's editor undoes the cell
              QTest::keyClick(g ? g : editor, Qt::Key_Escape);
              return true;
          }},
         {"the close button", true, false,
          [](QWidget* window, DbNavigator*, DbGrid*, QWidget*) {
+             if (tableedits::discardsOnClose(window)) return false;
              window->close();
              return true;
          }},
         {"Отмена", true, false,
          [](QWidget* window, DbNavigator*, DbGrid*, QWidget*) {
              auto* dialog = qobject_cast<QDialog*>(window);
-             if (!dialog) return false;
+             if (!dialog || tableedits::discardsOnClose(window)) return false;
              dialog->reject();
              return true;
          }},
