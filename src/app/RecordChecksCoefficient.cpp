@@ -1,5 +1,6 @@
 #include "RecordChecksCoefficient.h"
 
+#include "CoefValueRules.h"
 #include "DataUnit.h"
 #include "NumText.h"
 #include "RecordChecks.h"
@@ -381,6 +382,21 @@ bool tblGorLand2_1BeforePost(DbTable& t)
     return e.isEmpty() ? true : refuse(e);
 }
 
+bool coefficientValuesAccepted(DbTable& t)
+{
+    for (const coefrules::ValueRule& rule : coefrules::rules()) {
+        const QString field = QString::fromLatin1(rule.field);
+        if (t.tableName().compare(QLatin1String(rule.table), Qt::CaseInsensitive) != 0 || t.fieldIndex(field) < 0
+            || blank(t, field) || coefrules::accepts(rule, t.asFloat(field)))
+            continue;
+        t.markRefused(field);
+        return refuse(QStringLiteral("Ошибка. Значение поля \"%1\" (%2) должно быть %3.")
+                          .arg(t.displayLabel(t.fieldIndex(field)).simplified(), QString::fromUtf8(rule.meaning),
+                               coefrules::boundsText(rule)));
+    }
+    return true;
+}
+
 void bindCoefficientChecks(TDataModule1* m)
 {
     for (const RangeTable& r : rangeTables())
@@ -388,6 +404,12 @@ void bindCoefficientChecks(TDataModule1* m)
             if (DbTable* t = m->tableByFileName(file)) t->setBeforePost(CoefficientRangeBeforePost);
     m->tblVertLand2_1->setBeforePost(tblVertLand2_1BeforePost);
     m->tblGorLand2_1->setBeforePost(tblGorLand2_1BeforePost);
+    // A coefficient its quantity cannot take is refused in its cell, after the table's own checks.
+    for (DbTable* t : m->tables()) {
+        if (!coefrules::ruleOf(t->tableName())) continue;
+        const DbTable::Veto own = t->beforePost();
+        t->setBeforePost([own](DbTable& row) { return (!own || own(row)) && coefficientValuesAccepted(row); });
+    }
 }
 
 }  // namespace recordchecks

@@ -1,6 +1,7 @@
 #pragma once
 // Record checks of the coefficient tables: every argument inside the range that the table
-// is tabulated over, with the roundings of each test.
+// is tabulated over, with the roundings of each test, and the value one its quantity can take
+// (CoefValueRules).
 #include <QString>
 
 class DbTable;
@@ -25,6 +26,9 @@ QString gorLand2_1Error(double p1p2, double hTLv, const QString& editingForm);
 bool CoefficientRangeBeforePost(DbTable& t);
 bool tblVertLand2_1BeforePost(DbTable& t);
 bool tblGorLand2_1BeforePost(DbTable& t);
+// The values of the row (its coefficient) as its quantity can be; else the row refused naming
+// the cell, the user put in it (false).
+bool coefficientValuesAccepted(DbTable& t);
 
 void bindCoefficientChecks(TDataModule1* m);
 

@@ -1,9 +1,12 @@
 #include "RecordChecksNorms.h"
 
 #include "DataUnit.h"
+#include "Database.h"
 #include "RecordChecksCommon.h"
 #include "RecordChecksNames.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
 namespace recordchecks {
@@ -159,11 +162,54 @@ QString normPrim(NormTable table, const NormRow& row)
 
 namespace {
 
+// (lo, hi] of two rows meet; an empty upper bound is none.
+bool normBracketsMeet(const QVariant& lo1, const QVariant& hi1, const QVariant& lo2, const QVariant& hi2)
+{
+    const auto below = [](const QVariant& lo, const QVariant& hi) { return hi.isNull() || lo.toDouble() < hi.toDouble(); };
+    return below(lo1, hi2) && below(lo2, hi1);
+}
+
+// No other row of the same object (or source) applies to a value this row applies to: the norms
+// take the first row that matches, so the other would never be used.
+bool normRowStandsAlone(DbTable& t, NormTable table)
+{
+    const QString kod0 = QStringLiteral("Kod0");
+    if (t.fieldIndex(kod0) < 0 || t.fieldIndex(QStringLiteral("Kod")) < 0) return true;
+    const bool ulin = t.fieldIndex(QStringLiteral("Ulin")) >= 0, power = t.fieldIndex(QStringLiteral("Smin")) >= 0;
+    QSqlQuery q = db::query(QStringLiteral("SELECT * FROM %1 WHERE Kod0 IS ? AND Kod IS NOT ? ORDER BY Kod").arg(db::quoted(t.tableName())),
+                            {t.value(kod0), t.value(QStringLiteral("Kod"))});
+    while (q.next()) {
+        const QSqlRecord other = q.record();
+        if (!normBracketsMeet(t.value(QStringLiteral("Pmin")), t.value(QStringLiteral("Pmax")), other.value(QStringLiteral("Pmin")),
+                              other.value(QStringLiteral("Pmax"))))
+            continue;
+        if (ulin && other.value(QStringLiteral("Ulin")).toString() != t.asString(QStringLiteral("Ulin"))) continue;
+        if (power && !normBracketsMeet(t.value(QStringLiteral("Smin")), t.value(QStringLiteral("Smax")),
+                                       other.value(QStringLiteral("Smin")), other.value(QStringLiteral("Smax"))))
+            continue;
+        QString shown = other.value(QStringLiteral("Prim")).toString();
+        if (shown.isEmpty())
+            shown = QStringLiteral("Pмин = %1, Pмакс = %2")
+                        .arg(other.value(QStringLiteral("Pmin")).toString(), other.value(QStringLiteral("Pmax")).toString());
+        t.markRefused(QStringLiteral("Pmin"));
+        const QString whose = table == NormTable::OpVL1 ? QStringLiteral("того же объекта") : QStringLiteral("этой таблицы");
+        return refuse(QStringLiteral("Ошибка. Строка перекрывается со строкой \"%1\" %2: для одного значения р подошли бы обе, "
+                                     "а применяется только первая из них. Измените значения полей \"Pмин, Ом м\" и "
+                                     "\"Pмакс, Ом м\".")
+                          .arg(shown, whose));
+    }
+    return true;
+}
+
 bool normBeforePost(DbTable& t, NormTable table)
 {
     const NormRow row = normRowOf(t);
     const QString e = normRowError(table, row);
     if (!e.isEmpty()) return refuse(t, e);
+    // A resistance or a factor not above 0 gives a norm no installation meets.
+    if (!requirePositive(t, {QStringLiteral("R"), QStringLiteral("R0"), QStringLiteral("K"), QStringLiteral("R1"), QStringLiteral("K1")}))
+        return false;
+    if (!normRowStandsAlone(t, table)) return false;
     t.setFieldValue(QStringLiteral("Prim"), normPrim(table, row));  // stored whole, never cut
     return true;
 }

@@ -1,11 +1,13 @@
 #include "RecordChecksReference.h"
 
 #include "DataUnit.h"
+#include "Database.h"
 #include "DataUnit1.h"
 #include "NumText.h"
 #include "RecordChecksCommon.h"
 #include "RecordChecksNames.h"
 
+#include <QSqlQuery>
 #include <utility>
 
 namespace recordchecks {
@@ -130,8 +132,33 @@ bool tblEiBeforePost(DbTable& t) { return requireFilled(t); }
 
 bool tblUColorBeforePost(DbTable& t)
 {
-    return requireFilledIn(t, {QStringLiteral("MinU"), QStringLiteral("MaxU")},
-                           QStringLiteral("Ошибка. Заполнение полей таблицы обязательно."));
+    if (!requireFilledIn(t, {QStringLiteral("MinU"), QStringLiteral("MaxU")},
+                         QStringLiteral("Ошибка. Заполнение полей таблицы обязательно.")))
+        return false;
+    // A level takes the ratios above its minimum up to its maximum: an empty or reversed one
+    // colours nothing, and of two that overlap the first hides the other.
+    const double minU = t.asFloat(QStringLiteral("MinU")), maxU = t.asFloat(QStringLiteral("MaxU"));
+    const QString minTitle = t.displayLabel(t.fieldIndex(QStringLiteral("MinU"))).simplified();
+    const QString maxTitle = t.displayLabel(t.fieldIndex(QStringLiteral("MaxU"))).simplified();
+    if (!(minU < maxU)) {
+        t.markRefused(QStringLiteral("MaxU"));
+        return refuse(QStringLiteral("Ошибка. Значение поля \"%1\" должно быть больше значения поля \"%2\".").arg(maxTitle, minTitle));
+    }
+    const bool keyed = t.fieldIndex(QStringLiteral("Kod")) >= 0;
+    QSqlQuery q = db::query(QStringLiteral("SELECT MinU, MaxU FROM %1 WHERE MinU IS NOT NULL AND MaxU IS NOT NULL%2 ORDER BY %3")
+                                .arg(db::quoted(t.tableName()), keyed ? QStringLiteral(" AND Kod IS NOT ?") : QString(),
+                                     keyed ? QStringLiteral("Kod") : QStringLiteral("rowid")),
+                            keyed ? QVariantList{t.value(QStringLiteral("Kod"))} : QVariantList{});
+    while (q.next()) {
+        const double otherMin = q.value(0).toDouble(), otherMax = q.value(1).toDouble();
+        if (!(minU < otherMax && otherMin < maxU)) continue;
+        t.markRefused(QStringLiteral("MinU"));
+        return refuse(QStringLiteral("Ошибка. Уровень %1 - %2 перекрывает уровень %3 - %4: уровни не должны перекрываться. "
+                                     "Измените значения полей \"%5\" и \"%6\".")
+                          .arg(num::general(minU), num::general(maxU), num::general(otherMin), num::general(otherMax), minTitle,
+                               maxTitle));
+    }
+    return true;
 }
 
 namespace {

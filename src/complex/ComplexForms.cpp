@@ -1,5 +1,7 @@
 #include "ComplexForms.h"
 
+#include "CoefRayTables.h"
+
 #include "ChemVert.h"
 #include "FormRegistry.h"
 #include "Greben2U.h"
@@ -21,6 +23,9 @@ namespace complex {
 // binds the form's factory and its formula drawers by name.
 void registerForms()
 {
+    // The coefficient tables of the complex devices, for the walks over every table.
+    for (const coef::Table* t : {&coef::luchA(), &coef::luchVertB(), &coef::luchVertPeP2(), &coef::naklElek()})
+        coef::addMember(*t);
     registerKontur2F();
     registerKontur2F1();
     registerKonturEiF();

@@ -1,5 +1,7 @@
 #include "ElectrodeForms.h"
 
+#include "LuchCalc.h"
+
 #include "DKolUnt.h"
 #include "DKrugUnt.h"
 #include "DPlManyU.h"
@@ -48,6 +50,9 @@ namespace electrodes {
 // formula drawers by name (see UVertUn.cpp).
 void registerForms()
 {
+    // The coefficient tables the electrodes read, for the walks over every table.
+    coef::addMember(coef::kiluch1());
+    coef::addMember(coef::kiluch());
     registerUVertFm();
     registerDVertFm();
     registerDGlubFrm();

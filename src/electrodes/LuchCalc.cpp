@@ -10,9 +10,9 @@ namespace coef {
 
 const Table& kiluch1()
 {
-    static const Table t{QStringLiteral("Kiluch1"), QStringLiteral("Kiluch1.DB"),
+    static const Table t = titled(Table{QStringLiteral("Kiluch1"), QStringLiteral("Kiluch1.DB"),
                          {QStringLiteral("N"), QStringLiteral("Diam"), QStringLiteral("Dlina")}, QStringLiteral("KI"),
-                         {1, 2, 4, 8}, 3, true, false, -1};
+                         {1, 2, 4, 8}, 3, true, -1}, {QStringLiteral("N, шт."), QStringLiteral("D, м"), QStringLiteral("l, м"), QStringLiteral("КИ")});
     return t;
 }
 
@@ -20,9 +20,10 @@ const Table& kiluch()
 {
     static const Table t = [] {
         Table k{QStringLiteral("Kiluch"), QStringLiteral("Kiluch.DB"), {QStringLiteral("N"), QStringLiteral("Dlina")},
-                QStringLiteral("KI"), {1, 2}, 2, true, false, -1};
+                QStringLiteral("KI"), {1, 2}, 2, true, -1};
         k.fixedKeys = 1;
         k.holdAtEdges = false;
+        k.titles = {QStringLiteral("Тип"), QStringLiteral("Длина, м"), QStringLiteral("КИ")};
         return k;
     }();
     return t;

@@ -6,9 +6,9 @@ namespace coef {
 
 const Table& kipp()
 {
-    static const Table t{QStringLiteral("Kipp"), QStringLiteral("Kipp.DB"),
+    static const Table t = titled(Table{QStringLiteral("Kipp"), QStringLiteral("Kipp.DB"),
                          {QStringLiteral("Dlina"), QStringLiteral("N"), QStringLiteral("Ras")},
-                         QStringLiteral("KI"), {1, 2, 4, 8}, 2, true, false, 0};
+                         QStringLiteral("KI"), {1, 2, 4, 8}, 2, true, 0}, {QStringLiteral("L, м"), QStringLiteral("N, шт."), QStringLiteral("S, м"), QStringLiteral("КИ")});
     return t;
 }
 

@@ -13,114 +13,130 @@ namespace coef {
 
 const Table& vz2land()
 {
-    static const Table t{QStringLiteral("vz2land"), QStringLiteral("vz2land.DB"),
+    static const Table t = titled(Table{QStringLiteral("vz2land"), QStringLiteral("vz2land.DB"),
                          {QStringLiteral("L"), QStringLiteral("H1"), QStringLiteral("P1_P2"), QStringLiteral("D")},
-                         QStringLiteral("A"), {1, 2, 4, 8, 16}, 3, true, false, -1};
+                         QStringLiteral("A"), {1, 2, 4, 8, 16}, 3, true, -1}, {QStringLiteral("L, м"), QStringLiteral("H, м"), QStringLiteral("р1/р2"), QStringLiteral("D, м"), QStringLiteral("A")});
     return t;
 }
 
 const Table& vert2land1()
 {
-    static const Table t{QStringLiteral("vert_2land1"), QStringLiteral("vert_2land1.db"),
+    static const Table t = titled(Table{QStringLiteral("vert_2land1"), QStringLiteral("vert_2land1.db"),
                          {QStringLiteral("P1_P2"), QStringLiteral("H_T_Lv")}, QStringLiteral("Pe_P2"), {1, 2, 4}, 3, true,
-                         false, -1};
+                         -1}, {QStringLiteral("p1э/p2э"), QStringLiteral("(H1э-To)/L"), QStringLiteral("рэ/р2э")});
     return t;
 }
 
 const Table& gor2land1()
 {
-    static const Table t{QStringLiteral("gor_2land1"), QStringLiteral("gor_2land1.DB"),
+    static const Table t = titled(Table{QStringLiteral("gor_2land1"), QStringLiteral("gor_2land1.DB"),
                          {QStringLiteral("P1_P2"), QStringLiteral("H_T_Lv")}, QStringLiteral("Pe_P2"), {1, 2, 4}, 3, true,
-                         false, -1};
+                         -1}, {QStringLiteral("p1э/p2э"), QStringLiteral("(H1э-T)/L"), QStringLiteral("рэ/р2э")});
     return t;
 }
 
 const Table& psr()
 {
-    static const Table t{QStringLiteral("Psr"), QStringLiteral("Psr.db"), {QStringLiteral("H_L"), QStringLiteral("D_L")},
-                         QStringLiteral("Psr"), {1, 2, 4}, 2, false, true, 0};
+    static const Table t = titled(Table{QStringLiteral("Psr"), QStringLiteral("Psr.db"), {QStringLiteral("H_L"), QStringLiteral("D_L")},
+                         QStringLiteral("Psr"), {1, 2, 4}, 2, false, 0}, {QStringLiteral("T / L"), QStringLiteral("D / L"), QStringLiteral("Pср")});
     return t;
 }
 
 const Table& gz2land()
 {
-    static const Table t{QStringLiteral("gz2land"), QStringLiteral("gz2land.DB"),
+    static const Table t = titled(Table{QStringLiteral("gz2land"), QStringLiteral("gz2land.DB"),
                          {QStringLiteral("L"), QStringLiteral("H1"), QStringLiteral("P1_P2"), QStringLiteral("T")},
-                         QStringLiteral("A"), {1, 2, 4, 8, 16}, 3, true, false, -1};
+                         QStringLiteral("A"), {1, 2, 4, 8, 16}, 3, true, -1}, {QStringLiteral("L, м"), QStringLiteral("H, м"), QStringLiteral("р1/р2"), QStringLiteral("To, м"), QStringLiteral("A")});
     return t;
 }
 
 const Table& gz2_1land()
 {
-    static const Table t{QStringLiteral("gz2_1land"), QStringLiteral("gz2_1land.DB"),
+    static const Table t = titled(Table{QStringLiteral("gz2_1land"), QStringLiteral("gz2_1land.DB"),
                          {QStringLiteral("L"), QStringLiteral("P1_P2"), QStringLiteral("H"), QStringLiteral("T")},
-                         QStringLiteral("Pe_P2"), {1, 2, 4, 8, 16}, 3, true, false, -1};
+                         QStringLiteral("Pe_P2"), {1, 2, 4, 8, 16}, 3, true, -1}, {QStringLiteral("L, м"), QStringLiteral("р1/р2"), QStringLiteral("H, м"), QStringLiteral("T, м"), QStringLiteral("pe/p2")});
     return t;
 }
 
 const Table& vert2land()
 {
-    static const Table t{QStringLiteral("vert_2land"), QStringLiteral("vert_2land.db"),
-                         {QStringLiteral("P1_P2"), QStringLiteral("H_Lv")}, QStringLiteral("Pe_P2"), {1, 2, 4}, 3, true, false, -1};
+    static const Table t = titled(Table{QStringLiteral("vert_2land"), QStringLiteral("vert_2land.db"),
+                         {QStringLiteral("P1_P2"), QStringLiteral("H_Lv")}, QStringLiteral("Pe_P2"), {1, 2, 4}, 3, true, -1}, {QStringLiteral("p1/p2"), QStringLiteral("H/Lв"), QStringLiteral("рэ/р2")});
     return t;
 }
 
 const Table& fund1land2()
 {
-    static const Table t{QStringLiteral("fund1_land2"), QStringLiteral("fund1_land2.db"), {QStringLiteral("C_Lv")},
-                         QStringLiteral("R1"), {1, 2}, 3, true, false, 0};
+    static const Table t = titled(Table{QStringLiteral("fund1_land2"), QStringLiteral("fund1_land2.db"), {QStringLiteral("C_Lv")},
+                         QStringLiteral("R1"), {1, 2}, 3, true, 0}, {QStringLiteral("с/Lв"), QStringLiteral("Кф")});
     return t;
 }
 
 const Table& fund4land2()
 {
-    static const Table t{QStringLiteral("fund4_land2"), QStringLiteral("fund4_land2.db"),
-                         {QStringLiteral("A_Lv"), QStringLiteral("C_Lv")}, QStringLiteral("R1"), {1, 2, 4}, 3, true, false, -1};
+    static const Table t = titled(Table{QStringLiteral("fund4_land2"), QStringLiteral("fund4_land2.db"),
+                         {QStringLiteral("A_Lv"), QStringLiteral("C_Lv")}, QStringLiteral("R1"), {1, 2, 4}, 3, true, -1}, {QStringLiteral("а/Lв"), QStringLiteral("с/Lв"), QStringLiteral("Кф")});
     return t;
 }
 
 const Table& fund4grland2()
 {
-    static const Table t{QStringLiteral("fund4gr_land2"), QStringLiteral("fund4gr_land2.db"),
+    static const Table t = titled(Table{QStringLiteral("fund4gr_land2"), QStringLiteral("fund4gr_land2.db"),
                          {QStringLiteral("A2_Lv"), QStringLiteral("A2_A1"), QStringLiteral("C_Lv")}, QStringLiteral("R1"),
-                         {1, 2, 4, 8}, 3, true, false, -1, 1};
+                         {1, 2, 4, 8}, 3, true, -1, 1}, {QStringLiteral("а2/Lв"), QStringLiteral("а2/а1"), QStringLiteral("с/Lв"), QStringLiteral("Кф")});
     return t;
 }
 
 const Table& lattice()
 {
-    static const Table t{QStringLiteral("m"), QStringLiteral("m.DB"), {QStringLiteral("N"), QStringLiteral("Otn")},
-                         QStringLiteral("M"), {1, 2}, 2, true, false, -1, -1, 1, false};
+    static const Table t = titled(Table{QStringLiteral("m"), QStringLiteral("m.DB"), {QStringLiteral("N"), QStringLiteral("Otn")},
+                         QStringLiteral("M"), {1, 2}, 2, true, -1, -1, 1, false}, {QStringLiteral("Тип"), QStringLiteral("Отношение"), QStringLiteral("m")});
     return t;
 }
 
 const Table& k1()
 {
-    static const Table t{QStringLiteral("k1"), QStringLiteral("k1.db"), {QStringLiteral("H_S"), QStringLiteral("E")},
-                         QStringLiteral("K"), {2}, 2, true, false, -1};
+    static const Table t = titled(Table{QStringLiteral("k1"), QStringLiteral("k1.db"), {QStringLiteral("H_S"), QStringLiteral("E")},
+                         QStringLiteral("K"), {2}, 2, true, -1}, {QStringLiteral("Ктs"), QStringLiteral("e"), QStringLiteral("К1")});
     return t;
 }
 
 const Table& k2()
 {
-    static const Table t{QStringLiteral("k2"), QStringLiteral("k2.DB"), {QStringLiteral("H_S"), QStringLiteral("E")},
-                         QStringLiteral("K"), {2}, 2, true, false, -1};
+    static const Table t = titled(Table{QStringLiteral("k2"), QStringLiteral("k2.DB"), {QStringLiteral("H_S"), QStringLiteral("E")},
+                         QStringLiteral("K"), {2}, 2, true, -1}, {QStringLiteral("Ктs"), QStringLiteral("e"), QStringLiteral("К2")});
     return t;
 }
 
+namespace {
+QString kiPlastOrientation(int key, double v)
+{
+    if (key != 0) return {};
+    return v == 1 ? QStringLiteral("поперек оси") : v == 0 ? QStringLiteral("вдоль оси") : QString();
+}
+}  // namespace
+
 const Table& kiPlast()
 {
-    static const Table t{QStringLiteral("ki_plast"), QStringLiteral("ki_plast.db"),
-                         {QStringLiteral("N"), QStringLiteral("S_A"), QStringLiteral("(Orient = 'поперек оси')")},
-                         QStringLiteral("KI"), {1, 2, 4}, 3, true, false, -1};
+    static const Table t = [] {
+        Table k{QStringLiteral("ki_plast"), QStringLiteral("ki_plast.db"),
+                {QStringLiteral("(case Orient when 'поперек оси' then 1 when 'вдоль оси' then 0 end)"), QStringLiteral("N"),
+                 QStringLiteral("S_A")},
+                QStringLiteral("KI"), {1, 2, 4}, 3, true, -1};
+        k.fixedKeys = 1;  // the orientation selects its rows
+        k.titles = {QStringLiteral("Ориентация"), QStringLiteral("n, шт."), QStringLiteral("s/b"), QStringLiteral("k")};
+        k.keyText = kiPlastOrientation;
+        return k;
+    }();
     return t;
 }
 
 const Table* inputResistance(const QString& table)
 {
     static const auto member = [](const char* name) {
-        return Table{QLatin1String(name), QLatin1String(name) + QStringLiteral(".db"),
-                     {QStringLiteral("L"), QStringLiteral("Rp")}, QStringLiteral("Zo"), {1, 2, 4}, 2, false, true, -1};
+        return titled(Table{QLatin1String(name), QLatin1String(name) + QStringLiteral(".db"),
+                            {QStringLiteral("L"), QStringLiteral("Rp")}, QStringLiteral("Zo"), {1, 2, 4}, 2, false, -1},
+                      {QStringLiteral("L, км"), QStringLiteral("Rпер., Ом км"), QStringLiteral("Zвх., Ом")});
     };
     static const Table z15 = member("Z15"), z075 = member("Z075"), z05 = member("Z05");
     for (const Table* t : {&z15, &z075, &z05})
@@ -131,7 +147,7 @@ const Table* inputResistance(const QString& table)
 namespace {
 
 using Row = MemoryTable::Row;
-using Rows = std::vector<const Row*>;
+using RowIt = std::vector<Row>::const_iterator;
 
 // The key as the query compared it: its 15 significant digits read back, without the text in
 // between.
@@ -145,56 +161,290 @@ double queryKey(double x)
     return v;
 }
 
-QString argumentText(const Table& t, const std::vector<double>& args, qsizetype i)
+// A value of key k as a message names it.
+QString coefKeyText(const Table& t, int k, double v)
 {
-    return t.keys[i] + QStringLiteral(" = ") + num::computed(args[size_t(i)]);
+    if (t.keyText) {
+        const QString text = t.keyText(k, v);
+        if (!text.isEmpty()) return text;
+    }
+    return num::general(v);
 }
 
-// The keys whose input lies strictly between the table's smallest and largest node but
-// found a node on one side only: a row of the cell around it is missing, whatever the count
-// of the rows that came back.
-std::vector<qsizetype> unbracketedKeys(const Table& t, const MemoryTable& m, const std::vector<double>& keys,
-                                       const Rows& rows)
+// "p1/p2 = 7,5, c/Lв = 2" over the keys from..to-1 (the sought values or a row's keys).
+QString coefKeysText(const Table& t, const double* values, int to, bool sought)
 {
-    std::vector<qsizetype> missing;
-    if (rows.empty()) return missing;
-    for (qsizetype k = 0; k < t.keys.size(); ++k) {
-        const double x = keys[size_t(k)];
-        double min = 0, max = 0;
-        m.bounds(int(k), min, max);
-        if (x <= min || x >= max) continue;  // held at an edge
-        bool onNode = false, below = false, above = false;
-        for (const Row* r : rows) {
-            const double v = r->keys[size_t(k)];
-            onNode = onNode || v == x;
-            below = below || v < x;
-            above = above || v > x;
+    QStringList parts;
+    for (int k = 0; k < to; ++k)
+        parts << coef::keyTitle(t, k) + QStringLiteral(" = ")
+                     + (sought && !t.keyText ? num::computed(values[k]) : coefKeyText(t, k, values[k]));
+    return parts.join(QStringLiteral(", "));
+}
+
+// The bracketing of one lookup: on each key, among the rows that share the nodes chosen on the
+// keys before it, the greatest node not above the sought value and the smallest not below it;
+// then linear interpolation from the last key outward.
+class CoefBracketing {
+public:
+    CoefBracketing(const Table& t, const MemoryTable& m, const double* inputs, const std::vector<double>& args)
+        : t_(t), m_(m), x_(inputs), args_(args), keys_(int(t.keys.size()))
+    {
+    }
+
+    struct Node {
+        double value = 0;
+        int steps = 0;  // interpolations that made it
+    };
+
+    // The value of the rows [from, to), which share the nodes of the keys before k; none with the
+    // message of what is missing in problem().
+    std::optional<Node> eval(int k, RowIt from, RowIt to)
+    {
+        if (k == keys_) return leaf(from, to);
+        const double x = x_[k];
+        const auto keyBelow = [k](const Row& r, double v) { return r.keys[size_t(k)] < v; };
+        const auto keyAbove = [k](double v, const Row& r) { return v < r.keys[size_t(k)]; };
+        if (std::isnan(x)) return outside(k);
+        const RowIt above = std::lower_bound(from, to, x, keyBelow);  // first node >= x
+        const RowIt over = std::upper_bound(from, to, x, keyAbove);   // first node > x
+        const bool hasLow = over != from, hasHigh = above != to;
+        const auto run = [&](double node) {
+            return std::pair{std::lower_bound(from, to, node, keyBelow), std::upper_bound(from, to, node, keyAbove)};
+        };
+        const auto down = [&](double node) {
+            prefix_[size_t(k)] = node;
+            const auto [a, b] = run(node);
+            return eval(k + 1, a, b);
+        };
+        if (k < t_.fixedKeys) {
+            if (hasHigh && above->keys[size_t(k)] == x) return down(x);
+            return outsideOrMissing(k, x);
         }
-        if (!onNode && !(below && above)) missing.push_back(k);
+        if (hasLow && hasHigh) {
+            const double lo = (over - 1)->keys[size_t(k)], hi = above->keys[size_t(k)];
+            if (lo == hi) return down(lo);
+            // A node most groups have between the two, missing here: a row deleted, not bridged.
+            if (const std::optional<double> gap = expectedBetween(k, lo, hi, x)) {
+                double min = 0, max = 0;
+                tableBounds(k, min, max);
+                return missing(k, *gap, min, max, false);
+            }
+            const std::optional<Node> a = down(lo);
+            if (!a) return a;
+            const std::optional<Node> b = down(hi);
+            if (!b) return b;
+            const double va = carried(*a), vb = carried(*b);
+            const double tt = (args_[size_t(k)] - lo) / (hi - lo);
+            return Node{va - (va - vb) * tt, std::max(a->steps, b->steps) + 1};
+        }
+        // Nodes on one side only among these rows. A node beyond that most groups have: the row
+        // there is missing. Else beyond the table's nodes on this key the value is held at its
+        // edge (or is no cell); within them a row of the cell is missing.
+        if (const std::optional<double> gap = expectedBeyond(k, x, !hasHigh)) {
+            double min = 0, max = 0;
+            m_.bounds(k, min, max);
+            return missing(k, *gap, min, max, false);
+        }
+        double min = 0, max = 0;
+        tableBounds(k, min, max);
+        if (x < min || x > max) {
+            if (!t_.holdAtEdges) return outside(k);
+            const double edge = x < min ? min : max;
+            const double have = hasLow ? (over - 1)->keys[size_t(k)] : above->keys[size_t(k)];
+            if (have == edge) return down(edge);
+            return missing(k, edge, min, max, true);
+        }
+        return missing(k, nearestTableNode(k, x, !hasLow), min, max, false);
     }
-    return missing;
-}
 
-// The keys whose rows in the result do not pair up as a grid cell's do (or those given).
-QString problemText(const Table& t, const std::vector<double>& args, const Rows& rows,
-                    const std::vector<qsizetype>& keys = {})
-{
-    QStringList named;
-    for (qsizetype k : keys) named << argumentText(t, args, k);
-    for (qsizetype k = 0; k < t.keys.size() && named.isEmpty(); ++k) {
-        QMap<double, int> groups;
-        for (const Row* r : rows) ++groups[r->keys[size_t(k)]];
-        const QList<int> sizes = groups.values();
-        if (!sizes.isEmpty() && std::adjacent_find(sizes.begin(), sizes.end(), std::not_equal_to<>()) != sizes.end())
-            named << argumentText(t, args, k);
+    int rows() const { return rows_; }
+    const QString& problem() const { return problem_; }
+
+    // The final value: a single row as stored, an interpolated one rounded.
+    double finalValue(const Node& n) const { return n.steps == 0 ? n.value : num::round(n.value, t_.decimals); }
+
+private:
+    std::optional<Node> leaf(RowIt from, RowIt to)
+    {
+        const auto count = std::distance(from, to);
+        rows_ += int(count);
+        if (count > 1) {  // a row stored twice (a table imported without its key)
+            problem_ = cellWords() + QStringLiteral(": строка %1 в таблице повторяется.").arg(rowText(keys_));
+            return std::nullopt;
+        }
+        const Row& r = *(to - 1);
+        if (!r.usable) {
+            problem_ = QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" в строке %2 значение %3 = %4 неприменимо: %5. "
+                                      "Исправьте строку таблицы.")
+                           .arg(t_.caption, rowText(keys_), valueTitle(t_),
+                                num::general(r.value), m_.valueRule());
+            return std::nullopt;
+        }
+        return Node{r.value, 0};
     }
-    if (named.isEmpty())
-        for (qsizetype k = 0; k < t.keys.size(); ++k) named << argumentText(t, args, k);
-    return QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" нет ячейки для %2: значение вне диапазона таблицы.")
-        .arg(t.caption, named.join(QStringLiteral(", ")));
-}
+
+    // A value that a further step takes: rounded as its step rounds (a row's stays as stored).
+    double carried(const Node& n) const
+    {
+        if (n.steps == 0 || !t_.roundEveryStep || n.steps - 1 == t_.unroundedStep) return n.value;
+        return num::round(n.value, t_.decimals);
+    }
+
+    // The node between lo and hi (both excluded) that most groups of key k have, nearest to x
+    // (the one above first); none when the rows between are only rows added here and there.
+    std::optional<double> expectedBetween(int k, double lo, double hi, double x) const
+    {
+        const std::vector<double>& nodes = m_.nodes(k);
+        std::optional<double> below;
+        for (auto it = std::upper_bound(nodes.begin(), nodes.end(), lo); it != nodes.end() && *it < hi; ++it) {
+            if (!m_.expected(k, *it)) continue;
+            if (*it >= x) return *it;
+            below = *it;
+        }
+        return below;
+    }
+
+    // The node that most groups of key k have on the side of x asked (at x or above it, at x or
+    // below it), nearest to x; none when there is none.
+    std::optional<double> expectedBeyond(int k, double x, bool above) const
+    {
+        const std::vector<double>& nodes = m_.nodes(k);
+        if (above) {
+            for (auto it = std::lower_bound(nodes.begin(), nodes.end(), x); it != nodes.end(); ++it)
+                if (m_.expected(k, *it)) return *it;
+        } else {
+            for (auto it = std::upper_bound(nodes.begin(), nodes.end(), x); it != nodes.begin();)
+                if (m_.expected(k, *--it)) return *it;
+        }
+        return std::nullopt;
+    }
+
+    // The fixed keys before key k that select its rows.
+    int fixedBefore(int k) const { return std::min(k, t_.fixedKeys); }
+
+    // The rows whose fixed keys before key k equal the sought ones.
+    std::vector<const Row*> group(int k) const
+    {
+        std::vector<const Row*> out;
+        for (const Row& r : m_.rows()) {
+            bool same = true;
+            for (int f = 0; f < fixedBefore(k) && same; ++f) same = r.keys[size_t(f)] == x_[f];
+            if (same) out.push_back(&r);
+        }
+        return out;
+    }
+
+    // The smallest and the largest node of key k among the rows the fixed keys select.
+    void tableBounds(int k, double& min, double& max) const
+    {
+        if (fixedBefore(k) == 0) {
+            m_.bounds(k, min, max);
+            return;
+        }
+        bool any = false;
+        for (const Row* r : group(k)) {
+            const double v = r->keys[size_t(k)];
+            min = any ? std::min(min, v) : v;
+            max = any ? std::max(max, v) : v;
+            any = true;
+        }
+    }
+
+    // The node of key k of the table nearest to x on the side asked (above or below).
+    double nearestTableNode(int k, double x, bool below) const
+    {
+        double best = x;
+        bool any = false;
+        const auto consider = [&](double v) {
+            if (below ? v >= x : v <= x) return;
+            if (!any || (below ? v > best : v < best)) best = v;
+            any = true;
+        };
+        if (fixedBefore(k) == 0)
+            for (double v : m_.nodes(k)) consider(v);
+        else
+            for (const Row* r : group(k)) consider(r->keys[size_t(k)]);
+        return best;
+    }
+
+    QString cellWords() const
+    {
+        return QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" нет ячейки для %2")
+            .arg(t_.caption, coefKeysText(t_, args_.data(), keys_, true));
+    }
+
+    // The nodes chosen on the keys before `to`: a row (or the rows) of the table.
+    QString rowText(int to) const { return coefKeysText(t_, prefix_.data(), to, false); }
+
+    QString soughtText(int k) const
+    {
+        return coef::keyTitle(t_, k) + QStringLiteral(" = ")
+               + (t_.keyText ? coefKeyText(t_, k, args_[size_t(k)]) : num::computed(args_[size_t(k)]));
+    }
+
+    std::optional<Node> outside(int k)
+    {
+        double min = 0, max = 0;
+        tableBounds(k, min, max);
+        problem_ = cellWords() + QStringLiteral(": значение %1 вне диапазона таблицы (%2 .. %3).")
+                                     .arg(soughtText(k), coefKeyText(t_, k, min), coefKeyText(t_, k, max));
+        return std::nullopt;
+    }
+
+    std::optional<Node> outsideOrMissing(int k, double x)
+    {
+        double min = 0, max = 0;
+        tableBounds(k, min, max);
+        // A choice held as a number (a layout) is missing; a number beyond the table's is outside it.
+        const bool named = t_.keyText && !std::isnan(x) && !t_.keyText(k, x).isEmpty();
+        if (!named && (x < min || x > max || std::isnan(x))) return outside(k);
+        prefix_[size_t(k)] = x;
+        problem_ = cellWords() + QStringLiteral(": в таблице нет строк %1.").arg(rowText(k + 1));
+        return std::nullopt;
+    }
+
+    // The row (the rows, for a key before the last) at `node` of key k beside the nodes chosen.
+    std::optional<Node> missing(int k, double node, double min, double max, bool beyond)
+    {
+        prefix_[size_t(k)] = node;
+        const QString lacking = rowText(k + 1);
+        const QString range = QStringLiteral("(%1 .. %2)").arg(coefKeyText(t_, k, min), coefKeyText(t_, k, max));
+        const QString where = beyond ? QStringLiteral("значение %1 вне диапазона таблицы %2 и берется на его границе")
+                                     : QStringLiteral("значение %1 внутри диапазона таблицы %2");
+        problem_ = cellWords() + QStringLiteral(": ") + where.arg(soughtText(k), range)
+                   + (k + 1 == keys_ ? QStringLiteral(", но в таблице нет строки %1.") : QStringLiteral(", но в таблице нет строк %1."))
+                         .arg(lacking);
+        return std::nullopt;
+    }
+
+    const Table& t_;
+    const MemoryTable& m_;
+    const double* x_;
+    const std::vector<double>& args_;
+    int keys_;
+    std::array<double, MemoryTable::MaxKeys> prefix_{};
+    int rows_ = 0;
+    QString problem_;
+};
 
 }  // namespace
+
+QString keyTitle(const Table& t, int k)
+{
+    return k < t.titles.size() && !t.titles[k].isEmpty() ? t.titles[k] : t.keys.value(k);
+}
+
+QString valueTitle(const Table& t)
+{
+    const qsizetype k = t.keys.size();
+    return k < t.titles.size() && !t.titles[k].isEmpty() ? t.titles[k] : t.value;
+}
+
+Table titled(Table t, const QStringList& titles)
+{
+    t.titles = titles;
+    return t;
+}
 
 Result lookup(const Table& t, const std::vector<double>& args)
 {
@@ -204,75 +454,50 @@ Result lookup(const Table& t, const std::vector<double>& args)
 
     std::array<double, MemoryTable::MaxKeys> inputs{};
     for (qsizetype i = 0; i < k; ++i) inputs[size_t(i)] = queryKey(args[size_t(i)]);
-    const std::vector<double> keys(inputs.begin(), inputs.begin() + k);
     const MemoryTable& m = MemoryTable::of(t);
-    // One buffer per thread: a fitting run looks up many times without allocating.
-    thread_local Rows rows;
-    thread_local std::vector<int> oneSided;
-    m.cellRows(inputs.data(), rows, t.fixedKeys, t.holdAtEdges ? nullptr : &oneSided);
-    res.rows = int(rows.size());
-    if (!t.holdAtEdges && !oneSided.empty()) {
-        // The keys that select the group are named with the ones beyond its nodes.
-        std::vector<qsizetype> named;
-        for (int f = 0; f < t.fixedKeys; ++f) named.push_back(f);
-        named.insert(named.end(), oneSided.begin(), oneSided.end());
-        res.problem = problemText(t, args, rows, named);
+    if (m.rows().empty()) {
+        res.problem = QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" нет ячейки для %2: таблица пуста.")
+                          .arg(t.caption, coefKeysText(t, args.data(), int(k), true));
         return res;
     }
-
-    const auto fail = [&] {
-        res.problem = problemText(t, args, rows);
-        return res;
-    };
-    if (const std::vector<qsizetype> missing = unbracketedKeys(t, m, keys, rows); t.holdAtEdges && !missing.empty()) {
-        res.problem = problemText(t, args, rows, missing);
+    CoefBracketing cell(t, m, inputs.data(), args);
+    const std::optional<CoefBracketing::Node> node = cell.eval(0, m.rows().begin(), m.rows().end());
+    res.rows = cell.rows();
+    if (!node) {
+        res.problem = cell.problem();
         return res;
     }
-    if (std::find(t.counts.begin(), t.counts.end(), res.rows) == t.counts.end()) return fail();
-    if (res.rows == 1) {
-        res.value = rows[0]->value;
-        return res;
-    }
-    const auto roundStep = [&](double v) { return t.roundEveryStep ? num::round(v, t.decimals) : v; };
-
-    // Consecutive rows first, then consecutive pairs, and so on; at each step the key is the
-    // last one (in query order) in which the two groups' first rows differ.
-    std::array<double, 64> values{};
-    std::array<size_t, 64> heads{};
-    size_t n = std::min<size_t>(rows.size(), values.size());
-    int step = 0;
-    for (size_t i = 0; i < n; ++i) {
-        values[i] = rows[i]->value;
-        heads[i] = i;
-    }
-    while (n > 1) {
-        size_t next = 0;
-        for (size_t i = 0; i + 1 < n; i += 2) {
-            const Row& a = *rows[heads[i]];
-            const Row& b = *rows[heads[i + 1]];
-            double tt = 1;
-            int differs = 0;
-            for (qsizetype key = 0; key < k; ++key) {
-                const double ka = a.keys[size_t(key)], kb = b.keys[size_t(key)];
-                if (ka != kb) {
-                    tt = (args[size_t(key)] - ka) / (kb - ka);
-                    ++differs;
-                }
-            }
-            if (differs == 0 && t.samePairIsNoCell) return fail();
-            // Two rows of a grid cell's edge differ in one key; more means rows are missing.
-            if (differs > 1) return fail();
-            const double va = values[i], vb = values[i + 1];
-            const double v = va - (va - vb) * tt;
-            values[next] = step == t.unroundedStep && n > 2 ? v : roundStep(v);
-            heads[next] = heads[i];
-            ++next;
-        }
-        ++step;
-        n = next;
-    }
-    res.value = t.roundEveryStep ? values[0] : num::round(values[0], t.decimals);
+    res.value = cell.finalValue(*node);
     return res;
+}
+
+namespace {
+std::vector<const Table*>& coefMemberList()
+{
+    static std::vector<const Table*> list;
+    return list;
+}
+}  // namespace
+
+void addMember(const Table& t)
+{
+    std::vector<const Table*>& list = coefMemberList();
+    if (std::find(list.begin(), list.end(), &t) == list.end()) list.push_back(&t);
+}
+
+const std::vector<const Table*>& members()
+{
+    static const bool own = [] {
+        for (const Table* t : {&vz2land(), &vert2land1(), &gor2land1(), &psr(), &gz2land(), &gz2_1land(), &kipp(),
+                               &vert2land(), &fund1land2(), &fund4land2(), &fund4grland2(), &lattice(), &horSetVert(),
+                               &horSetVert1(), &vertset1Pe(), &vertset1D(), &vertset1DH(), &kiPlast(), &koefKa3a2a1(),
+                               &gorSetka(), &gorset1A(), &gorset1DH(), &gorset1Pe(), &ei(), &kiVesk(), &kivz(), &kigz()})
+            addMember(*t);
+        for (const char* z : {"Z15", "Z075", "Z05"}) addMember(*inputResistance(QLatin1String(z)));
+        return true;
+    }();
+    (void)own;
+    return coefMemberList();
 }
 
 double lookupValue(const Table& t, const std::vector<double>& args) { return lookup(t, args).value.value_or(t.noCell); }
@@ -285,9 +510,9 @@ Result InterpolateGorPeP2(double p1p2, double htl) { return lookup(gor2land1(), 
 
 const Table& koefKa3a2a1()
 {
-    static const Table t{QStringLiteral("KoefK_a3_a2_a1"), QStringLiteral("KoefK_a3_a2_a1.db"),
+    static const Table t = titled(Table{QStringLiteral("KoefK_a3_a2_a1"), QStringLiteral("KoefK_a3_a2_a1.db"),
                          {QStringLiteral("A3_A2"), QStringLiteral("A2_A1")}, QStringLiteral("K"), {1, 2, 4}, 3, true,
-                         false, -1};
+                         -1}, {QStringLiteral("C/B"), QStringLiteral("B/A"), QStringLiteral("Kр")});
     return t;
 }
 
@@ -305,18 +530,12 @@ Result InterpolateM(int type, double ratio) { return lookup(lattice(), {double(t
 
 Result InterpolateKIPlast(const QString& orient, int n, double sb)
 {
-    const Table& t = kiPlast();
     const bool across = orient == QStringLiteral("поперек оси");
-    const double key = across ? 1 : 0;
-    double min = 0, max = 0;
+    if (across || orient == QStringLiteral("вдоль оси")) return lookup(kiPlast(), {across ? 1.0 : 0.0, double(n), sb});
     Result res;
-    // An orientation without rows would be held at the other one's edge: no cell.
-    const bool known = across || orient == QStringLiteral("вдоль оси");
-    if (known && MemoryTable::of(t).bounds(2, min, max) && (key == min || key == max)) res = lookup(t, {double(n), sb, key});
-    if (!res.value)
-        res.problem = QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" нет ячейки для N = %2, S_A = %3, Orient = %4: "
-                                     "значение вне диапазона таблицы.")
-                          .arg(t.caption, QString::number(n), num::general(sb), orient);
+    res.problem = QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" нет ячейки для Ориентация = %2, n, шт. = %3, "
+                                 "s/b = %4: ориентация может быть \"вдоль оси\" или \"поперек оси\".")
+                      .arg(kiPlast().caption, orient, QString::number(n), num::general(sb));
     return res;
 }
 
@@ -342,10 +561,17 @@ Result InterpolateK(const Table& t, double kts, double e)
     const bool onNode = upper != nodes.end() && *upper == key;
     const bool hasLow = onNode || upper != nodes.begin();
     const bool hasHigh = upper != nodes.end();
+    // A depth ratio beyond the rows, or a row of it without its pair of e rows.
     const auto noCell = [&](double h) {
-        res.problem = QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" нет ячейки для H_S = %2, E = %3: "
-                                     "значение вне диапазона таблицы.")
-                          .arg(t.caption, num::general(h), num::general(e));
+        const QString sought = keyTitle(t, 0) + QStringLiteral(" = ") + num::general(kts) + QStringLiteral(", ") + keyTitle(t, 1)
+                               + QStringLiteral(" = ") + num::general(e);
+        const QString why = h == kts && (!hasLow || !hasHigh)
+                                ? QStringLiteral("значение %1 = %2 вне диапазона таблицы (%3 .. %4)")
+                                      .arg(keyTitle(t, 0), num::general(kts), num::general(nodes.empty() ? 0 : nodes.front()),
+                                           num::general(nodes.empty() ? 0 : nodes.back()))
+                                : QStringLiteral("для %1 = %2 в таблице должно быть две строки (два значения %3)")
+                                      .arg(keyTitle(t, 0), num::general(h), keyTitle(t, 1));
+        res.problem = QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" нет ячейки для %2: %3.").arg(t.caption, sought, why);
         return res;
     };
     if (!hasLow || !hasHigh) return noCell(kts);

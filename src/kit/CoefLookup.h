@@ -1,9 +1,11 @@
 #pragma once
-// Lookup of a coefficient table whose rows are the nodes of a grid over two to four keys:
-// for each key the nodes that bracket the input (the greatest not above and the smallest not
-// below), the rows of those nodes in the order of the keys, then linear interpolation from the
-// last bracketed key outward. An input outside the table is held at its edge. The rows come
-// from the table's in-memory copy (CoefTable.h), re-read after any write to the store.
+// Lookup of a coefficient table whose rows are the nodes of a grid over one to six keys: on each
+// key, among the rows that share the nodes chosen on the keys before it, the node that brackets
+// the input from below (the greatest not above) and from above (the smallest not below), then
+// linear interpolation from the last key outward. So a row added at a new key changes only the
+// cells it stands in; a row missing where most groups of rows have one (deleted) is named, as is
+// a row at the table's edge. An input outside the table's nodes of a key is held at its edge. The rows come from the table's in-memory copy (CoefTable.h), re-read after
+// any write to the store; a row whose value its quantity cannot take is no value (named).
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,11 +18,9 @@ struct Table {
     QString caption;      // the table as the messages name it ("vz2land.DB")
     QStringList keys;     // key fields in the order of the query
     QString value;        // value field
-    std::vector<int> counts;  // row counts the member handles
+    std::vector<int> counts;  // the rows of a whole cell (1, 2, 4, ...: one key bracketed, two, ...)
     int decimals = 3;
     bool roundEveryStep = true;  // false: only the final value is rounded
-    // Two rows that differ in no key: the value of the second row (false) or no cell (true).
-    bool samePairIsNoCell = false;
     double noCell = -1;   // the member's error result
     // A pairing step (0: rows into pairs) whose results stay unrounded when a further step
     // follows; -1: none.
@@ -30,7 +30,22 @@ struct Table {
     int fixedKeys = 0;
     // False: an input beyond the nodes on one side is no cell (not held at the edge).
     bool holdAtEdges = true;
+    // The titles the table's grid gives the keys, in the order of `keys`, then the value's; the
+    // messages name them so (none: the field names).
+    QStringList titles = {};
+    // How a key's node reads in a message where it stands for a text (an orientation); empty: as a number.
+    QString (*keyText)(int key, double value) = nullptr;
 };
+
+// The title of key k, of the value; `t` with `titles`.
+QString keyTitle(const Table& t, int k);
+QString valueTitle(const Table& t);
+Table titled(Table t, const QStringList& titles);
+
+// Every member of the family the program holds, for the walks over the coefficient tables: the
+// kit's own and those each library adds as it registers its forms.
+const std::vector<const Table*>& members();
+void addMember(const Table& t);
 
 // The members of the family.
 const Table& vz2land();     // A over L, H1, P1_P2, D
@@ -57,8 +72,8 @@ const Table& horSetVert1();  // Pe_P2 over P1_P2, A_Lv, H_T_Lv
 const Table& vertset1Pe();   // Pe_P2 over P1_P2, A_Lv, H_T_Lv
 const Table& vertset1D();    // D over Lv_S, A_Lv, M
 const Table& vertset1DH();   // dH over A_Lv, T_S
-// KI of plates on edge in a row over N, S_A and the orientation, held as 0 ("вдоль оси") or 1
-// ("поперек оси"): N and S_A are bracketed over both orientations, the orientation selects its rows.
+// KI of plates on edge in a row over the orientation, held as 0 ("вдоль оси") or 1 ("поперек оси"),
+// which selects its rows, then N and S_A bracketed among them.
 const Table& kiPlast();
 // Zo (the input resistance of a trestle) over L, Rp in Z15, Z075 or Z05; null for another name.
 const Table* inputResistance(const QString& table);
@@ -68,11 +83,14 @@ const Table& koefKa3a2a1();
 struct Result {
     std::optional<double> value;  // none when the rows do not form a grid cell
     int rows = 0;
-    QString problem;  // the message for a missing cell
+    // The message for a missing cell: the keys sought by their titles, whether the value lies
+    // outside the table or which row inside it is missing; or the row whose value is unusable.
+    QString problem;
 };
 
 // `args` follow t.keys.
 Result lookup(const Table& t, const std::vector<double>& args);
+
 // The member's plain result: the value, or t.noCell.
 double lookupValue(const Table& t, const std::vector<double>& args);
 
@@ -125,32 +143,19 @@ Result InterpolateKoefK(double cb, double ba);
 
 namespace coef {
 
-// Utilisation coefficients of the standard devices (Kivz.DB "kivz", KIGZ.DB "kigz"): the rows
-// of one layout bracketing the count and the ratio S/Lв. One row gives its KI as stored; two
-// rows interpolate in the key they differ in (the count last), four bilinearly, each rounded
-// to 2 decimals; any other number of rows gives 0. Outside the keys the edge rows hold.
-struct KIRow {
-    int n = 0;
-    double otnosh = 0;
-    double ki = 0;
-};
-double interpolateKI(const std::vector<KIRow>& rows, int n, double otnosh);
-// The rows of one layout arranged for bracketing by search instead of a pass over them all.
-struct KIIndex {
-    std::vector<KIRow> rows;     // by N, then Otnosh; equal keys in the order given
-    std::vector<double> ratios;  // the distinct Otnosh, increasing
-    std::vector<int> counts;     // the distinct N, increasing
-};
-KIIndex indexKI(const std::vector<KIRow>& rows);
-// The same value as interpolateKI over the rows indexed.
-double lookupKI(const KIIndex& index, int n, double otnosh);
-// The same over the table; 0 for a table that is not one of the two.
+// Utilisation coefficients of the standard devices (Kivz.DB "kivz", KIGZ.DB "kigz"): the layout
+// (Razm, "ряд" held as 1, "контур" as 0) selects its rows, the count and the ratio S/Lв are
+// bracketed among them, the ratio first, each step to 2 decimals (the ratio's unrounded where the
+// count's follows). Outside the keys the edge rows hold. 0 where there is no cell, and for a
+// table that is not one of the two.
+const Table& kivz();
+const Table& kigz();
 double InterpolateKI(const QString& table, const QString& razm, int n, double otnosh);
 
 // The one utilisation lookup of the devices of vertical elements joined by a conductor, by
 // named arguments. "ряды" reads the rows of "ряд" or "контур" (`rowsAs`, by default the
 // settings' SelectKIManyRyad) with the total count. No cell: no value, and `problem` holds
-// `missing` when the caller gives its own message, else a message naming the table and keys.
+// `missing` when the caller gives its own message, else the lookup's message (CoefLookup.h).
 struct KIQuery {
     QString table;       // "kivz" (vertical elements) or "kigz" (the conductor)
     QString placement;   // "ряд", "контур" or "ряды"

@@ -1,8 +1,10 @@
 #pragma once
 // The in-memory copy of one coefficient table: its rows sorted by the keys and, per key, the
-// sorted nodes. Read on first use and again whenever the store reports a write or another
+// sorted nodes; each row knows whether its value is one its quantity can take (CoefValueRules). Read on first use and again whenever the store reports a write or another
 // file was opened, so an edit of the table is seen by the next lookup.
+#include <QString>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace coef {
@@ -15,6 +17,7 @@ public:
     struct Row {
         double value = 0;
         std::array<double, MaxKeys> keys{};
+        bool usable = true;  // a value the table's quantity can take
     };
 
     // The copy of `t` as the store holds it now.
@@ -22,23 +25,25 @@ public:
 
     // The smallest and the largest node of key k (false when the key has none).
     bool bounds(int k, double& min, double& max) const;
-    // The rows whose every key equals a node bracketing its input (the greatest node not above
-    // and the smallest not below), in the order of the keys, as the query over the table
-    // selected them. The first `fixed` keys select their rows by equality and the other keys
-    // take their nodes from those rows only; `oneSided` (when given) receives the keys whose
-    // input found a node on one side only, not on a node.
-    void cellRows(const double* inputs, std::vector<const Row*>& out, int fixed = 0,
-                  std::vector<int>* oneSided = nullptr) const;
     // Every complete row, sorted by the keys; the nodes of key k.
     const std::vector<Row>& rows() const { return rows_; }
     const std::vector<double>& nodes(int k) const { return nodes_[size_t(k)]; }
+    // Whether the node of key k stands in most groups of rows that share the keys before k: a group
+    // without it lacks a row (deleted), where a node that few groups have is a row added.
+    bool expected(int k, double node) const;
+    // What the table's value can be, for the message about an unusable one.
+    const QString& valueRule() const { return valueRule_; }
 
 private:
     void load(const Table& t);
+    void index();
 
     int keyCount_ = 0;
     std::vector<Row> rows_;
     std::array<std::vector<double>, MaxKeys> nodes_;
+    std::array<int, MaxKeys> groups_{};                                  // groups per key
+    std::array<std::vector<std::pair<double, int>>, MaxKeys> nodeGroups_;  // node, groups it stands in
+    QString valueRule_;
 };
 
 }  // namespace coef

@@ -6,8 +6,8 @@ namespace coef {
 
 const Table& ei()
 {
-    static const Table t{QStringLiteral("ei"), QStringLiteral("ei.db"), {QStringLiteral("X")}, QStringLiteral("Ei"),
-                         {1, 2}, 6, true, false, -1, -1, 0, false};
+    static const Table t = titled(Table{QStringLiteral("ei"), QStringLiteral("ei.db"), {QStringLiteral("X")}, QStringLiteral("Ei"),
+                         {1, 2}, 6, true, -1, -1, 0, false}, {QStringLiteral("-x"), QStringLiteral("Ei(-x)")});
     return t;
 }
 

@@ -4,7 +4,7 @@ namespace coef {
 
 const Table& kiVesk()
 {
-    static const Table t{QStringLiteral("ki_vesk"),
+    static const Table t = titled(Table{QStringLiteral("ki_vesk"),
                          QStringLiteral("ki_vesk.DB"),
                          {QStringLiteral("M"), QStringLiteral("A_B"), QStringLiteral("P1_P2"), QStringLiteral("H_Lv"),
                           QStringLiteral("S_Lv")},
@@ -12,10 +12,9 @@ const Table& kiVesk()
                          {1, 2, 4, 8},
                          3,
                          true,
-                         false,
                          -1,
                          -1,
-                         2};
+                         2}, {QStringLiteral("m, шт."), QStringLiteral("А/В"), QStringLiteral("р1/р2"), QStringLiteral("H/Lв"), QStringLiteral("s/Lв"), QStringLiteral("КИ")});
     return t;
 }
 

@@ -2,6 +2,7 @@
 #include "ParPrUntParts.h"
 
 #include "DataUnit.h"
+#include "Database.h"
 #include "DlgCommon.h"
 #include "EUCalc.h"
 #include "InputChecks.h"
@@ -15,9 +16,11 @@
 #include "ParRdopU.h"
 #include "RadioGroup.h"
 #include "RaionUnt.h"
+#include "RecordChecksReference.h"
 #include "ReloadOnShow.h"
 #include "SizeText.h"
 #include "StalUnit.h"
+#include "TableEdits.h"
 #include "TableRoutines.h"
 #include "UdelUnit.h"
 #include "WinColor.h"
@@ -36,7 +39,6 @@ TParPrFrm* ParPrFrm = nullptr;
 namespace {
 
 DbTable* params() { return DataModule1 ? DataModule1->tblParams : nullptr; }
-DbTable* levels() { return DataModule1 ? DataModule1->tblUColor : nullptr; }
 
 QString sizeHintOf(const QString& construction)
 {
@@ -223,21 +225,57 @@ void TParPrFrm::FormActivate()
     cmbSelectKIManyRyad->setCurrentIndex(fieldText(QStringLiteral("SelectKIManyRyad")) == u"ряд" ? 0 : 1);
     lblMinNvManyRyad->setText(chkAllowTwoRyad->isChecked() ? QStringLiteral("(6 .. 300)") : QStringLiteral("(9 .. 300)"));
 
-    DbTable* u = levels();
-    if (DBGrid1->table() != u) {
-        DBGrid1->setTable(u);
-        DBNavigator1->setTable(u);
+    copyLevels();
+    showUColor();
+}
+
+void TParPrFrm::copyLevels()
+{
+    if (!levels_) {
+        // The levels the dialog shows: a copy of u_color among the connection's temporary tables,
+        // written over u_color by "Сохранить" alone (Отмена, Escape and the close drop it).
+        levels_ = new DbTable(QStringLiteral("tblUColorEdit"), QStringLiteral("u_color_edit.db"), this);
+        levels_->setBeforePost(recordchecks::tblUColorBeforePost);
+        for (auto s : {&DbTable::afterScroll, &DbTable::afterPost, &DbTable::afterCancel, &DbTable::afterOpen,
+                       &DbTable::afterClose, &DbTable::afterInsert, &DbTable::rowsChanged})
+            connect(levels_, s, this, &TParPrFrm::showUColor);
+        connect(levels_, &DbTable::fieldChanged, this, &TParPrFrm::showUColor);
+        for (auto s : {&DbTable::afterPost, &DbTable::afterDelete}) connect(levels_, s, this, [this] { levelsChanged_ = true; });
+        tableedits::discardOnClose(this);
+    }
+    levels_->close();
+    levelsChanged_ = false;
+    if (!db::isOpen()) return;
+    // The levels as the database holds them now.
+    db::exec(QStringLiteral("DROP TABLE IF EXISTS temp.u_color_edit"));
+    const bool copied =
+        db::exec(QStringLiteral("CREATE TEMP TABLE u_color_edit (Kod INTEGER PRIMARY KEY AUTOINCREMENT, MinU REAL, MaxU REAL, "
+                                "UColor INTEGER)"))
+        && db::exec(QStringLiteral("INSERT INTO temp.u_color_edit (Kod, MinU, MaxU, UColor) SELECT Kod, MinU, MaxU, UColor "
+                                   "FROM u_color ORDER BY Kod"));
+    if (copied) levels_->open();
+    if (DBGrid1->table() != levels_) {
+        DBGrid1->setTable(levels_);
+        DBNavigator1->setTable(levels_);
         dlg::setColumns(DBGrid1, {dlg::col(QStringLiteral("MinU"), QStringLiteral("Минимум (U/Uз)"), 110),
                                   dlg::col(QStringLiteral("MaxU"), QStringLiteral("Максимум (U/Uз)"), 110)});
-        if (u) {
-            for (auto s : {&DbTable::afterScroll, &DbTable::afterPost, &DbTable::afterCancel, &DbTable::afterOpen,
-                           &DbTable::afterClose, &DbTable::afterInsert, &DbTable::rowsChanged})
-                connect(u, s, this, &TParPrFrm::showUColor);
-            connect(u, &DbTable::fieldChanged, this, &TParPrFrm::showUColor);
-        }
     }
-    dlg::reloadTables(this);  // the levels as the database holds them now
-    showUColor();
+}
+
+bool TParPrFrm::writeLevels()
+{
+    if (!levelsChanged_) return true;
+    QString error;
+    const bool written =
+        db::exec(QStringLiteral("DELETE FROM u_color"), {}, &error)
+        && db::exec(QStringLiteral("INSERT INTO u_color (Kod, MinU, MaxU, UColor) SELECT Kod, MinU, MaxU, UColor FROM "
+                                   "temp.u_color_edit ORDER BY Kod"),
+                    {}, &error);
+    if (!written) {
+        msg::error(QStringLiteral("Ошибка. Уровни потенциала не сохранены: ") + error);
+        return false;
+    }
+    return true;
 }
 
 // The supports' norm object the settings name, gone from the norms (deleted, here or by another
@@ -387,7 +425,7 @@ void TParPrFrm::btnRdopClick()
 
 void TParPrFrm::showUColor()
 {
-    DbTable* u = levels();
+    DbTable* u = levels_;
     const bool row = u && u->isActive() && !u->isEmpty() && u->state() != DbState::Insert;
     const QVariant v = row ? u->value(QStringLiteral("UColor")) : QVariant();
     paintSample(shpUColor, row && !v.isNull() ? wincolor::toColor(v.toLongLong()) : palette().color(QPalette::Button));
@@ -395,7 +433,7 @@ void TParPrFrm::showUColor()
 
 void TParPrFrm::btnUColorClick()
 {
-    DbTable* u = levels();
+    DbTable* u = levels_;
     if (!u || !u->isActive()) return;
     QColor c = shpUColor->palette().color(QPalette::Window);
     if (!dlg::chooseColour(this, c)) return;
@@ -407,7 +445,7 @@ void TParPrFrm::btnUColorClick()
 void TParPrFrm::btnPreviewClick()
 {
     for (QWidget* w : pnlPreview->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete w;
-    DbTable* u = levels();
+    DbTable* u = levels_;
     if (!u || !u->isActive()) return;
     const int minU = u->fieldIndex(QStringLiteral("MinU"));
     const int maxU = u->fieldIndex(QStringLiteral("MaxU"));
@@ -454,8 +492,22 @@ bool TParPrFrm::btnSaveClick()
         return false;
     }
     // A level being edited is saved with the settings (its own checks may refuse it).
-    if (DbTable* u = levels(); u && u->isActive() && !u->checkBrowseMode()) return false;
-    return writeRecord();
+    if (levels_ && levels_->isActive() && !levels_->checkBrowseMode()) return false;
+    // The record and the levels in one transaction: either both are written or neither.
+    db::Transaction transaction;
+    if (!transaction.active()) {
+        msg::error(QStringLiteral("Ошибка. Параметры программы не сохранены: ") + transaction.error().text());
+        return false;
+    }
+    if (!writeRecord() || !writeLevels()) return false;
+    if (!transaction.commit()) {
+        msg::error(QStringLiteral("Ошибка. Параметры программы не сохранены: ") + transaction.error().text());
+        if (DbTable* t = params()) t->refresh();
+        return false;
+    }
+    levelsChanged_ = false;
+    if (DbTable* u = DataModule1 ? DataModule1->tblUColor : nullptr; u && u->isActive() && u->state() == DbState::Browse) u->refresh();
+    return true;
 }
 
 QVector<std::pair<QString, QVariant>> TParPrFrm::shownValues() const

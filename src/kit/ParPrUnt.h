@@ -1,7 +1,9 @@
 #pragma once
 // "Параметры программы.": the one settings record (params.db) on eight pages and the
 // potential levels (u_color.db). Everything is loaded from the record as it is when the dialog
-// is shown; "Сохранить" writes in one post what the user changed, over the record as it is then.
+// is shown; "Сохранить" writes in one transaction what the user changed, over the record as it
+// is then, and the levels as the dialog shows them. Nothing is written before: the level grid
+// edits a copy, which Отмена drops.
 #include "RUnit.h"
 
 #include <QDialog>
@@ -13,6 +15,7 @@
 #include <optional>
 
 class DbGrid;
+class DbTable;
 class DbNavigator;
 class QCheckBox;
 class QComboBox;
@@ -97,6 +100,9 @@ private:
     void followObject();
     void constructionChanged(QComboBox* sech, QComboBox* diam);
     void showUColor();
+    // The levels copied afresh from u_color into the dialog's own table; written back by "Сохранить".
+    void copyLevels();
+    bool writeLevels();
     QString fieldText(const QString& field) const;
     // Every field the dialog writes with its control's value (a text as shown, else the value).
     QVector<std::pair<QString, QVariant>> shownValues() const;
@@ -112,6 +118,8 @@ private:
     QHash<QString, QVariant> loaded_;        // the record as the dialog last loaded or wrote it
     QString missingObject_;                  // the supports' norm object TipEU names, gone from the norms
     QVariant objectKod_;                     // the record of the norm object EditTip names
+    DbTable* levels_ = nullptr;              // the copy of u_color the level grid edits
+    bool levelsChanged_ = false;             // a level saved or deleted in the copy since it was made
 };
 
 extern TParPrFrm* ParPrFrm;

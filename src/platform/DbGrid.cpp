@@ -16,7 +16,7 @@ DbGrid::DbGrid(QWidget* parent) : QTableView(parent)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    tableedits::install();  // a record typed here is stored when the user leaves the table or its window
+    tableedits::install();  // a record typed here is stored when its window closes
 }
 
 DbTable* DbGrid::table() const { return model_ ? model_->table() : nullptr; }
@@ -169,7 +169,7 @@ void DbGrid::keyPressEvent(QKeyEvent* event)
 
 bool DbGrid::keyInRecord(const QKeyEvent* key)
 {
-    // A stored row changed in a cell is left by Tab, as every table is (the row stored with it).
+    // A stored row changed in a cell is left by Tab, as every table is (the row stays in edit).
     DbTable* t = table();
     if (!t || t->state() != DbState::Insert || !model_) return false;
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;

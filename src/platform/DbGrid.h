@@ -1,7 +1,8 @@
 #pragma once
 // A grid over a DbTable: shows its model, follows the cursor's current record and moves the
 // cursor when the user picks another row (posting a modified record first). A record typed in
-// it is stored as well when the focus leaves the grid or its window closes (TableEdits). What an
+// it stays in edit until ✔, Return on the grid or another row; it is stored as well when its
+// window closes (TableEdits). What an
 // open cell editor holds is the record's before anything checks, saves or leaves it, and a
 // record refused for one field puts the user in that field's cell. A new record is typed by the
 // keys alone: "+" opens its first cell, Tab and Shift+Tab go from cell to cell of its row (it is

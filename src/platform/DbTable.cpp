@@ -292,7 +292,11 @@ QStringList DbTable::orderColumns() const
         for (const FieldInfo& f : fields_)
             if (f.pk > 0) keys.push_back(&f);
         std::sort(keys.begin(), keys.end(), [](auto a, auto b) { return a->pk < b->pk; });
-        for (const FieldInfo* f : keys) cols << db::quoted(f->name);
+        // A record number is no key of the values: a unique key over them orders the rows.
+        const bool numbered = keys.empty() || (keys.size() == 1 && keys.front()->kind == DbFieldKind::AutoInc);
+        if (numbered && !keyColumns_.isEmpty()) cols = keyColumns_;
+        else
+            for (const FieldInfo* f : keys) cols << db::quoted(f->name);
     }
     cols << QStringLiteral("rowid");
     return cols;
@@ -374,6 +378,7 @@ bool DbTable::open()
         return false;
     }
     if (!readFields()) return false;
+    readKeyOrder();
     if (!indexName_.isEmpty()) setIndexName(indexName_);  // resolve now that the database is there
     if (!loadRows()) {
         fields_.clear();
@@ -990,6 +995,32 @@ void DbTable::setIndexFieldNames(const QString& fields)
     if (isActive()) refresh();
 }
 
+namespace {
+
+// The columns of the index `stored` of `table`, each with " COLLATE NOCASE" / " DESC" as the
+// index orders it; empty when the table carries no such index or it orders by an expression.
+QStringList dbTableIndexColumns(const QString& table, const QString& stored)
+{
+    const bool ours = db::scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' "
+                                                "AND name = ? COLLATE NOCASE AND tbl_name = ? COLLATE NOCASE"),
+                                 {stored, table})
+                          .toInt() > 0;
+    QStringList cols;
+    QSqlQuery q = db::query(QStringLiteral("SELECT name, \"desc\", coll FROM pragma_index_xinfo(?) WHERE key = 1 ORDER BY seqno"),
+                            {stored});
+    while (ours && q.next()) {
+        if (q.value(0).isNull()) return {};  // an expression: not an order we can name
+        QString col = db::quoted(q.value(0).toString());
+        if (q.value(2).toString().compare(QStringLiteral("NOCASE"), Qt::CaseInsensitive) == 0)
+            col += QStringLiteral(" COLLATE NOCASE");
+        if (q.value(1).toInt() == 1) col += QStringLiteral(" DESC");
+        cols << col;
+    }
+    return cols;
+}
+
+}  // namespace
+
 void DbTable::setIndexName(const QString& name)
 {
     indexName_ = name;
@@ -998,29 +1029,28 @@ void DbTable::setIndexName(const QString& name)
     if (!name.isEmpty() && db::isOpen()) {
         // Only an index of this table counts. Index names are global in SQLite, so an index
         // that several tables carry under one name is stored as "<table>_<name>".
-        const auto isOurs = [this](const QString& n) {
-            return db::scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' "
-                                             "AND name = ? COLLATE NOCASE AND tbl_name = ? COLLATE NOCASE"),
-                              {n, table_})
-                       .toInt() > 0;
-        };
-        QString stored = name;
-        if (!isOurs(stored)) stored = table_ + u'_' + name;
-        const bool ours = isOurs(stored);
-        QSqlQuery q = db::query(QStringLiteral("SELECT name, \"desc\", coll FROM pragma_index_xinfo(?) WHERE key = 1 ORDER BY seqno"),
-                                {stored});
-        while (ours && q.next()) {
-            if (q.value(0).isNull()) continue;  // an expression: not an order we can name
-            QString col = db::quoted(q.value(0).toString());
-            if (q.value(2).toString().compare(QStringLiteral("NOCASE"), Qt::CaseInsensitive) == 0)
-                col += QStringLiteral(" COLLATE NOCASE");
-            if (q.value(1).toInt() == 1) col += QStringLiteral(" DESC");
-            indexColumns_ << col;
-        }
+        indexColumns_ = dbTableIndexColumns(table_, name);
+        if (indexColumns_.isEmpty()) indexColumns_ = dbTableIndexColumns(table_, table_ + u'_' + name);
         if (indexColumns_.isEmpty())
             qWarning("%s: index '%s' not found, primary order used", qUtf8Printable(fileName_), qUtf8Printable(name));
     }
     if (isActive()) refresh();
+}
+
+void DbTable::readKeyOrder()
+{
+    // A table keyed by a unique index (a coefficient table over its arguments) lists its rows in
+    // the order of that key, so a row added stands beside its neighbours (orderColumns).
+    keyColumns_.clear();
+    QSqlQuery q = db::query(QStringLiteral("SELECT name FROM pragma_index_list(?) WHERE \"unique\" = 1 AND partial = 0 "
+                                           "AND origin <> 'pk' ORDER BY seq DESC"),
+                            {table_});
+    QStringList names;
+    while (q.next()) names << q.value(0).toString();
+    for (const QString& n : names) {
+        keyColumns_ = dbTableIndexColumns(table_, n);
+        if (!keyColumns_.isEmpty()) return;
+    }
 }
 
 void DbTable::setMaster(DbTable* master, const QString& detailFields, const QString& masterFields)

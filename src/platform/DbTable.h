@@ -202,7 +202,8 @@ public:
     bool filtered() const { return filtered_; }
 
     // --- order ---
-    // Fields separated by ";" (empty: the primary order).
+    // Fields separated by ";" (empty: the primary order: the primary key, or the table's unique
+    // key where the primary key is only a record number or there is none).
     void setIndexFieldNames(const QString& fields);
     QString indexFieldNames() const { return indexFields_.join(u';'); }
     // A named index of the schema (empty: the primary order). An unknown name falls back to
@@ -225,6 +226,7 @@ public:
     void setBeforeInsert(Veto h) { beforeInsert_ = std::move(h); }
     void setBeforeEdit(Veto h) { beforeEdit_ = std::move(h); }
     void setBeforePost(Veto h) { beforePost_ = std::move(h); }
+    const Veto& beforePost() const { return beforePost_; }
     void setBeforeDelete(Veto h) { beforeDelete_ = std::move(h); }
     // Engine errors of post and delete: the handler may rewrite the message (or silence it)
     // before it is shown with msg::error. An update that found its record no more is one too.
@@ -297,6 +299,7 @@ private:
     };
 
     bool readFields();
+    void readKeyOrder();
     bool loadRows();
     QString selectSql(QVariantList& binds) const;
     QStringList orderColumns() const;
@@ -336,6 +339,7 @@ private:
     QStringList indexFields_;
     QString indexName_;
     QStringList indexColumns_;  // resolved columns of indexName_, " COLLATE NOCASE" / " DESC" attached
+    QStringList keyColumns_;    // the columns of the table's unique key, the same way (the primary order)
 
     QPointer<DbTable> master_;
     QStringList detailFields_, masterFields_;

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QStackedWidget>
@@ -73,6 +72,16 @@ DbGrid* gridOf(QWidget* window, const DbTable* t)
 
 bool storing = false;  // a record is being stored: the boxes it brings move the focus
 
+const char* const discardsProperty = "tableEditsDiscardOnClose";
+bool discards(const QWidget* window) { return window->property(discardsProperty).toBool(); }
+
+// What the tables of a window that discards hold in edit, dropped.
+void dropWindowEdits(QWidget* window)
+{
+    for (DbTable* t : shownTables(window))
+        if (pending(t)) t->cancel();
+}
+
 // The record posted (a modified one) or left (an unmodified one), through the record checks,
 // with what an open cell editor holds.
 bool store(DbTable* t)
@@ -107,19 +116,9 @@ protected:
             if (DbGrid* g = gridAround(w); g && !left_.contains(g)) left_ << g;
             break;
         case QEvent::FocusIn:
-            // Swallowed when the focus was sent back to a table whose record was refused.
-            if (w == QApplication::focusWidget() && !left_.isEmpty() && !storeLeft(w)) {
-                refusedClick_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason ? w : nullptr;
-                pressSwallowed_ = false;
-                return true;
-            }
+            if (w == QApplication::focusWidget() && !left_.isEmpty()) dropUntouched(w);
             break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease:
-            return swallowRefusedClick(w, event->type());
         case QEvent::KeyPress:
-            refusedClick_ = nullptr;
             // Tab between the cells of a record being typed, Return in its last one.
             if (DbGrid* g = gridAround(w); g && w == QApplication::focusWidget() && g->keyInRecord(static_cast<QKeyEvent*>(event)))
                 return true;
@@ -140,57 +139,36 @@ protected:
     }
 
 private:
-    // The click whose focus a refusal sent back acts on nothing where it landed (it came after
-    // the focus, so the refusal could not stop it): another table would move to the clicked row
-    // and show that cell as chosen, while the keys go to the table the user was sent back to.
-    bool swallowRefusedClick(QWidget* w, QEvent::Type type)
+    // The grids the focus went out of, where the focus lands, `now` (in another field or window
+    // of the program; not in a list a cell opened, nor in a box or a dialog above the table's
+    // window: the focus comes back from there). A record changed there stays in edit, ✔ and ✖
+    // offered, until the user saves it, cancels it or moves to another row; one the user only
+    // passed into (nothing typed) is left as stored.
+    void dropUntouched(QWidget* now)
     {
-        QWidget* target = refusedClick_;
-        if (!target) return false;
-        const bool there = w == target || target->isAncestorOf(w) || w->isAncestorOf(target);
-        if (type == QEvent::MouseButtonRelease) {
-            if (!there || !pressSwallowed_) return false;
-            refusedClick_ = nullptr;
-            return true;
-        }
-        if (there && !pressSwallowed_) {
-            pressSwallowed_ = true;  // its release too, where one comes (the box took it on a desktop)
-            return true;
-        }
-        refusedClick_ = nullptr;  // a new click
-        return false;
-    }
-
-    // The grids the focus went out of, their records stored where the focus lands, `now`: in
-    // another field or window of the program (not in a list a cell opened, nor in a box or a
-    // dialog above the table's window: the focus comes back from there). False when a record
-    // was refused and the focus went back to its table.
-    bool storeLeft(QWidget* now)
-    {
-        if (now->window()->windowType() == Qt::Popup) return true;
+        if (now->window()->windowType() == Qt::Popup) return;
         const bool above = now->window()->isModal();
         const QList<QPointer<DbGrid>> grids = left_;
         for (const QPointer<DbGrid>& g : grids) {
-            if (!g || !pending(g->table()) || g == now || g->isAncestorOf(now)) {
+            if (g && (g == now || g->isAncestorOf(now))) {
                 left_.removeAll(g);
                 continue;
             }
-            if (above && now->window() != g->window()) continue;
+            if (g && above && now->window() != g->window()) continue;
             left_.removeAll(g);
-            if (!g->window()->isVisible()) {
-                storeOrCancel(g->table(), windowClosedWords(g->window()));
-            } else if (!store(g->table()) && g) {
-                showGrid(g);
-                return false;
-            }
+            DbTable* t = g ? g->table() : nullptr;
+            if (!pending(t) || t->modified()) continue;
+            // What an open cell editor holds is the record's first: a text typed there is a change.
+            if (!g->takeOpenEdit() || t->modified()) continue;
+            t->cancel();
         }
-        return true;
     }
 
     // A window hidden by its own code cannot stay: once it is gone, what it left in edit is
     // stored or cancelled.
     void closedWithEdits(QWidget* window)
     {
+        if (discards(window)) return dropWindowEdits(window);
         QList<QPointer<DbTable>> tables;
         for (DbTable* t : shownTables(window))
             if (pending(t)) tables << t;
@@ -203,8 +181,6 @@ private:
     }
 
     QList<QPointer<DbGrid>> left_;
-    QPointer<QWidget> refusedClick_;  // where the click went whose focus was sent back
-    bool pressSwallowed_ = false;
 };
 
 QPointer<TableEditRules> rules;
@@ -224,8 +200,15 @@ void install()
     qApp->installEventFilter(rules);
 }
 
+void discardOnClose(QWidget* window) { window->setProperty(discardsProperty, true); }
+bool discardsOnClose(const QWidget* window) { return discards(window); }
+
 bool storeWindow(QWidget* window)
 {
+    if (discards(window)) {
+        dropWindowEdits(window);
+        return true;
+    }
     for (DbTable* t : shownTables(window)) {
         if (!pending(t) || store(t)) continue;
         if (DbGrid* g = gridOf(window, t)) {
@@ -248,6 +231,8 @@ bool storeAll()
 
 void storeOrCancelAll()
 {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (discards(window)) dropWindowEdits(window);
     for (QWidget* window : QApplication::topLevelWidgets())
         for (DbTable* t : shownTables(window))
             if (pending(t)) storeOrCancel(t, QStringLiteral("Программа завершает работу."));

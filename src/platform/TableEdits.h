@@ -1,13 +1,13 @@
 #pragma once
-// A record typed into a table is stored when the user leaves it, through the record checks, as
-// moving to another row stores it: when the focus goes from the table to another field of its
-// window or to another window of the program, and when its window closes (the close button, a
-// form's Escape, a dialog's buttons and Escape: each sends its window a close event). Where the
-// checks refuse the record they have told the user why, and the user stays: the focus goes back
-// to the table, the window stays open, and the click that would have left does nothing where it
-// landed. A window that its own code hides cannot stay: there the
-// edit is cancelled and the user told. No edit is pending once its window has closed, and none
-// is lost when the program ends.
+// A record typed into a table stays in edit, the navigator's ✔ and ✖ offered, until the user
+// saves it (✔, Return on the table), cancels it (✖) or moves to another row: leaving the table for
+// another field or window stores nothing, and a record the user only passed into (nothing typed)
+// is left as stored. When its window closes (the close button, a form's Escape, a dialog's buttons
+// and Escape: each sends its window a close event) the record is stored through the record checks;
+// where they refuse it they have told the user why, and the user stays: the focus goes back to the
+// table and the window stays open. A window that its own code hides cannot stay: there the edit is
+// cancelled and the user told. No edit is pending once its window has closed, and none is lost
+// when the program ends.
 class DbTable;
 class QWidget;
 
@@ -18,8 +18,15 @@ namespace tableedits {
 // to its grid first (DbGrid::keyInRecord).
 void install();
 
+// `window` edits a copy of its data that only its own save writes (a settings dialog with
+// "Сохранить" and "Отмена"): however it closes, what its tables hold in edit is dropped, never
+// stored, and nothing asks the user about it.
+void discardOnClose(QWidget* window);
+bool discardsOnClose(const QWidget* window);
+
 // Stores the edits pending in the tables `window` shows (its grids and navigators). False when
 // one was refused: the user has been told, the window is in front with the focus in that table.
+// A window that discards on close drops them instead.
 bool storeWindow(QWidget* window);
 
 // Stores every edit pending in the program, window by window, before it ends; false as above

@@ -1,10 +1,16 @@
 // Record checks of the coefficient tables: every argument inside the range the table is
-// tabulated over, with the roundings of each test, and the two-layer model tables whose
-// refusals are worded for the form that edits them.
+// tabulated over, with the roundings of each test, the two-layer model tables whose refusals
+// are worded for the form that edits them, and every coefficient one its quantity can take.
+#include "CoefValueRules.h"
+#include "DataUnit.h"
+#include "Database.h"
 #include "RecordChecks.h"
 #include "RecordChecksCoefficient.h"
 #include "RecordChecksFixture.h"
 
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <map>
 
 using namespace checkstest;
@@ -375,4 +381,51 @@ TEST_F(RecordChecksTest, ShippedCoefficientRowsPassTheirChecks)
             EXPECT_EQ(e.toStdString(), "") << file << ' ' << t.recNo();
         }
     }
+}
+
+// A coefficient is refused where it is typed when its quantity cannot take it: a utilisation
+// coefficient outside (0; 1], a ratio or a factor not above 0; the message names the cell by
+// its title and the user is put in it. Every table with a value rule, from one of its shipped rows.
+TEST_F(RecordChecksTest, ACoefficientItsQuantityCannotTakeIsRefusedInItsCell)
+{
+    int tables = 0;
+    for (const coefrules::ValueRule& rule : coefrules::rules()) {
+        SCOPED_TRACE(rule.table);
+        DbTable* t = nullptr;
+        for (DbTable* candidate : DataModule1->tables())
+            if (candidate->tableName().compare(QLatin1String(rule.table), Qt::CaseInsensitive) == 0) t = candidate;
+        ASSERT_TRUE(t);
+        QSqlQuery q = db::query(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(db::quoted(t->tableName())));
+        ASSERT_TRUE(q.next());
+        const QSqlRecord shipped = q.record();
+        ASSERT_TRUE(db::exec("DELETE FROM " + db::quoted(t->tableName())));
+        ASSERT_TRUE(t->refresh());
+        const QString field = QString::fromLatin1(rule.field);
+        const int index = t->fieldIndex(field);
+        const auto typed = [&](const QVariant& value) {
+            EXPECT_TRUE(t->append());
+            for (int i = 0; i < shipped.count(); ++i)
+                if (shipped.fieldName(i).compare("Kod", Qt::CaseInsensitive) != 0) t->setFieldValue(shipped.fieldName(i), shipped.value(i));
+            t->setFieldValue(field, value);
+        };
+        std::vector<double> wrong{0, -0.3, -100};
+        if (rule.atMost) wrong.push_back(*rule.atMost + 0.5);
+        for (double v : wrong) {
+            boxes.clear();
+            typed(v);
+            QSignalSpy refusedField(t, &DbTable::fieldRefused);
+            EXPECT_FALSE(t->post()) << v;
+            EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Ошибка. Значение поля \"%1\" (%2) должно быть %3.")
+                                                     .arg(t->displayLabel(index).simplified(), QString::fromUtf8(rule.meaning),
+                                                          coefrules::boundsText(rule))})
+                << v;
+            EXPECT_TRUE(!refusedField.isEmpty() && refusedField.last().at(0).toInt() == index) << v;
+            t->cancel();
+        }
+        boxes.clear();
+        typed(shipped.value(field));
+        EXPECT_TRUE(t->post()) << shown();
+        ++tables;
+    }
+    EXPECT_GE(tables, 40);
 }

@@ -18,6 +18,11 @@ const QString kPminFill = QStringLiteral("Заполнение поля \"Pми�
 const QString kPmaxZero = QStringLiteral("Значение поля \"Pмакс, Ом м\" должно быть пустым или больше 0.");
 const QString kPmaxAbove = QStringLiteral("Значение поля \"Pмакс, Ом м\" должно быть больше значения поля \"Pмин, Ом м\".");
 const QString kRKFill = QStringLiteral("Заполнение одного из полей \"R, Ом\" или \"К\" обязательно.");
+QStringList normFiles()
+{
+    return {"after1_ezn.DB", "after1_in.DB", "befaf1_in.DB", "before1_zn.DB", "p_bef1_zn.DB", "bef1_in.DB", "op_VL1.db"};
+}
+
 const QString kRKBoth = QStringLiteral("Значение одного из полей \"R, Ом\" или \"К\" должно быть пустым.");
 
 }  // namespace
@@ -85,13 +90,58 @@ TEST_F(RecordChecksTest, NormRowsAreCheckedAndInterpreted)
         {"sRdopVar.db", {}, QStringLiteral("Заполнение поля \"Источник настройки\" обязательно."), {}},
         {"op_VL0.db", {}, QStringLiteral("Заполнение поля \"Наименование объекта\" обязательно."), {}},
     };
+    emptyTables(normFiles());
     for (const Case& c : cases) {
         const QString file = QString::fromUtf8(c.file);
         expectPost(file, c.row, c.message);
         if (c.message.isEmpty()) {
             EXPECT_EQ(table(file)->displayText("Prim").toStdString(), c.prim.toStdString()) << c.file;
+            ASSERT_TRUE(table(file)->deleteRecord());  // each case on its own: rows of one object must not overlap
         }
     }
+}
+
+// A norm no installation can meet, or one the first matching row would always hide, is refused
+// where it is typed: a resistance or a factor not above 0 naming its cell, a row whose ρ range
+// meets another row of the same object (or table, with the same Uлин and a meeting S range)
+// naming that row.
+TEST_F(RecordChecksTest, NormRowsThatCouldNotBeUsedAreRefused)
+{
+    emptyTables(normFiles());
+    const auto positive = [this](const char* file, const char* title) {
+        return QStringLiteral("Ошибка. Значение поля \"%1\" должно быть больше 0.").arg(table(file)->displayLabel(table(file)->fieldIndex(title)));
+    };
+    const std::vector<Case> refused = {
+        {"after1_ezn.DB", {{"Pmin", "0"}, {"R", "-5"}}, positive("after1_ezn.DB", "R"), {}},
+        {"after1_ezn.DB", {{"Pmin", "0"}, {"K", "0"}}, positive("after1_ezn.DB", "K"), {}},
+        {"op_VL1.db", {{"Pmin", "0"}, {"R0", "-1"}, {"K", "0,02"}}, positive("op_VL1.db", "R0"), {}},
+        {"p_bef1_zn.DB", {{"Pmin", "0"}, {"Ulin", "380/220"}, {"R1", "0"}, {"R", "5"}}, positive("p_bef1_zn.DB", "R1"), {}},
+    };
+    for (const Case& c : refused) expectPost(QString::fromUtf8(c.file), c.row, c.message);
+
+    const auto overlap = [](const char* row, const char* whose) {
+        return QStringLiteral("Ошибка. Строка перекрывается со строкой \"%1\" %2: для одного значения р подошли бы обе, а "
+                              "применяется только первая из них. Измените значения полей \"Pмин, Ом м\" и \"Pмакс, Ом м\".")
+            .arg(QString::fromUtf8(row), QString::fromUtf8(whose));
+    };
+    expectPost("op_VL1.db", {{"Pmin", "0"}, {"Pmax", "200"}, {"R", "10"}}, {});
+    expectPost("op_VL1.db", {{"Pmin", "100"}, {"Pmax", "300"}, {"R", "20"}}, overlap("при р<=200 Ом м --> Rдоп = 10 Ом", "того же объекта"));
+    expectPost("op_VL1.db", {{"Pmin", "150"}, {"R", "20"}}, overlap("при р<=200 Ом м --> Rдоп = 10 Ом", "того же объекта"));
+    expectPost("op_VL1.db", {{"Pmin", "200"}, {"R", "20"}}, {});  // meets the other at 200 only: (0; 200] and (200; ...)
+    // Another object has rows of its own.
+    DbTable* objects = table("op_VL0.db");
+    ASSERT_GE(objects->recordCount(), 2);
+    objects->next();
+    expectPost("op_VL1.db", {{"Pmin", "0"}, {"Pmax", "300"}, {"R", "30"}}, {});
+    // Uлин apart, or S ranges apart, the rows never meet one installation.
+    expectPost("before1_zn.DB", {{"Pmin", "0"}, {"Pmax", "500"}, {"Ulin", "380/220"}, {"R", "4"}}, {});
+    expectPost("before1_zn.DB", {{"Pmin", "100"}, {"Ulin", "660/380"}, {"R", "2"}}, {});
+    expectPost("before1_zn.DB", {{"Pmin", "100"}, {"Ulin", "380/220"}, {"R", "2"}},
+               overlap("при р<=500 Ом м и Uлин=380/220 B --> Rдоп = 4 Ом", "этой таблицы"));
+    expectPost("bef1_in.DB", {{"Pmin", "0"}, {"Smin", "0"}, {"Smax", "100"}, {"R", "4"}}, {});
+    expectPost("bef1_in.DB", {{"Pmin", "0"}, {"Smin", "100"}, {"R", "10"}}, {});
+    expectPost("bef1_in.DB", {{"Pmin", "0"}, {"Smin", "50"}, {"R", "10"}},
+               overlap("при S<=100 кВА --> Rдоп = 4 Ом", "этой таблицы"));
 }
 
 TEST_F(RecordChecksTest, LongInterpretationIsStoredWhole)

@@ -50,7 +50,7 @@ TEST_F(KonturEi, ExponentialIntegralFromTheTable)
     const konturei::Result beyond = konturei::Calculate(100, 1, 10, 100);
     EXPECT_FALSE(beyond.found);
     EXPECT_EQ(beyond.problem, "Значение интегральной показательной функции не найдено. Ошибка. В таблице коэффициентов "
-                              "\"ei.db\" нет ячейки для X = -30,7: значение вне диапазона таблицы.");
+                              "\"ei.db\" нет ячейки для -x = -30,7: значение -x = -30,7 вне диапазона таблицы (-10 .. -1E-6).");
 }
 
 TEST_F(KonturEi, CalculationAndItsOrder)
@@ -74,7 +74,7 @@ TEST_F(KonturEi, ArgumentBeyondTheTableLeavesTheRadiusOnly)
     form->btnScore->click();
     ASSERT_EQ(rec.texts().size(), 1);
     EXPECT_TRUE(rec.texts()[0].startsWith("Значение интегральной показательной функции не найдено. Ошибка. В таблице "
-                                          "коэффициентов \"ei.db\" нет ячейки для X = -0,0307"))
+                                          "коэффициентов \"ei.db\" нет ячейки для -x = -0,0307"))
         << rec.texts()[0].toStdString();
     EXPECT_EQ(form->EditR0->text(), "3,07");
     EXPECT_EQ(form->EditPekv->text(), "");

@@ -131,8 +131,9 @@ TEST_F(LatticeLookup, MissingRowAroundTheRatioNamesTheTable)
     ASSERT_TRUE(db::exec("DELETE FROM m WHERE N = 1 AND Otn = 4"));
     const coef::Result r = coef::InterpolateM(1, 3.5);
     EXPECT_FALSE(r.value);
-    EXPECT_EQ(r.problem, "Ошибка. В таблице коэффициентов \"m.DB\" нет ячейки для N = 1, Otn = 3,5: значение вне "
-                         "диапазона таблицы.");
+    // Of two types one has 4 and one not: no row the table should have, the ratio is past type 1's.
+    EXPECT_EQ(r.problem, "Ошибка. В таблице коэффициентов \"m.DB\" нет ячейки для Тип = 1, Отношение = 3,5: значение "
+                         "Отношение = 3,5 вне диапазона таблицы (1 .. 3).");
     // A row inside the range may go: its neighbours bracket the ratio.
     ASSERT_TRUE(db::exec("DELETE FROM m WHERE N = 1 AND Otn = 2"));
     EXPECT_DOUBLE_EQ(coef::InterpolateM(1, 2).value.value_or(-1), 1.1);

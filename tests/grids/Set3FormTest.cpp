@@ -151,7 +151,7 @@ TEST_F(Set3, MissingRowOfTheTableClearsTheResultAndFailsTheFitting)
     form->EditVS1->setText("1");
     const QStringList texts = calculate();
     ASSERT_EQ(texts.size(), 1);
-    EXPECT_TRUE(texts[0].startsWith("Ошибка. В таблице коэффициентов \"m.DB\" нет ячейки для N = 1, Otn = 3,5"))
+    EXPECT_TRUE(texts[0].startsWith("Ошибка. В таблице коэффициентов \"m.DB\" нет ячейки для Тип = 1, Отношение = 3,5"))
         << texts[0].toStdString();
     EXPECT_TRUE(form->EditVS1->text().isEmpty());
     EXPECT_FALSE(form->ButtonFrame1->btnSave->isEnabled());

@@ -166,8 +166,8 @@ TEST_F(Set5, TheKLookupBracketsTheDepthRatioAndRefusesAnIncompleteTable)
     ASSERT_TRUE(db::exec("DELETE FROM k1 WHERE H_S = 0.1 AND E = 4"));
     EXPECT_FALSE(coef::InterpolateK(coef::k1(), 0.1, 2).value);
     form->btnScore->click();
-    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. В таблице коэффициентов \"k1.db\" нет ячейки для H_S = 0,1, E = 2,25: "
-                                       "значение вне диапазона таблицы."});
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. В таблице коэффициентов \"k1.db\" нет ячейки для Ктs = 0,1167, e = 2,25: "
+                                       "для Ктs = 0,1 в таблице должно быть две строки (два значения e)."});
     EXPECT_TRUE(form->EditVS1->text().isEmpty());
     EXPECT_TRUE(form->EditK1->text().isEmpty());
 }

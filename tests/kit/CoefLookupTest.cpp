@@ -99,17 +99,25 @@ TEST_F(CoefLookup, NoCellGivesNoValueAndAMessageNamingTableAndArgument)
 {
     db::exec("DELETE FROM vz2land WHERE L = 10 AND H1 = 3 AND P1_P2 = 5 AND D = 0.04");
     const auto r = coef::InterpolateCoefA(0.03, 7.5, 2, 3);
-    EXPECT_EQ(r.rows, 15);
     EXPECT_FALSE(r.value);
     EXPECT_DOUBLE_EQ(coef::lookupValue(coef::vz2land(), {7.5, 2, 3, 0.03}), -1);
-    EXPECT_TRUE(r.problem.contains("\"vz2land.DB\"")) << r.problem.toStdString();
-    EXPECT_TRUE(r.problem.contains("L = 7,5")) << r.problem.toStdString();
+    EXPECT_TRUE(r.problem.contains("\"vz2land.DB\" нет ячейки для L, м = 7,5, H, м = 2, р1/р2 = 3, D, м = 0,03: "))
+        << r.problem.toStdString();
+    // The row missing, by the keys of its group.
+    EXPECT_TRUE(r.problem.endsWith("внутри диапазона таблицы (0,02 .. 0,04), но в таблице нет строки L, м = 10, H, м = 3, "
+                                   "р1/р2 = 5, D, м = 0,04."))
+        << r.problem.toStdString();
+    // A row at a new D in one group: the other groups bracket D among their own rows.
+    db::exec("INSERT INTO vz2land (D, L, H1, P1_P2, A) VALUES (0.03, 10, 1, 0.5, 0.5)");
+    const double alongL = num::round(storedA(5, 1, 0.5, 0.02) - (storedA(5, 1, 0.5, 0.02) - storedA(5, 1, 0.5, 0.04)) * 0.75, 3);
+    const double atTen = num::round(0.5 - (0.5 - storedA(10, 1, 0.5, 0.04)) * 0.5, 3);
+    EXPECT_DOUBLE_EQ(*coef::InterpolateCoefA(0.035, 7.5, 1, 0.5).value, num::round(alongL - (alongL - atTen) * 0.5, 3));
 
     const auto empty = coef::InterpolatePeP2(1, 0.5);
     EXPECT_EQ(empty.rows, 0);
     EXPECT_FALSE(empty.value);
-    EXPECT_EQ(empty.problem, "Ошибка. В таблице коэффициентов \"vert_2land1.db\" нет ячейки для P1_P2 = 1, "
-                             "H_T_Lv = 0,5: значение вне диапазона таблицы.");
+    EXPECT_EQ(empty.problem, "Ошибка. Таблица коэффициентов \"vert_2land1.db\" пуста: нет ячейки для p1э/p2э = 1, "
+                             "(H1э-To)/L = 0,5.");
 }
 
 TEST_F(CoefLookup, DeepElectrodeTableRoundsOnlyTheFinalValue)
@@ -206,6 +214,6 @@ TEST_F(CoefLookup, InputResistanceInterpolatesOverLThenRpRoundingOnlyTheEnd)
     // With two corners gone the cell's remaining rows differ in both keys: no value.
     db::exec("DELETE FROM Z15 WHERE (L = 1 AND Rp = 0.5) OR (L = 2 AND Rp = 0.25)");
     const auto broken = coef::lookup(*z15, {1.5, 0.35});
-    EXPECT_EQ(broken.rows, 2);
     EXPECT_FALSE(broken.value);
+    EXPECT_TRUE(broken.problem.endsWith("но в таблице нет строки L, км = 1, Rпер., Ом км = 0,5.")) << broken.problem.toStdString();
 }

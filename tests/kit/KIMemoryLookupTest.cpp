@@ -1,7 +1,10 @@
 // The utilisation lookup served from the store's rows in memory gives what the query over the
-// table gave at every call, on the shipped Kivz and KIGZ.
+// table gave at every call, on the shipped Kivz and KIGZ; over rows that do not fill the grid it
+// brackets among the rows present and names what is missing.
 #include "CoefLookup.h"
 #include "Database.h"
+#include "NumShown.h"
+#include "NumText.h"
 #include "SeedStore.h"
 
 #include <QSqlQuery>
@@ -12,13 +15,34 @@
 
 namespace {
 
-// The lookup as it read the table on every call.
+// The lookup as it read the table on every call: the rows whose N and Otnosh are the bracketing
+// Max/Min of the layout, one row as stored, two interpolated, four bilinearly, each to 2 decimals.
 double kiByQuery(const QString& table, const QString& razm, int n, double ratio)
 {
-    QSqlQuery q = db::query(QStringLiteral("select N,Otnosh,KI from %1 where Razm=?").arg(table), {razm});
-    std::vector<coef::KIRow> rows;
-    while (q.next()) rows.push_back({q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble()});
-    return coef::interpolateKI(rows, n, ratio);
+    const double x = std::isfinite(ratio) ? num::fifteenDigits(ratio) : ratio;
+    const QString t = table;
+    QSqlQuery q = db::query(
+        QStringLiteral("select N,Otnosh,KI from %1 where Razm=? and N in ((select Max(N) from %1 where Razm=? and N<=?), "
+                       "(select Min(N) from %1 where Razm=? and N>=?)) and Otnosh in ((select Max(Otnosh) from %1 where "
+                       "Razm=? and Otnosh<=?), (select Min(Otnosh) from %1 where Razm=? and Otnosh>=?)) order by N, Otnosh")
+            .arg(t),
+        {razm, razm, n, razm, n, razm, x, razm, x});
+    struct R {
+        double n, x, ki;
+    };
+    std::vector<R> rows;
+    while (q.next()) rows.push_back({q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble()});
+    const auto line = [](double a, double b, double t) { return a - (a - b) * t; };
+    if (rows.size() == 1) return rows[0].ki;
+    if (rows.size() == 2) {
+        const R &a = rows[0], &b = rows[1];
+        const double t = a.x != b.x ? (x - a.x) / (b.x - a.x) : (n - a.n) / (b.n - a.n);
+        return num::round(line(a.ki, b.ki, t), 2);
+    }
+    if (rows.size() != 4) return 0;
+    const double c = (x - rows[0].x) / (rows[1].x - rows[0].x);
+    return num::round(line(line(rows[0].ki, rows[1].ki, c), line(rows[2].ki, rows[3].ki, c), (n - rows[0].n) / (rows[2].n - rows[0].n)),
+                      2);
 }
 
 struct KIMemoryLookup : ::testing::Test {
@@ -62,46 +86,54 @@ TEST_F(KIMemoryLookup, NoCellMessagesAndEditsOfTheTableAreSeen)
     const coef::Result none = coef::utilisation({"kigz", "звезда", 4, 1.5, {}, {}});
     ASSERT_TRUE(past.value);
     EXPECT_FALSE(none.value);
-    EXPECT_EQ(none.problem, "Ошибка. В таблице коэффициентов \"KIGZ.DB\" нет ячейки для Razm = звезда, N = 4, "
-                            "Otnosh = 1,5: значение вне диапазона таблицы.");
+    EXPECT_EQ(none.problem, "Ошибка. В таблице коэффициентов \"KIGZ.DB\" нет ячейки для Размещение = звезда: размещение "
+                            "может быть \"ряд\" или \"контур\".");
 
     // A row written after a lookup is read by the next one; a layout emptied has no cell.
-    ASSERT_TRUE(db::exec("INSERT INTO KIGZ (Razm, N, Otnosh, KI) VALUES (?, 4, 1.5, 0.5)", {QStringLiteral("звезда")}));
-    EXPECT_EQ(coef::utilisation({"kigz", "звезда", 4, 1.5, {}, {}}).value, 0.5);
-    ASSERT_TRUE(db::exec("UPDATE KIGZ SET KI = 0.25 WHERE Razm = ?", {QStringLiteral("звезда")}));
-    EXPECT_EQ(coef::utilisation({"kigz", "звезда", 4, 1.5, {}, {}}).value, 0.25);
-    ASSERT_TRUE(db::exec("DELETE FROM KIGZ WHERE Razm = ?", {QStringLiteral("ряд")}));
+    ASSERT_TRUE(db::exec("UPDATE KIGZ SET KI = 0.25 WHERE Razm = 'ряд' AND N = 4 AND Otnosh = 1"));
+    EXPECT_EQ(coef::utilisation({"kigz", "ряд", 4, 1, {}, {}}).value, 0.25);
+    ASSERT_TRUE(db::exec("DELETE FROM KIGZ WHERE Razm = 'ряд'"));
     const coef::Result gone = coef::utilisation({"kigz", "ряд", 4, 1.5, {}, {}});
     EXPECT_FALSE(gone.value);
-    EXPECT_EQ(gone.problem, "Ошибка. В таблице коэффициентов \"KIGZ.DB\" нет ячейки для Razm = ряд, N = 4, "
-                            "Otnosh = 1,5: значение вне диапазона таблицы.");
+    EXPECT_EQ(gone.problem, "Ошибка. В таблице коэффициентов \"KIGZ.DB\" нет ячейки для Размещение = ряд, Количество, шт. = 4, "
+                            "Отношение = 1,5: в таблице нет строк Размещение = ряд.");
 }
 
-TEST(KIIndexLookup, TheSearchGivesWhatThePassOverAllRowsGives)
+// A layout's own rows, not a grid: each count brackets the ratio among its own rows, so a row
+// added at a new ratio of one count changes nothing the other counts give, and a row missing at
+// the edge of one count is named; a node gives its value as stored, held at the edges.
+TEST_F(KIMemoryLookup, ALayoutsRowsAreBracketedAmongThemselves)
 {
-    // Whole cells, missing corners, a row twice with another value, rows whose keys are out of
-    // order, a ratio that is not a number, and no rows at all.
-    const double nan = std::nan("");
-    const std::vector<std::vector<coef::KIRow>> tables{
-        {{2, 1, 0.837}, {2, 2, 0.901}, {4, 1, 0.6}, {4, 2, 0.7}},
-        {{4, 2, 0.7}, {2, 1, 0.837}, {4, 1, 0.6}, {2, 2, 0.901}, {6, 0.5, 0.4}},
-        {{2, 1, 0.837}, {2, 2, 0.901}, {4, 1, 0.6}},
-        {{2, 1, 0.837}, {2, 1, 0.5}, {2, 2, 0.901}, {4, 1, 0.6}},
-        {{2, 1, 0.837}, {2, 1, 0.5}, {4, 1, 0.6}, {4, 2, 0.7}},
-        {{3, 1.5, 0.9}, {3, nan, 0.2}, {5, 1.5, 0.8}},
-        {{3, 2.15 / 3, 0.66}, {3, 1, 0.7}, {7, 2.15 / 3, 0.5}, {7, 1, 0.55}},
-        {},
+    ASSERT_TRUE(db::exec("DELETE FROM Kivz"));
+    for (auto [n, x, ki] : {std::tuple{2, 1.0, 0.837}, {2, 2.0, 0.901}, {4, 1.0, 0.6}, {4, 2.0, 0.7}})
+        ASSERT_TRUE(db::exec("INSERT INTO Kivz (Razm, N, Otnosh, KI) VALUES ('ряд', ?, ?, ?)", {n, x, ki}));
+    struct Case {
+        int n;
+        double ratio, ki;
     };
-    const double ratios[] = {-1, 0, 0.5, 2.15 / 3, 0.75, 1, 1.25, 1.5, 2, 3, 1e9, nan,
-                             std::numeric_limits<double>::infinity()};
-    for (size_t t = 0; t < tables.size(); ++t) {
-        const coef::KIIndex index = coef::indexKI(tables[t]);
-        for (int n = -1; n <= 9; ++n)
-            for (double ratio : ratios) {
-                const double want = coef::interpolateKI(tables[t], n, ratio);
-                const double got = coef::lookupKI(index, n, ratio);
-                if (std::isnan(want)) EXPECT_TRUE(std::isnan(got));
-                else EXPECT_EQ(got, want) << "table " << t << ", n " << n << ", ratio " << ratio;
-            }
-    }
+    const auto each = [](std::initializer_list<Case> cases) {
+        for (const Case c : cases)
+            EXPECT_DOUBLE_EQ(coef::InterpolateKI("kivz", "ряд", c.n, c.ratio), c.ki) << c.n << " " << c.ratio;
+    };
+    each({{2, 1, 0.837},     // a node: as stored
+          {2, 1.5, 0.87},    // ratio between: 0,869 to 2 decimals
+          {3, 1, 0.72},      // count between: 0,7185
+          {3, 1.5, 0.76},    // both between: 0,7595, rounded once
+          {3, 5, 0.8},       // above the last ratio: held at its edge
+          {1, 1, 0.837}});   // below the first count: held too
+    // A row at a new ratio of count 2: count 4 brackets among its own rows as before.
+    ASSERT_TRUE(db::exec("INSERT INTO Kivz (Razm, N, Otnosh, KI) VALUES ('ряд', 2, 1.5, 0.88)"));
+    each({{3, 1.25, 0.74},   // 0,8585 at 2 (1 .. 1,5), 0,625 at 4 (1 .. 2): 0,74175
+          {4, 1.5, 0.65},    // as before
+          {2, 1.25, 0.86}}); // 0,8585
+    // The edge row of count 4 gone: a ratio above its last row names the row it lacks.
+    ASSERT_TRUE(db::exec("DELETE FROM Kivz WHERE N = 4 AND Otnosh = 2"));
+    const coef::Result r = coef::utilisation({"kivz", "ряд", 3, 1.5, {}, {}});
+    EXPECT_FALSE(r.value);
+    EXPECT_EQ(r.problem, "Ошибка. В таблице коэффициентов \"Kivz.DB\" нет ячейки для Размещение = ряд, Количество, шт. = 3, "
+                         "Отношение = 1,5: значение Отношение = 1,5 внутри диапазона таблицы (1 .. 2), но в таблице нет "
+                         "строки Размещение = ряд, Количество, шт. = 4, Отношение = 2.");
+    EXPECT_EQ(coef::InterpolateKI("kivz", "ряд", 3, 1.5), 0);
+    ASSERT_TRUE(db::exec("DELETE FROM Kivz"));
+    EXPECT_EQ(coef::InterpolateKI("kivz", "ряд", 3, 1.5), 0);
 }

@@ -69,7 +69,7 @@ TEST_F(KIUtilisation, NoCellGivesTheCallersMessageOrOneNamingTheKeys)
     EXPECT_EQ(own.problem, "Коэффициент использования горизонтального проводника не найден. Расчет невозможен.");
     const auto generic = coef::utilisation({"kigz", "ряд", 4, 1.5, {}, {}});  // no rows of that layout
     EXPECT_FALSE(generic.value);
-    EXPECT_EQ(generic.problem, "Ошибка. В таблице коэффициентов \"KIGZ.DB\" нет ячейки для Razm = ряд, N = 4, "
-                               "Otnosh = 1,5: значение вне диапазона таблицы.");
+    EXPECT_EQ(generic.problem, "Ошибка. В таблице коэффициентов \"KIGZ.DB\" нет ячейки для Размещение = ряд, "
+                               "Количество, шт. = 4, Отношение = 1,5: в таблице нет строк Размещение = ряд.");
     EXPECT_FALSE(coef::utilisation({"kivz", "ряд", 0, 1, {}, {}}).value);
 }

@@ -5,6 +5,7 @@
 #include "RUnit.h"
 #include "Database.h"
 #include "DbGrid.h"
+#include "DbNavigator.h"
 #include "DlgCommon.h"
 #include "HelpWindow.h"
 #include "KitHooks.h"
@@ -28,6 +29,8 @@
 #include <QSqlRecord>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,7 +134,12 @@ TEST_F(ParPrTest, OpensOnTheShippedRecord)
     EXPECT_EQ(edit("EditMinNvManyRyad")->text(), "6");
     EXPECT_EQ(w<QLabel>("lblMinNvManyRyad")->text(), "(6 .. 300)");
     EXPECT_EQ(combo("cmbSelectKIManyRyad")->currentIndex(), 1);
-    EXPECT_EQ(w<DbGrid>("DBGrid1")->table(), DataModule1->tblUColor);
+    // The levels as u_color holds them, in the dialog's own copy.
+    ASSERT_TRUE(w<DbGrid>("DBGrid1")->table());
+    EXPECT_EQ(w<DbGrid>("DBGrid1")->table()->recordCount(), 10);
+    DbGrid* levels = w<DbGrid>("DBGrid1");
+    EXPECT_EQ(levels->model()->index(1, levels->tableModel()->columnOfField(levels->table()->fieldIndex("MaxU"))).data().toString(),
+              "0,2");
     EXPECT_EQ(w<TSpinButton>("btnPK_2Sloy_Verh001")->toolTip(), "Изменение значения параметра на 0,01");
     EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(" | ").toStdString();
 }
@@ -439,7 +447,7 @@ TEST_F(ParPrTest, ReferenceButtonsRefillAndReselect)
 
 TEST_F(ParPrTest, LevelColourAndPreview)
 {
-    DbTable* u = DataModule1->tblUColor;
+    DbTable* u = w<DbGrid>("DBGrid1")->table();
     u->first();
     u->next();
     EXPECT_EQ(w<QFrame>("shpUColor")->palette().color(QPalette::Window), wincolor::toColor(16727040));
@@ -450,7 +458,8 @@ TEST_F(ParPrTest, LevelColourAndPreview)
     w<QPushButton>("btnUColor")->click();
     EXPECT_EQ(u->state(), DbState::Edit);
     ASSERT_TRUE(u->post());
-    EXPECT_EQ(db::scalar("SELECT UColor FROM u_color WHERE Kod = 2").toLongLong(), wincolor::fromColor(QColor(10, 20, 30)));
+    // Stored by "Сохранить" alone.
+    EXPECT_EQ(db::scalar("SELECT UColor FROM u_color WHERE Kod = 2").toLongLong(), 16727040);
 
     w<QPushButton>("btnPreview")->click();
     const auto cells = w<QFrame>("pnlPreview")->findChildren<QFrame*>(Qt::FindDirectChildrenOnly);
@@ -459,6 +468,99 @@ TEST_F(ParPrTest, LevelColourAndPreview)
     EXPECT_EQ(cells[1]->geometry(), QRect(20, 2, 20, 20));
     EXPECT_EQ(cells[1]->palette().color(QPalette::Window), QColor(10, 20, 30));
     EXPECT_EQ(u->recNo(), 2);  // the current level stays
+    save();
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(db::scalar("SELECT UColor FROM u_color WHERE Kod = 2").toLongLong(), wincolor::fromColor(QColor(10, 20, 30)));
+}
+
+// Nothing the level grid shows is stored before "Сохранить": a level typed and left without ✔, a
+// level deleted or added, all go with Отмена, Escape or the close button. A level whose maximum
+// is not above its minimum, or that overlaps another, is refused naming its cell; "Сохранить"
+// stores the levels with the settings.
+TEST_F(ParPrTest, TheLevelsAreStoredBySaveAlone)
+{
+    const auto levels = [] {
+        QStringList out;
+        QSqlQuery q = db::query("SELECT Kod, MinU, MaxU FROM u_color ORDER BY Kod");
+        while (q.next()) out << q.value(0).toString() + ':' + q.value(1).toString() + '-' + q.value(2).toString();
+        return out;
+    };
+    const QStringList shipped = levels();
+    ASSERT_EQ(shipped.size(), 10);
+    const auto open = [this] {
+        f->show();
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        w<QTabWidget>("PageControl1")->setCurrentIndex(6);
+    };
+    const auto columnOf = [this](const char* field) {
+        DbGrid* g = w<DbGrid>("DBGrid1");
+        return g->tableModel()->columnOfField(g->table()->fieldIndex(field));
+    };
+    const int minU = columnOf("MinU"), maxU = columnOf("MaxU");
+    const auto type = [this](int row, int column, const char* text) {
+        DbGrid* g = w<DbGrid>("DBGrid1");
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(row, column));
+        QTest::keyClick(g, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(qobject_cast<QLineEdit*>(editor));
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QString::fromUtf8(text));
+        QTest::keyClick(editor, Qt::Key_Tab);
+    };
+    const std::pair<const char*, std::function<void()>> leavings[] = {
+        {"Отмена", [this] { w<QPushButton>("btnCancel")->click(); }},
+        {"Escape", [this] { QTest::keyClick(f, Qt::Key_Escape); }},
+        {"the close button", [this] { f->close(); }},
+    };
+    for (const auto& [how, leave] : leavings) {
+        SCOPED_TRACE(how);
+        open();
+        type(1, maxU, "0,15");
+        type(0, maxU, "0,05");  // the second row left for the first: stored in the dialog's copy
+        DbGrid* g = w<DbGrid>("DBGrid1");
+        EXPECT_EQ(g->model()->index(1, maxU).data().toString(), "0,15");
+        QTest::mouseClick(w<DbNavigator>("DBNavigator1")->button(DbNavigator::Delete), Qt::LeftButton);
+        leave();
+        QApplication::processEvents();
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(levels(), shipped);
+        EXPECT_EQ(boxes.texts(), QStringList{"Удалить запись?"});
+        boxes.clear();
+    }
+
+    open();
+    DbGrid* g = w<DbGrid>("DBGrid1");
+    EXPECT_EQ(g->model()->rowCount(), 10);
+    EXPECT_EQ(g->model()->index(1, maxU).data().toString(), "0,2");
+    // Reversed, then overlapping its neighbour: each refused in its cell, nothing stored.
+    type(1, maxU, "0,1");
+    save();
+    EXPECT_EQ(boxes.texts(), QStringList{"Ошибка. Значение поля \"Максимум (U/Uз)\" должно быть больше значения поля "
+                                         "\"Минимум (U/Uз)\"."});
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(g->currentIndex(), g->model()->index(1, maxU));
+    boxes.clear();
+    type(1, maxU, "0,25");
+    save();
+    EXPECT_EQ(boxes.texts(), QStringList{"Ошибка. Уровень 0,1 - 0,25 перекрывает уровень 0,2 - 0,3: уровни не должны "
+                                         "перекрываться. Измените значения полей \"Минимум (U/Uз)\" и \"Максимум (U/Uз)\"."});
+    EXPECT_EQ(g->currentIndex(), g->model()->index(1, minU));
+    EXPECT_EQ(levels(), shipped);
+    boxes.clear();
+    // The neighbour moved up first, then the level: both stored by "Сохранить".
+    type(1, maxU, "0,2");
+    QTest::mouseClick(w<DbNavigator>("DBNavigator1")->button(DbNavigator::Post), Qt::LeftButton);
+    type(2, minU, "0,25");
+    type(1, maxU, "0,25");
+    save();
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(" | ").toStdString();
+    EXPECT_FALSE(f->isVisible());
+    QStringList now = shipped;
+    now[1] = "2:0.1-0.25";
+    now[2] = "3:0.25-0.3";
+    EXPECT_EQ(levels(), now);
 }
 
 TEST(ParPrInstall, MainMenuOpensTheSettings)

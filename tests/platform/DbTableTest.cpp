@@ -245,6 +245,37 @@ TEST_F(DbTableTest, IndexOrder)
     EXPECT_EQ(column(other, "Kod"), QStringList({"3", "2", "1"}));
 }
 
+// A table keyed by a unique index over its values (a coefficient table) lists its rows in the
+// order of that key, a record number aside: a row added stands beside its neighbours, after it is
+// saved and when the table is read again.
+TEST_F(DbTableTest, AKeyedTableListsItsRowsInKeyOrder)
+{
+    for (const char* sql : {"CREATE TABLE Coef (Kod INTEGER PRIMARY KEY AUTOINCREMENT, P REAL, H REAL, V REAL)",
+                            "CREATE UNIQUE INDEX Coef_key ON Coef (P, H)",
+                            "CREATE TABLE Plain (P REAL, H REAL, V REAL)", "CREATE UNIQUE INDEX Plain_key ON Plain (P, H)"})
+        ASSERT_TRUE(db::exec(sql)) << sql;
+    for (const char* table : {"Coef", "Plain"}) {
+        SCOPED_TRACE(table);
+        for (const char* row : {"(5, 0.4, 1)", "(1, 0.2, 2)", "(5, 0.2, 3)", "(1, 0.4, 4)"})
+            ASSERT_TRUE(db::exec(QStringLiteral("INSERT INTO %1 (P, H, V) VALUES ").arg(table) + row));
+        DbTable t(QString::fromLatin1(table) + ".DB");
+        ASSERT_TRUE(t.open());
+        EXPECT_EQ(column(t, "V"), QStringList({"2", "4", "3", "1"}));
+        t.last();
+        ASSERT_TRUE(t.append());
+        t.setFieldValue("P", 1);
+        t.setFieldValue("H", 0.3);
+        t.setFieldValue("V", 9);
+        ASSERT_TRUE(t.post());
+        EXPECT_EQ(t.asString("V"), "9");
+        EXPECT_EQ(t.recNo(), 2);
+        EXPECT_EQ(column(t, "V"), QStringList({"2", "9", "4", "3", "1"}));
+        DbTable again(QString::fromLatin1(table) + ".DB");
+        ASSERT_TRUE(again.open());
+        EXPECT_EQ(column(again, "V"), QStringList({"2", "9", "4", "3", "1"}));
+    }
+}
+
 TEST_F(DbTableTest, HandlersVetoSilently)
 {
     DbTable t("M.db");

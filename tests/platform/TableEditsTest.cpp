@@ -1,6 +1,7 @@
-// A record typed into a table is stored when the user leaves the table or closes its window, or,
-// refused by the record checks, the user is told and stays; a window that its code hides cancels
-// a refused record and says so.
+// A record typed into a table stays in edit, ✔ and ✖ offered, when the user leaves the table for
+// another field or window; ✔, Return on the table or another row stores it, ✖ gives the stored
+// values back. Closing its window stores it, or, refused by the record checks, the user is told
+// and stays; a window that its code hides cancels a refused record and says so.
 #include "Database.h"
 #include "DbGrid.h"
 #include "DbNavigator.h"
@@ -94,53 +95,39 @@ struct TableWindow {
     bool inTable() const { return QApplication::focusWidget() == grid; }
 };
 
-// How the user leaves a typed record: the table for another field or window, or its window;
-// or saves it by ✔.
+// How the user saves a typed record: by closing its window, or by ✔ or Return on the table.
 struct Leaving {
     const char* how;
-    Qt::Key commit;  // what ends the cell's editor: Tab leaves the table at once, Return stays; none
+    Qt::Key commit;  // what ends the cell's editor: Return stays in the table; none
     bool closes;     // the window closes (and stays open when the record is refused)
-    std::function<void(TableWindow<QDialog>&, QWidget& other)> leave;
+    std::function<void(TableWindow<QDialog>&)> leave;
     bool staysInTable = false;  // saved, the user is still in the table
 };
 
 const std::vector<Leaving>& leavings()
 {
     static const std::vector<Leaving> cases = {
-        {"Tab in the cell's editor", Qt::Key_Tab, false, [](TableWindow<QDialog>&, QWidget&) {}},
-        {"Tab in the table", Qt::Key_Return, false,
-         [](TableWindow<QDialog>& w, QWidget&) { QTest::keyClick(w.grid, Qt::Key_Tab); }},
-        {"a click in another field", Qt::Key_Return, false,
-         [](TableWindow<QDialog>& w, QWidget&) { w.after->setFocus(Qt::MouseFocusReason); }},
-        {"another window", Qt::Key_Return, false,
-         [](TableWindow<QDialog>&, QWidget& other) {
-             other.activateWindow();
-             (void)QTest::qWaitFor([&other] { return other.isActiveWindow(); }, 300);
-         }},
-        {"the close button", Qt::Key_Return, true, [](TableWindow<QDialog>& w, QWidget&) { w.window.close(); }},
-        {"Escape", Qt::Key_Return, true, [](TableWindow<QDialog>& w, QWidget&) { QTest::keyClick(w.grid, Qt::Key_Escape); }},
-        {"the dialog's own button", Qt::Key_Return, true, [](TableWindow<QDialog>& w, QWidget&) { w.window.accept(); }},
+        {"the close button", Qt::Key_Return, true, [](TableWindow<QDialog>& w) { w.window.close(); }},
+        {"Escape", Qt::Key_Return, true, [](TableWindow<QDialog>& w) { QTest::keyClick(w.grid, Qt::Key_Escape); }},
+        {"the dialog's own button", Qt::Key_Return, true, [](TableWindow<QDialog>& w) { w.window.accept(); }},
         // The cell's editor still open: its text is the record's.
         {"✔, the cell's editor open", Qt::Key_unknown, false,
-         [](TableWindow<QDialog>& w, QWidget&) { QTest::mouseClick(w.navigator->button(DbNavigator::Post), Qt::LeftButton); },
+         [](TableWindow<QDialog>& w) { QTest::mouseClick(w.navigator->button(DbNavigator::Post), Qt::LeftButton); }, true},
+        {"the close button, the cell's editor open", Qt::Key_unknown, true, [](TableWindow<QDialog>& w) { w.window.close(); }},
+        {"Отмена, the cell's editor open", Qt::Key_unknown, true, [](TableWindow<QDialog>& w) { w.window.reject(); }},
+        {"Return on the table", Qt::Key_Return, false, [](TableWindow<QDialog>& w) { QTest::keyClick(w.grid, Qt::Key_Return); },
          true},
-        {"the close button, the cell's editor open", Qt::Key_unknown, true, [](TableWindow<QDialog>& w, QWidget&) { w.window.close(); }},
-        {"Отмена, the cell's editor open", Qt::Key_unknown, true, [](TableWindow<QDialog>& w, QWidget&) { w.window.reject(); }},
-        {"Return on the table", Qt::Key_Return, false,
-         [](TableWindow<QDialog>& w, QWidget&) { QTest::keyClick(w.grid, Qt::Key_Return); }, true},
     };
     return cases;
 }
 
-TEST_F(TableEdits, LeavingStoresTheRecord)
+TEST_F(TableEdits, SavingStoresTheRecord)
 {
     for (const Leaving& c : leavings()) {
         SCOPED_TRACE(c.how);
-        QLineEdit other;
-        other.show();
         TableWindow<QDialog> w(stands.get());
         w.typeLength("5", c.commit);
-        c.leave(w, other);
+        c.leave(w);
         QApplication::processEvents();
         EXPECT_FALSE(pending());
         EXPECT_EQ(storedLength(), 5);
@@ -153,17 +140,89 @@ TEST_F(TableEdits, LeavingStoresTheRecord)
     }
 }
 
+// Left for another field, another table or another window, a record the user changed stays in
+// edit with ✔ and ✖ offered and nothing stored; ✖ gives the stored values back, ✔ stores it. A
+// record refused on ✔ says so once and keeps what was typed.
+TEST_F(TableEdits, LeavingTheTableKeepsTheRecordInEdit)
+{
+    ASSERT_TRUE(db::exec("CREATE TABLE Plate (Kod INTEGER PRIMARY KEY AUTOINCREMENT, Shir REAL)"));
+    ASSERT_TRUE(db::exec("INSERT INTO Plate (Shir) VALUES (1.2), (1.8)"));
+    DbTable plates("Plate.DB");
+    ASSERT_TRUE(plates.open());
+    struct Way {
+        const char* how;
+        Qt::Key commit;  // what ends the cell's editor
+        std::function<void(TableWindow<QDialog>&, DbGrid& otherTable, QWidget& otherWindow)> leave;
+    };
+    const Way ways[] = {
+        {"Tab in the cell's editor", Qt::Key_Tab, [](TableWindow<QDialog>&, DbGrid&, QWidget&) {}},
+        {"Tab in the table", Qt::Key_Return, [](TableWindow<QDialog>& w, DbGrid&, QWidget&) { QTest::keyClick(w.grid, Qt::Key_Tab); }},
+        {"a click in another field", Qt::Key_Return,
+         [](TableWindow<QDialog>& w, DbGrid&, QWidget&) { w.after->setFocus(Qt::MouseFocusReason); }},
+        {"a click in another table, the cell's editor open", Qt::Key_unknown,
+         [](TableWindow<QDialog>&, DbGrid& g, QWidget&) {
+             QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(1, 1)).center());
+             g.setFocus(Qt::MouseFocusReason);
+             EXPECT_EQ(g.table()->recNo(), 2);  // the click counts where it landed
+             g.table()->first();
+         }},
+        {"another window", Qt::Key_Return,
+         [](TableWindow<QDialog>&, DbGrid&, QWidget& other) {
+             other.activateWindow();
+             (void)QTest::qWaitFor([&other] { return other.isActiveWindow(); }, 300);
+         }},
+    };
+    for (const auto& [how, commit, leave] : ways) {
+        for (const bool save : {false, true}) {
+            SCOPED_TRACE(std::string(how) + (save ? ", then ✔" : ", then ✖"));
+            QLineEdit otherWindow;
+            otherWindow.show();
+            TableWindow<QDialog> w(stands.get());
+            auto* plateGrid = new DbGrid(&w.window);
+            plateGrid->setTable(&plates);
+            w.window.layout()->addWidget(plateGrid);
+            QApplication::processEvents();
+            w.typeLength("5", commit);
+            leave(w, *plateGrid, otherWindow);
+            QApplication::processEvents();
+            EXPECT_EQ(stands->state(), DbState::Edit);
+            EXPECT_EQ(stands->asFloat("Dlina"), 5);
+            EXPECT_EQ(w.grid->model()->index(0, 2).data().toString(), "5");
+            EXPECT_EQ(storedLength(), 3);
+            EXPECT_TRUE(w.navigator->button(DbNavigator::Post)->isEnabled());
+            EXPECT_TRUE(w.navigator->button(DbNavigator::Cancel)->isEnabled());
+            EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(u'|').toStdString();
+            QTest::mouseClick(w.navigator->button(save ? DbNavigator::Post : DbNavigator::Cancel), Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_FALSE(pending());
+            EXPECT_EQ(storedLength(), save ? 5 : 3);
+            EXPECT_EQ(w.grid->model()->index(0, 2).data().toString(), save ? "5" : "3");
+            EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(u'|').toStdString();
+            ASSERT_TRUE(db::exec("UPDATE Stand SET Dlina = 3 WHERE Kod = 1"));
+            stands->refresh();
+        }
+    }
+    TableWindow<QDialog> w(stands.get());
+    w.typeLength("0", Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(u'|').toStdString();
+    QTest::mouseClick(w.navigator->button(DbNavigator::Post), Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf8(kRefused)});
+    EXPECT_EQ(stands->state(), DbState::Edit);
+    EXPECT_EQ(stands->asFloat("Dlina"), 0);
+    EXPECT_EQ(storedLength(), 3);
+    stands->cancel();
+}
+
 // Refused, the record stays as typed with the check's one message, the focus in the table, its
 // window open; Escape in the cell's editor, as in any table, only undoes the cell.
 TEST_F(TableEdits, ARefusedRecordKeepsTheUserInTheTable)
 {
     for (const Leaving& c : leavings()) {
         SCOPED_TRACE(c.how);
-        QLineEdit other;
-        other.show();
         TableWindow<QDialog> w(stands.get());
         w.typeLength("0", c.commit);
-        c.leave(w, other);
+        c.leave(w);
         QApplication::processEvents();
         EXPECT_TRUE(pending());
         EXPECT_EQ(stands->asFloat("Dlina"), 0);
@@ -383,50 +442,6 @@ TEST_F(TableEdits, AFormWindowStoresOnClosing)
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
-// A click into another table that the refusal answers does nothing there: that table keeps its
-// row and cell, and what the user types next goes to the table the refusal put them in. Put
-// right, the record is stored and the next click and edit in the other table count.
-TEST_F(TableEdits, AClickThatARefusalAnswersActsOnNothingElse)
-{
-    ASSERT_TRUE(db::exec("CREATE TABLE Plate (Kod INTEGER PRIMARY KEY AUTOINCREMENT, Shir REAL)"));
-    ASSERT_TRUE(db::exec("INSERT INTO Plate (Shir) VALUES (1.2), (1.8)"));
-    DbTable plates("Plate.DB");
-    ASSERT_TRUE(plates.open());
-    TableWindow<QWidget> w(stands.get());
-    auto* plateGrid = new DbGrid(&w.window);
-    plateGrid->setTable(&plates);
-    w.window.layout()->addWidget(plateGrid);
-    QApplication::processEvents();
-    const QPoint secondWidth = plateGrid->visualRect(plateGrid->model()->index(1, 1)).center();
-    const auto clickSecondWidth = [&] {
-        QTest::mouseClick(plateGrid->viewport(), Qt::LeftButton, {}, secondWidth);
-        QApplication::processEvents();
-    };
-
-    w.typeLength("0");
-    clickSecondWidth();
-    EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf8(kRefused)});
-    EXPECT_TRUE(w.inTable());
-    EXPECT_EQ(plates.recNo(), 1);
-    EXPECT_EQ(plateGrid->currentIndex().row(), 0);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    QTest::keyClicks(QApplication::focusWidget(), "6");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(stands->asFloat("Dlina"), 6);
-    boxes.clear();
-
-    clickSecondWidth();
-    EXPECT_EQ(plateGrid, QApplication::focusWidget());
-    EXPECT_EQ(plates.recNo(), 2);
-    QTest::keyClick(plateGrid, Qt::Key_F2);
-    QTest::keyClicks(QApplication::focusWidget(), "2,5");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_TRUE(w.window.close());
-    EXPECT_EQ(storedLength(), 6);
-    EXPECT_EQ(db::scalar("SELECT Shir FROM Plate WHERE Kod = 2").toDouble(), 2.5);
-    EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(u'|').toStdString();
-}
-
 // A window that its own code hides cannot stay: a record it left is stored, or cancelled with a
 // word that says so; nothing stays pending.
 TEST_F(TableEdits, AWindowHiddenByItsCodeLeavesNoEdit)
@@ -455,8 +470,8 @@ TEST_F(TableEdits, TheProgramEndsWithNoEditLost)
 {
     TableWindow<QWidget> w(stands.get());
     w.typeLength("0");
-    w.after->setFocus();  // refused: back in the table
-    boxes.clear();
+    w.after->setFocus();  // the record stays in edit
+    EXPECT_TRUE(boxes.boxes().empty());
     EXPECT_FALSE(tableedits::storeAll());
     EXPECT_TRUE(w.inTable());
     EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf8(kRefused)});
@@ -483,7 +498,8 @@ TEST_F(TableEdits, TheProgramsEndWaitsForARowBeingTyped)
     boxes.clear();
     EXPECT_FALSE(programend::askAll());
     EXPECT_TRUE(boxes.texts().contains(QString::fromUtf8(kRefused))) << boxes.texts().join(u'|').toStdString();
-    EXPECT_TRUE(w.inTable());
+    // The table's window comes back in front (the report's question had taken it).
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.inTable(); }, 1000));
     EXPECT_TRUE(pending());
     EXPECT_TRUE(ReportWindow::instance().hasDocument());
     EXPECT_TRUE(ReportWindow::instance().isVisible());

@@ -94,25 +94,6 @@ TEST(StandCore, CombinationStopsAtTheFirstMissingCoefficient)
     EXPECT_EQ(stand::coefficientLayout(stand::Rows, settings(true)), stand::Contour);
 }
 
-TEST(StandCore, UtilisationBracketOneTwoAndFourRows)
-{
-    const std::vector<coef::KIRow> grid{{2, 1, 0.837}, {2, 2, 0.901}, {4, 1, 0.6}, {4, 2, 0.7}};
-    struct Case {
-        int n;
-        double ratio, ki;
-    };
-    for (const Case c : {Case{2, 1, 0.837},     // a node: as stored
-                         Case{2, 1.5, 0.87},    // ratio between: 0,869 to 2 decimals
-                         Case{3, 1, 0.72},      // count between: 0,7185
-                         Case{3, 1.5, 0.76},    // both between: 0,7595, rounded once
-                         Case{3, 5, 0.8},       // above the last ratio: held at its edge
-                         Case{1, 1, 0.837}})    // below the first count: held too
-        EXPECT_DOUBLE_EQ(coef::interpolateKI(grid, c.n, c.ratio), c.ki) << c.n << " " << c.ratio;
-    const std::vector<coef::KIRow> missing{{2, 1, 0.837}, {2, 2, 0.901}, {4, 1, 0.6}};
-    EXPECT_EQ(coef::interpolateKI(missing, 3, 1.5), 0);  // three corners of the cell
-    EXPECT_EQ(coef::interpolateKI({}, 3, 1.5), 0);
-}
-
 TEST(StandGeometry, SidesOfTheShapes)
 {
     const auto tri = draw::standContour(100, 3, "треугольник", {"2", "", "", ""});

@@ -2,6 +2,7 @@
 #include "DataUnit.h"
 #include "Database.h"
 #include "DbGrid.h"
+#include "DbNavigator.h"
 #include "DbTable.h"
 #include "DbTableModel.h"
 #include "DiagForm.h"
@@ -176,8 +177,10 @@ TEST_F(FundFrm2, AHeightNotStoredTakesNoPart)
     EXPECT_EQ(messages(), height);
     EXPECT_TRUE(form->EditVS1->text().isEmpty());
 
-    // Stored once Tab leaves the table: now it counts.
+    // Tab leaves the table with the row still in edit; stored by ✔, now it counts.
     QTest::keyClick(form->DBGrid2, Qt::Key_Tab);
+    EXPECT_EQ(t->state(), DbState::Edit);
+    QTest::mouseClick(form->DBNavigator2->button(DbNavigator::Post), Qt::LeftButton);
     EXPECT_EQ(t->state(), DbState::Browse);
     form->EditLv->setText("4,5");
     form->ShowRanges();

@@ -1,7 +1,7 @@
 // A size typed into the reference table of a foundation form (the catalogue of foundations, the
-// stands of the two-layer and of the multi-layer foundations) and left by Tab is stored: Escape
-// closes the form without a word, the form opened again shows the stored value with nothing left
-// to post or cancel. A size typed and not stored takes no part in the form's checks.
+// stands of the two-layer and of the multi-layer foundations) and left by Tab stays an edit until
+// it is saved; Escape closes the form without a word and stores it, the form opened again shows
+// the stored value with nothing left to post or cancel. A size typed and not stored takes no part in the form's checks.
 #include "CalcForm.h"
 #include "Database.h"
 #include "DbGrid.h"
@@ -55,7 +55,7 @@ protected:
     msg::Recorder rec;
 };
 
-TEST_P(FundTableEdit, TabStoresTheSizeAndTheFormClosesWithNoEditLeft)
+TEST_P(FundTableEdit, TabKeepsTheSizeInEditAndTheFormsCloseStoresIt)
 {
     const CatalogueCase& c = GetParam();
     TCalcForm* form = open();
@@ -73,13 +73,14 @@ TEST_P(FundTableEdit, TabStoresTheSizeAndTheFormClosesWithNoEditLeft)
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor, "7,5");
     QTest::keyClick(editor, Qt::Key_Tab);
-    EXPECT_EQ(t->state(), DbState::Browse);
+    EXPECT_EQ(t->state(), DbState::Edit);  // an edit until it is saved: ✔ and ✖ offered
     const QString stored = QStringLiteral("SELECT %1 FROM %2 WHERE Kod = ?").arg(QString::fromLatin1(c.field), QString::fromLatin1(c.table));
-    EXPECT_EQ(db::scalar(stored, {kod}).toDouble(), 7.5);
+    EXPECT_NE(db::scalar(stored, {kod}).toDouble(), 7.5);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join(u'|').toStdString();
+    EXPECT_EQ(db::scalar(stored, {kod}).toDouble(), 7.5);
 
     ASSERT_EQ(open(), form);
     ASSERT_EQ(grid->table(), t);

@@ -20,6 +20,7 @@
 #include "FormsWalkFixture.h"
 #include "Messages.h"
 #include "ShellWindows.h"
+#include "TableEdits.h"
 #include "TestSupport.h"
 
 #include <QAbstractItemModel>
@@ -208,11 +209,13 @@ bool removeBehind(DbTable* t, const QVariantList& values)
     return removed;
 }
 
-// The record the cursor stands on (the one saved last) removed again.
+// The row saved last (the newest of the table, wherever the cursor went since) removed again.
 bool removeSaved(DbTable* t)
 {
+    const QString table = db::quoted(t->tableName());
+    const bool removed = db::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = (SELECT max(rowid) FROM %1)").arg(table));
     t->refresh();
-    return removeBehind(t, recordOf(t));
+    return removed;
 }
 
 struct Counts {
@@ -250,22 +253,25 @@ const std::vector<Saving>& savings()
              QTest::keyClick(editor, Qt::Key_Return);  // once, in the last cell (a data field's: the window's main action)
              return true;
          }},
+        // A window whose tables edit a copy that only its own save writes drops them as it
+        // closes (ParPrUnt's levels): its closing is no saving.
         {"Escape", true, false,
          [](QWidget* window, DbNavigator*, DbGrid* g, QWidget* editor) {
-             if (!escapeCloses(window)) return false;
+             if (!escapeCloses(window) || tableedits::discardsOnClose(window)) return false;
              if (g) QTest::keyClick(editor, Qt::Key_Return);  // Escape in a cell's editor undoes the cell
              QTest::keyClick(g ? g : editor, Qt::Key_Escape);
              return true;
          }},
         {"the close button", true, false,
          [](QWidget* window, DbNavigator*, DbGrid*, QWidget*) {
+             if (tableedits::discardsOnClose(window)) return false;
              window->close();
              return true;
          }},
         {"Отмена", true, false,
          [](QWidget* window, DbNavigator*, DbGrid*, QWidget*) {
              auto* dialog = qobject_cast<QDialog*>(window);
-             if (!dialog) return false;
+             if (!dialog || tableedits::discardsOnClose(window)) return false;
              dialog->reject();
              return true;
          }},
@@ -388,6 +394,17 @@ QWidget* typeRowByKeys(QWidget* window, DbNavigator* nav, DbGrid* g, const QVect
     return QApplication::focusWidget();
 }
 
+// A detail table's master back on the record the shipped row belongs to (a window shown again
+// may have moved it): the row re-entered goes under its own master, not the first one.
+void followShippedMaster(QWidget* window, DbTable* t, const QVariantList& shipped)
+{
+    DbTable* master = t->master();
+    const int link = t->fieldIndex(QStringLiteral("Kod0"));
+    if (!master || link < 0 || master->fieldIndex(QStringLiteral("Kod")) < 0) return;
+    showWindow(window);
+    if (master->value(QStringLiteral("Kod")) != shipped.value(link)) master->locate(QStringLiteral("Kod"), shipped.value(link));
+}
+
 // The table of `nav` in `window` walked: a row re-entered and saved each way, then refused with
 // a required cell left empty.
 void walkTable(QWidget* window, DbNavigator* nav, msg::Recorder& boxes, Counts& counts)
@@ -439,6 +456,7 @@ void walkTable(QWidget* window, DbNavigator* nav, msg::Recorder& boxes, Counts& 
         SCOPED_TRACE(window->objectName().toStdString() + ' ' + t->tableName().toStdString() + " by " + s.how
                      + (s.byKeys ? ", typed by the keys alone" : ""));
         boxes.clear();
+        followShippedMaster(window, t, shipped);
         QString lost;
         QWidget* editor = s.byKeys ? typeRowByKeys(window, nav, g, keyCells, -1, boxes, lost) : typeRow(nullptr);
         if (s.byKeys) ++counts.keyed;
@@ -480,6 +498,7 @@ void walkTable(QWidget* window, DbNavigator* nav, msg::Recorder& boxes, Counts& 
         if (c.text.isEmpty()) continue;
         SCOPED_TRACE("empty " + c.title.toStdString());
         boxes.clear();
+        followShippedMaster(window, t, shipped);
         QString lost;
         if (!typeRowByKeys(window, nav, g, keyCells, k, boxes, lost)) {
             ADD_FAILURE() << lost.toStdString();
