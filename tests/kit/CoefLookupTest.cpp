@@ -116,8 +116,8 @@ TEST_F(CoefLookup, NoCellGivesNoValueAndAMessageNamingTableAndArgument)
     const auto empty = coef::InterpolatePeP2(1, 0.5);
     EXPECT_EQ(empty.rows, 0);
     EXPECT_FALSE(empty.value);
-    EXPECT_EQ(empty.problem, "Ошибка. Таблица коэффициентов \"vert_2land1.db\" пуста: нет ячейки для p1э/p2э = 1, "
-                             "(H1э-To)/L = 0,5.");
+    EXPECT_EQ(empty.problem, "Ошибка. В таблице коэффициентов \"vert_2land1.db\" нет ячейки для p1э/p2э = 1, "
+                             "(H1э-To)/L = 0,5: таблица пуста.");
 }
 
 TEST_F(CoefLookup, DeepElectrodeTableRoundsOnlyTheFinalValue)
