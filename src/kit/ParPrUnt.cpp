@@ -2,6 +2,7 @@
 #include "ParPrUntParts.h"
 
 #include "DataUnit.h"
+#include "DbErrors.h"
 #include "DlgCommon.h"
 #include "EUCalc.h"
 #include "InputChecks.h"
@@ -523,7 +524,12 @@ bool TParPrFrm::writeRecord()
     // Only what the user changed here is written, over the record as it is now: what another
     // copy of the program saved since this dialog opened stays.
     const QVector<std::pair<QString, QVariant>> shown = shownValues();
-    if (!t->refresh() || !t->edit()) return false;
+    if (!t->refresh()) {
+        const QString fault = dberr::faultMessage(t->lastReadError());
+        msg::error(fault.isEmpty() ? t->lastError() : fault);
+        return false;
+    }
+    if (!t->edit()) return false;
     QString refused;
     for (const auto& [field, value] : shown) {
         const int i = t->fieldIndex(field);

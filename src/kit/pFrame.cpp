@@ -1,6 +1,7 @@
 #include "pFrame.h"
 
 #include "DataUnit.h"
+#include "Database.h"
 #include "DbTable.h"
 #include "InputChecks.h"
 #include "KitData.h"
@@ -168,8 +169,10 @@ void TSoilFrame::FollowSoilRecord()
 {
     const QVariant key = ComboGrunt->currentData();
     if (ComboGrunt->currentIndex() < 0 || !key.isValid()) return;
+    const db::FaultWatch reads;
     const std::optional<QString> name = kitdata::soilName(key.toLongLong());
     const auto soil = kitdata::findSoil(key.toLongLong());
+    if (reads.failed()) return;  // not read (another copy's lock): nothing is known gone
     if (!name || !soil) {
         MissingGrunt = ComboGrunt->currentText();
         MissingKey = key;
@@ -249,12 +252,16 @@ void TSoilFrame::updateProduct(QLineEdit* k, QLineEdit* ro0, QLineEdit* result)
 
 void TSoilFrame::InitSoil(const QString& key)
 {
+    // The soils not read (another copy's lock): the frame stays as it was, nothing is known gone.
+    const db::FaultWatch reads;
     FillSoilList(ComboGrunt);
+    if (reads.failed()) return;
     // The very soil remembered: its record by its key, under the name it holds now (another soil
     // may hold the old one); by its name where it was never chosen by a key (a load).
     // A soil the table still holds but the lists no longer offer gives way to the key's default.
     const bool held = SavedKey.isValid() ? kitdata::soilName(SavedKey.toLongLong()).has_value()
                                          : kitdata::findSoil(SavedGrunt).has_value();
+    if (reads.failed()) return;
     const int at = SavedGrunt.isEmpty() ? -1
                    : SavedKey.isValid() ? ComboGrunt->findData(SavedKey)
                                         : ComboGrunt->findText(SavedGrunt, Qt::MatchExactly | Qt::MatchCaseSensitive);

@@ -343,24 +343,30 @@ QString DbTable::selectSql(QVariantList& binds) const
 
 bool DbTable::loadRows()
 {
-    rows_.clear();
     lastSqlError_ = QSqlError();
     QVariantList binds;
     const QString sql = selectSql(binds);
     QSqlQuery q = db::query(sql, binds);
+    // Rows that could not be read (another copy's lock) are no rows gone: the views keep what
+    // they showed of the same selection; of another one (a filter, a master record) none.
     if (!q.isActive()) {
         lastSqlError_ = q.lastError();
         lastError_ = dberr::readError(lastSqlError_);
+        if (sql != readSql_ || binds != readBinds_) rows_.clear();
         return false;
     }
+    readSql_ = sql;
+    readBinds_ = binds;
+    std::vector<Row> rows;
     const int n = fieldCount();
     while (q.next()) {
         Row r;
         r.rowid = q.value(0).toLongLong();
         r.values.resize(n);
         for (int i = 0; i < n; ++i) r.values[i] = q.value(i + 1);
-        rows_.push_back(std::move(r));
+        rows.push_back(std::move(r));
     }
+    rows_ = std::move(rows);
     return true;
 }
 
@@ -394,6 +400,8 @@ void DbTable::close()
     if (!isActive()) return;
     if (state_ == DbState::Edit || state_ == DbState::Insert) cancel();
     rows_.clear();
+    readSql_.clear();
+    readBinds_.clear();
     cur_ = -1;
     bof_ = eof_ = true;
     setState(DbState::Inactive);
@@ -868,6 +876,7 @@ bool DbTable::deleteRecord()
 
 bool DbTable::reportError(const QSqlError& error, int op, const QStringList& changed)
 {
+    db::noteFailure(error, true);
     return showError(DbError{dberr::engineMessage(error, table_, dberr::Operation(op), changed)});
 }
 

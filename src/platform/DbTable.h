@@ -320,6 +320,8 @@ private:
     std::vector<FieldInfo> fields_;
     QHash<QString, FieldSettings> settings_;  // by lower-case field name
     std::vector<Row> rows_;
+    QString readSql_;  // the selection rows_ holds
+    QVariantList readBinds_;
     int cur_ = -1;
     bool bof_ = true, eof_ = true;
     DbState state_ = DbState::Inactive;

@@ -1,5 +1,7 @@
 #include "Messages.h"
 
+#include "Database.h"
+#include "DbErrors.h"
 #include "FieldChecks.h"
 
 #include "ScreenFit.h"
@@ -156,9 +158,21 @@ QString breakableText(const QString& text)
 
 unsigned g_said = 0;
 
-Answer show(Kind kind, const QString& text, const QString& caption, Buttons buttons, bool defaultNo = false)
+// A box said after the file refused a statement of the same action (another copy's lock, a
+// damaged file) tells the fault: what the program concluded from a read that failed ("not
+// found", "no rows") is not what happened.
+QString toldText(Kind kind, const QString& text)
+{
+    if (kind == Kind::Question || kind == Kind::Input) return text;
+    const std::optional<db::FaultNote> fault = db::takeUntoldFault();
+    if (!fault || dberr::isFaultMessage(text)) return text;
+    return dberr::faultMessage(fault->error, fault->writing);
+}
+
+Answer show(Kind kind, const QString& said, const QString& caption, Buttons buttons, bool defaultNo = false)
 {
     ++g_said;
+    const QString text = toldText(kind, said);
     // No key is lost to a box: what a typed key's change has to tell waits for the edit's end
     // (a recorder set up for that key, a quiet calculation, takes it first).
     if (kind != Kind::Question && !(g_recorder && g_recorder->takesTyping()) &&

@@ -105,9 +105,27 @@ TEST_F(StoreStartTest, DamageIsFoundAndNothingIsWrittenIntoTheFile)
     }
 }
 
+// What Qt writes to the error output while alive (the start writes nothing there).
+class StoreStartOutput {
+public:
+    StoreStartOutput() { previous_ = qInstallMessageHandler(&StoreStartOutput::take); }
+    ~StoreStartOutput() { qInstallMessageHandler(previous_); }
+    static QStringList& lines()
+    {
+        static QStringList said;
+        return said;
+    }
+
+private:
+    static void take(QtMsgType, const QMessageLogContext&, const QString& text) { lines() << text; }
+    QtMessageHandler previous_ = nullptr;
+};
+
 TEST_F(StoreStartTest, TheLastGoodCopyIsOfferedAndRestoredAndTheDamagedFileKept)
 {
     const QByteArray sound = testsupport::fileBytes(dbPath());
+    const StoreStartOutput output;
+    StoreStartOutput::lines().clear();
     int round = 0;
     for (const Damage& d : damages()) {
         for (const QString& f : keptFiles()) QFile::remove(dataDir() + "/" + f);
@@ -136,6 +154,7 @@ TEST_F(StoreStartTest, TheLastGoodCopyIsOfferedAndRestoredAndTheDamagedFileKept)
         ++round;
     }
     EXPECT_EQ(round, 4);
+    EXPECT_TRUE(StoreStartOutput::lines().isEmpty()) << StoreStartOutput::lines().join("\n").toStdString();
 }
 
 TEST_F(StoreStartTest, ANewDatabaseOrLeavingAreTheOtherAnswers)
