@@ -389,7 +389,9 @@ void TCalcForm::addSectionChecks(TfrmSech* f)
 void TCalcForm::addSoilRangeCheck(TSoilFrame* f)
 {
     checks_.append({[f](bool show) {
-        const double ro0 = f->GetRo0();
+        // A text that is no number above 0 ("-0") is refused naming the field, once.
+        if (!CheckPositiveFloat(f->EditRo0, TSoilFrame::Ro0Name(), show)) return false;
+        const double ro0 = num::parseOr(f->EditRo0->text(), 0);
         if (ro0 >= f->RMin && ro0 <= f->RMax) return true;
         if (show) msg::error(f->rangeMessage());
         return false;

@@ -536,7 +536,7 @@ bool TParPrFrm::writeRecord()
         if (i < 0 || parprSameAsLoaded(t->fieldKind(i), value, loaded_.value(field))) continue;
         const bool text = value.typeId() == QMetaType::QString;
         if (!(text ? t->setFieldText(i, value.toString()) : t->setFieldValue(i, value)) && text && refused.isEmpty())
-            refused = u'"' + value.toString() + QStringLiteral("\" - некорректное значение для числового параметра.");
+            refused = InvalidValueText(value.toString(), QStringLiteral("числового параметра"));
     }
     if (!refused.isEmpty()) {
         t->cancel();

@@ -162,7 +162,7 @@ bool TfrmSech::resistivity(double& p) const
 {
     const QString text = RoEdit ? RoEdit->text() : QString();
     if (num::tryParse(text, p)) return true;
-    msg::error(u'"' + text + QStringLiteral("\" - некорректное значение для числового параметра."));
+    msg::error(InvalidValueText(text, QStringLiteral("числового параметра")));
     return false;
 }
 

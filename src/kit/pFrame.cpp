@@ -346,9 +346,11 @@ double TSoilFrame::GetRoMax() const
     return num::parseOr(t.mid(dash + 1, t.size() - dash - 2), 0);
 }
 
+QString TSoilFrame::Ro0Name() { return QStringLiteral("удельного сопротивления грунта"); }
+
 double TSoilFrame::GetRo0()
 {
-    if (!CheckPositiveFloat(EditRo0, QStringLiteral("числового параметра"), true)) return 0;
+    if (!CheckPositiveFloat(EditRo0, Ro0Name(), true)) return 0;
     return num::parseOr(EditRo0->text(), 0);
 }
 
@@ -360,7 +362,7 @@ int TSoilFrame::StepRoundDigits(double step)
 
 void TSoilFrame::shag(TSpinButton* button, double step, bool up)
 {
-    if (!CheckPositiveFloat(EditRo0, QStringLiteral("числового параметра"), true)) return;
+    if (!CheckPositiveFloat(EditRo0, Ro0Name(), true)) return;
     const double ro0 = num::parseOr(EditRo0->text(), 0);
     const double candidate = num::round(up ? ro0 + step : ro0 - step, -StepRoundDigits(step));
     if (up) {
@@ -378,7 +380,7 @@ void TSoilFrame::EditRo0Exit()
         if (visible) FocusField(EditRo0);
         return;
     }
-    if (!CheckPositiveFloat(EditRo0, QStringLiteral("числового параметра"), true)) return;
+    if (!CheckPositiveFloat(EditRo0, Ro0Name(), true)) return;
     const double v = num::parseOr(EditRo0->text(), 0);
     if (v < RMin || v > RMax) {
         msg::error(rangeMessage());

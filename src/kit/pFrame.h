@@ -21,7 +21,10 @@ public:
     double GetRoMin() const;
     double GetRoMax() const;
     // ρ0 after the positive-number check (with its message); 0 when it fails.
+    // ρ0 as a number above 0; 0, the user told naming the field, when its text is none.
     double GetRo0();
+    // How a message names ρ0: "удельного сопротивления грунта".
+    static QString Ro0Name();
     // Published handlers.
     void ComboGruntChange();
     void EditPKVChange() { UpdateRo(); }

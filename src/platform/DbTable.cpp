@@ -887,7 +887,7 @@ QString DbTable::recordWords() const
     if (cur_ >= 0 && cur_ < recordCount() && state_ != DbState::Insert)
         for (int i = 0; i < fieldCount(); ++i) {
             if (fields_[i].kind != DbFieldKind::Text || !fieldVisible(i)) continue;
-            const QString shown = VisibleText(rows_[cur_].values[i].toString()).simplified();
+            const QString shown = msg::shownValue(VisibleText(rows_[cur_].values[i].toString()).simplified());
             if (!shown.isEmpty()) return QStringLiteral("Запись «") + shown + QStringLiteral("»");
         }
     return QStringLiteral("Изменяемая запись");
