@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -167,6 +168,10 @@ QString TSoilFrame::missingMessage() const
 
 void TSoilFrame::FollowSoilRecord()
 {
+    if (ComboGrunt->currentIndex() < 0 && !MissingGrunt.isEmpty()) {
+        takeSoilBack();
+        return;
+    }
     const QVariant key = ComboGrunt->currentData();
     if (ComboGrunt->currentIndex() < 0 || !key.isValid()) return;
     const db::FaultWatch reads;
@@ -187,6 +192,28 @@ void TSoilFrame::FollowSoilRecord()
     RMin = soil->pmin;
     RMax = soil->pmax;
     lblRMinMax->setText(u'(' + num::general(soil->pmin) + QStringLiteral(" - ") + num::general(soil->pmax) + u')');
+}
+
+void TSoilFrame::takeSoilBack()
+{
+    const db::FaultWatch reads;
+    const std::vector<kitdata::NamedRow> rows = kitdata::soilRows();
+    if (reads.failed()) return;
+    const auto back = std::find_if(rows.cbegin(), rows.cend(), [this](const kitdata::NamedRow& r) { return r.name == MissingGrunt; });
+    if (back == rows.cend()) return;
+    const auto soil = kitdata::findSoil(back->key);
+    if (reads.failed() || !soil) return;
+    FillSoilList(ComboGrunt);
+    ComboGrunt->setCurrentIndex(ComboGrunt->findData(back->key));
+    if (ComboGrunt->currentIndex() < 0) return;
+    MissingGrunt.clear();
+    MissingKey.clear();
+    nameMissingSoil();
+    RMin = soil->pmin;
+    RMax = soil->pmax;
+    lblRMinMax->setText(u'(' + num::general(soil->pmin) + QStringLiteral(" - ") + num::general(soil->pmax) + u')');
+    // ρ0 as the user left it; emptied while the soil was missing, the soil's own.
+    if (EditRo0->text().isEmpty()) EditRo0->setText(num::exact(soil->pdefault));
 }
 
 namespace {
@@ -262,9 +289,16 @@ void TSoilFrame::InitSoil(const QString& key)
     const bool held = SavedKey.isValid() ? kitdata::soilName(SavedKey.toLongLong()).has_value()
                                          : kitdata::findSoil(SavedGrunt).has_value();
     if (reads.failed()) return;
-    const int at = SavedGrunt.isEmpty() ? -1
-                   : SavedKey.isValid() ? ComboGrunt->findData(SavedKey)
-                                        : ComboGrunt->findText(SavedGrunt, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int at = SavedGrunt.isEmpty() ? -1
+             : SavedKey.isValid() ? ComboGrunt->findData(SavedKey)
+                                  : ComboGrunt->findText(SavedGrunt, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // Its record gone, a record of its name added back since (here, by another copy or another
+    // application) stands for it, as it does for a copy started now.
+    bool back = false;
+    if (at < 0 && !held && SavedKey.isValid() && !SavedGrunt.isEmpty()) {
+        at = ComboGrunt->findText(SavedGrunt, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        back = at >= 0;
+    }
     if (!SavedGrunt.isEmpty() && (at >= 0 || !held)) {
         ComboGrunt->setCurrentIndex(at);
         ComboGruntChange();
@@ -275,7 +309,7 @@ void TSoilFrame::InitSoil(const QString& key)
             MissingKey = SavedKey;
         }
         nameMissingSoil();
-        EditRo0->setText(SavedRo0);  // as the user left it, nothing too
+        if (!(back && SavedRo0.isEmpty())) EditRo0->setText(SavedRo0);  // as the user left it, nothing too
         restoreCoefficients();
         return;
     }
