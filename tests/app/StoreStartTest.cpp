@@ -80,6 +80,13 @@ struct StoreStartTest : ::testing::Test {
                  QFile f(t.dbPath());
                  ASSERT_TRUE(f.resize(f.size() / 2));
              }},
+            {"a file zeroed in its middle",
+             [](StoreStartTest& t) {
+                 QByteArray bytes = testsupport::fileBytes(t.dbPath());
+                 const qint64 quarter = bytes.size() / 4;
+                 bytes.replace(quarter, 2 * quarter, QByteArray(2 * quarter, '\0'));
+                 testsupport::writeFileBytes(t.dbPath(), bytes);
+             }},
         };
     }
 };
@@ -153,7 +160,7 @@ TEST_F(StoreStartTest, TheLastGoodCopyIsOfferedAndRestoredAndTheDamagedFileKept)
         db::close();
         ++round;
     }
-    EXPECT_EQ(round, 4);
+    EXPECT_EQ(round, 5);
     EXPECT_TRUE(StoreStartOutput::lines().isEmpty()) << StoreStartOutput::lines().join("\n").toStdString();
 }
 
@@ -161,6 +168,8 @@ TEST_F(StoreStartTest, ANewDatabaseOrLeavingAreTheOtherAnswers)
 {
     flip(pageStart(rootPage("DGlubNap1")));
     const QByteArray damaged = testsupport::fileBytes(dbPath());
+    const StoreStartOutput output;
+    StoreStartOutput::lines().clear();
 
     // Cancel: nothing changes, the program ends.
     boxes.queueAnswer(msg::Answer::Cancel);
@@ -178,6 +187,7 @@ TEST_F(StoreStartTest, ANewDatabaseOrLeavingAreTheOtherAnswers)
     ASSERT_EQ(keptFiles().size(), 1);
     EXPECT_EQ(testsupport::fileBytes(dataDir() + "/" + keptFiles()[0]), damaged);
     EXPECT_TRUE(boxes.texts(msg::Kind::Information).value(0).startsWith("Создана новая база данных"));
+    EXPECT_TRUE(StoreStartOutput::lines().isEmpty()) << StoreStartOutput::lines().join("\n").toStdString();
 }
 
 TEST_F(StoreStartTest, WithoutAGoodCopyOnlyANewDatabaseIsOffered)
