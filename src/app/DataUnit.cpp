@@ -221,6 +221,7 @@ TDataModule1::TDataModule1(const QString& baseDir, QObject* parent) : QObject(pa
     KIFundTable->setFilter({{QStringLiteral("Schema"), 1}});
     KIFundTable->setFiltered(true);
     TableUde->setBoolText(QStringLiteral("Vkl"), QStringLiteral("+"), QStringLiteral("-"));
+    tblParams->setRecordName(QStringLiteral("Запись параметров программы"));
     // "Вкл. p" of the isolated-neutral norms shows "+" when set.
     tblAfter1_in->setBoolText(QStringLiteral("P"), QStringLiteral("+"), QString());
     tblBefaf1_in->setBoolText(QStringLiteral("P"), QStringLiteral("+"), QString());

@@ -341,7 +341,7 @@ namespace hist {
 
 bool LoadGlub(int tip, const std::function<void(THistGlubF&)>& setup)
 {
-    FilterGlub(tip);
+    if (!ReadForLoad([tip] { FilterGlub(tip); })) return false;
     THistGlubF* f = dlg::renew(HistGlubF);
     if (setup) setup(*f);
     const bool ok = f->exec() == QDialog::Accepted;

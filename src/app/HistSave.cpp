@@ -378,6 +378,16 @@ void NoteOpened(DbTable* table, int code)
         noteOpenedKod(table->tableName(), code, table->value(QStringLiteral("Kod")));
 }
 
+bool ReadForLoad(const std::function<void()>& read)
+{
+    const db::FaultWatch reads;
+    const unsigned said = msg::saidCount();
+    read();
+    if (!reads.failed()) return true;
+    if (msg::saidCount() == said) msg::error(dberr::faultMessage(reads.fault().error, false));
+    return false;
+}
+
 void FilterHist1(int kodTip) { refilter(DataModule1 ? DataModule1->TableHist1 : nullptr, QStringLiteral("KodTip"), kodTip); }
 
 void FilterGlub(int tip) { refilter(DataModule1 ? DataModule1->tblDGlubNap0 : nullptr, QStringLiteral("Tip"), tip); }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <optional>
 
 class DbTable;
@@ -58,6 +59,11 @@ void NoteOpened(DbTable* table, int code = 0);
 // for DGlubNap0.DB by Tip.
 void FilterHist1(int kodTip);
 void FilterGlub(int tip);
+
+// Reads a store's list for its load dialog (`read` puts the store on the form's records or reads
+// it again); false, the user told, when the file would not give it (another copy's lock): rows
+// read earlier, or none, are not offered for a load.
+bool ReadForLoad(const std::function<void()>& read);
 
 // An update of a saved calculation that another copy of the program deleted names the
 // calculation by its saved name, not the table (`table` holds the calculations with their Name;

@@ -192,7 +192,10 @@ namespace hist {
 bool LoadHistory()
 {
     THistForm* f = dlg::ensure(HistForm);
-    if (!f->HistoryTable->isActive() && !f->HistoryTable->open()) {
+    DbTable* t = f->HistoryTable;
+    bool opened = true;
+    if (!ReadForLoad([t, &opened] { opened = t->isActive() ? (t->refresh(), true) : t->open(); })) return false;
+    if (!opened) {
         msg::error(f->HistoryTable->lastError());
         return false;
     }

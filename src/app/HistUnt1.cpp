@@ -173,7 +173,7 @@ namespace hist {
 
 bool LoadHist1(int kodTip, const QStringList& fields)
 {
-    FilterHist1(kodTip);
+    if (!ReadForLoad([kodTip] { FilterHist1(kodTip); })) return false;
     THistFrm1* f = dlg::renew(HistFrm1);
     HistFieldList = fields.mid(0, 2 * THistFrm1::RowCount);
     if (f->exec() != QDialog::Accepted) return false;

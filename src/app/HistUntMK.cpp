@@ -143,6 +143,11 @@ namespace hist {
 
 bool LoadHistMK()
 {
+    DbTable* t = DataModule1->TableHistMK0;
+    if (!ReadForLoad([t] {
+            if (t->isActive()) t->refresh();
+        }))
+        return false;
     if (dlg::ensure(HistFrmMK)->exec() != QDialog::Accepted) return false;
     NoteOpened(DataModule1->TableHistMK0);
     return true;

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "DbTable.h"
+#include "Messages.h"
 #include "RecordChecksCommon.h"
 #include "SaveName.h"
 
@@ -72,6 +73,10 @@ bool storeNameTrimmed(DbTable& t, const NameColumn& c)
     const QVariant typed = t.value(field);
     const QString text = typed.toString();
     if (typed.isNull() || (t.state() == DbState::Edit && t.storedValue(field).toString() == text)) return true;
+    if (savename::hasControlCharacters(text)) {
+        t.markRefused(field);  // the user is put in the name
+        return refuse(savename::controlCharactersMessage(t.displayLabel(t.fieldIndex(field)).simplified()));
+    }
     const QString name = savename::asStored(text);
     if (name == text) return true;
     t.setFieldValue(field, name.isEmpty() ? QVariant() : QVariant(name));
@@ -99,7 +104,7 @@ bool referenceNameStandsOnce(DbTable& t)
     return refuseTakenName(t, *c,
                            QStringLiteral("Ошибка. Запись «%1» уже есть в таблице. Значение поля \"%2\" не должно "
                                           "повторяться (без учета регистра букв).")
-                               .arg(savename::asStored(*holder), title));
+                               .arg(msg::shownValue(savename::asStored(*holder)), title));
 }
 
 bool calculationNameStandsOnce(DbTable& t)

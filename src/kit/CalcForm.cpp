@@ -2,6 +2,7 @@
 
 #include "CountEdit.h"
 #include "Database.h"
+#include "DbErrors.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
 #include "FormPanels.h"
@@ -88,7 +89,7 @@ public:
 private:
     static QString fileVersion()
     {
-        return db::isOpen() ? db::scalar(QStringLiteral("PRAGMA data_version")).toString() : QString();
+        return db::isOpen() ? QString::number(db::fileVersion()) : QString();
     }
     void changed()
     {
@@ -402,7 +403,9 @@ void TCalcForm::addSectionChecks(TfrmSech* f)
 void TCalcForm::addSoilRangeCheck(TSoilFrame* f)
 {
     checks_.append({[f](bool show) {
-        const double ro0 = f->GetRo0();
+        // A text that is no number above 0 ("-0") is refused naming the field, once.
+        if (!CheckPositiveFloat(f->EditRo0, TSoilFrame::Ro0Name(), show)) return false;
+        const double ro0 = num::parseOr(f->EditRo0->text(), 0);
         if (ro0 >= f->RMin && ro0 <= f->RMax) return true;
         if (show) msg::error(f->rangeMessage());
         return false;
@@ -632,10 +635,10 @@ bool TCalcForm::ResultOnCurrentData()
 
 QString TCalcForm::dataVersionText()
 {
+    // With what another copy of the program wrote to the file since (the file's version); a read
+    // the file refused (another copy's lock) changed nothing the form shows.
     const db::DataVersion v = db::referenceVersion();
-    // With what another copy of the program wrote to the file since (the file's version).
-    const QString file = db::isOpen() ? db::scalar(QStringLiteral("PRAGMA data_version")).toString() : QString();
-    return QString::number(v.connection) + u' ' + QString::number(v.changes) + u' ' + file;
+    return QString::number(v.connection) + u' ' + QString::number(v.changes) + u' ' + QString::number(db::fileVersion());
 }
 
 // The widgets' texts and the version of the data (settings, norms, coefficient tables).
@@ -873,8 +876,17 @@ void TCalcForm::Calculate(bool show)
     }
     if (show) ++shownCalculations_;
     QString refused;
-    if (!CheckInputs(show) || !Compute() || !(refused = GuardResults()).isEmpty()) ClearResult();
+    const db::FaultWatch reads;
+    const unsigned said = msg::saidCount();
+    if (!CheckInputs(show) || !Compute() || !(refused = GuardResults()).isEmpty() || reads.failed()) ClearResult();
     UpdateButtons();
+    // Data the file refused to give (another copy's lock) gives no result; the message names the
+    // fault, once, whatever the calculation concluded from the reads that failed.
+    if (reads.failed()) {
+        const db::FaultNote fault = reads.fault();
+        if (show && msg::saidCount() == said) msg::error(dberr::faultMessage(fault.error, fault.writing));
+        return;
+    }
     // Said once nothing shows what was refused: the form behind the message is never seen with it.
     if (show && !refused.isEmpty()) msg::error(refused);
 }

@@ -1,27 +1,19 @@
 #include "KitData.h"
 
+#include "Database.h"
 #include "NumText.h"
 #include "ProgramFolders.h"
 
 #include <QDir>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariantList>
 
 namespace kitdata {
 namespace {
 
-QSqlDatabase db() { return QSqlDatabase::database(QStringLiteral("TolmarZU32"), false); }
-
-QSqlQuery run(const QString& sql, const QVariantList& values = {})
-{
-    QSqlQuery q(db());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) return q;
-    for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
-    q.exec();
-    return q;
-}
+// Through the connection's one path, which notes a read the file refused (another copy's lock):
+// a record not read is never a record missing (db::FaultWatch).
+QSqlQuery run(const QString& sql, const QVariantList& values = {}) { return db::query(sql, values); }
 
 QStringList column(QSqlQuery q)
 {

@@ -3,6 +3,7 @@
 
 #include "DataUnit.h"
 #include "Database.h"
+#include "DbErrors.h"
 #include "DlgCommon.h"
 #include "EUCalc.h"
 #include "InputChecks.h"
@@ -574,15 +575,25 @@ bool TParPrFrm::writeRecord()
     }
     // Only what the user changed here is written, over the record as it is now: what another
     // copy of the program saved since this dialog opened stays.
+    // A field another copy changed since this dialog showed it is not written over: the save is
+    // refused and the dialog shows the record as stored.
     const QVector<std::pair<QString, QVariant>> shown = shownValues();
-    if (!t->refresh() || !t->edit()) return false;
+    if (!t->refresh()) {
+        const QString fault = dberr::faultMessage(t->lastReadError());
+        msg::error(fault.isEmpty() ? t->lastError() : fault);
+        return false;
+    }
+    if (!t->edit()) return false;
     QString refused;
     for (const auto& [field, value] : shown) {
         const int i = t->fieldIndex(field);
         if (i < 0 || parprSameAsLoaded(t->fieldKind(i), value, loaded_.value(field))) continue;
+        // Written over a value another writer saved since the dialog showed it: refused. A value
+        // the record holds already (this copy's rename of a record the settings name) loses nothing.
+        if (!parprSameAsLoaded(t->fieldKind(i), value, t->value(i))) t->setReadValue(i, loaded_.value(field));
         const bool text = value.typeId() == QMetaType::QString;
         if (!(text ? t->setFieldText(i, value.toString()) : t->setFieldValue(i, value)) && text && refused.isEmpty())
-            refused = u'"' + value.toString() + QStringLiteral("\" - некорректное значение для числового параметра.");
+            refused = InvalidValueText(value.toString(), QStringLiteral("числового параметра"));
     }
     if (!refused.isEmpty()) {
         t->cancel();
@@ -590,7 +601,9 @@ bool TParPrFrm::writeRecord()
         return false;
     }
     if (!t->post()) {
+        const bool shownAsStored = t->state() == DbState::Browse;
         t->cancel();
+        if (shownAsStored) FormActivate();
         return false;
     }
     for (int i = 0; i < t->fieldCount(); ++i) loaded_.insert(t->fieldName(i), t->value(i));

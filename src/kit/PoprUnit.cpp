@@ -1,5 +1,6 @@
 #include "PoprUnit.h"
 
+#include "Database.h"
 #include "NumberSpin.h"
 
 #include "HelpWindow.h"
@@ -193,8 +194,10 @@ void TPoprForm::LookupRegionK()
     }
     // The region of the item chosen, also where another region holds its name.
     const QVariant key = ComboRaion->currentData();
+    const db::FaultWatch reads;
     const auto k = key.isValid() ? kitdata::regionValue(key.toLongLong(), regionField())
                                  : kitdata::regionValue(ComboRaion->currentText(), regionField());
+    if (reads.failed()) return;  // not read (another copy's lock): K stays as it was
     EditPKV->setText(k ? num::general(*k) : QStringLiteral("1"));
 }
 

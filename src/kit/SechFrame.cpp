@@ -1,5 +1,7 @@
 #include "SechFrame.h"
 
+#include "Database.h"
+#include "FieldChecks.h"
 #include "KitData.h"
 #include "LongCaptions.h"
 #include "Messages.h"
@@ -160,7 +162,7 @@ bool TfrmSech::resistivity(double& p) const
 {
     const QString text = RoEdit ? RoEdit->text() : QString();
     if (num::tryParse(text, p)) return true;
-    msg::error(u'"' + text + QStringLiteral("\" - некорректное значение для числового параметра."));
+    msg::error(InvalidValueText(text, QStringLiteral("числового параметра")));
     return false;
 }
 
@@ -214,15 +216,17 @@ void TfrmSech::cmbSechChange()
             {"медь круглая", "Диаметр круглой меди"}};
         if (hints.contains(c)) cmbDiam->setToolTip(hints.value(c));
     }
+    // Sizes not read (another copy's lock) are no sizes gone: the list stays as it was.
+    const db::FaultWatch reads;
+    const sech::Construction* info = GetListMode() == 0 ? sech::Find(c) : nullptr;
+    const std::vector<QSqlRecord> rows = info ? kitdata::sectionRows(info->table) : std::vector<QSqlRecord>();
+    QStringList designed;
+    double p = 0;
+    if (GetListMode() != 0 && !c.isEmpty() && resistivity(p)) designed = kitdata::corrosivitySizes(p, SechVid, status(), c);
+    if (reads.failed()) return;
     cmbDiam->clear();
-    if (GetListMode() == 0) {
-        if (const auto* info = sech::Find(c))
-            for (const QSqlRecord& row : kitdata::sectionRows(info->table))
-                cmbDiam->addItem(sech::SizeText(info->profile, row), row.value(QStringLiteral("SizeKey")));
-    } else if (!c.isEmpty()) {
-        double p = 0;
-        if (resistivity(p)) cmbDiam->addItems(kitdata::corrosivitySizes(p, SechVid, status(), c));
-    }
+    for (const QSqlRecord& row : rows) cmbDiam->addItem(sech::SizeText(info->profile, row), row.value(QStringLiteral("SizeKey")));
+    cmbDiam->addItems(designed);
     cmbDiam->setCurrentIndex(cmbDiam->count() > 0 ? 0 : -1);
     FitComboToItems(cmbDiam);
     cmbDiamChange();
@@ -297,7 +301,9 @@ void TfrmSech::FollowSizeRecord()
     const QVariant key = cmbDiam->currentData();
     const sech::Construction* info = sech::Find(cmbSech->currentText());
     if (cmbDiam->currentIndex() < 0 || !key.isValid() || !info) return;
+    const db::FaultWatch reads;
     const auto row = kitdata::sectionRow(info->table, key.toLongLong());
+    if (reads.failed()) return;  // not read (another copy's lock): nothing is known gone
     if (!row) {
         MissingRazmer = cmbDiam->currentText();
         cmbDiam->setCurrentIndex(-1);

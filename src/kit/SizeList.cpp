@@ -1,5 +1,6 @@
 #include "SizeList.h"
 
+#include "Database.h"
 #include "KitData.h"
 #include "NumText.h"
 
@@ -27,8 +28,12 @@ void TSizeList::Refill(const QString& kept)
     const QVariant key = list_->currentData();
     const QString text = kept.isNull() ? list_->currentText() : kept;
     const QString wasMissing = kept.isNull() ? missing() : QString();
+    // Sizes not read (another copy's lock) are no sizes gone: the list stays as it was.
+    const db::FaultWatch reads;
+    const std::vector<kitdata::SizeValue> values = kitdata::sizeValues(table_, field_);
+    if (reads.failed()) return;
     list_->clear();
-    for (const kitdata::SizeValue& v : kitdata::sizeValues(table_, field_)) {
+    for (const kitdata::SizeValue& v : values) {
         const QString t = num::general(v.value);
         if ((!offered_ || offered_(v.value)) && list_->findText(t) < 0) list_->addItem(t, v.key);
     }
@@ -52,7 +57,9 @@ void TSizeList::Follow()
 {
     const QVariant key = list_->currentData();
     if (list_->currentIndex() < 0 || !key.isValid()) return;
+    const db::FaultWatch reads;
     const auto value = kitdata::sizeValue(table_, field_, key.toLongLong());
+    if (reads.failed()) return;  // not read (another copy's lock): nothing is known gone
     if (!value || (offered_ && !offered_(*value))) {
         const QString gone = list_->currentText();
         list_->setCurrentIndex(-1);

@@ -1,5 +1,6 @@
 #include "TableRoutines.h"
 
+#include "Database.h"
 #include "KitData.h"
 #include "LongCaptions.h"
 #include "PictureLoad.h"
@@ -22,8 +23,19 @@ void fillCombo(QComboBox* combo, const std::vector<kitdata::NamedRow>& rows)
 }
 }  // namespace
 
-void FillRegionList(QComboBox* combo) { fillCombo(combo, kitdata::regionRows()); }
-void FillSoilList(QComboBox* combo) { fillCombo(combo, kitdata::soilRows()); }
+// A list not read (another copy's lock) keeps what it offered: no record is known gone.
+void FillRegionList(QComboBox* combo)
+{
+    const db::FaultWatch reads;
+    const auto rows = kitdata::regionRows();
+    if (!reads.failed()) fillCombo(combo, rows);
+}
+void FillSoilList(QComboBox* combo)
+{
+    const db::FaultWatch reads;
+    const auto rows = kitdata::soilRows();
+    if (!reads.failed()) fillCombo(combo, rows);
+}
 
 bool LoadPictureFile(QLabel* image, const QString& fileName)
 {

@@ -1,6 +1,7 @@
 #include "pFrame.h"
 
 #include "DataUnit.h"
+#include "Database.h"
 #include "DbTable.h"
 #include "InputChecks.h"
 #include "KitData.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -166,10 +168,16 @@ QString TSoilFrame::missingMessage() const
 
 void TSoilFrame::FollowSoilRecord()
 {
+    if (ComboGrunt->currentIndex() < 0 && !MissingGrunt.isEmpty()) {
+        takeSoilBack();
+        return;
+    }
     const QVariant key = ComboGrunt->currentData();
     if (ComboGrunt->currentIndex() < 0 || !key.isValid()) return;
+    const db::FaultWatch reads;
     const std::optional<QString> name = kitdata::soilName(key.toLongLong());
     const auto soil = kitdata::findSoil(key.toLongLong());
+    if (reads.failed()) return;  // not read (another copy's lock): nothing is known gone
     if (!name || !soil) {
         MissingGrunt = ComboGrunt->currentText();
         MissingKey = key;
@@ -184,6 +192,28 @@ void TSoilFrame::FollowSoilRecord()
     RMin = soil->pmin;
     RMax = soil->pmax;
     lblRMinMax->setText(u'(' + num::general(soil->pmin) + QStringLiteral(" - ") + num::general(soil->pmax) + u')');
+}
+
+void TSoilFrame::takeSoilBack()
+{
+    const db::FaultWatch reads;
+    const std::vector<kitdata::NamedRow> rows = kitdata::soilRows();
+    if (reads.failed()) return;
+    const auto back = std::find_if(rows.cbegin(), rows.cend(), [this](const kitdata::NamedRow& r) { return r.name == MissingGrunt; });
+    if (back == rows.cend()) return;
+    const auto soil = kitdata::findSoil(back->key);
+    if (reads.failed() || !soil) return;
+    FillSoilList(ComboGrunt);
+    ComboGrunt->setCurrentIndex(ComboGrunt->findData(back->key));
+    if (ComboGrunt->currentIndex() < 0) return;
+    MissingGrunt.clear();
+    MissingKey.clear();
+    nameMissingSoil();
+    RMin = soil->pmin;
+    RMax = soil->pmax;
+    lblRMinMax->setText(u'(' + num::general(soil->pmin) + QStringLiteral(" - ") + num::general(soil->pmax) + u')');
+    // ρ0 as the user left it; emptied while the soil was missing, the soil's own.
+    if (EditRo0->text().isEmpty()) EditRo0->setText(num::exact(soil->pdefault));
 }
 
 namespace {
@@ -249,15 +279,26 @@ void TSoilFrame::updateProduct(QLineEdit* k, QLineEdit* ro0, QLineEdit* result)
 
 void TSoilFrame::InitSoil(const QString& key)
 {
+    // The soils not read (another copy's lock): the frame stays as it was, nothing is known gone.
+    const db::FaultWatch reads;
     FillSoilList(ComboGrunt);
+    if (reads.failed()) return;
     // The very soil remembered: its record by its key, under the name it holds now (another soil
     // may hold the old one); by its name where it was never chosen by a key (a load).
     // A soil the table still holds but the lists no longer offer gives way to the key's default.
     const bool held = SavedKey.isValid() ? kitdata::soilName(SavedKey.toLongLong()).has_value()
                                          : kitdata::findSoil(SavedGrunt).has_value();
-    const int at = SavedGrunt.isEmpty() ? -1
-                   : SavedKey.isValid() ? ComboGrunt->findData(SavedKey)
-                                        : ComboGrunt->findText(SavedGrunt, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (reads.failed()) return;
+    int at = SavedGrunt.isEmpty() ? -1
+             : SavedKey.isValid() ? ComboGrunt->findData(SavedKey)
+                                  : ComboGrunt->findText(SavedGrunt, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // Its record gone, a record of its name added back since (here, by another copy or another
+    // application) stands for it, as it does for a copy started now.
+    bool back = false;
+    if (at < 0 && !held && SavedKey.isValid() && !SavedGrunt.isEmpty()) {
+        at = ComboGrunt->findText(SavedGrunt, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        back = at >= 0;
+    }
     if (!SavedGrunt.isEmpty() && (at >= 0 || !held)) {
         ComboGrunt->setCurrentIndex(at);
         ComboGruntChange();
@@ -268,7 +309,7 @@ void TSoilFrame::InitSoil(const QString& key)
             MissingKey = SavedKey;
         }
         nameMissingSoil();
-        EditRo0->setText(SavedRo0);  // as the user left it, nothing too
+        if (!(back && SavedRo0.isEmpty())) EditRo0->setText(SavedRo0);  // as the user left it, nothing too
         restoreCoefficients();
         return;
     }
@@ -339,9 +380,11 @@ double TSoilFrame::GetRoMax() const
     return num::parseOr(t.mid(dash + 1, t.size() - dash - 2), 0);
 }
 
+QString TSoilFrame::Ro0Name() { return QStringLiteral("удельного сопротивления грунта"); }
+
 double TSoilFrame::GetRo0()
 {
-    if (!CheckPositiveFloat(EditRo0, QStringLiteral("числового параметра"), true)) return 0;
+    if (!CheckPositiveFloat(EditRo0, Ro0Name(), true)) return 0;
     return num::parseOr(EditRo0->text(), 0);
 }
 
@@ -353,7 +396,7 @@ int TSoilFrame::StepRoundDigits(double step)
 
 void TSoilFrame::shag(TSpinButton* button, double step, bool up)
 {
-    if (!CheckPositiveFloat(EditRo0, QStringLiteral("числового параметра"), true)) return;
+    if (!CheckPositiveFloat(EditRo0, Ro0Name(), true)) return;
     const double ro0 = num::parseOr(EditRo0->text(), 0);
     const double candidate = num::round(up ? ro0 + step : ro0 - step, -StepRoundDigits(step));
     if (up) {
@@ -371,7 +414,7 @@ void TSoilFrame::EditRo0Exit()
         if (visible) FocusField(EditRo0);
         return;
     }
-    if (!CheckPositiveFloat(EditRo0, QStringLiteral("числового параметра"), true)) return;
+    if (!CheckPositiveFloat(EditRo0, Ro0Name(), true)) return;
     const double v = num::parseOr(EditRo0->text(), 0);
     if (v < RMin || v > RMax) {
         msg::error(rangeMessage());

@@ -21,7 +21,10 @@ public:
     double GetRoMin() const;
     double GetRoMax() const;
     // ρ0 after the positive-number check (with its message); 0 when it fails.
+    // ρ0 as a number above 0; 0, the user told naming the field, when its text is none.
     double GetRo0();
+    // How a message names ρ0: "удельного сопротивления грунта".
+    static QString Ro0Name();
     // Published handlers.
     void ComboGruntChange();
     void EditPKVChange() { UpdateRo(); }
@@ -33,7 +36,8 @@ public:
     void selectSoil(const QString& grunt);
     // Reads the chosen soil's record as the database holds it now (another copy may have
     // renamed, changed or deleted it): its name shown, its range taken; a record gone leaves
-    // the choice empty and the soil missing.
+    // the choice empty and the soil missing, until a record of its name stands in the table
+    // again (added back by this copy, another one or another application), which is then chosen.
     void FollowSoilRecord();
     // The soil the frame stands for whose record is gone (deleted since it was chosen, or a
     // stored soil the table does not hold); empty while a soil is chosen.
@@ -77,6 +81,8 @@ protected:
     virtual void restoreCoefficients();
     virtual void setUnitCoefficients();
     void shag(TSpinButton* button, double step, bool up);
+    // The missing soil chosen again where a record of its name stands in the table again.
+    void takeSoilBack();
     // Opens the coefficient dialog; true and the text on OK.
     bool chooseCoefficient(QString& text);
     QLineEdit* makeCoefficientEdit(QWidget* parent, const QString& name, const QString& hint);

@@ -1,26 +1,101 @@
 #include "Database.h"
 
+#include "DbErrors.h"
+#include "DbWait.h"
+
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QTimer>
 #include <sqlite3.h>
+#include <utility>
 
 namespace db {
 namespace {
 quint64 connectionCount = 0;
 qint64 uncountedChanges = 0;  // of the connection open now
 
+quint64 faultCount = 0;
+FaultNote lastFault;
+bool faultUntold = false;
+
+// The file's data_version as last read, asked again in the next turn of the event loop.
+qint64 fileVersionSeen = -1;
+quint64 fileVersionConnection = 0;
+bool fileVersionFresh = false;
+
+// Calls `f` once control is back in the event loop (now, without an application).
+void databaseAtTurnEnd(void (*f)())
+{
+    if (QCoreApplication::instance()) QTimer::singleShot(0, QCoreApplication::instance(), f);
+    else f();
+}
+
+sqlite3* handleOf(const QSqlDatabase& d)
+{
+    if (!d.isOpen()) return nullptr;
+    const QVariant h = d.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+// A statement that only reads: its failure loses nothing the user changed.
+bool readsOnly(const QString& sql)
+{
+    const QString s = sql.trimmed();
+    for (const char* lead : {"SELECT", "PRAGMA", "WITH"})
+        if (s.startsWith(QLatin1String(lead), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
 // The rows written through the connection since it opened; -1 while closed.
 qint64 totalChanges()
 {
-    const QSqlDatabase d = database();
-    if (!d.isOpen()) return -1;
-    const QVariant h = d.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return -1;
-    sqlite3* handle = *static_cast<sqlite3* const*>(h.constData());
+    sqlite3* handle = handleOf(database());
     return handle ? qint64(sqlite3_total_changes64(handle)) : -1;
 }
+
+// The file's version read in this turn of the event loop (the data a calculation reads stays
+// one within it).
+qint64 fileVersionOfTurn()
+{
+    if (fileVersionFresh && fileVersionConnection == connectionCount) return fileVersionSeen;
+    const qint64 v = fileVersion();
+    fileVersionFresh = true;
+    databaseAtTurnEnd([] { fileVersionFresh = false; });
+    return v;
+}
 }  // namespace
+
+qint64 fileVersion()
+{
+    if (fileVersionConnection != connectionCount) fileVersionSeen = -1;
+    fileVersionConnection = connectionCount;
+    if (!isOpen()) return -1;
+    QSqlQuery q(database());
+    if (q.exec(QStringLiteral("PRAGMA data_version")) && q.next()) fileVersionSeen = q.value(0).toLongLong();
+    else noteFailure(q.lastError(), false);
+    return fileVersionSeen;
+}
+
+void noteFailure(const QSqlError& error, bool writing)
+{
+    if (dberr::faultOf(error) == dberr::Fault::None) return;
+    ++faultCount;
+    lastFault = {error, writing};
+    if (!std::exchange(faultUntold, true)) databaseAtTurnEnd([] { faultUntold = false; });
+}
+
+FaultWatch::FaultWatch() : start_(faultCount) {}
+bool FaultWatch::failed() const { return faultCount != start_; }
+FaultNote FaultWatch::fault() const { return lastFault; }
+
+std::optional<FaultNote> takeUntoldFault()
+{
+    if (!std::exchange(faultUntold, false)) return std::nullopt;
+    return lastFault;
+}
 
 UncountedWrites::UncountedWrites() : connection_(connectionCount), start_(totalChanges()) {}
 
@@ -46,18 +121,21 @@ bool open(const QString& path, QString* error, QSqlError* sqlError)
     close();
     ++connectionCount;
     uncountedChanges = 0;
-    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName());
-    d.setDatabaseName(path);
     QSqlError failure;
-    if (!d.open()) {
-        failure = d.lastError();
-    } else {
-        // SQLite opens any file lazily: the first read tells whether it is a database.
-        QSqlQuery q(d);
-        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-            failure = q.lastError();
-        else
-            q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    {  // no handle on the connection is left when a failure closes it (Qt warns of one)
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName());
+        d.setDatabaseName(path);
+        if (!d.open()) {
+            failure = d.lastError();
+        } else {
+            // SQLite opens any file lazily: the first read tells whether it is a database.
+            installLockWait(handleOf(d));
+            QSqlQuery q(d);
+            if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+                failure = q.lastError();
+            else
+                q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        }
     }
     if (!failure.isValid()) return true;
     if (error) *error = failure.text();
@@ -82,16 +160,15 @@ bool isOpen() { return QSqlDatabase::contains(connectionName()) && database().is
 DataVersion dataVersion()
 {
     const QSqlDatabase d = database();
-    if (!d.isOpen()) return {connectionCount, -1};
+    if (!d.isOpen()) return {connectionCount, -1, -1, faultCount};
     // A version that never repeats, so nothing read under it is trusted later.
     static qint64 unknown = -1;
-    const QVariant h = d.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return {connectionCount, --unknown};
-    sqlite3* handle = *static_cast<sqlite3* const*>(h.constData());
+    sqlite3* handle = handleOf(d);
     // Inside a transaction the rows may still be rolled back, which the count of changes does
     // not undo.
-    if (!handle || !sqlite3_get_autocommit(handle)) return {connectionCount, --unknown};
-    return {connectionCount, qint64(sqlite3_total_changes64(handle))};
+    if (!handle || !sqlite3_get_autocommit(handle)) return {connectionCount, --unknown, -1, faultCount};
+    const qint64 file = fileVersionOfTurn();
+    return {connectionCount, qint64(sqlite3_total_changes64(handle)), file, faultCount};
 }
 
 QString path() { return isOpen() ? database().databaseName() : QString(); }
@@ -123,9 +200,11 @@ QSqlQuery query(const QString& sql, const QVariantList& values)
 {
     QSqlQuery q(database());
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) return q;
-    for (const QVariant& v : values) q.addBindValue(v);
-    q.exec();
+    if (q.prepare(sql)) {
+        for (const QVariant& v : values) q.addBindValue(v);
+        if (q.exec()) return q;
+    }
+    noteFailure(q.lastError(), !readsOnly(sql));
     return q;
 }
 
@@ -152,7 +231,10 @@ Transaction::Transaction()
     }
     QSqlDatabase d = database();
     active_ = d.transaction();
-    if (!active_) error_ = d.lastError();
+    if (!active_) {
+        error_ = d.lastError();
+        noteFailure(error_, true);
+    }
 }
 
 Transaction::~Transaction() { rollback(); }
@@ -164,6 +246,7 @@ bool Transaction::commit()
     QSqlDatabase d = database();
     if (d.commit()) return true;
     error_ = d.lastError();
+    noteFailure(error_, true);
     d.rollback();
     return false;
 }

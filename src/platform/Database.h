@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <optional>
 
 namespace db {
 
@@ -27,14 +28,23 @@ QString path();
 
 // Changes whenever the data read through the connection may have changed: on every open or
 // close, on every row inserted, updated or deleted through the connection by any path (cursors,
-// queries, transactions), and at every call while a transaction is open, since it may still be
-// rolled back. Cheap enough to ask per lookup.
+// queries, transactions), at every call while a transaction is open, since it may still be
+// rolled back, when another connection (another copy of the program, another application) has
+// written the file, and after every fault of the file (what was read under it may be wanting).
+// Cheap enough to ask per lookup: the file is asked once per turn of the event loop.
 struct DataVersion {
     quint64 connection = 0;  // counts opens and closes
     qint64 changes = -1;     // rows written since the open; -1 while closed
+    qint64 file = -1;        // SQLite's data_version: moves with other connections' writes
+    quint64 faults = 0;      // faults of the file met so far
     bool operator==(const DataVersion&) const = default;
 };
 DataVersion dataVersion();
+
+// What other connections have written shows in SQLite's data_version, read now (this
+// connection's own writes do not move it); under a fault of the file the last version read
+// stands, nothing new having been seen. -1 while closed.
+qint64 fileVersion();
 
 // The same without the rows written while an UncountedWrites was alive: the version of the data
 // a calculation reads, which a saved calculation is none of.
@@ -50,6 +60,32 @@ private:
     quint64 connection_;
     qint64 start_;
 };
+
+// --- faults of the file ---
+// A statement the file refused for a fault of its own (another copy's lock, a damaged, full or
+// read-only file: dberr::Fault), met on any path of the connection. A read that failed so tells
+// nothing of the data: a caller that would conclude from it that a record is missing or a list
+// empty asks a FaultWatch first and leaves what it shows as it was.
+struct FaultNote {
+    QSqlError error;
+    bool writing = false;  // the statement was a write, whose changes are lost
+};
+// Keeps `error` when it is a fault of the file (other errors are the caller's to tell).
+void noteFailure(const QSqlError& error, bool writing);
+class FaultWatch {
+public:
+    FaultWatch();
+    // A fault of the file came up since the watch began.
+    bool failed() const;
+    // The last one (while failed()).
+    FaultNote fault() const;
+
+private:
+    quint64 start_;
+};
+// The fault met since the last message box of this turn of the event loop: the next box tells
+// it in place of what the program concluded from the failed statement (see Messages). Taken once.
+std::optional<FaultNote> takeUntoldFault();
 
 // The SQL table name of a catalogue file name: "P_udel.DB" -> "P_udel".
 QString tableName(const QString& fileName);

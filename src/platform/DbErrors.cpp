@@ -166,6 +166,14 @@ QString faultMessage(const QSqlError& error, bool writing)
     return {};
 }
 
+bool isFaultMessage(const QString& text)
+{
+    static const QString leads[] = {QStringLiteral("Ошибка. База данных "),
+                                    QStringLiteral("Ошибка. Недостаточно места на диске для базы данных "),
+                                    QStringLiteral("Ошибка. Не удалось прочитать или записать файл базы данных ")};
+    return std::any_of(std::begin(leads), std::end(leads), [&text](const QString& lead) { return text.startsWith(lead); });
+}
+
 QString faultMessageOfText(const QString& engineText, bool writing)
 {
     for (const auto& w : dberrKnownWords)

@@ -18,6 +18,8 @@ Fault faultOf(const QSqlError& error);
 // "Ошибка. ..." naming the open database file, the fault and the remedy; empty for Fault::None.
 // `writing`: the failed operation was a write, whose changes are lost.
 QString faultMessage(const QSqlError& error, bool writing = true);
+// Whether `text` is one of faultMessage()'s.
+bool isFaultMessage(const QString& text);
 // The same for a caller that kept only the engine's text of the error ("database or disk is
 // full ..."): the fault is recognised by SQLite's own words for it; empty for any other text.
 QString faultMessageOfText(const QString& engineText, bool writing = true);

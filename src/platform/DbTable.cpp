@@ -347,24 +347,30 @@ QString DbTable::selectSql(QVariantList& binds) const
 
 bool DbTable::loadRows()
 {
-    rows_.clear();
     lastSqlError_ = QSqlError();
     QVariantList binds;
     const QString sql = selectSql(binds);
     QSqlQuery q = db::query(sql, binds);
+    // Rows that could not be read (another copy's lock) are no rows gone: the views keep what
+    // they showed of the same selection; of another one (a filter, a master record) none.
     if (!q.isActive()) {
         lastSqlError_ = q.lastError();
         lastError_ = dberr::readError(lastSqlError_);
+        if (sql != readSql_ || binds != readBinds_) rows_.clear();
         return false;
     }
+    readSql_ = sql;
+    readBinds_ = binds;
+    std::vector<Row> rows;
     const int n = fieldCount();
     while (q.next()) {
         Row r;
         r.rowid = q.value(0).toLongLong();
         r.values.resize(n);
         for (int i = 0; i < n; ++i) r.values[i] = q.value(i + 1);
-        rows_.push_back(std::move(r));
+        rows.push_back(std::move(r));
     }
+    rows_ = std::move(rows);
     return true;
 }
 
@@ -399,6 +405,8 @@ void DbTable::close()
     if (!isActive()) return;
     if (state_ == DbState::Edit || state_ == DbState::Insert) cancel();
     rows_.clear();
+    readSql_.clear();
+    readBinds_.clear();
     cur_ = -1;
     bof_ = eof_ = true;
     setState(DbState::Inactive);
@@ -693,6 +701,7 @@ bool DbTable::edit()
     if (rows_.empty()) return insert();
     if (beforeEdit_ && !beforeEdit_(*this)) return false;
     buffer_ = rows_[cur_].values;
+    read_ = buffer_;
     changed_ = QVector<bool>(fieldCount(), false);
     modified_ = false;
     setState(DbState::Edit);
@@ -761,8 +770,15 @@ bool DbTable::post()
         }
         QStringList sets;
         for (const QString& c : cols) sets << db::quoted(c) + QStringLiteral(" = ?");
-        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(db::quoted(table_), sets.join(u", "));
+        // Only over the record as this copy read it: another copy's change is never written over.
+        QStringList read;
+        read << QStringLiteral("rowid = ?");
         binds << rows_[cur_].rowid;
+        for (int i = 0; i < fieldCount(); ++i) {
+            read << db::quoted(fields_[i].name) + QStringLiteral(" IS ?");
+            binds << read_.value(i);
+        }
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(db::quoted(table_), sets.join(u", "), read.join(QStringLiteral(" AND ")));
     }
     // An update that other records follow is written with them in one transaction (a savepoint
     // works inside a transaction of the caller too).
@@ -789,13 +805,7 @@ bool DbTable::post()
     }
     if (!inserting && q.numRowsAffected() == 0) {
         if (followed) undo(step);
-        // The rows in memory still hold a record that another copy of the program or another
-        // application has deleted: nothing was written, which is no success.
-        DbError gone{QStringLiteral("Ошибка. ") + recordWords()
-                         + QStringLiteral(" не найдена: ее удалила другая копия программы или другое приложение. "
-                                          "Изменения не сохранены.")};
-        gone.recordGone = true;
-        return showError(gone);  // what the user typed stays in view until ✖ (cancel)
+        return refuseStaleUpdate();
     }
     QStringList followers;
     if (followed) {
@@ -822,6 +832,67 @@ bool DbTable::post()
     scrolled();
     if (!followers.isEmpty()) refreshOpenTables(followers);
     return true;
+}
+
+namespace {
+// Whether two values of a field are one value, as the update's "IS" compares them.
+bool dbTableSameValue(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+    double x = 0, y = 0;
+    if (a.typeId() != QMetaType::QString && b.typeId() != QMetaType::QString && toNumber(a, x) && toNumber(b, y)) return x == y;
+    return a.toString() == b.toString();
+}
+}  // namespace
+
+bool DbTable::refuseStaleUpdate()
+{
+    const qint64 rowid = rows_[cur_].rowid;
+    QStringList names;
+    for (const FieldInfo& f : fields_) names << db::quoted(f.name);
+    QSqlQuery now = db::query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(names.join(u", "), db::quoted(table_)),
+                              {rowid});
+    if (now.isActive() && !now.next()) {
+        // The rows in memory still hold a record that another copy of the program or another
+        // application has deleted: nothing was written, which is no success.
+        DbError gone{QStringLiteral("Ошибка. ") + recordWords()
+                         + QStringLiteral(" не найдена: ее удалила другая копия программы или другое приложение. "
+                                          "Изменения не сохранены.")};
+        gone.recordGone = true;
+        return showError(gone);  // what the user typed stays in view until ✖ (cancel)
+    }
+    // Changed since it was read: what it holds now, in the words of the views (the fields they
+    // title; the rest they show as they are).
+    QStringList held;
+    if (now.isActive())
+        for (int i = 0; i < fieldCount(); ++i) {
+            const QVariant stored = now.value(i);
+            if (!hasDisplayLabel(i) || !fieldVisible(i) || dbTableSameValue(stored, read_.value(i))) continue;
+            const QString shown = msg::shownValue(VisibleText(formatValue(i, stored)).simplified());
+            held << displayLabel(i) + u' ' + (shown.isEmpty() ? QStringLiteral("(пусто)") : shown);
+        }
+    DbError changed{QStringLiteral("Ошибка. ") + recordWords()
+                    + QStringLiteral(" изменена другой копией программы или другим приложением после того, как была прочитана")
+                    + (held.isEmpty() ? QString() : QStringLiteral(", теперь в ней: ") + held.join(QStringLiteral("; ")))
+                    + QStringLiteral(". Изменения не сохранены: показана запись, как она сохранена. Повторите изменение, "
+                                     "если оно еще нужно.")};
+    changed.recordChanged = true;
+    // The views show the record as it is now, not the edit made over an older one.
+    emit editsDropped();
+    buffer_.clear();
+    read_.clear();
+    changed_.clear();
+    modified_ = false;
+    setState(DbState::Browse);
+    reselect(rowid, cur_);
+    emit afterCancel();
+    scrolled();
+    return showError(changed);
+}
+
+void DbTable::setReadValue(int field, const QVariant& value)
+{
+    if (state_ == DbState::Edit && field >= 0 && field < read_.size()) read_[field] = value;
 }
 
 void DbTable::cancel()
@@ -873,6 +944,7 @@ bool DbTable::deleteRecord()
 
 bool DbTable::reportError(const QSqlError& error, int op, const QStringList& changed)
 {
+    db::noteFailure(error, true);
     return showError(DbError{dberr::engineMessage(error, table_, dberr::Operation(op), changed)});
 }
 
@@ -880,10 +952,11 @@ bool DbTable::reportError(const QSqlError& error, int op, const QStringList& cha
 // table's name means nothing to the user.
 QString DbTable::recordWords() const
 {
+    if (!recordName_.isEmpty()) return recordName_;
     if (cur_ >= 0 && cur_ < recordCount() && state_ != DbState::Insert)
         for (int i = 0; i < fieldCount(); ++i) {
             if (fields_[i].kind != DbFieldKind::Text || !fieldVisible(i)) continue;
-            const QString shown = VisibleText(rows_[cur_].values[i].toString()).simplified();
+            const QString shown = msg::shownValue(VisibleText(rows_[cur_].values[i].toString()).simplified());
             if (!shown.isEmpty()) return QStringLiteral("Запись «") + shown + QStringLiteral("»");
         }
     return QStringLiteral("Изменяемая запись");

@@ -41,6 +41,9 @@ struct DbError {
     // An update found its record no more (another copy of the program or another application
     // deleted it): a handler that knows what the record is may say so in its own words.
     bool recordGone = false;
+    // An update found its record changed since it was read (by another copy or application):
+    // nothing was written, and the views show the record as stored.
+    bool recordChanged = false;
 };
 
 class DbTable;
@@ -179,6 +182,13 @@ public:
     bool remove() { return deleteRecord(); }
     // Posts a modified record, cancels an unmodified one; false when the post failed.
     bool checkBrowseMode();
+    // An update writes its record only as this copy read it: a record another copy of the
+    // program or another application changed since is refused, naming what it now holds. A
+    // window that showed the record before the edit began (a dialog of fields) says here what
+    // it read for a field it writes; by default it is the record as the table read it.
+    void setReadValue(int field, const QVariant& value);
+    // How a message names the record when none of its texts does (the one settings record).
+    void setRecordName(const QString& words) { recordName_ = words; }
     // A record check that refuses the record for one field names it: the views put the user
     // in that field of the record.
     void markRefused(const QString& field);
@@ -318,21 +328,28 @@ private:
     bool showError(DbError e);  // hands the error to the handler, shows it, false
     QString recordWords() const;  // the current record as the user knows it, for a message
     bool currentRecordGone() const;  // the database no longer holds the current record
+    // After an update that changed no row: the record deleted, or changed since it was read
+    // (the views then show it as stored). Always false.
+    bool refuseStaleUpdate();
 
     QString fileName_, table_;
     std::vector<FieldInfo> fields_;
     QHash<QString, FieldSettings> settings_;  // by lower-case field name
     std::vector<Row> rows_;
+    QString readSql_;  // the selection rows_ holds
+    QVariantList readBinds_;
     int cur_ = -1;
     bool bof_ = true, eof_ = true;
     DbState state_ = DbState::Inactive;
     QVector<QVariant> buffer_;
+    QVector<QVariant> read_;  // the record as read when the edit began (setReadValue)
     QVector<bool> changed_;
     bool modified_ = false;
     int insertPos_ = -1;  // display position of the record being inserted
     bool takingEdits_ = false;
     QString lastError_;
     QSqlError lastSqlError_;
+    QString recordName_;
 
     DbFilter filter_;
     bool filtered_ = false;

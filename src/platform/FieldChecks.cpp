@@ -310,7 +310,7 @@ QString FieldMaximumText(const QString& name, double maximum)
 
 QString InvalidValueText(const QString& text, const QString& name)
 {
-    return msg::sentence(u'"' + text + QStringLiteral("\" - некорректное значение для ") + name);
+    return msg::sentence(u'"' + msg::shownValue(text) + QStringLiteral("\" - некорректное значение для ") + name);
 }
 
 void FilterFloatKey(QObject*, QChar& key)

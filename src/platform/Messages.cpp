@@ -1,5 +1,7 @@
 #include "Messages.h"
 
+#include "Database.h"
+#include "DbErrors.h"
 #include "FieldChecks.h"
 
 #include "ScreenFit.h"
@@ -8,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -154,11 +157,46 @@ QString breakableText(const QString& text)
     return out;
 }
 
+// A text too tall for the screen (thousands of characters pasted and quoted) is cut at its end
+// ("…") where the box, its OK with it, stands on the screen; the wrap is laid out as the box does
+// (at most half the screen's width or 500 pixels).
+QString fittedBoxText(const QString& text, const QLabel* label, const QWidget* box)
+{
+    const QString whole = breakableText(text);
+    if (!label) return whole;
+    const QSize room = ScreenRoom(box);
+    const int width = std::min(room.width() / 2, 500);
+    const int height = room.height() - 180;  // the title bar, margins and the row of buttons
+    const QFontMetrics metrics(label->font());
+    const auto fits = [&](const QString& t) {
+        return metrics.boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap, t).height() <= height;
+    };
+    if (fits(whole)) return whole;
+    qsizetype shortest = 0, longest = text.size();
+    while (longest - shortest > 1) {
+        const qsizetype n = (shortest + longest) / 2;
+        (fits(breakableText(text.left(n) + QChar(0x2026))) ? shortest : longest) = n;
+    }
+    return breakableText(text.left(shortest) + QChar(0x2026));
+}
+
 unsigned g_said = 0;
 
-Answer show(Kind kind, const QString& text, const QString& caption, Buttons buttons, bool defaultNo = false)
+// A box said after the file refused a statement of the same action (another copy's lock, a
+// damaged file) tells the fault: what the program concluded from a read that failed ("not
+// found", "no rows") is not what happened.
+QString toldText(Kind kind, const QString& text)
+{
+    if (kind == Kind::Question || kind == Kind::Input) return text;
+    const std::optional<db::FaultNote> fault = db::takeUntoldFault();
+    if (!fault || dberr::isFaultMessage(text)) return text;
+    return dberr::faultMessage(fault->error, fault->writing);
+}
+
+Answer show(Kind kind, const QString& said, const QString& caption, Buttons buttons, bool defaultNo = false)
 {
     ++g_said;
+    const QString text = toldText(kind, said);
     // No key is lost to a box: what a typed key's change has to tell waits for the edit's end
     // (a recorder set up for that key, a quiet calculation, takes it first).
     if (kind != Kind::Question && !(g_recorder && g_recorder->takesTyping()) &&
@@ -187,6 +225,7 @@ Answer show(Kind kind, const QString& text, const QString& caption, Buttons butt
     for (const auto& [b, name] : names)
         if (auto* button = box2.button(b)) button->setText(QString::fromUtf8(name));
     if (defaultNo) box2.setDefaultButton(QMessageBox::No);
+    if (auto* label = box2.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) box2.setText(fittedBoxText(text, label, &box2));
     widenMessageBox(box2);
     switch (execOver(box2, owner)) {
     case QMessageBox::Yes: return Answer::Yes;
@@ -263,6 +302,18 @@ QString sentence(const QString& text)
 }
 
 QString missingFromList(const QString& name) { return QStringLiteral("«%1» — нет в списке").arg(name); }
+
+QString shownValue(const QString& value)
+{
+    constexpr qsizetype longest = 60;
+    QString line = value;
+    for (QChar& c : line)
+        if (c.category() == QChar::Other_Control) c = u' ';
+    if (line.size() <= longest) return line;
+    qsizetype cut = longest - 3;
+    if (line[cut - 1].isHighSurrogate()) --cut;  // never half a character
+    return line.left(cut) + QChar(0x2026);
+}
 
 unsigned saidCount() { return g_said; }
 

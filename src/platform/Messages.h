@@ -38,6 +38,9 @@ void followActiveWindows();
 QString sentence(const QString& text);
 // How a list or field names a record the settings or a form hold that its table no longer has.
 QString missingFromList(const QString& name);
+// A value the user typed or pasted as a message quotes it: on one line (line breaks and other
+// control characters as spaces) and, beyond 60 characters, its first 57 and "…".
+QString shownValue(const QString& value);
 
 // The count of boxes said so far (shown or recorded): whether a check said something.
 unsigned saidCount();

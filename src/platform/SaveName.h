@@ -27,6 +27,11 @@ QString asStored(const QString& name);
 // Two names the lists cannot tell apart: equal as stored (asStored), letter case ignored; a name
 // a database written earlier holds with spaces at its ends is found by its trimmed name.
 bool sameName(const QString& a, const QString& b);
+// A name holds no line break, tab or other control character: a list shows a name on one line,
+// and a pasted text is no name. The refusal naming the field (`title`) it was typed in.
+bool hasControlCharacters(const QString& name);
+QString controlCharactersMessage(const QString& title);
+
 // The refusal of a rename or a new record under a name the record stored under `stored` holds:
 // "Ошибка. <kind> «<stored>» уже сохранен. Введите другое наименование."
 QString takenMessage(const QString& kind, const QString& stored);

@@ -67,3 +67,24 @@ TEST_F(HistNames, ARenameOfACalculationDeletedElsewhereNamesTheCalculation)
 }
 
 }  // namespace
+
+namespace {
+
+// A name typed (pasted) into the save's name box with a line break or another control character is
+// refused there, naming the box's field, and asked again with what was typed; nothing is saved under it.
+TEST_F(HistNames, ASaveNameWithAControlCharacterIsAskedAgain)
+{
+    boxes.queueInput(QStringLiteral("Опора\n2"));
+    boxes.queueInput(QStringLiteral("Опора 2"));
+    const std::optional<QString> name =
+        hist::AskCalculationName(QStringLiteral("Введите наименование."), QStringLiteral("Наименование заземляющего устройства:"),
+                                 QString(), [](const QString& typed) { return hist::SavedHist1(7, typed); });
+    EXPECT_EQ(name, std::optional<QString>(QStringLiteral("Опора 2")));
+    EXPECT_EQ(boxes.texts(msg::Kind::Error),
+              QStringList{"Ошибка. Значение поля \"Наименование заземляющего устройства\" не должно содержать перевод строки, "
+                          "табуляцию или другие управляющие символы. Введите его в одну строку."});
+    ASSERT_EQ(boxes.boxes().size(), 3u);
+    EXPECT_EQ(boxes.boxes()[2].offered, QStringLiteral("Опора\n2"));  // asked again with the text typed
+}
+
+}  // namespace

@@ -88,4 +88,50 @@ TEST_F(RecordChecksTest, AnObjectsNameStandsOnceWithinItsSource)
                    .arg(name.toUpper()));
 }
 
+// A name pasted with a line break, a tab or another control character (with quotes and ";"
+// besides) is refused where it is typed, naming its field, in every table whose records go by
+// name, the saved calculations among them; the record keeps its name.
+TEST_F(RecordChecksTest, ANameWithAControlCharacterIsRefusedNamingItsField)
+{
+    struct ControlCase {
+        const char *file, *field;
+    };
+    const ControlCase tables[] = {
+        {"raion.db", "Raion"},    {"P_udel.DB", "Grunt"},  {"korgrunt0.db", "Name"},  {"pokrutie0.db", "Vid"},
+        {"spr_obj.db", "Name"},   {"HakVert.db", "Name"},  {"HakGoriz.db", "Name"},   {"sv_fund.db", "Marka"},
+        {"sb_fund.db", "Marka"},  {"sv_fund1.DB", "Marka"}, {"sb_fund1.DB", "Marka"}, {"sRdopVar.db", "VarName"},
+        {"op_VL0.db", "Name"},    {"prim.db", "MenuName"}, {"prim1.db", "BookName"},  {"hist1.db", "Name"},
+    };
+    ASSERT_TRUE(db::exec("INSERT INTO hist1 (KodTip, Name, R) VALUES (3, 'Опора', 1)"));
+    const QString pasted = QStringLiteral("суглинок \"новый\";").repeated(50);
+    int refused = 0;
+    for (const ControlCase& c : tables) {
+        const QString file = QString::fromUtf8(c.file), field = QString::fromUtf8(c.field);
+        DbTable* t = table(file);
+        ASSERT_TRUE(t && (t->isActive() || t->open())) << c.file;
+        ASSERT_TRUE(t->refresh());
+        t->first();
+        if (t->isEmpty()) continue;
+        const QString name = t->asString(field);
+        for (const QChar control : {QChar(u'\n'), QChar(u'\t'), QChar(u'\r'), QChar(0x01)}) {
+            SCOPED_TRACE(std::string(c.file) + " " + std::to_string(control.unicode()));
+            boxes.clear();
+            ASSERT_TRUE(t->edit());
+            ASSERT_TRUE(t->setFieldValue(field, pasted + control + QStringLiteral("глина")));
+            QSignalSpy named(t, &DbTable::fieldRefused);
+            EXPECT_FALSE(t->post());
+            EXPECT_EQ(boxes.texts(msg::Kind::Error),
+                      QStringList{QStringLiteral("Ошибка. Значение поля \"%1\" не должно содержать перевод строки, табуляцию "
+                                                 "или другие управляющие символы. Введите его в одну строку.")
+                                      .arg(t->displayLabel(t->fieldIndex(field)).simplified())});
+            ASSERT_EQ(named.size(), 1);
+            EXPECT_EQ(t->fieldName(named.front().front().toInt()), field);
+            t->cancel();
+            EXPECT_EQ(t->asString(field), name);
+            refused += !boxes.texts().isEmpty();
+        }
+    }
+    EXPECT_GE(refused, 4 * 14);
+}
+
 }  // namespace

@@ -80,6 +80,13 @@ struct StoreStartTest : ::testing::Test {
                  QFile f(t.dbPath());
                  ASSERT_TRUE(f.resize(f.size() / 2));
              }},
+            {"a file zeroed in its middle",
+             [](StoreStartTest& t) {
+                 QByteArray bytes = testsupport::fileBytes(t.dbPath());
+                 const qint64 quarter = bytes.size() / 4;
+                 bytes.replace(quarter, 2 * quarter, QByteArray(2 * quarter, '\0'));
+                 testsupport::writeFileBytes(t.dbPath(), bytes);
+             }},
         };
     }
 };
@@ -105,9 +112,27 @@ TEST_F(StoreStartTest, DamageIsFoundAndNothingIsWrittenIntoTheFile)
     }
 }
 
+// What Qt writes to the error output while alive (the start writes nothing there).
+class StoreStartOutput {
+public:
+    StoreStartOutput() { previous_ = qInstallMessageHandler(&StoreStartOutput::take); }
+    ~StoreStartOutput() { qInstallMessageHandler(previous_); }
+    static QStringList& lines()
+    {
+        static QStringList said;
+        return said;
+    }
+
+private:
+    static void take(QtMsgType, const QMessageLogContext&, const QString& text) { lines() << text; }
+    QtMessageHandler previous_ = nullptr;
+};
+
 TEST_F(StoreStartTest, TheLastGoodCopyIsOfferedAndRestoredAndTheDamagedFileKept)
 {
     const QByteArray sound = testsupport::fileBytes(dbPath());
+    const StoreStartOutput output;
+    StoreStartOutput::lines().clear();
     int round = 0;
     for (const Damage& d : damages()) {
         for (const QString& f : keptFiles()) QFile::remove(dataDir() + "/" + f);
@@ -135,13 +160,16 @@ TEST_F(StoreStartTest, TheLastGoodCopyIsOfferedAndRestoredAndTheDamagedFileKept)
         db::close();
         ++round;
     }
-    EXPECT_EQ(round, 4);
+    EXPECT_EQ(round, 5);
+    EXPECT_TRUE(StoreStartOutput::lines().isEmpty()) << StoreStartOutput::lines().join("\n").toStdString();
 }
 
 TEST_F(StoreStartTest, ANewDatabaseOrLeavingAreTheOtherAnswers)
 {
     flip(pageStart(rootPage("DGlubNap1")));
     const QByteArray damaged = testsupport::fileBytes(dbPath());
+    const StoreStartOutput output;
+    StoreStartOutput::lines().clear();
 
     // Cancel: nothing changes, the program ends.
     boxes.queueAnswer(msg::Answer::Cancel);
@@ -159,6 +187,7 @@ TEST_F(StoreStartTest, ANewDatabaseOrLeavingAreTheOtherAnswers)
     ASSERT_EQ(keptFiles().size(), 1);
     EXPECT_EQ(testsupport::fileBytes(dataDir() + "/" + keptFiles()[0]), damaged);
     EXPECT_TRUE(boxes.texts(msg::Kind::Information).value(0).startsWith("Создана новая база данных"));
+    EXPECT_TRUE(StoreStartOutput::lines().isEmpty()) << StoreStartOutput::lines().join("\n").toStdString();
 }
 
 TEST_F(StoreStartTest, WithoutAGoodCopyOnlyANewDatabaseIsOffered)

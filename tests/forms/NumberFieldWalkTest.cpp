@@ -13,6 +13,7 @@
 #include "SpinStep.h"
 #include "ValidCase.h"
 #include "btnFrame.h"
+#include "pFrame.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -412,6 +413,44 @@ TEST_P(NumberProbeWalk, ReturnRefusesAsCalculateDoes)
     }
     std::printf("[Return probes] %s: %d fields tried with Return below and above their range\n", text.toStdString().c_str(),
                 tried);
+    form->close();
+}
+
+// ρ0 of every soil frame at 0 and at "-0" (pasted: the keys type no minus): Return refuses it once
+// and "Расчет" refuses it, naming the field as its other refusals do, never as "числового параметра".
+TEST_P(NumberProbeWalk, AResistivityOfZeroIsRefusedNamingIt)
+{
+    int tried = 0;
+    for (TSoilFrame* frame : form->findChildren<TSoilFrame*>()) {
+        QLineEdit* ro0 = frame->EditRo0;
+        if (!ro0->isEnabled() || ro0->isReadOnly() || !IsWithinReach(ro0)) continue;
+        const QString valid = ro0->text();
+        for (const QString& zero : {QStringLiteral("0"), QStringLiteral("-0")})
+            for (const bool byReturn : {true, false}) {
+                SCOPED_TRACE((frame->objectName() + u' ' + zero + (byReturn ? QStringLiteral(" Return") : QStringLiteral(" Расчет")))
+                                 .toStdString());
+                ASSERT_TRUE(restore(ro0, valid)) << rec.texts().join("|").toStdString();
+                ShowField(ro0);
+                ro0->setText(zero);
+                rec.clear();
+                if (byReturn) press(ro0, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+                else QTest::mouseClick(score, Qt::LeftButton);
+                // The click says it also as the focus leaves the field (its exit check); a form of ranges
+                // of its own says the range of ρ.
+                const QStringList said = rec.texts();
+                ASSERT_FALSE(said.isEmpty());
+                if (byReturn) {
+                    EXPECT_EQ(said.size(), 1) << said.join("|").toStdString();
+                }
+                for (const QString& t : said)
+                    EXPECT_TRUE(t.contains(QStringLiteral("удельного сопротивления")) && !t.contains(QStringLiteral("числового параметра")))
+                        << t.toStdString();
+                EXPECT_EQ(form->resultField()->text(), "");
+            }
+        ASSERT_TRUE(restore(ro0, valid)) << rec.texts().join("|").toStdString();
+        ++tried;
+    }
+    std::printf("[ρ0 of 0] %s: %d soil frames\n", text.toStdString().c_str(), tried);
     form->close();
 }
 

@@ -69,7 +69,7 @@ TEST_F(SoilFixture, SteppingRo0StaysInTheSoilsRange)
     EXPECT_EQ(frame->EditRo0->text(), "45,1");
     frame->EditRo0->setText("0");
     frame->btnShag2->clickUp();
-    EXPECT_EQ(rec.texts(), QStringList({"Значение числового параметра должно быть больше 0."}));
+    EXPECT_EQ(rec.texts(), QStringList({"Значение удельного сопротивления грунта должно быть больше 0."}));
     const std::pair<double, int> digits[] = {{10, 0}, {1, 0}, {0.1, -1}, {0.01, -2}, {0.25, -2}, {0.5, -1}};
     for (const auto& [step, d] : digits) EXPECT_EQ(TSoilFrame::StepRoundDigits(step), d) << step;
 }

@@ -171,6 +171,75 @@ TEST_F(DbTableTest, AnUpdateOfARecordDeletedElsewhereIsRefused)
     EXPECT_EQ(boxes.boxes().size(), 1u);
 }
 
+// Two cursors on one table, as two copies of the program keep it: an update of a record the
+// other changed since it was read is refused naming the record and what it holds now, whichever
+// field either changed, and the cursor then shows the record as stored; the other's change stays.
+// A dialog that read a field before the edit began (the settings) is held to what it read.
+TEST_F(DbTableTest, AnUpdateOfARecordChangedElsewhereIsRefusedAndShowsItAsStored)
+{
+    struct Case {
+        const char* what;
+        const char *theirs, *mine;  // the field each copy changes
+    };
+    const Case cases[] = {{"one field", "R", "R"}, {"another field", "KodTip", "R"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db::exec("UPDATE hist SET R = 4.25, KodTip = 37 WHERE Name = 'x'");
+        boxes.clear();
+        DbTable mine("hist.db"), other("hist.db");
+        mine.setDisplayLabel("R", "Сопротивление");
+        mine.setDisplayLabel("KodTip", "Код");
+        ASSERT_TRUE(mine.open());
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(mine.locate("Name", "x"));
+        ASSERT_TRUE(other.locate("Name", "x"));
+        ASSERT_TRUE(other.edit());
+        ASSERT_TRUE(other.setFieldValue(c.theirs, 41));
+        ASSERT_TRUE(other.post());
+
+        ASSERT_TRUE(mine.edit());
+        ASSERT_TRUE(mine.setFieldValue(c.mine, 42));
+        QSignalSpy posted(&mine, &DbTable::afterPost);
+        EXPECT_FALSE(mine.post());
+        EXPECT_EQ(posted.count(), 0);
+        const QString held = QString::fromLatin1(c.theirs) == "R" ? "Сопротивление 41" : "Код 41";
+        EXPECT_EQ(boxes.texts(msg::Kind::Error),
+                  QStringList{"Ошибка. Запись «x» изменена другой копией программы или другим приложением после того, как "
+                              "была прочитана, теперь в ней: " + held + ". Изменения не сохранены: показана запись, как она "
+                              "сохранена. Повторите изменение, если оно еще нужно."});
+        EXPECT_EQ(db::scalar(QStringLiteral("SELECT %1 FROM hist WHERE Name = 'x'").arg(c.theirs)).toInt(), 41)
+            << "the other copy's change is lost";
+        EXPECT_EQ(mine.state(), DbState::Browse);
+        EXPECT_EQ(mine.asString("Name"), "x");
+        EXPECT_EQ(mine.asInteger(c.theirs), 41) << "the cursor does not show the record as stored";
+
+        // Now that it shows what is stored, the change goes through.
+        ASSERT_TRUE(mine.edit());
+        ASSERT_TRUE(mine.setFieldValue(c.mine, 42));
+        EXPECT_TRUE(mine.post());
+        EXPECT_EQ(db::scalar(QStringLiteral("SELECT %1 FROM hist WHERE Name = 'x'").arg(c.mine)).toInt(), 42);
+    }
+
+    // A dialog that showed R before the other copy changed it: its R is refused, though the
+    // cursor read the record again for the edit.
+    boxes.clear();
+    DbTable settings("hist.db");
+    settings.setRecordName("Запись параметров");
+    ASSERT_TRUE(settings.open());
+    ASSERT_TRUE(settings.locate("Name", "x"));
+    const QVariant shown = settings.value("R");
+    db::exec("UPDATE hist SET R = 7 WHERE Name = 'x'");
+    ASSERT_TRUE(settings.refresh());
+    ASSERT_TRUE(settings.edit());
+    settings.setReadValue(settings.fieldIndex("R"), shown);
+    ASSERT_TRUE(settings.setFieldValue("R", 8));
+    EXPECT_FALSE(settings.post());
+    ASSERT_EQ(boxes.texts(msg::Kind::Error).size(), 1);
+    EXPECT_TRUE(boxes.texts(msg::Kind::Error).front().startsWith("Ошибка. Запись параметров изменена другой копией программы"))
+        << boxes.texts().join("|").toStdString();
+    EXPECT_EQ(db::scalar("SELECT R FROM hist WHERE Name = 'x'").toInt(), 7);
+}
+
 TEST_F(DbTableTest, LocateAndLookup)
 {
     DbTable t("Kivz.DB");

@@ -247,6 +247,148 @@ TEST_F(OtherCopy, ARowTheOtherCopyDeletedLeavesTheGridOnceItsEditIsRefusedOrCanc
     f->hide();
 }
 
+// The two copies on one soil: this copy's soils dialog shows «Принятое» as read, the other
+// copy posts 41 there, this copy 42: refused naming the soil and what it holds, the grid showing
+// the stored row, the other copy's 41 kept; typed again over it, this copy's change goes through.
+TEST_F(OtherCopy, AnEditOfARowTheOtherCopyChangedIsRefusedAndTheGridShowsItAsStored)
+{
+    msg::Recorder boxes;
+    TUdeForm* f = dlg::ensure(UdeForm);
+    f->show();
+    DbTable* soils = DataModule1->TableUde;
+    DbGrid* grid = nullptr;
+    for (DbGrid* g : f->findChildren<DbGrid*>())
+        if (g->table() == soils) grid = g;
+    DbNavigator* nav = nullptr;
+    for (DbNavigator* n : f->findChildren<DbNavigator*>())
+        if (n->table() == soils) nav = n;
+    ASSERT_TRUE(grid && nav);
+    DbTableModel* model = grid->tableModel();
+    const int pDefault = model->columnOfField(soils->fieldIndex(QStringLiteral("PDefault")));
+    ASSERT_GE(pDefault, 0);
+    const QString soil = db::scalar(QStringLiteral("SELECT Grunt FROM P_udel WHERE PMin <= 41 AND PMax >= 42 ORDER BY rowid LIMIT 1")).toString();
+    ASSERT_FALSE(soil.isEmpty());
+    ASSERT_TRUE(soils->locate(QStringLiteral("Grunt"), soil));
+
+    QString output;
+    ASSERT_TRUE(runOtherCopy(data.dir.path(), QStringLiteral("Значение\tP_udel.DB\tGrunt\t") + soil + QStringLiteral("\tPDefault\t41"),
+                             output))
+        << output.toStdString();
+    ASSERT_TRUE(model->setData(model->index(soils->currentDisplayRow(), pDefault), QStringLiteral("42")));
+    nav->button(DbNavigator::Post)->click();
+    const QStringList errors = boxes.texts(msg::Kind::Error);
+    ASSERT_EQ(errors.size(), 1) << boxes.texts().join(u'|').toStdString();
+    EXPECT_TRUE(errors.front().startsWith(QStringLiteral("Ошибка. Запись «") + soil +
+                                          QStringLiteral("» изменена другой копией программы или другим приложением")))
+        << errors.front().toStdString();
+    EXPECT_TRUE(errors.front().contains(QStringLiteral("Принятое 41"))) << errors.front().toStdString();
+    EXPECT_EQ(db::scalar(QStringLiteral("SELECT PDefault FROM P_udel WHERE Grunt = ?"), {soil}).toDouble(), 41.0)
+        << "the other copy's change is lost";
+    EXPECT_EQ(soils->state(), DbState::Browse);
+    EXPECT_EQ(model->index(soils->currentDisplayRow(), pDefault).data().toString(), QStringLiteral("41"))
+        << "the grid does not show the row as stored";
+
+    boxes.clear();
+    ASSERT_TRUE(model->setData(model->index(soils->currentDisplayRow(), pDefault), QStringLiteral("42")));
+    nav->button(DbNavigator::Post)->click();
+    EXPECT_TRUE(boxes.texts(msg::Kind::Error).isEmpty()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(db::scalar(QStringLiteral("SELECT PDefault FROM P_udel WHERE Grunt = ?"), {soil}).toDouble(), 42.0);
+    f->hide();
+}
+
+// The settings: a field the other copy saved since this copy's dialog opened is not written over.
+TEST_F(OtherCopy, ASettingTheOtherCopySavedMeanwhileIsNotWrittenOver)
+{
+    msg::Recorder boxes;
+    TParPrFrm* f = openSettings();
+    QString output;
+    ASSERT_TRUE(runOtherCopy(data.dir.path(), QStringLiteral("Кп 1,9"), output)) << output.toStdString();
+    f->edit(QStringLiteral("PK"))->setText(QStringLiteral("2"));
+    EXPECT_FALSE(f->btnSaveClick());
+    const QStringList errors = boxes.texts(msg::Kind::Error);
+    ASSERT_EQ(errors.size(), 1) << boxes.texts().join(u'|').toStdString();
+    EXPECT_TRUE(errors.front().startsWith(QStringLiteral("Ошибка. Запись параметров программы изменена другой копией программы")))
+        << errors.front().toStdString();
+    EXPECT_EQ(settingNow("PK"), 1.9) << "the other copy's Кп is lost";
+    EXPECT_EQ(f->edit(QStringLiteral("PK"))->text(), QStringLiteral("1,9")) << "the dialog does not show the record as stored";
+    boxes.clear();
+    f->edit(QStringLiteral("PK"))->setText(QStringLiteral("2"));
+    EXPECT_TRUE(f->btnSaveClick()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(settingNow("PK"), 2.0);
+    f->hide();
+}
+
+// Every table of the data modules (reference, coefficient and norm tables, the settings, the saved
+// calculations) as another writer changes a record this copy has read: this copy's update of it
+// is refused, writes nothing over the change and shows the record as stored.
+TEST_F(OtherCopy, EveryTableRefusesAnUpdateOverAChangeItDidNotRead)
+{
+    msg::Recorder boxes;
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("otherCopyWriter"));
+    other.setDatabaseName(db::path());
+    ASSERT_TRUE(other.open());
+    int tables = 0, refused = 0;
+    for (const QVector<DbTable*>& all : {DataModule1->tables(), DataModule2->tables()})
+        for (DbTable* t : all) {
+            if (!t->isActive() || t->isEmpty() || t->state() != DbState::Browse) continue;
+            t->first();
+            // A field the other copy can change: a number or a text, no key.
+            int field = -1;
+            for (int i = 0; i < t->fieldCount() && field < 0; ++i) {
+                const DbFieldKind k = t->fieldKind(i);
+                const QString name = t->fieldName(i);
+                if ((k == DbFieldKind::Real || k == DbFieldKind::Integer || k == DbFieldKind::Text) &&
+                    name.compare(QStringLiteral("Kod"), Qt::CaseInsensitive) != 0 &&
+                    name.compare(QStringLiteral("Kod0"), Qt::CaseInsensitive) != 0)
+                    field = i;
+            }
+            if (field < 0) continue;
+            const QString column = t->fieldName(field);
+            const QVariant was = t->value(field);
+            const QVariant theirs = t->fieldKind(field) == DbFieldKind::Text ? QVariant(was.toString() + QStringLiteral("*"))
+                                                                             : QVariant(was.toDouble() + 1);
+            // The record the cursor stands on, by all it holds.
+            QStringList same;
+            QVariantList values;
+            for (int i = 0; i < t->fieldCount(); ++i) {
+                same << db::quoted(t->fieldName(i)) + QStringLiteral(" IS ?");
+                values << t->value(i);
+            }
+            const QVariant rowid = db::scalar(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY rowid LIMIT 1")
+                                                  .arg(db::quoted(t->tableName()), same.join(QStringLiteral(" AND "))),
+                                              values);
+            if (!rowid.isValid()) continue;
+            QSqlQuery change(other);
+            change.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(db::quoted(t->tableName()), db::quoted(column)));
+            change.addBindValue(theirs);
+            change.addBindValue(rowid);
+            if (!change.exec() || change.numRowsAffected() != 1) continue;  // a constraint the change breaks
+            boxes.clear();
+            if (!t->edit()) continue;  // a table that lets no edit begin here (it says why)
+            ++tables;
+            // This copy writes the record as it read it (the same value typed again).
+            EXPECT_TRUE(t->setFieldValue(field, was)) << t->tableName().toStdString();
+            const bool posted = t->post();
+            const QStringList errors = boxes.texts(msg::Kind::Error);
+            const bool told = errors.size() == 1 && errors.front().contains(QStringLiteral("изменена другой копией программы"));
+            EXPECT_FALSE(posted) << t->tableName().toStdString();
+            EXPECT_TRUE(told) << t->tableName().toStdString() << ": " << boxes.texts().join(u'|').toStdString();
+            EXPECT_EQ(db::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(db::quoted(column), db::quoted(t->tableName())),
+                                 {rowid})
+                          .toString(),
+                      theirs.toString())
+                << t->tableName().toStdString() << ": the other copy's change is lost";
+            EXPECT_EQ(t->state(), DbState::Browse) << t->tableName().toStdString();
+            refused += !posted && told;
+            if (t->state() != DbState::Browse) t->cancel();
+        }
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("otherCopyWriter"));
+    std::printf("tables changed by the other copy: %d, updates over the change refused: %d\n", tables, refused);
+    EXPECT_GT(tables, 70);
+}
+
 // Every window of the shell with a table of its own (no master, no filter): a row the other copy
 // deleted before the window opens is not shown when it opens.
 TEST_F(OtherCopy, EveryTableWindowShowsTheRowsTheDatabaseHoldsWhenItOpens)
