@@ -208,10 +208,12 @@ void ShowBeside(QWidget* window, QWidget* host)
         window->activateWindow();
         return;
     }
-    // Shown modally from a list before: free now. A transient parent would make the desktop keep
-    // it above the host, which then could not come forward.
+    // Shown modally from a list before: not modal now. Owned by the host, a dialog over the host
+    // blocks it as it blocks the host, and the host does not; the desktop is not told (Qt tells it
+    // the owner of a dialog only), so each comes forward when pressed.
     window->setWindowModality(Qt::NonModal);
-    if (QWindow* handle = window->windowHandle()) handle->setTransientParent(nullptr);
+    window->setAttribute(Qt::WA_NativeWindow);  // a window handle before it shows
+    if (QWindow* handle = window->windowHandle()) handle->setTransientParent(host->window()->windowHandle());
     PlaceBesideAsShown(window, host);
     window->show();
     window->raise();

@@ -43,6 +43,6 @@ void PlaceBeside(QWidget* window, QWidget* host, const BesideWish& wish = {});
 // As PlaceBeside, as it next shows, once it has the size it shows at.
 void PlaceBesideAsShown(QWidget* window, QWidget* host, const BesideWish& wish = {});
 
-// Shows `window` beside `host` on the host's screen, as a free window of its own: not modal,
-// and not one the desktop keeps above the host. It is placed once it has its size, as it shows.
+// Shows `window` beside `host` on the host's screen, not modal, owned by the host (what blocks the
+// host blocks it) but not kept above it by the desktop. It is placed once it has its size, as it shows.
 void ShowBeside(QWidget* window, QWidget* host);
