@@ -320,9 +320,9 @@ TEST_F(ReportWindowTest, ExitClosesTheDocumentUnlessTheUserCancels)
 
 TEST_F(ReportWindowTest, UsableBesideAModalFormAndOutlivesIt)
 {
-    auto* form = new QDialog;
-    QLineEdit elsewhere;  // a free window of the program: the modal form blocks it
+    QLineEdit elsewhere;  // the window the modal form stands on: the form blocks it
     elsewhere.show();
+    auto* form = new QDialog(&elsewhere);
     QString reportText;
     QTimer::singleShot(0, form, [&] {
         ReportWindow::connectDocument().insertText(QStringLiteral("Отчет"));

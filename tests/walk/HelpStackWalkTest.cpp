@@ -23,6 +23,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <algorithm>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableView>
@@ -111,6 +112,14 @@ public:
         return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
                         QStringLiteral("1")}) &&
                QTest::qWaitFor([&] { return releases_ > released; }, kStackHang);
+    }
+
+    // A click on a window manager's frame (a title bar's button): the program sees no release.
+    bool clickFrame(QPoint at)
+    {
+        return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+                        QStringLiteral("1")}) &&
+               settle();
     }
 
     // A key pressed as a user's, into the window that has the focus.
@@ -331,7 +340,9 @@ protected:
     }
 
     // A press as a user's at `p`; false (a fault counted) when there is no point to press.
-    bool pressAt(QPoint p, const std::string& what)
+    // `program`: the press lands in a window of the program (not the window manager's frame), which
+    // is waited for.
+    bool pressAt(QPoint p, const std::string& what, bool program = true)
     {
         ++presses;
         step = what;
@@ -339,7 +350,8 @@ protected:
             expectStack(false, what + ": nothing of it in view: " + order());
             return false;
         }
-        EXPECT_TRUE(desktop.click(p)) << "the program stopped answering";
+        if (program) EXPECT_TRUE(desktop.click(p)) << "the program stopped answering";
+        else EXPECT_TRUE(desktop.clickFrame(p));
         return true;
     }
     bool press(QWidget* control, const std::string& what) { return pressAt(visibleOn(control), what); }
@@ -381,12 +393,16 @@ protected:
     void useHelp()
     {
         HelpWindow& help = HelpWindow::instance();
+        if (pressWindow(&help, "the help")) expectFront(&help);
         const QString before = help.currentPage();
         QListWidget* contents = help.contents();
-        int row = contents->currentRow() == 1 ? 2 : 1;
+        // A title in view beside the page shown (the list keeps the page shown in view).
+        const int current = std::max(0, contents->currentRow());
+        const int row = current + 1 < contents->count() ? current + 1 : current - 1;
         const QRect item = contents->visualItemRect(contents->item(row));
         const QPoint at = contents->viewport()->mapToGlobal(item.center());
-        if (!pressAt(covered(&help, at) ? QPoint() : at, "a page of the help's contents")) return;
+        const bool inView = contents->viewport()->rect().contains(item.center());
+        if (!pressAt(!inView || covered(&help, at) ? QPoint() : at, "a page of the help's contents")) return;
         expectFront(&help);
         expectStack(help.currentPage() != before, step + ": the help's contents did not open the page");
         if (!press(help.findChild<QToolButton*>(QStringLiteral("BackButton")), "the help's «Назад»")) return;
@@ -422,7 +438,7 @@ protected:
         // The close in the main window's title bar, which the dialog blocks.
         const QRect mainFrame = stackFrame(MainForm);
         const QPoint close(mainFrame.right() - 10, mainFrame.top() + (MainForm->geometry().top() - mainFrame.top()) / 2);
-        if (pressAt(covered(MainForm, close) ? QPoint() : close, "the main window's close in its title bar")) {
+        if (pressAt(covered(MainForm, close) ? QPoint() : close, "the main window's close in its title bar", false)) {
             expectFront(dialog, chain, false);
             expectStack(MainForm->isVisible() && dialog->isVisible(), step + ": the program went");
         }
