@@ -122,10 +122,16 @@ public:
                settle();
     }
 
-    // A key pressed as a user's, into the window that has the focus.
+    // A key pressed as a user's, into the window that has the focus, once the program has taken it in.
     bool key(const char* name)
     {
-        return xdotool({QStringLiteral("key"), QLatin1String(name)}) && settle();
+        const int pressed = keys_;
+        if (!xdotool({QStringLiteral("key"), QLatin1String(name)})) return false;
+        if (!QTest::qWaitFor([&] { return keys_ > pressed; }, kStackHang)) {
+            std::cout << "[ stack    ] the key " << name << " never reached the program\n";
+            return false;
+        }
+        return settle();
     }
 
     // The window manager done with all it was told, and the program with its answers (it talks to
@@ -155,6 +161,7 @@ protected:
         if (kind == XCB_BUTTON_RELEASE ||
             (kind == XCB_GE_GENERIC && inputOpcode_ && ge->extension == inputOpcode_ && ge->event_type == kInputButtonRelease))
             ++releases_;
+        if (kind == XCB_KEY_PRESS) ++keys_;
         return false;
     }
 
@@ -236,7 +243,7 @@ private:
     xcb_window_t root_ = 0;
     xcb_atom_t stacking_ = 0, active_ = 0, frameRequest_ = 0;
     bool managed_ = false;
-    int releases_ = 0;
+    int releases_ = 0, keys_ = 0;
     uint8_t inputOpcode_ = 0;
 };
 
@@ -248,6 +255,15 @@ bool stackHarmless(QWidget* window, QPoint global)
             return false;
     return true;
 }
+
+// A window a step that failed left open is closed, so that the walk goes on to its end.
+struct CloseLeftOpen {
+    QPointer<QWidget> window;
+    ~CloseLeftOpen()
+    {
+        if (window && window->isVisible()) window->close();
+    }
+};
 
 // What a walk of presses expects, counted where it fails.
 class HelpStackWalk : public walk::FormsWalk {
@@ -396,13 +412,22 @@ protected:
         if (pressWindow(&help, "the help")) expectFront(&help);
         const QString before = help.currentPage();
         QListWidget* contents = help.contents();
-        // A title in view beside the page shown (the list keeps the page shown in view).
+        // The page shown is marked in view in the contents; a title in view beside it is pressed.
         const int current = std::max(0, contents->currentRow());
-        const int row = current + 1 < contents->count() ? current + 1 : current - 1;
-        const QRect item = contents->visualItemRect(contents->item(row));
-        const QPoint at = contents->viewport()->mapToGlobal(item.center());
-        const bool inView = contents->viewport()->rect().contains(item.center());
-        if (!pressAt(!inView || covered(&help, at) ? QPoint() : at, "a page of the help's contents")) return;
+        const QRect view = contents->viewport()->rect();
+        const auto inView = [&](int row) { return view.contains(contents->visualItemRect(contents->item(row)).center()); };
+        step = "the help's contents";
+        expectStack(inView(current), step + ": the page shown («" + contents->item(current)->text().toStdString() + "», row " +
+                                         std::to_string(current) + " at " +
+                                         stackRect(contents->visualItemRect(contents->item(current))).toStdString() +
+                                         ") is out of the list's view " + stackRect(view).toStdString());
+        int row = -1;
+        for (const int r : {current + 1, current - 1})
+            if (row < 0 && r >= 0 && r < contents->count() && inView(r)) row = r;
+        for (int r = 0; row < 0 && r < contents->count(); ++r)
+            if (r != current && inView(r)) row = r;
+        const QPoint at = row < 0 ? QPoint() : contents->viewport()->mapToGlobal(contents->visualItemRect(contents->item(row)).center());
+        if (!pressAt(row < 0 || covered(&help, at) ? QPoint() : at, "a page of the help's contents")) return;
         expectFront(&help);
         expectStack(help.currentPage() != before, step + ": the help's contents did not open the page");
         if (!press(help.findChild<QToolButton*>(QStringLiteral("BackButton")), "the help's «Назад»")) return;
@@ -470,6 +495,7 @@ TEST_F(HelpStackWalk, HelpBesideTheNormsDialogAndTheFormsDialogAndTheForm)
     const bool shown = testsupport::onModalOf<TCalcForm>(
         [] { MainForm->OpenCalculationForm(QString::fromUtf8(kStackGridForm)); },
         [&](TCalcForm* form) {
+            const CloseLeftOpen left{form};
             opened = {form};
             ASSERT_TRUE(QTest::qWaitForWindowActive(form, kStackHang));
             step = "the form opened";
@@ -478,6 +504,7 @@ TEST_F(HelpStackWalk, HelpBesideTheNormsDialogAndTheFormsDialogAndTheForm)
             ASSERT_TRUE(change);
             // With the norms dialog over the form, and with a dialog that is the form's own.
             const bool dialogShown = testsupport::onModalOf<TRForm>([change] { change->click(); }, [&](TRForm* dialog) {
+                const CloseLeftOpen left{dialog};
                 walkDialog(form, dialog);
             });
             ASSERT_TRUE(dialogShown);
@@ -494,6 +521,7 @@ TEST_F(HelpStackWalk, HelpBesideTheNormsDialogAndTheFormsDialogAndTheForm)
             QObject::connect(ownButtons, &QDialogButtonBox::rejected, &own, &QDialog::reject);
             own.resize(form->width() * 3 / 4, form->height());
             const bool ownShown = testsupport::onModalOf<QDialog>([&own] { own.exec(); }, [&](QDialog* dialog) {
+                const CloseLeftOpen left{dialog};
                 walkDialog(form, dialog);
             });
             ASSERT_TRUE(ownShown);
@@ -544,6 +572,7 @@ TEST_F(HelpStackWalk, PressesActWhereTheyAreMadeOverTheSettingsAndTheSoils)
     msg::Recorder rec;
     HelpWindow& help = HelpWindow::instance();
     const bool shown = testsupport::onModalOf<TParPrFrm>([] { MainForm->N50Click(); }, [&](TParPrFrm* settings) {
+        const CloseLeftOpen left{settings};
         opened = {settings};
         ASSERT_TRUE(QTest::qWaitForWindowActive(settings, kStackHang));
         step = "the settings opened";
@@ -560,6 +589,7 @@ TEST_F(HelpStackWalk, PressesActWhereTheyAreMadeOverTheSettingsAndTheSoils)
             const bool soilsShown = testsupport::onModalOf<TUdeForm>(
                 [&] { press(settings->btnGrunt, "the settings' «Грунты...»"); },
                 [&](TUdeForm* soils) {
+                    const CloseLeftOpen left{soils};
                     opened = {settings, soils};
                     const QList<std::pair<QWidget*, QWidget*>> chain{{soils, settings}, {settings, MainForm}};
                     ASSERT_TRUE(QTest::qWaitFor([&] { return soils->windowHandle() && soils->windowHandle()->isExposed(); },
