@@ -8,9 +8,11 @@
 #include "CalcForm.h"
 #include "DbGrid.h"
 #include "DlgCommon.h"
+#include "FormRegistry.h"
 #include "FormsWalkFixture.h"
 #include "HelpMap.h"
 #include "HelpWindow.h"
+#include "KartaFrm.h"
 #include "KitHooks.h"
 #include "MainUnt.h"
 #include "ParPrUnt.h"
@@ -18,6 +20,7 @@
 #include "ScreenFit.h"
 #include "ShellDialogsInstalled.h"
 #include "UdelUnit.h"
+#include "ValidCase.h"
 
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
@@ -304,13 +307,24 @@ protected:
         return all;
     }
 
-    // Whether a window above `window` covers the point (global).
-    bool covered(QWidget* window, QPoint p) const
+    // Whether a window above `window` (but `besides`) covers the point (global).
+    bool covered(QWidget* window, QPoint p, const QWidget* besides = nullptr) const
     {
         const QList<quint32> order = desktop.stacking();
         const qsizetype at = order.indexOf(quint32(window->winId()));
         for (QWidget* o : watched())
-            if (o != window && o->isVisible() && order.indexOf(quint32(o->winId())) > at && stackFrame(o).contains(p)) return true;
+            if (o != window && o != besides && o->isVisible() && order.indexOf(quint32(o->winId())) > at && stackFrame(o).contains(p))
+                return true;
+        return false;
+    }
+
+    // Whether some of `window` is in view but for what `besides` covers.
+    bool inViewBut(QWidget* window, const QWidget* besides) const
+    {
+        const QRect area = window->geometry().intersected(ScreenArea(window));
+        for (int y = area.top(); y <= area.bottom(); y += 6)
+            for (int x = area.left(); x <= area.right(); x += 6)
+                if (!covered(window, {x, y}, besides)) return true;
         return false;
     }
 
@@ -349,6 +363,21 @@ protected:
         return (names.join(QStringLiteral(" | ")) + QStringLiteral("; active: ") + activeName).toStdString();
     }
 
+    // The help opened as asked; where it is not, what had the keys.
+    bool helpShown()
+    {
+        HelpWindow& help = HelpWindow::instance();
+        if (QTest::qWaitFor([&] { return help.isVisible() && help.windowHandle()->isExposed(); }, kStackHang)) return true;
+        const QWidget* focus = QApplication::focusWidget();
+        std::cout << "[ stack    ] " << step << ": no help; the keys in «"
+                  << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none") << "», at "
+                  << (focus ? std::string(focus->metaObject()->className()) + " " + focus->objectName().toStdString() + " of «" +
+                                  focus->window()->windowTitle().toStdString() + "»"
+                            : std::string("none"))
+                  << "; " << order() << '\n';
+        return false;
+    }
+
     void expectStack(bool holds, const std::string& what)
     {
         EXPECT_TRUE(holds) << what;
@@ -377,7 +406,7 @@ protected:
     // watched window (but the help, where `overHelp` is false: a press on a window a modal window
     // blocks) and has the keys (for the window manager and for the program), every modal window
     // stands above the windows it blocks, and the help, where open, above the main window and in
-    // view in part at least.
+    // view in part at least but for what `top` covers.
     void expectFront(QWidget* top, const QList<std::pair<QWidget*, QWidget*>>& modalOver = {}, bool overHelp = true)
     {
         ASSERT_TRUE(desktop.settle());
@@ -400,7 +429,8 @@ protected:
         HelpWindow& help = HelpWindow::instance();
         if (help.isVisible() && !help.isMinimized()) {
             expectStack(desktop.above(&help, MainForm), where + ": the help behind the main window");
-            expectStack(!visiblePoint(&help).isNull() || !visibleOn(help.browser()).isNull(), where + ": the help hidden wholly");
+            // The window brought in front may cover it whole, as it covers what it stands over; no other.
+            expectStack(inViewBut(&help, top), where + ": the help hidden wholly");
         }
     }
 
@@ -445,7 +475,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, kStackHang));
         step = "F1 in the dialog";
         ASSERT_TRUE(desktop.key("F1"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return help.isVisible() && help.windowHandle()->isExposed(); }, kStackHang));
+        ASSERT_TRUE(helpShown());
         expectFront(&help, chain);
         const QRect buttons = DialogButtonRow(dialog), room = ScreenArea(dialog);
         const std::string placed = "help " + stackRect(stackFrame(&help)).toStdString() + ", dialog " +
@@ -532,7 +562,7 @@ TEST_F(HelpStackWalk, HelpBesideTheNormsDialogAndTheFormsDialogAndTheForm)
             ASSERT_TRUE(desktop.settle());
             step = "F1 in the form";
             ASSERT_TRUE(desktop.key("F1"));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return help.isVisible() && help.windowHandle()->isExposed(); }, kStackHang));
+            ASSERT_TRUE(helpShown());
             const QList<std::pair<QWidget*, QWidget*>> chain{{form, MainForm}};
             expectFront(&help, chain);
             QWidget* bar = form->findChild<QWidget*>(QStringLiteral("ButtonFrame1"));
@@ -551,7 +581,7 @@ TEST_F(HelpStackWalk, HelpBesideTheNormsDialogAndTheFormsDialogAndTheForm)
             expectFront(form, chain);
             step = "F1 in the form again";
             ASSERT_TRUE(desktop.key("F1"));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return help.isVisible() && help.windowHandle()->isExposed(); }, kStackHang));
+            ASSERT_TRUE(helpShown());
             expectFront(&help, chain);
             expectStack(!stackFrame(&help).intersects(top), step + ": help " + stackRect(stackFrame(&help)).toStdString() +
                                                                  " over the form's title and bar");
@@ -578,7 +608,7 @@ TEST_F(HelpStackWalk, PressesActWhereTheyAreMadeOverTheSettingsAndTheSoils)
         step = "the settings opened";
         expectFront(settings, {{settings, MainForm}});
         if (press(settings->btnHelp, "the settings' «Справка...»")) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return help.isVisible() && help.windowHandle()->isExposed(); }, kStackHang));
+            ASSERT_TRUE(helpShown());
             expectFront(&help, {{settings, MainForm}});
             expectStack(!stackFrame(&help).intersects(DialogButtonRow(settings)),
                         "the help " + stackRect(stackFrame(&help)).toStdString() + " over the settings' buttons");
@@ -637,6 +667,68 @@ TEST_F(HelpStackWalk, PressesActWhereTheyAreMadeOverTheSettingsAndTheSoils)
             expectStack(!settings->isVisible(), step + ": the settings stayed open: " + order());
         }
         if (settings->isVisible()) settings->reject();
+    });
+    EXPECT_TRUE(shown);
+}
+
+// The potentials window (modal) over a rod at the surface, calculated, its help, the help put over
+// its «Расчет» as a user drags it there, the potentials window pressed, and «Расчет» pressed inside
+// the help's rectangle: the potential of the point is computed, and nothing comes in front of it.
+TEST_F(HelpStackWalk, PotentialsComputedByAPressInsideTheHelpsRectangle)
+{
+    testsupport::ShellDialogsInstalled dialogs;
+    msg::Recorder rec;
+    HelpWindow& help = HelpWindow::instance();
+    const QString rod = app::calcFormByClass(QStringLiteral("TUVertFm"))->listText();
+    const bool shown = testsupport::onModalOf<TCalcForm>([&rod] { MainForm->OpenCalculationForm(rod); }, [&](TCalcForm* form) {
+        const CloseLeftOpen left{form};
+        opened = {form};
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form, kStackHang));
+        step = "the form opened";
+        expectFront(form, {{form, MainForm}});
+        // Calculated as a user calculates it: «Расчет» pressed.
+        auto* calculate = form->findChild<QPushButton*>(QStringLiteral("btnScore"));
+        ASSERT_TRUE(calculate);
+        if (press(calculate, "the form's «Расчет»")) expectFront(form, {{form, MainForm}});
+        ASSERT_TRUE(testsupport::showsResult(form)) << rec.texts().join(u'|').toStdString();
+        auto* potentials = form->findChild<QPushButton*>(QStringLiteral("btnPotencial"));
+        ASSERT_TRUE(potentials && potentials->isEnabled());
+        const auto openKarta = [&] { press(potentials, "the form's «Потенциалы»"); };
+        const bool kartaShown = testsupport::onModalOf<TKartaFrm>(openKarta, [&](TKartaFrm* karta) {
+            const CloseLeftOpen left{karta};
+            opened = {form, karta};
+            const QList<std::pair<QWidget*, QWidget*>> chain{{karta, form}, {form, MainForm}};
+            ASSERT_TRUE(QTest::qWaitForWindowActive(karta, kStackHang));
+            expectFront(karta, chain);
+            if (press(karta->btnHelp, "the potentials' «Справка...»")) {
+                ASSERT_TRUE(helpShown());
+                expectFront(&help, chain);
+            }
+            QPushButton* compute = karta->btnScorePnt;
+            const QPoint middle = compute->mapToGlobal(compute->rect().center());
+            if (!stackFrame(&help).contains(middle)) {
+                // Dragged there by the user: the window manager keeps it where it stands in the stacking.
+                help.move(help.pos() + middle - stackFrame(&help).center());
+                ASSERT_TRUE(QTest::qWaitFor([&] { return stackFrame(&help).contains(middle); }, kStackHang));
+                expectFront(&help, chain);
+            }
+            if (pressWindow(karta, "the potentials window")) expectFront(karta, chain);
+            karta->EditF->clear();
+            rec.clear();
+            expectStack(stackFrame(&help).contains(middle),
+                        "«Расчет» outside the help's rectangle " + stackRect(stackFrame(&help)).toStdString());
+            if (press(compute, "the potentials' «Расчет» inside the help's rectangle")) {
+                expectFront(karta, chain);
+                expectStack(!karta->EditF->text().isEmpty() && rec.boxes().empty(),
+                            step + ": nothing computed (the value reads «" + karta->EditF->text().toStdString() + "»; " +
+                                rec.texts().join(u'|').toStdString() + ")");
+            }
+            static_cast<QDialog*>(karta)->reject();
+        });
+        EXPECT_TRUE(kartaShown);
+        opened = {form};
+        help.close();
+        form->close();
     });
     EXPECT_TRUE(shown);
 }
