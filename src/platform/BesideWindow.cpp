@@ -208,12 +208,12 @@ void ShowBeside(QWidget* window, QWidget* host)
         window->activateWindow();
         return;
     }
-    // Shown modally from a list before: not modal now. Owned by the host, a dialog over the host
-    // blocks it as it blocks the host, and the host does not; the desktop is not told (Qt tells it
-    // the owner of a dialog only), so each comes forward when pressed.
+    // Shown modally from a list before: not modal now, and owned by no window of the program, so
+    // that no modal window but its own blocks it (a dialog over the host blocks the host alone).
+    // The desktop keeps it over the program's window (windowowners), beside the host: each comes
+    // forward when pressed.
     window->setWindowModality(Qt::NonModal);
-    window->setAttribute(Qt::WA_NativeWindow);  // a window handle before it shows
-    if (QWindow* handle = window->windowHandle()) handle->setTransientParent(host->window()->windowHandle());
+    if (QWindow* handle = window->windowHandle()) handle->setTransientParent(nullptr);
     PlaceBesideAsShown(window, host);
     window->show();
     window->raise();

@@ -59,17 +59,21 @@ void ownModal(QWidget* window)
     handle->setModality(Qt::WindowModal);
 }
 
-// The window the desktop is to keep `window` over where Qt tells it none: Qt names the owner of a
-// dialog, not of a window (a calculation form, the help).
+// The window the desktop is to keep `window` over where Qt tells it none or the wrong one. Qt
+// names the owner of a dialog, not of a window (a calculation form); a dialog of no owner it
+// names the program's leader, which the desktop keeps it over no window for. A window owned by
+// none (the help, the report, a similar calculation beside a form) stands on the program's
+// window, so that a press on the program's window never hides it.
 QWidget* desktopOwner(QWidget* window)
 {
     const QWindow* handle = window->windowHandle();
-    if (handle->type() != Qt::Window) return nullptr;
-    if (window->property(kOverProgram).toBool()) {
+    const Qt::WindowType type = handle->type();
+    if (type != Qt::Window && type != Qt::Dialog) return nullptr;
+    if (!handle->transientParent()) {
         QWidget* program = programWindow();
-        return usableOwner(program, window) ? program : nullptr;
+        return handle->modality() == Qt::NonModal && usableOwner(program, window) ? program : nullptr;
     }
-    if (handle->modality() == Qt::NonModal || !handle->transientParent()) return nullptr;
+    if (type != Qt::Window || handle->modality() == Qt::NonModal) return nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->windowHandle() == handle->transientParent()) return w;
     return nullptr;

@@ -4,9 +4,9 @@
 //
 // A window shown modally (a dialog's exec(), a calculation form) is owned by the window it
 // stands on and is modal to that window and those under it only (Qt's window modality): the
-// help and the report, owned by none of them, stay usable beside any modal window. The desktop
-// keeps every owned window over its owner, and the help and the report over the program's
-// window, so that a press on the main window never hides them.
+// help, the report and a similar calculation beside a form, owned by none of them, stay usable
+// beside any modal window. The desktop keeps every owned window over its owner, and every window
+// owned by none over the program's window, so that a press on the main window never hides it.
 class QObject;
 class QWidget;
 
@@ -18,11 +18,12 @@ namespace windowowners {
 // application; deleting the object returned ends the rule.
 QObject* install();
 
-// The program's own window (the main window), which the help and the report stand over.
+// The program's own window (the main window), which the windows owned by none stand over.
 void setProgramWindow(QWidget* window);
 
-// `window`, owned by no window of the program, is kept over the program's window by the desktop
-// every time it shows; it has no minimise button (the desktop would minimise the program with it).
+// `window` (the help, the report) serves the whole program: a window that opens while it has the
+// keys stands on the window below it, not on it; it has no minimise button (the desktop would
+// minimise the program with it).
 void keepOverProgram(QWidget* window);
 
 // Whether a modal window keeps the user from `window` just now.

@@ -1,8 +1,8 @@
 // The program's windows on a real desktop, pressed as a user presses them (xdotool), the window
 // manager's own stacking (_NET_CLIENT_LIST_STACKING) and active window read after every press: a
 // press on a visible control acts on it, the window opened last stands on top and has the keys,
-// every modal window stands above the windows it blocks, and the help, usable beside any modal
-// window, stays above the main window and beside the window that asked. Runs on an X display under
+// every modal window stands above the windows it blocks, and the help and a similar calculation,
+// usable beside any modal window, stay above the main window (the help beside the window that asked). Runs on an X display under
 // openbox only (scripts/help-stack-walk.sh, at 1280 x 720 and 1366 x 768); elsewhere it is skipped.
 #include "BesideWindow.h"
 #include "CalcForm.h"
@@ -21,9 +21,13 @@
 #include "ShellDialogsInstalled.h"
 #include "UdelUnit.h"
 #include "ValidCase.h"
+#include "WindowOwners.h"
+#include "btnFrame.h"
 
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
+#include <QAction>
+#include <QMenu>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <algorithm>
@@ -401,6 +405,16 @@ protected:
     }
     bool press(QWidget* control, const std::string& what) { return pressAt(visibleOn(control), what); }
     bool pressWindow(QWidget* window, const std::string& what) { return pressAt(visiblePoint(window), what); }
+    // A press on the window's title bar where no window covers it, clear of its buttons.
+    bool pressTitle(QWidget* window, const std::string& what)
+    {
+        const QRect frame = stackFrame(window);
+        const int y = frame.top() + (window->geometry().top() - frame.top()) / 2;
+        QPoint at;
+        for (int x = frame.left() + 40; at.isNull() && x < frame.right() - 100; x += 6)
+            if (!covered(window, {x, y})) at = {x, y};
+        return pressAt(at, what, false);
+    }
 
     // After a press, once the window manager and the program are done: `top` stands above every
     // watched window (but the help, where `overHelp` is false: a press on a window a modal window
@@ -426,6 +440,14 @@ protected:
         for (const auto& [modal, blocked] : modalOver)
             expectStack(desktop.above(modal, blocked), where + ": «" + modal->windowTitle().toStdString() + "» behind «" +
                                                           blocked->windowTitle().toStdString() + "», which it blocks");
+        // Whatever a modal window blocks has a modal window above it.
+        for (QWidget* w : watched())
+            if (w->isVisible() && windowowners::blocked(w)) {
+                bool under = false;
+                for (QWidget* m : watched())
+                    under = under || (m->isVisible() && m->isModal() && desktop.above(m, w));
+                expectStack(under, where + ": «" + w->windowTitle().toStdString() + "», blocked, above every modal window");
+            }
         HelpWindow& help = HelpWindow::instance();
         if (help.isVisible() && !help.isMinimized()) {
             expectStack(desktop.above(&help, MainForm), where + ": the help behind the main window");
@@ -730,6 +752,78 @@ TEST_F(HelpStackWalk, PotentialsComputedByAPressInsideTheHelpsRectangle)
         help.close();
         form->close();
     });
+    EXPECT_TRUE(shown);
+}
+
+// A similar calculation beside the sphere's form, the norms dialog over the form: the similar
+// calculation, which the dialog does not block, is pressed and calculates; the form, the main window
+// and the dialog pressed. The desktop keeps it over the main window, and every modal window over
+// what it blocks.
+TEST_F(HelpStackWalk, SimilarCalculationBesideAFormWithADialogOverIt)
+{
+    testsupport::ShellDialogsInstalled dialogs;
+    msg::Recorder rec;
+    const QString sphere = app::calcFormByClass(QStringLiteral("TSferaFrm"))->listText();
+    const bool shown = testsupport::onModalOf<TCalcForm>(
+        [&sphere] { MainForm->OpenCalculationForm(sphere); },
+        [&](TCalcForm* form) {
+            const CloseLeftOpen left{form};
+            opened = {form};
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form, kStackHang));
+            step = "the form opened";
+            expectFront(form, {{form, MainForm}});
+            // From the form's menu of similar calculations.
+            form->ButtonFrame1PopupMenuScorePopup(form->ButtonFrame1->PopupMenuScore);
+            auto* item = form->ButtonFrame1->PopupMenuScore->findChild<QAction*>(QStringLiteral("popPSferaFm"));
+            ASSERT_TRUE(item && item->isEnabled());
+            item->trigger();
+            auto* similar = qobject_cast<TCalcForm*>(app::formByClass(QStringLiteral("TPSferaFm")));
+            ASSERT_TRUE(similar && similar->isVisible());
+            const CloseLeftOpen leftSimilar{similar};
+            opened = {form, similar};
+            ASSERT_TRUE(QTest::qWaitForWindowActive(similar, kStackHang));
+            step = "the similar calculation opened";
+            expectFront(similar, {{form, MainForm}});
+            const auto overMain = [&] {
+                expectStack(desktop.above(similar, MainForm), step + ": the similar calculation behind the main window: " + order());
+            };
+            // Over the form where the screen has no room beside it, clear of its title bar.
+            if (pressTitle(form, "the form's title bar")) expectFront(form, {{form, MainForm}});
+            auto* change = form->findChild<QPushButton*>(QStringLiteral("Button4"));
+            ASSERT_TRUE(change);
+            const bool dialogShown = testsupport::onModalOf<TRForm>([&] { press(change, "the form's «Изменить...»"); }, [&](TRForm* dialog) {
+                const CloseLeftOpen left{dialog};
+                opened = {form, similar, dialog};
+                const QList<std::pair<QWidget*, QWidget*>> chain{{dialog, form}, {form, MainForm}};
+                ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, kStackHang));
+                expectFront(dialog, chain);
+                if (pressWindow(similar, "the similar calculation")) expectFront(similar, chain);
+                auto* calculate = similar->findChild<QPushButton*>(QStringLiteral("btnScore"));
+                ASSERT_TRUE(calculate);
+                similar->resultField()->clear();
+                rec.clear();
+                if (press(calculate, "the similar calculation's «Расчет»")) {
+                    expectFront(similar, chain);
+                    expectStack(testsupport::showsResult(similar) && rec.boxes().empty(),
+                                step + ": nothing calculated (" + rec.texts().join(u'|').toStdString() + ")");
+                }
+                if (pressWindow(form, "the form")) {
+                    expectFront(dialog, chain);
+                    overMain();
+                }
+                if (pressWindow(MainForm, "the main window")) {
+                    expectFront(dialog, chain);
+                    overMain();
+                }
+                if (pressWindow(similar, "the similar calculation")) expectFront(similar, chain);
+                if (pressWindow(dialog, "the dialog")) expectFront(dialog, chain);
+                static_cast<QDialog*>(dialog)->reject();
+            });
+            EXPECT_TRUE(dialogShown);
+            opened = {form, similar};
+            similar->close();
+            form->close();
+        });
     EXPECT_TRUE(shown);
 }
 
