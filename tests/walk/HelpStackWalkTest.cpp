@@ -623,12 +623,20 @@ TEST_F(HelpStackWalk, PressesActWhereTheyAreMadeOverTheSettingsAndTheSoils)
     InstallSettingsDialog();
     msg::Recorder rec;
     HelpWindow& help = HelpWindow::instance();
+    // The settings opened with the help open come in front of it, with the keys.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm, kStackHang));
+    step = "F1 in the main window";
+    ASSERT_TRUE(desktop.key("F1"));
+    ASSERT_TRUE(helpShown());
+    expectFront(&help);
     const bool shown = testsupport::onModalOf<TParPrFrm>([] { MainForm->N50Click(); }, [&](TParPrFrm* settings) {
         const CloseLeftOpen left{settings};
         opened = {settings};
         ASSERT_TRUE(QTest::qWaitForWindowActive(settings, kStackHang));
-        step = "the settings opened";
+        step = "the settings opened with the help open";
         expectFront(settings, {{settings, MainForm}});
+        // Asked for again from the settings, it comes beside them.
+        help.close();
         if (press(settings->btnHelp, "the settings' «Справка...»")) {
             ASSERT_TRUE(helpShown());
             expectFront(&help, {{settings, MainForm}});
