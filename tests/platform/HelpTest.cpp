@@ -31,6 +31,13 @@ namespace {
 // Waits under a desktop end when it is done; only a program that stopped answering waits this long.
 constexpr int kHelpHang = 60000;
 
+// The program's active window is `window`: QTest counts a window active while the window it stands
+// on is, which a desktop may activate first, and a key then goes to that one.
+bool activeSoon(QWidget* window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, kHelpHang);
+}
+
 void writeFile(const QString& path, const QByteArray& text)
 {
     QFile f(path);
@@ -174,7 +181,7 @@ TEST_F(HelpTest, ComesBackRestoredOverTheWindowThatAsked)
         }
         ASSERT_TRUE(w.isMinimized());
         HelpAsker asker(c.modal, w.geometry().topLeft());  // where the help stood, which it would cover
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&asker.window, kHelpHang));
+        ASSERT_TRUE(activeSoon(&asker.window));
         if (c.byButton) asker.button->click();
         else QTest::keyClick(&asker.window, Qt::Key_F1);
 
@@ -209,13 +216,13 @@ TEST_F(HelpTest, StaysUsableBesideModalWindowsThatComeAndGo)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     {
         HelpAsker form(true);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form.window));
+        ASSERT_TRUE(activeSoon(&form.window));
         EXPECT_FALSE(windowowners::blocked(&w));
         QDialog dialog(&form.window);
         dialog.setModal(true);
         help::bind(&dialog, 603);
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_TRUE(activeSoon(&dialog));
         QTest::keyClick(&dialog, Qt::Key_F1);
         EXPECT_TRUE(windowowners::blocked(&form.window));
         EXPECT_TRUE(windowowners::blocked(&form.program));
@@ -280,13 +287,13 @@ TEST_F(HelpTest, KeptOverTheProgramsWindowWhateverWindowAsked)
         form.windowHandle()->setTransientParent(main.windowHandle());
         form.setWindowModality(Qt::WindowModal);
         form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(activeSoon(&form));
         EXPECT_TRUE(QTest::qWaitFor([&] { return helpDesktopOwner(form) == quint32(main.winId()); }, kHelpHang));
         if (fromTheForm) help::showContext(603, &form);
         QDialog dialog(&form);
         dialog.setModal(true);
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_TRUE(activeSoon(&dialog));
         if (!fromTheForm) help::showContext(603, &dialog);
         EXPECT_TRUE(QTest::qWaitFor([&] { return helpDesktopOwner(w) == quint32(main.winId()); }, kHelpHang));
         dialog.reject();
@@ -306,7 +313,7 @@ TEST_F(HelpTest, OpensBesideTheWindowThatAsked)
     for (const bool modal : {false, true}) {
         SCOPED_TRACE(modal ? "a modal dialog" : "a form");
         HelpAsker asker(modal);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&asker.window));
+        ASSERT_TRUE(activeSoon(&asker.window));
         QTest::keyClick(&asker.window, Qt::Key_F1);
         ASSERT_TRUE(w.isVisible());
         QTest::qWait(50);

@@ -272,6 +272,13 @@ struct CloseLeftOpen {
     }
 };
 
+// The program's active window is `window`: QTest counts a window active while the window it stands
+// on is, which the window manager may activate first, and a key then goes to that one.
+bool activeSoon(QWidget* window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, kStackHang);
+}
+
 // What a walk of presses expects, counted where it fails.
 class HelpStackWalk : public walk::FormsWalk {
 protected:
@@ -494,7 +501,7 @@ protected:
         HelpWindow& help = HelpWindow::instance();
         opened = {form, dialog};
         const QList<std::pair<QWidget*, QWidget*>> chain{{dialog, form}, {form, MainForm}};
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, kStackHang));
+        ASSERT_TRUE(activeSoon(dialog));
         step = "F1 in the dialog";
         ASSERT_TRUE(desktop.key("F1"));
         ASSERT_TRUE(helpShown());
@@ -523,7 +530,7 @@ protected:
         // The dialog closed by Escape with the help open: the help stays where it stood.
         const QRect stood = stackFrame(&help);
         if (QApplication::activeWindow() != dialog && pressWindow(dialog, "the dialog")) expectFront(dialog, chain);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, kStackHang));
+        ASSERT_TRUE(activeSoon(dialog));
         ASSERT_TRUE(desktop.key("Escape"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, kStackHang));
         ASSERT_TRUE(desktop.settle());
@@ -549,7 +556,7 @@ TEST_F(HelpStackWalk, HelpBesideTheNormsDialogAndTheFormsDialogAndTheForm)
         [&](TCalcForm* form) {
             const CloseLeftOpen left{form};
             opened = {form};
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form, kStackHang));
+            ASSERT_TRUE(activeSoon(form));
             step = "the form opened";
             expectFront(form, {{form, MainForm}});
             auto* change = form->findChild<QPushButton*>(QStringLiteral("Button4"));
@@ -560,7 +567,7 @@ TEST_F(HelpStackWalk, HelpBesideTheNormsDialogAndTheFormsDialogAndTheForm)
                 walkDialog(form, dialog);
             });
             ASSERT_TRUE(dialogShown);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form, kStackHang));
+            ASSERT_TRUE(activeSoon(form));
             help.close();
             QDialog own(form);
             own.setWindowTitle(QStringLiteral("Диалог формы"));
@@ -577,7 +584,7 @@ TEST_F(HelpStackWalk, HelpBesideTheNormsDialogAndTheFormsDialogAndTheForm)
                 walkDialog(form, dialog);
             });
             ASSERT_TRUE(ownShown);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form, kStackHang));
+            ASSERT_TRUE(activeSoon(form));
 
             // From the form alone, the help closed first: beside it, clear of its title and bar.
             help.close();
@@ -624,7 +631,7 @@ TEST_F(HelpStackWalk, PressesActWhereTheyAreMadeOverTheSettingsAndTheSoils)
     msg::Recorder rec;
     HelpWindow& help = HelpWindow::instance();
     // The settings opened with the help open come in front of it, with the keys.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm, kStackHang));
+    ASSERT_TRUE(activeSoon(MainForm));
     step = "F1 in the main window";
     ASSERT_TRUE(desktop.key("F1"));
     ASSERT_TRUE(helpShown());
@@ -632,7 +639,7 @@ TEST_F(HelpStackWalk, PressesActWhereTheyAreMadeOverTheSettingsAndTheSoils)
     const bool shown = testsupport::onModalOf<TParPrFrm>([] { MainForm->N50Click(); }, [&](TParPrFrm* settings) {
         const CloseLeftOpen left{settings};
         opened = {settings};
-        ASSERT_TRUE(QTest::qWaitForWindowActive(settings, kStackHang));
+        ASSERT_TRUE(activeSoon(settings));
         step = "the settings opened with the help open";
         expectFront(settings, {{settings, MainForm}});
         // Asked for again from the settings, it comes beside them.
@@ -713,7 +720,7 @@ TEST_F(HelpStackWalk, PotentialsComputedByAPressInsideTheHelpsRectangle)
     const bool shown = testsupport::onModalOf<TCalcForm>([&rod] { MainForm->OpenCalculationForm(rod); }, [&](TCalcForm* form) {
         const CloseLeftOpen left{form};
         opened = {form};
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form, kStackHang));
+        ASSERT_TRUE(activeSoon(form));
         step = "the form opened";
         expectFront(form, {{form, MainForm}});
         // Calculated as a user calculates it: «Расчет» pressed.
@@ -728,7 +735,7 @@ TEST_F(HelpStackWalk, PotentialsComputedByAPressInsideTheHelpsRectangle)
             const CloseLeftOpen left{karta};
             opened = {form, karta};
             const QList<std::pair<QWidget*, QWidget*>> chain{{karta, form}, {form, MainForm}};
-            ASSERT_TRUE(QTest::qWaitForWindowActive(karta, kStackHang));
+            ASSERT_TRUE(activeSoon(karta));
             expectFront(karta, chain);
             if (press(karta->btnHelp, "the potentials' «Справка...»")) {
                 ASSERT_TRUE(helpShown());
@@ -777,7 +784,7 @@ TEST_F(HelpStackWalk, SimilarCalculationBesideAFormWithADialogOverIt)
         [&](TCalcForm* form) {
             const CloseLeftOpen left{form};
             opened = {form};
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form, kStackHang));
+            ASSERT_TRUE(activeSoon(form));
             step = "the form opened";
             expectFront(form, {{form, MainForm}});
             // From the form's menu of similar calculations.
@@ -789,7 +796,7 @@ TEST_F(HelpStackWalk, SimilarCalculationBesideAFormWithADialogOverIt)
             ASSERT_TRUE(similar && similar->isVisible());
             const CloseLeftOpen leftSimilar{similar};
             opened = {form, similar};
-            ASSERT_TRUE(QTest::qWaitForWindowActive(similar, kStackHang));
+            ASSERT_TRUE(activeSoon(similar));
             step = "the similar calculation opened";
             expectFront(similar, {{form, MainForm}});
             const auto overMain = [&] {
@@ -803,7 +810,7 @@ TEST_F(HelpStackWalk, SimilarCalculationBesideAFormWithADialogOverIt)
                 const CloseLeftOpen left{dialog};
                 opened = {form, similar, dialog};
                 const QList<std::pair<QWidget*, QWidget*>> chain{{dialog, form}, {form, MainForm}};
-                ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, kStackHang));
+                ASSERT_TRUE(activeSoon(dialog));
                 expectFront(dialog, chain);
                 if (pressWindow(similar, "the similar calculation")) expectFront(similar, chain);
                 auto* calculate = similar->findChild<QPushButton*>(QStringLiteral("btnScore"));
