@@ -143,7 +143,7 @@ void BM_KontDrawProjectPlan(benchmark::State& state)
 {
     KontBenchWindow w;
     for (auto _ : state)
-        benchmark::DoNotOptimize(w.form.DrawProjectPlan(true));
+        benchmark::DoNotOptimize(zu::OpaqueImage(w.form.DrawProjectPlan(true)));
 }
 BENCHMARK(BM_KontDrawProjectPlan)->Unit(benchmark::kMillisecond);
 

@@ -1,16 +1,21 @@
 // A sweep of a million steps as the user runs it: TUVertFm, L 1 .. 100,9999 by 0,0001, Rтреб
 // 0,01 (never met), "Подбор параметра с выводом данных..." with its table filled and shown,
-// against the same steps without a table. Counters: the calculation's seconds, what the table
-// adds, the longest time the event loop did not turn, and the process's memory before the sweep,
-// while its table is shown and after the table closed.
+// against the same steps without a table. Counters: the calculation's seconds and a step's cost,
+// what the table adds, the longest time the event loop did not turn, and the process's memory
+// before the sweep, while its table is shown and after the table closed. Beside it: the same
+// million steps of the form's arithmetic alone (no check of the form's conditions), a fitting of
+// ρ and L over a million combinations checked and alone, and the time from a sweep's end to its
+// table shown for 100 and 10 000 rows.
 #include "CalcForm.h"
 #include "Database.h"
 #include "DiagForm.h"
 #include "EUFrame.h"
 #include "ElectrodeForms.h"
 #include "Messages.h"
+#include "ParamFit.h"
 #include "SechFrame.h"
 #include "TestEntry.h"
+#include "UVertCalc.h"
 #include "UVertUn.h"
 #include "pFrame.h"
 
@@ -18,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -156,6 +162,7 @@ void BM_MillionStepSweep(benchmark::State& state)
     }
     state.counters["rows"] = rows;
     state.counters["calculation_s"] = calculation;
+    state.counters["step_us"] = calculation / kSweepSteps * 1e6;
     state.counters["table_s"] = table;
     state.counters["loop_gap_calc_ms"] = double(calcGap);
     state.counters["loop_gap_table_ms"] = double(tableGap);
@@ -165,6 +172,133 @@ void BM_MillionStepSweep(benchmark::State& state)
     state.counters["bytes_per_row"] = rows > 0 ? (during - before) * 1024 * 1024 / rows : 0;
 }
 
+// The same million steps through the program's loop (its events, gauge and break flag) with the
+// form's arithmetic alone: what a checked step is measured against.
+void BM_MillionStepCalculationAlone(benchmark::State& state)
+{
+    SweepBenchForm bench;
+    SweepBenchForm::setSteps(kSweepSteps);
+    QProgressBar gauge;
+    QPushButton stop, report;
+    double l = 1, ro = 0;
+    FitHost host;
+    host.formCode = 3;
+    host.offers = {{QStringLiteral("Длина стержня, м"), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("1"),
+                    QStringLiteral("double"), {}, {}, {}, 2, QStringLiteral("L, м"), QStringLiteral("L, м - длина стержня, м")}};
+    host.setValue = [&l](const QString&, double v) { l = v; };
+    host.compute = [&] {
+        if (!(l > 0.012)) return FitStep::violated();
+        return FitStep::result(uvert::ComputeR(100, 1, l, 0.012, ro));
+    };
+    host.gauge = &gauge;
+    host.breakButton = &stop;
+    host.lock = {&report};
+    double seconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        RunParameterSweep(host, QStringLiteral("Длина стержня, м"), 0.01, false);
+        seconds = clock.elapsed() / 1000.0;
+    }
+    state.counters["calculation_s"] = seconds;
+    state.counters["step_us"] = seconds / kSweepSteps * 1e6;
+}
+
+// A fitting of ρ 1 .. 1000 by 1 and L 1 .. 100,9 by 0,1 (a million combinations, none meets the
+// requirement) through the form's own host, each step checked as "Расчет" checks it (Arg 1), and
+// through the arithmetic alone (Arg 0).
+void BM_MillionCombinationFitting(benchmark::State& state)
+{
+    const bool checked = state.range(0) != 0;
+    SweepBenchForm bench;
+    FitHost host = bench.form->fitHost(false);
+    double l = 1, ro0 = 100, ro = 0;
+    if (!checked) {
+        host.setValue = [&](const QString& name, double v) { (name.startsWith(QStringLiteral("Длина")) ? l : ro0) = v; };
+        host.compute = [&] {
+            if (!(l > 0.012)) return FitStep::violated();
+            return FitStep::result(uvert::ComputeR(ro0, 1, l, 0.012, ro));
+        };
+        host.start = {};
+        host.ended = {};
+    }
+    FitHooks hooks;
+    hooks.setValue = host.setValue;
+    hooks.compute = host.compute;
+    const std::vector<FitRange> ranges{{QStringLiteral("Удельное сопротивление грунта, Ом м"), 1, 1000, 1},
+                                       {QStringLiteral("Длина стержня, м"), 1, 100.9, 0.1}};
+    double seconds = 0;
+    long long evaluations = 0, violations = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        if (host.start) host.start();
+        const FitOutcome out = fit::run(ranges, 0.0001, hooks);
+        if (host.ended) host.ended();
+        seconds = clock.elapsed() / 1000.0;
+        evaluations = out.evaluations;
+        violations = out.violations;
+    }
+    state.counters["combinations"] = double(evaluations);
+    state.counters["refused"] = double(violations);
+    state.counters["fitting_s"] = seconds;
+    state.counters["step_us"] = evaluations > 0 ? seconds / double(evaluations) * 1e6 : 0;
+}
+
+// From the end of a sweep's loop to its table painted, for 100 and 10 000 rows: what the user
+// waits for once the gauge is full.
+void BM_SweepEndToTableShown(benchmark::State& state)
+{
+    SweepBenchForm bench;
+    SweepBenchForm::setSteps(double(state.range(0)));
+    bench.sweepWithTable();  // the window made once, as by an earlier sweep
+    struct FirstPaint : QObject {
+        QElapsedTimer* clock;
+        double* ms;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && *ms < 0 && clock->isValid()) *ms = clock->nsecsElapsed() / 1e6;
+            return QObject::eventFilter(o, e);
+        }
+    };
+    QElapsedTimer clock;
+    double shownMs = -1, total = 0, rows = 0;
+    FirstPaint paint;
+    paint.clock = &clock;
+    paint.ms = &shownMs;
+    DiagForm()->StringGrid1->viewport()->installEventFilter(&paint);
+    int runs = 0;
+    for (auto _ : state) {
+        FitHost host = bench.form->fitHost(true);
+        const auto ended = host.ended;
+        host.ended = [&clock, ended] {
+            if (ended) ended();
+            clock.start();  // the loop is done, its outcome settled: from here the table
+        };
+        clock.invalidate();
+        shownMs = -1;
+        auto* watch = new QTimer;
+        QObject::connect(watch, &QTimer::timeout, [&shownMs, &rows, watch] {
+            if (!DiagForm()->isVisible() || shownMs < 0) return;
+            watch->stop();
+            watch->deleteLater();
+            rows = DiagForm()->StringGrid1->model()->rowCount();
+            DiagForm()->btnClose->click();
+        });
+        watch->start(1);
+        bench.form->EditDlina->setText(QStringLiteral("1"));
+        RunParameterSweep(host, QStringLiteral("Длина стержня, м"), 0.01, true);
+        total += shownMs;
+        ++runs;
+    }
+    DiagForm()->StringGrid1->viewport()->removeEventFilter(&paint);
+    state.counters["rows"] = rows;
+    state.counters["end_to_table_ms"] = runs > 0 ? total / runs : 0;
+}
+
 }  // namespace
 
 BENCHMARK(BM_MillionStepSweep)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_MillionStepCalculationAlone)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_MillionCombinationFitting)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_SweepEndToTableShown)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,7 +1,7 @@
 # Unity build: each library and test executable compiles its sources in batches, so the Qt and
 # GoogleTest headers are parsed once per batch instead of once per file. Names at file scope
 # (static functions, anonymous namespaces, file-level using-declarations) must therefore not
-# clash between the files of one folder; see the README.
+# clash between the files of one folder; see DEVELOPERS.md.
 option(TOLMAR_UNITY "Compile the sources of each folder in batches" ON)
 set(TOLMAR_UNITY_BATCH 16 CACHE STRING "Source files per unity batch")
 
@@ -41,8 +41,7 @@ function(tolmar_pch target kind)
 endfunction()
 
 # Debian's hardening (dpkg-buildflags: fortify, stack protector, relro, bind-now) for the program
-# and its libraries, as the package ships them (scripts/package.sh; CI's suite, whose build the
-# package it checks is made from). The build type keeps its optimisation and debug information.
+# and its libraries, as the package ships them (scripts/package.sh, whose package CI checks). The build type keeps its optimisation and debug information.
 # The test code never gets them: it compiles unoptimised, where fortify does not work.
 option(TOLMAR_HARDENING "Build the program with Debian's hardening flags" OFF)
 if(TOLMAR_HARDENING)

@@ -30,11 +30,7 @@ void installParts()
     kit::InstallShellDialogs();
 }
 
-int selfCheck()
-{
-    QTextStream out(stdout);
-    return selfcheck::run(out);
-}
+int selfCheck(QTextStream& out) { return selfcheck::run(out); }
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "QtTranslations.h"
 #include "ScreenFit.h"
 #include "RecordChecks.h"
+#include "SelfCheckStart.h"
 #include "SplashUn.h"
 #include "StoreStart.h"
 #include "TableEdits.h"
@@ -26,18 +27,74 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTextStream>
 #include <QWindow>
 
 namespace app {
+namespace {
 
-int run(int argc, char** argv, const std::function<void()>& installParts, const std::function<int()>& selfCheck)
+// However the program ends, every window and data module goes, then the connection.
+void endRun()
+{
+    tableedits::storeOrCancelAll();  // however the program ends, no typed record goes unsaid
+
+    destroyForms();
+    delete MainForm;
+    MainForm = nullptr;
+    delete DataModule2;  // the dialogs bound to the data go with it
+    delete DataModule1;
+    DataModule2 = nullptr;
+    DataModule1 = nullptr;
+    db::close();
+}
+
+// --self-check: the start's work without a window of its own or a question, on a copy of the
+// user's database (SelfCheckStart.h), then the check itself; the last line gives the verdict.
+int checkSelf(const std::function<void()>& installParts, const std::function<int(QTextStream&)>& selfCheck,
+              bool display)
+{
+    QTextStream out(stdout);
+    msg::Recorder said;  // no box waits for an answer; an error or a warning is a problem
+    said.setDefaultAnswer(msg::Answer::No);
+    int problems = selfcheckstart::sayPlace(out, QCoreApplication::applicationDirPath(), display);
+    if (installParts) installParts();
+    MainForm = new TMainForm;  // not shown: the check's form opens on its own
+    const selfcheckstart::Store store =
+        selfcheckstart::openCopy(out, folders::dataDir() + QStringLiteral("/TolmarZU32.sqlite"));
+    problems += store.problems;
+    if (store.open) {
+        DataModule1 = new TDataModule1();
+        DataModule2 = new TDataModule2();
+        recordchecks::setPrimTemplateCheck(CheckPrimTemplate);
+        ClearUpperVectorState();
+        if (selfCheck(out) != 0) ++problems;
+    }
+    for (const msg::Box& box : said.boxes())
+        if (box.kind == msg::Kind::Error || box.kind == msg::Kind::Warning) {
+            out << QStringLiteral("problem: the program said: \u00ab") << box.text.simplified() << QStringLiteral("\u00bb\n");
+            ++problems;
+        }
+    const bool ok = store.open && problems == 0;
+    out << (ok ? "self-check: ok\n" : "self-check: FAILED\n");
+    out.flush();
+    endRun();
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int run(int argc, char** argv, const std::function<void()>& installParts,
+        const std::function<int(QTextStream&)>& selfCheck)
 {
     // Answered on the console before anything needs a display.
     const cmdline::Parsed options = cmdline::parse(cmdline::arguments(argc, argv));
     if (const int code = cmdline::answer(options); code >= 0) return code;
+    const bool checking = selfCheck && options.action == cmdline::Action::SelfCheck;
+    const bool display = !checking || selfcheckstart::chooseDisplay(argc, argv);
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TolmarZU32"));
+    if (checking) selfcheckstart::keepApart();
     QApplication::setWindowIcon(emblem(64));
     installQtTranslations();
     InstallFocusRules();
@@ -46,6 +103,7 @@ int run(int argc, char** argv, const std::function<void()>& installParts, const 
     windowowners::install();  // a modal window is owned by the window it stands on, and modal to it only
     menukeys::install();
     programend::install();  // however the program is to end, every window that may refuse is asked first
+    if (checking) return checkSelf(installParts, selfCheck, display);
 
     auto* splash = new TSplashFm;
     splash->show();
@@ -86,18 +144,8 @@ int run(int argc, char** argv, const std::function<void()>& installParts, const 
     MainForm->setGeometry(normal);
     MainForm->showMaximized();
     ClearUpperVectorState();
-    const bool checking = selfCheck && options.action == cmdline::Action::SelfCheck;
-    const int code = checking ? selfCheck() : application.exec();
-    tableedits::storeOrCancelAll();  // however the program ends, no typed record goes unsaid
-
-    destroyForms();
-    delete MainForm;
-    MainForm = nullptr;
-    delete DataModule2;  // the dialogs bound to the data go with it
-    delete DataModule1;
-    DataModule2 = nullptr;
-    DataModule1 = nullptr;
-    db::close();
+    const int code = application.exec();
+    endRun();
     return code;
 }
 

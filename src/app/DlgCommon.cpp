@@ -26,6 +26,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 
 DbFieldEdit::DbFieldEdit(QWidget* parent, const QString& name) : QLineEdit(parent)
 {
@@ -268,6 +269,15 @@ void setColumns(DbGrid* grid, const QVector<Column>& columns)
     ShowCutCellsInTooltips(grid);
     if (auto* model = grid->tableModel(); model && model->columnCount() > 0)
         emit model->headerDataChanged(Qt::Horizontal, 0, model->columnCount() - 1);
+}
+
+QVector<Column> lastTakesRoom(QVector<Column> columns)
+{
+    if (!columns.isEmpty()) {
+        columns.last().fillsRoom = true;
+        columns.last().leastWidth = std::numeric_limits<int>::max();  // its values, whatever they are
+    }
+    return columns;
 }
 
 QVector<Column> columns(const DbGrid* grid)

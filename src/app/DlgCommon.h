@@ -92,6 +92,9 @@ inline Column nameColumn(const QString& title, int width)
 // Shows only the given columns, in this order, and keeps them so across every re-read of the
 // table. Titles are set as the table's display labels (the labels grids show).
 void setColumns(DbGrid* grid, const QVector<Column>& columns);
+// The columns of a coefficient table: the last one (the coefficient beside its keys) takes the room
+// the others leave, never narrower than its values, and the others are as wide as theirs.
+QVector<Column> lastTakesRoom(QVector<Column> columns);
 // The configured columns of a grid (empty when none were set).
 QVector<Column> columns(const DbGrid* grid);
 // The visual position of a field's column, -1 when hidden or missing.

@@ -93,24 +93,35 @@ THistGlubF::THistGlubF(QWidget* parent) : QDialog(parent)
     DbTable* t = DataModule1 ? DataModule1->tblDGlubNap0 : nullptr;
 
     auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(8, 6, 8, 6);
     auto* upper = new QWidget(this);
     auto* ul = new QVBoxLayout(upper);
     ul->setContentsMargins(0, 0, 0, 0);
+    // The title and the navigator share a row: the height is the notes'.
+    auto* head = new QHBoxLayout;
     lblDevices = new QLabel(QStringLiteral("Заземляющие устройства"), upper);
     lblDevices->setObjectName(QStringLiteral("lblDevices"));
-    ul->addWidget(lblDevices);
+    lblDevices->setWordWrap(true);  // never wrapped to narrow the dialog: its row has the room
+    lblDevices->setMinimumWidth(lblDevices->fontMetrics().horizontalAdvance(lblDevices->text()) + 2);
+    head->addWidget(lblDevices);
+    head->addSpacing(12);
     DBNavigator1 = new DbNavigator(upper);
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
     dlg::setupNavigator(DBNavigator1);
     dlg::askBeforeDeletingCalculation(DBNavigator1);
     DBNavigator1->setButtonVisible(DbNavigator::Insert, false);
-    ul->addWidget(DBNavigator1);
+    head->addWidget(DBNavigator1, 1);
+    ul->addLayout(head);
+    // The note beside the table and the check boxes under it: its lines take their height too.
     auto* row = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
     DBGrid1 = new DbGrid(upper);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    row->addWidget(DBGrid1, 1);
+    left->addWidget(DBGrid1, 1);
+    row->addLayout(left, 1);
     auto* note0 = new QGroupBox(QStringLiteral(" Примечание "), upper);
     auto* n0 = new QVBoxLayout(note0);
+    n0->setContentsMargins(4, 2, 4, 4);  // the lines, not the margins, take the height
     lstPrim0 = new QListWidget(note0);
     lstPrim0->setObjectName(QStringLiteral("lstPrim0"));
     n0->addWidget(lstPrim0);
@@ -124,7 +135,7 @@ THistGlubF::THistGlubF(QWidget* parent) : QDialog(parent)
     for (QCheckBox* c : {chkModelNto2, chkAutoScoreNv}) {
         c->setAttribute(Qt::WA_TransparentForMouseEvents);  // read-only data check boxes
         c->setFocusPolicy(Qt::NoFocus);
-        ul->addWidget(c);
+        left->addWidget(c);
     }
 
     auto* lower = new QWidget(this);
@@ -133,11 +144,13 @@ THistGlubF::THistGlubF(QWidget* parent) : QDialog(parent)
     auto* grids = new QVBoxLayout;
     lblParamSloyGrunt = new QLabel(QStringLiteral("Параметры слоев многослойного грунта"), lower);
     lblParamSloyGrunt->setObjectName(QStringLiteral("lblParamSloyGrunt"));
+    lblParamSloyGrunt->setWordWrap(true);  // as wide as its column, never narrowed for the dialog
     DBGrid2 = new DbGrid(lower);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     DBGrid2->setFixedHeight(220);
     lblParamSloyGrunt1 = new QLabel(QStringLiteral("Параметры слоев многослойного грунта для горизонтального проводника"), lower);
     lblParamSloyGrunt1->setObjectName(QStringLiteral("lblParamSloyGrunt1"));
+    lblParamSloyGrunt1->setWordWrap(true);
     DBGrid3 = new DbGrid(lower);
     DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
     DBGrid3->setFixedHeight(96);
@@ -147,6 +160,7 @@ THistGlubF::THistGlubF(QWidget* parent) : QDialog(parent)
     ll->addLayout(grids, 1);
     auto* note1 = new QGroupBox(QStringLiteral(" Примечание "), lower);
     auto* n1 = new QVBoxLayout(note1);
+    n1->setContentsMargins(4, 2, 4, 4);
     lstPrim1 = new QListWidget(note1);
     lstPrim1->setObjectName(QStringLiteral("lstPrim1"));
     n1->addWidget(lstPrim1);

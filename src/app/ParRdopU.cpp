@@ -193,8 +193,10 @@ void TParRdopF::RadioGroup1Click()
         if (f == u"Ulin") c.pickList = QStringList{"660/380", "380/220", "220/127"};
         c.pickOnly = f == u"P" || f == u"Ulin";
         // The interpretation's sentences take the room the numbers leave (a cut one reads whole in
-        // its tooltip): with 115 px of the grid free it showed «при р<=500…».
+        // its tooltip): with 115 px of the grid free it showed «при р<=500…»; the numbers as wide as
+        // they and their titles need (at 100 px each for five characters it read «при р‹=10…»).
         c.fillsRoom = f == u"Prim";
+        c.fitsValues = !c.fillsRoom;
         columns << c;
     }
     dlg::setColumns(gridNorm, columns);

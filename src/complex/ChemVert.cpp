@@ -194,7 +194,15 @@ void TChemVertF::FillLengths()
     }
     cmbDlina->clear();
     QSqlQuery q = db::query(QStringLiteral("SELECT rowid, L FROM ChemVert WHERE L IS NOT NULL ORDER BY rowid"));
-    while (q.next()) cmbDlina->addItem(num::exact(q.value(1).toDouble()), q.value(0));
+    QStringList lengths;
+    while (q.next()) {
+        cmbDlina->addItem(num::exact(q.value(1).toDouble()), q.value(0));
+        lengths << cmbDlina->itemText(cmbDlina->count() - 1);
+    }
+    // The conditions of the formula name the lengths the table offers, as the user edited them.
+    if (auto* line = GroupBox1->findChild<QLabel*>(QStringLiteral("lblCondition2")))
+        line->setText(lengths.isEmpty() ? QStringLiteral("Длина электрода L: в таблице нет электродов")
+                                        : QStringLiteral("Длина электрода L: %1 м").arg(lengths.join(QStringLiteral("; "))));
     int at = key.isValid() ? cmbDlina->findData(key) : cmbDlina->findText(kept);
     if (at < 0 && key.isValid()) missingLength_ = kept;
     if (at < 0 && first && cmbDlina->count() > 0) at = 0;

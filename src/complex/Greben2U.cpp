@@ -199,26 +199,20 @@ TGreben2F::TGreben2F(QWidget* parent) : TKonturForm(parent)
     addCheck(EditA, Check::PositiveFloat, QStringLiteral("расстояния между вертикальными электродами"));
     addCheck(EditM, Check::PositiveInteger, QStringLiteral("количества вертикальных электродов"));
     soil->addRangeChecks();
-    addCustomCheck([this](bool show) {
+    addCondition([this](const FormValues& v) {
         greben2::Limits l;
-        l.lg = num::parseOr(EditL->text(), 0);
-        l.ratio = num::parseOr(EditP1_P2->text(), 0);
-        l.h = FieldNumber(EditH);
-        l.t = FieldNumber(EditT);
-        l.m = int(num::parseOr(EditM->text(), 0));
-        const double lv = FieldNumber(EditLv);
-        l.aLv = num::round(FieldNumber(EditA) / lv, 3);
+        // The element's length as the count and the spacing give it (the field shows it after an edit).
+        l.lg = v.count(EditM) > 0 && v(EditA) > 0 ? greben2::ShownLength(v.count(EditM), v(EditA)) : v(EditL);
+        l.ratio = v(EditP1_P2);
+        l.h = v(EditH);
+        l.t = v(EditT);
+        l.m = int(v(EditM));
+        const double lv = v(EditLv);
+        l.aLv = num::round(v(EditA) / lv, 3);
         l.tLv = num::round(l.t / lv, 4);
         l.hLv = num::round(l.h / lv, 3);
-        int which = -1;
-        const QString problem = greben2::LimitProblem(l, &which);
-        if (problem.isEmpty()) return true;
-        if (show) {
-            msg::error(problem);
-            QWidget* const fields[] = {EditA, pFrame->EditRo0, EditH, EditT, EditM, EditA, EditT, EditH};
-            if (which >= 0) FocusField(fields[which]);
-        }
-        return false;
+        const QString problem = greben2::LimitProblem(l);
+        return refuseUnless(problem.isEmpty(), problem);
     });
 
     // Saved calculations and the buffer, in the order loading restores them.

@@ -103,7 +103,7 @@ void fillerLabel(draw::Bitmap& bm, const QString& ro, int x0, int bottom, int ra
         const int from = x0 - de / 2 - (ra - de / 2) / 2 - 2;
         draw::line(bm, from, bottom - 5, x + w / 2, bottom - 5);
     }
-    draw::copyRect(bm, x, bottom - 5 - h, x + w, bottom - 5, label.image, 0, 0, label.image.width(), label.image.height());
+    draw::copyRect(bm, x, bottom - 5 - h, x + w, bottom - 5, label, 0, 0, label.width(), label.height());
 }
 
 }  // namespace hakgorscheme

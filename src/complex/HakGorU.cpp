@@ -362,7 +362,7 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     addCheck(EditGlub, Check::PositiveDepth, QStringLiteral("глубины заложения горизонтального электрода"));
     addCheck(EditTo, Check::Depth, QStringLiteral("глубины заложения горизонтального проводника"));
     addCheck(EditRasE, Check::PositiveFloat, QStringLiteral("расстояния между горизонтальными электродами"));
-    addCustomCheck([this](bool) { return SpinNe->value() > 0 && !SpinNe->text().isEmpty(); });
+    addCondition([this](const FormValues& v) { return refuseUnless(v.count(SpinNe) > 0 && !SpinNe->text().isEmpty(), QString()); });
     addCheck(Edit_dL, Check::PositiveFloat, QStringLiteral("разности полудлин наполнителя и горизонтального электрода"));
     addCheck(EditDa, Check::PositiveFloat, QStringLiteral("диаметра наполнителя горизонтального электрода"));
     addDerivedCheck([this](bool show) {

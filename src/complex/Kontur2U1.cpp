@@ -256,9 +256,7 @@ TKontur2F1::TKontur2F1(QWidget* parent) : TCalcForm(parent)
     order->addWidget(MakeLabel(PanelRaschet, QStringLiteral("Label15"), QStringLiteral("Порядок расчета:")));
     order->addWidget(Memo1, 1);
     LetOrderTakeRoom(Memo1);
-    connect(Memo1, &QPlainTextEdit::textChanged, this,
-            [this] { ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty()); });
-    ButtonFrame1->btnMemo->setEnabled(false);
+    EnableWithOrder(ButtonFrame1->btnMemo, Memo1);
 
     auto* left = new QVBoxLayout;
     left->addWidget(description);

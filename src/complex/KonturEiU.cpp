@@ -179,7 +179,7 @@ void TKonturEiF::ActivateFields()
         x.centered = true;
         dlg::Column ei(QStringLiteral("Ei"), QStringLiteral("Ei(-x)"), 116);
         ei.centered = true;
-        dlg::setColumns(DBGrid1, {x, ei});
+        dlg::setColumns(DBGrid1, dlg::lastTakesRoom({x, ei}));
     }
     UpdatePekv();
 }

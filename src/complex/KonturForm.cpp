@@ -50,9 +50,7 @@ TKonturForm::TKonturForm(QWidget* parent) : TCalcForm(parent)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);  // read whole, without a sideways scroll
-    connect(Memo1, &QPlainTextEdit::textChanged, this,
-            [this] { ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty()); });
-    ButtonFrame1->btnMemo->setEnabled(false);
+    EnableWithOrder(ButtonFrame1->btnMemo, Memo1);
 }
 
 void TKonturForm::addArea()

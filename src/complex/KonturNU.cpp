@@ -140,13 +140,9 @@ TKonturNF::TKonturNF(QWidget* parent) : TKonturForm(parent)
         return LayerGrid1->layerCount() < 2 || (!EditR0->text().isEmpty() && !EditPekv->text().isEmpty());
     });
     area->addAreaCheck(QStringLiteral("площади заземлителя"));
-    addCustomCheck([this](bool show) {
-        return LayerGrid1->checkFilled(show);
-    });
-    addCustomCheck([this](bool show) {
-        if (LayerGrid1->layerCount() >= 2) return true;
-        if (show) msg::error(QStringLiteral("Многослойный грунт должен иметь не менее двух слоев."));
-        return false;
+    addCustomCheck([this](bool show) { return LayerGrid1->checkFilled(show); }, LayerGrid1);
+    addCondition([this](const FormValues&) {
+        return refuseUnless(LayerGrid1->layerCount() >= 2, QStringLiteral("Многослойный грунт должен иметь не менее двух слоев."));
     });
     area->addFitParams();
     addSibling(QStringLiteral("popKonturEiF"),

@@ -314,16 +314,14 @@ TLuchVert2F::TLuchVert2F(QWidget* parent) : TCalcForm(parent)
     addCheck(EditH, Check::PositiveFloat, QStringLiteral("толщины верхнего слоя земли"));
     addCheck(EditGlub, Check::Depth, QStringLiteral("глубины заложения"));
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины луча"));
-    addCustomCheck([this](bool) { return SpinN->value() > 0; });
+    addCondition([this](const FormValues& v) { return refuseUnless(v.count(SpinN) > 0, QString()); });
     addCheck(EditLv, Check::PositiveFloat, QStringLiteral("длины электрода"));
     addCheck(EditA, Check::PositiveFloat, QStringLiteral("расстояния между электродами"));
     soil->addRangeChecks();
-    addCustomCheck([this](bool show) {
-        const double ratio = num::round(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), 3);
-        const QString problem = luchvert2::LimitProblem(ratio, geometry());
-        if (problem.isEmpty()) return true;
-        if (show) msg::error(problem);
-        return false;
+    addCondition([this](const FormValues& v) {
+        const double ratio = num::round(v(pFrame->EditRo) / v(pFrame1->EditRo), 3);
+        const QString problem = luchvert2::LimitProblem(ratio, geometry(v));
+        return refuseUnless(problem.isEmpty(), problem);
     });
 
     addStoredSoil(pFrame);
@@ -389,16 +387,16 @@ QLineEdit* TLuchVert2F::ratioDiameterField() const
                                                                                             : frmSech1->EditDiam0;
 }
 
-luchvert2::Geometry TLuchVert2F::geometry() const
+luchvert2::Geometry TLuchVert2F::geometry(const FormValues& v) const
 {
     luchvert2::Geometry g;
-    g.h = FieldNumber(EditH);
-    g.t = FieldNumber(EditGlub);
-    g.d = diameter();
-    g.l = FieldNumber(EditDlina);
-    g.n = SpinN->value();
-    g.lv = FieldNumber(EditLv);
-    g.a = FieldNumber(EditA);
+    g.h = v(EditH);
+    g.t = v(EditGlub);
+    g.d = v.fixed("diameter", [this] { return diameter(); });
+    g.l = v(EditDlina);
+    g.n = v.count(SpinN);
+    g.lv = v(EditLv);
+    g.a = v(EditA);
     return g;
 }
 

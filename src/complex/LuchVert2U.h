@@ -80,7 +80,8 @@ protected:
 
 private:
     // The geometry as typed (each field 0 when it holds no number).
-    luchvert2::Geometry geometry() const;
+    // The geometry from the values a condition reads (the fields as they stand by default).
+    luchvert2::Geometry geometry(const FormValues& v = FormValues()) const;
     // A user's change of one geometric input: the linked moves while btnLinkParam is down,
     // the ratios, the automatic step and the labels.
     void geometryChanged(QLineEdit* edit, luchvert2::Changed what);

@@ -120,14 +120,12 @@ TNaklForm::TNaklForm(QWidget* parent) : TRodForm(naklTexts(), parent)
     addCheck(frmSech1->cmbDiam, C::Filled, QStringLiteral("размеров электрода"));
     addCheck(frmSech1->EditDiam0, C::PositiveFloat, QStringLiteral("диаметра электрода"));
     addCheck(EditDlina, C::PositiveFloat, QStringLiteral("длины электрода"));
-    addCustomCheck([this](bool) { return !SpinN->text().trimmed().isEmpty(); });
+    addCondition([this](const FormValues&) { return refuseUnless(!SpinN->text().trimmed().isEmpty(), QString()); });
     addSoilRangeCheck(pFrame);
     addLengthOverDiameterCheck(QStringLiteral("Ошибка. Длина электрода должна быть больше его диаметра."));
-    addCustomCheck([this](bool show) {
-        const int count = SpinN->value();
-        if (count >= 2 && count <= 4) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Количество электродов заземлителя должно быть в пределах от 2 до 4."));
-        return false;
+    addCondition([this](const FormValues& v) {
+        const int count = v.count(SpinN);
+        return refuseUnless(count >= 2 && count <= 4, QStringLiteral("Ошибка. Количество электродов заземлителя должно быть в пределах от 2 до 4."));
     });
 
     addStoredEdit(EditDlina, QStringLiteral("L"), QStringLiteral("Длина электрода, м:"));

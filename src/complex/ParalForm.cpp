@@ -55,9 +55,11 @@ dlg::Column paralTableColumn(const char* field, const char* title, const QString
 
 void setKippColumns(DbGrid* grid)
 {
-    dlg::setColumns(grid, {paralTableColumn("Dlina", "L, м", {"15", "25", "50", "75", "100", "200"}),
-                           paralTableColumn("N", "N, шт.", {"2", "5", "10", "20"}),
-                           paralTableColumn("Ras", "S, м", {"1", "2,5", "5", "10", "15"}), paralTableColumn("KI", "КИ", {})});
+    // The coefficient takes the room the keys leave: about 90 px stood empty right of the columns.
+    dlg::setColumns(grid, dlg::lastTakesRoom({paralTableColumn("Dlina", "L, м", {"15", "25", "50", "75", "100", "200"}),
+                                              paralTableColumn("N", "N, шт.", {"2", "5", "10", "20"}),
+                                              paralTableColumn("Ras", "S, м", {"1", "2,5", "5", "10", "15"}),
+                                              paralTableColumn("KI", "КИ", {})}));
 }
 
 QStringList kippNotes()
@@ -361,33 +363,29 @@ void TParalForm::addSpacingCheck() { addCheck(EditRas, Check::PositiveFloat, QSt
 
 void TParalForm::addCountFilled()
 {
-    addCustomCheck([this](bool) { return SpinKol->value() > 0 && !SpinKol->text().trimmed().isEmpty(); });
+    addCondition([this](const FormValues& v) { return refuseUnless(v.count(SpinKol) > 0 && !SpinKol->text().trimmed().isEmpty(), QString()); });
 }
 
-void TParalForm::addRangeCheck(std::function<bool()> ok, const QString& message)
+void TParalForm::addRangeCheck(std::function<bool(const FormValues&)> ok, const QString& message)
 {
-    addCustomCheck([ok = std::move(ok), message](bool show) {
-        if (ok()) return true;
-        if (show) msg::error(message);
-        return false;
-    });
+    addCondition([ok = std::move(ok), message](const FormValues& v) { return refuseUnless(ok(v), message); });
 }
 
 void TParalForm::addStripRangeChecks(const QString& lengthMessage, const QString& depthMessage, bool depthFirst)
 {
     const auto depth = [this, depthMessage] {
-        addRangeCheck([this] { return paral::DepthInRange(num::parseOr(EditGlub->text(), 0), texts_.tMin); }, depthMessage);
+        addRangeCheck([this](const FormValues& v) { return paral::DepthInRange(v(EditGlub), texts_.tMin); }, depthMessage);
     };
     if (depthFirst) depth();
-    addRangeCheck([this] {
-        const double l = num::parseOr(EditDlina->text(), 0);
+    addRangeCheck([this](const FormValues& v) {
+        const double l = v(EditDlina);
         return l >= paral::LMin && l <= texts_.lMax;
     }, lengthMessage);
     if (!depthFirst) depth();
-    addRangeCheck([this] { return SpinKol->value() >= paral::NMin && SpinKol->value() <= paral::NMax; },
+    addRangeCheck([this](const FormValues& v) { return v.count(SpinKol) >= paral::NMin && v.count(SpinKol) <= paral::NMax; },
                   QStringLiteral("Ошибка. Количество полос должно быть в пределах 2 .. 20 шт."));
-    addRangeCheck([this] {
-        const double s = num::parseOr(EditRas->text(), 0);
+    addRangeCheck([this](const FormValues& v) {
+        const double s = v(EditRas);
         return s >= paral::SMin && s <= paral::SMax;
     }, QStringLiteral("Ошибка. Расстояние между полосами должно быть в пределах 1 .. 15 м."));
 }

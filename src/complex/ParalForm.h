@@ -100,7 +100,7 @@ protected:
     void addSpacingCheck();
     void addCountFilled();
     // A range check with its error message.
-    void addRangeCheck(std::function<bool()> ok, const QString& message);
+    void addRangeCheck(std::function<bool(const FormValues&)> ok, const QString& message);
     // The range checks of L, T, N and S, the depth first in two-layer soil.
     void addStripRangeChecks(const QString& lengthMessage, const QString& depthMessage, bool depthFirst);
 

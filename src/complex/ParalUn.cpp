@@ -76,9 +76,9 @@ TParalFm::TParalFm(QWidget* parent) : TParalForm(paralFmTexts(), parent)
     // A loaded or pasted width the list no longer offers leaves no diameter to calculate with.
     addCheck(cmbDiam, Check::Filled, QStringLiteral("ширины полосы"));
     addSoilRangeCheck(pFrame);
-    addRangeCheck([this] { return FieldNumber(EditDiam) < FieldNumber(EditDlina); },
+    addRangeCheck([this](const FormValues& v) { return v(EditDiam) < v(EditDlina); },
                   QStringLiteral("Ошибка. Длина полосы должна быть больше расчетного диаметра."));
-    addRangeCheck([this] { return FieldNumber(EditDlina) > 4 * FieldNumber(EditGlub); },
+    addRangeCheck([this](const FormValues& v) { return v(EditDlina) > 4 * v(EditGlub); },
                   QStringLiteral("Ошибка. Длина полосы должна быть больше глубины заложения более чем в 4 раза."));
     addStripRangeChecks(QStringLiteral("Ошибка. Длина полосы должна быть в пределах 15 .. 200 м."),
                         QStringLiteral("Ошибка. Глубина заложения должна быть в пределах 0,3 .. 0,8 м."), false);

@@ -60,10 +60,11 @@ TParalForm::ParalTexts paralFm2Texts()
 TParalFm2::TParalFm2(QWidget* parent) : TParalForm(paralFm2Texts(), parent)
 {
     using complex::paralTableColumn;
-    dlg::setColumns(DBGrid1, {paralTableColumn("L", "L, м", {"5", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}),
-                              paralTableColumn("P1_P2", "р1/р2", {"0,5", "1", "2", "5", "10"}),
-                              paralTableColumn("H1", "H, м", {"1", "3", "5"}), paralTableColumn("T", "To, м", {"0,5", "0,8"}),
-                              paralTableColumn("A", "A", {})});
+    dlg::setColumns(DBGrid1,
+                    dlg::lastTakesRoom({paralTableColumn("L", "L, м", {"5", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}),
+                                        paralTableColumn("P1_P2", "р1/р2", {"0,5", "1", "2", "5", "10"}),
+                                        paralTableColumn("H1", "H, м", {"1", "3", "5"}), paralTableColumn("T", "To, м", {"0,5", "0,8"}),
+                                        paralTableColumn("A", "A", {})}));
     complex::setKippColumns(DBGrid2);
     EditGlub->setText(QStringLiteral("0,7"));
 
@@ -112,12 +113,12 @@ TParalFm2::TParalFm2(QWidget* parent) : TParalForm(paralFm2Texts(), parent)
     addSpacingCheck();
     addCountFilled();
     soil->addRangeChecks();
-    addRangeCheck([this] {
-        const double ratio = FieldNumber(EditP1_P2);
+    addRangeCheck([this](const FormValues& v) {
+        const double ratio = v(EditP1_P2);
         return ratio >= goriz2::RatioMin && ratio <= goriz2::RatioMax;
     }, QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли должно быть в пределах 0,5 .. 10."));
-    addRangeCheck([this] {
-        const double h = FieldNumber(EditH);
+    addRangeCheck([this](const FormValues& v) {
+        const double h = v(EditH);
         return h >= goriz2::HMin && h <= goriz2::HMax;
     }, QStringLiteral("Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах 1 .. 5 м."));
     addStripRangeChecks(QStringLiteral("Ошибка. Длина полосы должна быть в пределах 15 .. 100 м."),

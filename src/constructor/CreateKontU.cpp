@@ -74,7 +74,7 @@ const QString kKontSteps = QStringLiteral(
     "9. Проверьте схему (меню \"Проект\" - \"Тестирование схемы\").\n"
     "10. Рассчитайте модель (меню \"Проект\" - \"Расчет модели\").\n"
     "11. Просмотрите расчетную модель (меню \"Проект\" - \"Просмотр расчетной модели...\").\n"
-    "12. При необходимости просмотрите спецификацию материалов.\n"
+    "12. При необходимости просмотрите спецификацию материалов (меню \"Проект\" - \"Спецификация материалов...\").\n"
     "13. Экспортируйте отчет в Microsoft Word (меню \"Проект\" - \"Экспорт отчета в Microsoft Word...\").");
 
 const QStringList kKontLayerTitles{"Тип грунта", "р0i, Ом м", "Кпi_в", "рi_в, Ом м", "Кпi_г", "рi_г, Ом м", "Нi, м"};
@@ -233,11 +233,9 @@ void TCreateKontF::buildKontCommands()
 
     buildReferenceMenu();
     addCommand(kindMenus_.value(zu::Kind::VertElek), QStringLiteral("mnTwoSloyVertElek"),
-               QStringLiteral("Двухслойная модель земли..."),
-               QStringLiteral("Двухслойная модель земли для вертикальных электродов"), [this] { mnTwoSloyVertElekClick(); });
+               QStringLiteral("Двухслойная модель земли..."), QString(), [this] { mnTwoSloyVertElekClick(); });
     addCommand(kindMenus_.value(zu::Kind::GorProv), QStringLiteral("mnTwoSloyGorProv"),
-               QStringLiteral("Двухслойная модель земли..."),
-               QStringLiteral("Двухслойная модель земли для горизонтального проводника"), [this] { mnTwoSloyGorProvClick(); });
+               QStringLiteral("Двухслойная модель земли..."), QString(), [this] { mnTwoSloyGorProvClick(); });
 
     QMenu* g = kindMenus_.value(zu::Kind::GorProv);
     QAction* before = menuItem(QStringLiteral("mnDeleteGorProvAll"));
@@ -510,36 +508,36 @@ void TCreateKontF::showFault(const SchemeFault& fault)
         msg::error(fault.message);
     } else {
         zu::TMessageF* d = messageForm();
-        d->setFault(DrawSchemeFault(*project_, plan_, fault), fault.message);
+        d->setFault(PaintSchemeFault(*project_, plan_, fault), fault.message);
         run(d);
     }
     if (!selected_.isEmpty())
         refreshItem(selected_, false);
 }
 
-QImage DrawSchemeFault(const zu::ProjectSettings& p, const zu::Plan& plan, const SchemeFault& fault)
+zu::PlanPainting PaintSchemeFault(const zu::ProjectSettings& p, const zu::Plan& plan, const SchemeFault& fault)
 {
-    zu::Plan device;
-    device.contours = plan.contours;
-    device.conductors = plan.conductors;
-    device.electrodes = plan.electrodes;
-    QImage img = zu::DrawDevicePicture(p, device, true);
-    QPainter g(&img);
-    auto px = [&](QPointF m) { return QPoint(draw::MetersToPixels(p.scale, m.x()), draw::MetersToPixels(p.scale, m.y())); };
-    if (fault.shape == FaultShape::VertElek && !fault.points.empty()) {
-        g.setPen(QPen(QColor(128, 128, 128), 1));
-        g.setBrush(Qt::red);
-        const QPoint c = px(fault.points.front());
-        g.drawEllipse(QRect(c - QPoint(5, 5), QSize(10, 10)));
-    } else if (fault.shape != FaultShape::None) {
-        g.setPen(QPen(Qt::red, 4));
-        g.setBrush(Qt::NoBrush);
-        QPolygon line;
-        for (QPointF m : fault.points)
-            line << px(m);
-        g.drawPolyline(line);
-    }
-    return img;
+    const zu::PlanPainting device = PaintKontDevice(p, plan);
+    const int scale = p.scale;
+    return device.under(zu::PlanPainting(device.size(), [scale, fault](QPainter& g, const QRect&) {
+        auto px = [scale](QPointF m) {
+            return QPoint(draw::MetersToPixels(scale, m.x()), draw::MetersToPixels(scale, m.y()));
+        };
+        if (fault.shape == FaultShape::VertElek && !fault.points.empty()) {
+            g.setPen(QPen(QColor(128, 128, 128), 1));
+            g.setBrush(Qt::red);
+            const QPoint c = px(fault.points.front());
+            g.drawEllipse(QRect(c - QPoint(5, 5), QSize(10, 10)));
+        } else if (fault.shape != FaultShape::None && !fault.points.empty()) {
+            g.setPen(QPen(Qt::red, 4));
+            g.setBrush(Qt::NoBrush);
+            QPolygon line;
+            for (QPointF m : fault.points)
+                line << px(m);
+            g.drawPolyline(line);
+            zu::MarkSmallFault(g, line.boundingRect());
+        }
+    }));
 }
 
 // --- project commands --------------------------------------------------------------------------

@@ -131,10 +131,6 @@ protected:
     void ClearModelResults() override;
     void showNoProject() override;
     QStringList projectTypes(const std::vector<zu::ProjectSettings>& projects) override;
-    std::optional<QString> refuseShift(const std::vector<zu::ProjectStore::Move>& moves) const override
-    {
-        return ShiftRefusal(moves);
-    }
 
 private:
     KontEditorState kontState() const;
@@ -178,11 +174,14 @@ private:
 };
 
 // The device in grey on the plan with its rulers and the faulty conductor, electrode or
-// branch in red.
-QImage DrawSchemeFault(const zu::ProjectSettings& p, const zu::Plan& plan, const SchemeFault& fault);
+// branch in red, marked so that it shows however small it is drawn.
+zu::PlanPainting PaintSchemeFault(const zu::ProjectSettings& p, const zu::Plan& plan, const SchemeFault& fault);
 
 // The device without objects and fences, and over it the electrodes joined in the model's order
-// with each spacing written on its segment.
+// with each spacing written on its segment: the paintings the model view shows, the images the
+// report takes.
+zu::PlanPainting PaintKontDevice(const zu::ProjectSettings& p, const zu::Plan& plan);
+zu::PlanPainting PaintKontSpacings(const zu::ProjectSettings& p, const zu::Plan& plan, DeviceType type);
 QImage DrawKontDevice(const zu::ProjectSettings& p, const zu::Plan& plan);
 void DrawKontSpacings(QImage& img, const zu::ProjectSettings& p, const zu::Plan& plan, DeviceType type);
 

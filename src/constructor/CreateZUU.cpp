@@ -46,6 +46,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionGraphicsItem>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -57,24 +58,50 @@
 namespace zu {
 
 // ---------------------------------------------------------------------------------------------
-TShapeItem::TShapeItem(const QString& name, Kind kind) : kind_(kind) { setObjectName(name); }
-
-QRectF TShapeItem::boundingRect() const { return QRectF(QPointF(0, 0), picture_.size()); }
-
-void TShapeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+TShapeItem::TShapeItem(const QString& name, Kind kind) : kind_(kind)
 {
-    painter->drawImage(0, 0, picture_);
+    setObjectName(name);
+    setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);  // the part exposed is all that is painted
 }
 
-void TShapeItem::setPicture(const QImage& picture, QPoint corner)
+QRectF TShapeItem::boundingRect() const { return QRectF(QPointF(0, 0), drawing_.size); }
+
+void TShapeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
 {
-    prepareGeometryChange();
-    picture_ = picture;
+    if (drawing_.paint)
+        drawing_.paint(*painter, option->exposedRect & boundingRect());
+}
+
+void TShapeItem::setDrawing(const ShapeDrawing& drawing, QPoint corner)
+{
+    if (drawing.size != drawing_.size)
+        prepareGeometryChange();
+    drawing_ = drawing;
     setPos(corner);
     update();
 }
 
 namespace {
+
+// The plan's sheet with its grid: the part in view painted, never a picture of the whole.
+class TPlanSheetItem : public QGraphicsItem {
+public:
+    TPlanSheetItem() { setFlag(QGraphicsItem::ItemUsesExtendedStyleOption); }
+    QRectF boundingRect() const override { return QRectF(QPointF(0, 0), painting_.size()); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override
+    {
+        painting_.paint(*painter, option->exposedRect.toAlignedRect());
+    }
+    void setPainting(const PlanPainting& p)
+    {
+        prepareGeometryChange();
+        painting_ = p;
+        update();
+    }
+
+private:
+    PlanPainting painting_;
+};
 
 // The plan scene: hands presses, moves and releases to the window in plan pixels.
 class TPlanScene : public QGraphicsScene {
@@ -228,6 +255,8 @@ void TCreateZUF::buildMenus()
     menuBar_ = bar;
     QMenu* p = bar->addMenu(QStringLiteral("Проект"));
     projectMenu_ = p;
+    // The window has no status line: the items show their hints as tooltips.
+    p->setToolTipsVisible(true);
     addCommand(p, "mnCreateProj", "Создать...", "Создать новый проект", [this] { mnCreateProjClick(); });
     addCommand(p, "mnOpenProj", "Открыть...", "Открыть существующий проект", [this] { mnOpenProjClick(); });
     addCommand(p, "mnEditProj", "Редактировать...", "Редактировать параметры проекта", [this] { mnEditProjClick(); });
@@ -281,6 +310,7 @@ void TCreateZUF::buildMenus()
         const QString w = kindWord(kind);
         const QStringList& h = hints[kind];
         QMenu* m = bar->addMenu(QString::fromUtf8(k.title));
+        m->setToolTipsVisible(true);
         kindMenus_.insert(kind, m);
         addCommand(m, "mnAdd" + w, "Добавить...", h[0], [this, kind] { addElement(kind); });
         addCommand(m, "mnEdit" + w, "Редактировать...", h[1], [this, kind] { editElement(kind); });
@@ -552,31 +582,41 @@ void TCreateZUF::buildPage(QHBoxLayout* layout)
 }
 
 // --- dialogs -----------------------------------------------------------------------------------
-TProjForm* TCreateZUF::projForm() { return projForm_ ? projForm_ : projForm_ = new TProjForm(this); }
-TOpenForm* TCreateZUF::openForm() { return openForm_ ? openForm_ : openForm_ = new TOpenForm(this); }
-TRegionFm* TCreateZUF::regionForm() { return regionForm_ ? regionForm_ : regionForm_ = new TRegionFm(this); }
-TMessageF* TCreateZUF::messageForm() { return messageForm_ ? messageForm_ : messageForm_ = new TMessageF(this); }
-TSdvigFrm* TCreateZUF::sdvigForm() { return sdvigForm_ ? sdvigForm_ : sdvigForm_ = new TSdvigFrm(this); }
-TVertEqFm* TCreateZUF::vertEqForm() { return vertEqForm_ ? vertEqForm_ : vertEqForm_ = new TVertEqFm(this); }
-TInsVertF* TCreateZUF::insVertForm() { return insVertForm_ ? insVertForm_ : insVertForm_ = new TInsVertF(this); }
-TViewModelF* TCreateZUF::viewModelForm()
+// The dialogs both constructors share come with the values of their last use in either.
+namespace {
+template <typename D>
+D* sharedDialog(D*& kept, QWidget* owner)
 {
-    return viewModelForm_ ? viewModelForm_ : viewModelForm_ = new TViewModelF(this);
+    if (!kept)
+        kept = new D(owner);
+    kept->recallLastUse();
+    return kept;
 }
+}  // namespace
+
+TProjForm* TCreateZUF::projForm() { return projForm_ ? projForm_ : projForm_ = new TProjForm(this); }
+TOpenForm* TCreateZUF::openForm() { return sharedDialog(openForm_, this); }
+TRegionFm* TCreateZUF::regionForm() { return sharedDialog(regionForm_, this); }
+TMessageF* TCreateZUF::messageForm() { return sharedDialog(messageForm_, this); }
+TSdvigFrm* TCreateZUF::sdvigForm() { return sharedDialog(sdvigForm_, this); }
+TVertEqFm* TCreateZUF::vertEqForm() { return sharedDialog(vertEqForm_, this); }
+TInsVertF* TCreateZUF::insVertForm() { return sharedDialog(insVertForm_, this); }
+TViewModelF* TCreateZUF::viewModelForm() { return sharedDialog(viewModelForm_, this); }
 
 TElementDlg* TCreateZUF::elementForm(Kind kind)
 {
-    if (TElementDlg* d = elementForms_.value(kind))
-        return d;
-    TElementDlg* d = nullptr;
-    switch (kind) {
-    case Kind::Object: d = new TObjectFm(this); break;
-    case Kind::GorProv: d = new TGorProvFm(this); break;
-    case Kind::VertElek: d = new TVertElFm(this); break;
-    case Kind::Ograda: d = new TOgradaFm(this); break;
-    case Kind::Region: return nullptr;
+    TElementDlg* d = elementForms_.value(kind);
+    if (!d) {
+        switch (kind) {
+        case Kind::Object: d = new TObjectFm(this); break;
+        case Kind::GorProv: d = new TGorProvFm(this); break;
+        case Kind::VertElek: d = new TVertElFm(this); break;
+        case Kind::Ograda: d = new TOgradaFm(this); break;
+        case Kind::Region: return nullptr;
+        }
+        elementForms_.insert(kind, d);
     }
-    elementForms_.insert(kind, d);
+    d->recallLastUse();
     return d;
 }
 
@@ -607,30 +647,30 @@ void TCreateZUF::refreshItem(const QString& name, bool highlighted)
     if (!item || !project_)
         return;
     const int s = project_->scale;
-    auto place = [&](const ShapePicture& p, double left, double top, const QString& hint) {
-        item->setPicture(p.image, QPoint(draw::MetersToPixels(s, left), draw::MetersToPixels(s, top)) + p.corner);
+    auto place = [&](const ShapeDrawing& d, double left, double top, const QString& hint) {
+        item->setDrawing(d, QPoint(draw::MetersToPixels(s, left), draw::MetersToPixels(s, top)) + d.corner);
         item->setToolTip(hint);
     };
     switch (item->kind()) {
     case Kind::Region:
         if (auto* c = find(plan_.contours, name))
-            place(contourPicture(*c, s, highlighted), c->left, c->top, contourHint(*c));
+            place(contourDrawing(*c, s, highlighted), c->left, c->top, contourHint(*c));
         break;
     case Kind::Object:
         if (auto* o = find(plan_.objects, name))
-            place(objectPicture(*o, s, highlighted), o->left, o->top, objectHint(*o));
+            place(objectDrawing(*o, s, highlighted), o->left, o->top, objectHint(*o));
         break;
     case Kind::GorProv:
         if (auto* g = find(plan_.conductors, name))
-            place(conductorPicture(*g, s, highlighted), g->left, g->top, conductorHint(*g));
+            place(conductorDrawing(*g, s, highlighted), g->left, g->top, conductorHint(*g));
         break;
     case Kind::VertElek:
         if (auto* e = find(plan_.electrodes, name))
-            place(electrodePicture(*e, highlighted), e->left, e->top, electrodeHint(*e));
+            place(electrodeDrawing(*e, highlighted), e->left, e->top, electrodeHint(*e));
         break;
     case Kind::Ograda:
         if (auto* f = find(plan_.fences, name))
-            place(fencePicture(*f, s, highlighted), f->left, f->top, fenceHint(*f));
+            place(fenceDrawing(*f, s, highlighted), f->left, f->top, fenceHint(*f));
         break;
     }
 }
@@ -715,31 +755,34 @@ void TCreateZUF::FreeProjectShapes()
 
 void TCreateZUF::DrawGridAndRulers()
 {
-    // The grid shown goes before the next is drawn: a large plan holds a gigabyte.
-    if (grid_)
-        grid_->setPixmap({});
-    const QImage grid = zu::DrawProjectPlan(project_ ? &*project_ : nullptr, Plan{});
-    draw::Bitmap top, left;
-    const draw::PlanProject d = project_ ? planProjectOf(*project_) : draw::PlanProject{};
-    draw::DrawHorizontalRuler(top, project_ ? &d : nullptr, 0);
-    draw::DrawVerticalRuler(left, project_ ? &d : nullptr, 0);
+    const ProjectSettings* p = project_ ? &*project_ : nullptr;
     if (!grid_) {
-        grid_ = scene_->addPixmap({});
+        grid_ = new TPlanSheetItem;
         grid_->setData(0, QStringLiteral("Image1"));
         grid_->setZValue(-1e9);
+        scene_->addItem(grid_);
         topRuler_ = scene_->addPixmap({});
         leftRuler_ = scene_->addPixmap({});
         topRuler_->setZValue(1e9);
         leftRuler_->setZValue(1e9 + 1);
     }
-    grid_->setPixmap(QPixmap::fromImage(grid));
-    topRuler_->setPixmap(QPixmap::fromImage(top.image));
-    leftRuler_->setPixmap(QPixmap::fromImage(left.image));
-    QRectF all = scene_->itemsBoundingRect() | QRectF(0, 0, grid.width(), grid.height());
-    scene_->setSceneRect(QRectF(0, 0, all.right() + 20, all.bottom() + 20));
+    static_cast<TPlanSheetItem*>(grid_)->setPainting(PaintProjectPlan(p, Plan{}));
+    topRuler_->setPixmap(QPixmap::fromImage(HorizontalRulerOf(p)));
+    leftRuler_->setPixmap(QPixmap::fromImage(VerticalRulerOf(p)));
+    fitScene();
     ScrollBox1->horizontalScrollBar()->setValue(0);
     ScrollBox1->verticalScrollBar()->setValue(0);
     placeRulers();
+}
+
+void TCreateZUF::fitScene()
+{
+    if (!grid_)
+        return;
+    QRectF all = grid_->boundingRect();
+    for (const TShapeItem* item : std::as_const(items_))
+        all |= item->sceneBoundingRect();
+    scene_->setSceneRect(QRectF(0, 0, all.right() + 20, all.bottom() + 20));
 }
 
 void TCreateZUF::placeRulers()
@@ -875,6 +918,7 @@ void TCreateZUF::UpdateSpeedInputButtons()
 // Every change of the plan: the rulers back in front, the model emptied, the commands anew.
 void TCreateZUF::afterChange()
 {
+    fitScene();
     placeRulers();
     ClearModelResults();
 }
@@ -1107,13 +1151,9 @@ void TCreateZUF::mnOpenProjClick()
         auto p = store_.project(kod);
         if (!p)
             return pic;
-        pic.plan = zu::DrawProjectPlan(&*p, store_.loadPlan(kod));
-        const draw::PlanProject dp = planProjectOf(*p);
-        draw::Bitmap top, left;
-        draw::DrawHorizontalRuler(top, &dp, 0);
-        draw::DrawVerticalRuler(left, &dp, 0);
-        pic.top = top.image;
-        pic.left = left.image;
+        pic.plan = PaintProjectPlan(&*p, store_.loadPlan(kod));
+        pic.top = HorizontalRulerOf(&*p);
+        pic.left = VerticalRulerOf(&*p);
         return pic;
     }, projectTypes(list));
     if (!run(d) || !d->chosen())
@@ -1186,9 +1226,9 @@ void TCreateZUF::mnSaveAsProjClick()
 }
 
 // --- element commands --------------------------------------------------------------------------
-QImage TCreateZUF::DrawProjectPlan(bool editMode) const
+PlanPainting TCreateZUF::DrawProjectPlan(bool editMode) const
 {
-    return zu::DrawProjectPlan(project_ ? &*project_ : nullptr, plan_, editMode ? selected_ : QString());
+    return PaintProjectPlan(project_ ? &*project_ : nullptr, plan_, editMode ? selected_ : QString());
 }
 
 std::vector<QPointF> TCreateZUF::contourCornersAbsolute(const Contour& c) const { return absoluteCorners(c); }
@@ -1475,7 +1515,7 @@ void TCreateZUF::mnSdvigClick()
     if (!run(d))
         return;
     const auto moves = schemeMoves(plan_, d->dX(), d->dY(), project_->snap);
-    if (const auto why = refuseShift(moves)) {
+    if (const auto why = ShiftRefusal(moves)) {
         msg::error(*why);
         return;
     }
@@ -1595,7 +1635,7 @@ bool TCreateZUF::TestScheme()
         msg::error(fault->message);
     } else {
         TMessageF* d = messageForm();
-        d->setFault(DrawSchemeError(*project_, plan_, *fault, electrodeMode()), fault->message);
+        d->setFault(PaintSchemeError(*project_, plan_, *fault, electrodeMode()), fault->message);
         run(d);
     }
     if (fault->kind != FaultKind::Kontur)
@@ -1648,7 +1688,7 @@ void TCreateZUF::mnViewModelClick()
     const int m = EditM_->text().toInt();
     const double a = electrodeMode() ? num::parseOr(EditA_->text(), 0) : 0;
     TViewModelF* d = viewModelForm();
-    d->setPictures(DrawDevicePicture(*project_, plan_, electrodeMode()), DrawModelPicture(*project_, rootS, m, b, a),
+    d->setPictures(PaintDevicePicture(*project_, plan_, electrodeMode()), PaintModelPicture(*project_, rootS, m, b, a),
                    project_->scale);
     const std::pair<QLineEdit*, QLineEdit*> copies[] = {
         {d->EditLg_, EditLg_}, {d->EditNv_, EditNv_},     {d->EditS_, EditS_},     {d->EditRootS_, EditRootS_},

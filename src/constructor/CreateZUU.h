@@ -4,7 +4,9 @@
 // reduces it to an equivalent grid whose nine values the grid forms take over after OK. Every
 // change is written into the project at once.
 #include "EditorRules.h"
+#include "PlanPainting.h"
 #include "ProjectStore.h"
+#include "ShapePictures.h"
 #include "ZuModelCalc.h"
 #include "ZuPlan.h"
 
@@ -15,6 +17,7 @@
 #include <optional>
 
 class QAction;
+class QGraphicsItem;
 class QGraphicsPixmapItem;
 class QGraphicsRectItem;
 class QGraphicsScene;
@@ -47,20 +50,19 @@ class TVertElFm;
 class TVertEqFm;
 class TViewModelF;
 
-// One element on the plan, named like its record's ShapeName.
+// One element on the plan, named like its record's ShapeName, painted where it is in view.
 class TShapeItem : public QGraphicsObject {
     Q_OBJECT
 public:
     TShapeItem(const QString& name, Kind kind);
     QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
-    void setPicture(const QImage& picture, QPoint corner);
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override;
+    void setDrawing(const ShapeDrawing& drawing, QPoint corner);
     Kind kind() const { return kind_; }
-    QImage picture() const { return picture_; }
 
 private:
     Kind kind_;
-    QImage picture_;
+    ShapeDrawing drawing_;
 };
 
 // What tells the two constructors apart at creation: their tables, captions and help.
@@ -106,7 +108,7 @@ public:
     void UpdateMoveButtons();
     void UpdateSpeedInputButtons();
     void DrawGridAndRulers();
-    QImage DrawProjectPlan(bool editMode) const;
+    PlanPainting DrawProjectPlan(bool editMode) const;
     virtual bool TestScheme();
     EditorState editorState() const;
 
@@ -182,8 +184,6 @@ protected:
     // After every change of the plan.
     virtual void afterChange();
     virtual void showNoProject();
-    // Why a shift of the scheme may not be stored; none lets it through.
-    virtual std::optional<QString> refuseShift(const std::vector<ProjectStore::Move>&) const { return std::nullopt; }
     // The column "Тип ЗУ" of the open dialog (hidden when empty).
     virtual QStringList projectTypes(const std::vector<ProjectSettings>&) { return {}; }
 
@@ -213,6 +213,8 @@ protected:
     void deleteAllOf(Kind kind, bool any);
     void openProject(qint64 kod);
     void placeRulers();
+    // The scene as large as the plan and every element: none lies beyond the scroll bars' reach.
+    void fitScene();
     void blink();
     bool run(QDialog* d);
     bool hasProject() const { return project_.has_value(); }
@@ -241,7 +243,7 @@ protected:
     QHash<QString, QToolButton*> buttons_;
     QHash<Kind, QMenu*> popups_;
     QGraphicsScene* scene_;
-    QGraphicsPixmapItem* grid_ = nullptr;
+    QGraphicsItem* grid_ = nullptr;
     QGraphicsPixmapItem* topRuler_ = nullptr;
     QGraphicsPixmapItem* leftRuler_ = nullptr;
     QGraphicsRectItem* dragFrame_ = nullptr;

@@ -76,6 +76,15 @@ std::vector<QPointF> groupPositions(double x, double y, int n, double dx, double
     return out;
 }
 
+std::optional<QString> ShiftRefusal(const std::vector<ProjectStore::Move>& moves)
+{
+    for (const auto& m : moves)
+        if (m.left < 0 || m.top < 0)
+            return QStringLiteral("Сдвиг схемы заземляющего устройства невозможен: элементы проекта вышли бы за "
+                                  "левый или верхний край плана (координаты X и Y не могут быть отрицательными).");
+    return std::nullopt;
+}
+
 std::vector<Kind> reselectOrder(Kind deleted)
 {
     std::vector<Kind> order{deleted};

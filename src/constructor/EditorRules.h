@@ -37,6 +37,10 @@ std::vector<QPointF> groupPositions(double x, double y, int n, double dx, double
 // Every anchor of the plan moved by (dx, dy) and snapped to the step, in the order contours,
 // objects, conductors, electrodes, fence sections; (0, 0) snaps the scheme to the grid.
 std::vector<ProjectStore::Move> schemeMoves(const Plan& plan, double dx, double dy, double snap);
+// Why a shift may not be stored, in both constructors: an element would land left of or above
+// the plan's origin, where the plan, its pictures and its scroll bars begin, so that nothing
+// would show it or reach it (no field takes a minus, a drag and the move buttons stop at 0).
+std::optional<QString> ShiftRefusal(const std::vector<ProjectStore::Move>& moves);
 
 // The tables tried, in order, for the new selection after deleting an element of `kind`.
 std::vector<Kind> reselectOrder(Kind deleted);

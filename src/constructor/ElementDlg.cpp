@@ -153,7 +153,7 @@ TElementDlg::TElementDlg(QWidget* parent, Kind kind, const QString& name, const 
     rdgOrientClick();
 }
 
-void TElementDlg::setPlan(int scale, double snap, const QImage& plan, const QImage& top, const QImage& left)
+void TElementDlg::setPlan(int scale, double snap, const PlanPainting& plan, const QImage& top, const QImage& left)
 {
     scale_ = scale;
     snap_ = snap;
@@ -253,11 +253,12 @@ void TElementDlg::ClearPreview() { preview_->clearImages(); }
 
 void TElementDlg::drawOne(double x, double y, const QString& label) const
 {
-    auto px = [this](double m) { return draw::MetersToPixels(scale_, m); };
+    const int scale = scale_;
+    auto px = [scale](double m) { return draw::MetersToPixels(scale, m); };
     const ElementInput in = input();
     const int X = px(x), Y = px(y), L = px(in.L);
     const bool along = in.orient == kAlong;
-    // Each member is a picture of its own, so its hint shows on hover.
+    // Each member is a mark of its own, so its hint shows on hover.
     QRect r;
     QString hint;
     switch (kind_) {
@@ -279,39 +280,44 @@ void TElementDlg::drawOne(double x, double y, const QString& label) const
         break;
     case Kind::Region: return;
     }
-    QImage img(r.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter g(&img);
-    g.translate(-r.topLeft());
-    switch (kind_) {
-    case Kind::Object: {
-        g.setPen(QPen(Qt::black, 1));
-        g.setBrush(swatch());
-        const QRect box(X, Y, r.width() - 1, r.height() - 1);
-        if (in.forma == kRectForm)
-            g.drawRect(box);
-        else
-            g.drawEllipse(box);
-        g.drawText(box, Qt::AlignCenter, label);
-        break;
-    }
-    case Kind::GorProv: g.fillRect(r, kAqua); break;
-    case Kind::VertElek: g.drawImage(r.topLeft(), electrodePreview().image); break;
-    case Kind::Ograda: {
-        g.setPen(QPen(kAqua, 3));
-        g.drawLine(X, Y, along ? X + L : X, along ? Y : Y + L);
-        g.setPen(QPen(kAqua, 1));
-        g.setBrush(draw::clWindow());
-        for (int k = 0; k * 1.5 <= in.L; ++k) {
-            const int d = px(k * 1.5);
-            g.drawEllipse(QPoint(along ? X + d : X, along ? Y : Y + d), 3, 3);
+    const Kind kind = kind_;
+    const QColor fill = swatch();
+    const ShapePicture marker = electrodePreview();
+    preview_->addMark(r, hint, [=](QPainter& g) {
+        switch (kind) {
+        case Kind::Object: {
+            g.setPen(QPen(Qt::black, 1));
+            g.setBrush(fill);
+            const QRect box(X, Y, r.width() - 1, r.height() - 1);
+            if (in.forma == kRectForm)
+                g.drawRect(box);
+            else
+                g.drawEllipse(box);
+            g.drawText(box, Qt::AlignCenter, label);
+            break;
         }
-        break;
-    }
-    case Kind::Region: break;
-    }
-    g.end();
-    preview_->addImage(img, r.topLeft(), hint);
+        case Kind::GorProv: g.fillRect(r, kAqua); break;
+        case Kind::VertElek: g.drawImage(r.topLeft(), marker.image); break;
+        case Kind::Ograda: {
+            g.setPen(QPen(kAqua, 3));
+            g.drawLine(X, Y, along ? X + L : X, along ? Y : Y + L);
+            g.setPen(QPen(kAqua, 1));
+            g.setBrush(draw::clWindow());
+            // The posts within what the painter shows: a long section has a hundred thousand.
+            const QRect shown = g.clipBoundingRect().toAlignedRect().adjusted(-4, -4, 4, 4);
+            for (int k = 0; k * 1.5 <= in.L; ++k) {
+                const int d = px(k * 1.5);
+                const QPoint at(along ? X + d : X, along ? Y : Y + d);
+                if (shown.isEmpty() || shown.contains(at))
+                    g.drawEllipse(at, 3, 3);
+                else if (along ? at.x() > shown.right() : at.y() > shown.bottom())
+                    break;
+            }
+            break;
+        }
+        case Kind::Region: break;
+        }
+    });
 }
 
 bool TElementDlg::preview()
@@ -352,6 +358,21 @@ void TElementDlg::rdgOrientClick()
         break;
     case Kind::Region: break;
     }
+}
+
+void TElementDlg::keepValues(QVariantHash& values) const
+{
+    if (shpObjectColor)
+        values.insert(QStringLiteral("shpObjectColor"), swatch());
+}
+
+void TElementDlg::recallValues(const QVariantHash& values)
+{
+    if (!shpObjectColor || !values.contains(QStringLiteral("shpObjectColor")))
+        return;
+    QPalette p = shpObjectColor->palette();
+    p.setColor(QPalette::Window, values.value(QStringLiteral("shpObjectColor")).value<QColor>());
+    shpObjectColor->setPalette(p);
 }
 
 void TElementDlg::showEvent(QShowEvent* e)

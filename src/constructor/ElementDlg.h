@@ -30,7 +30,7 @@ class TElementDlg : public TZuDialog {
     Q_OBJECT
 public:
     // Plan scale and snap step of the project, and the plan picture with its rulers.
-    void setPlan(int scale, double snap, const QImage& plan, const QImage& top, const QImage& left);
+    void setPlan(int scale, double snap, const PlanPainting& plan, const QImage& top, const QImage& left);
     // Adding: the group may be asked for; the fields keep their last values.
     void prepareAdd();
     // Editing: the element's values, no group.
@@ -70,6 +70,9 @@ protected:
                 const QString& countName, const QString& countLabel, const QString& shiftPanel, Names names,
                 const Look& look);
     void showEvent(QShowEvent* e) override;
+    // The object's colour travels with the fields.
+    void keepValues(QVariantHash& values) const override;
+    void recallValues(const QVariantHash& values) override;
 
 private:
     bool checkFields(bool withName);

@@ -53,7 +53,7 @@ TInsVertGF::TInsVertGF(QWidget* parent)
     rdgTipClick();
 }
 
-void TInsVertGF::setInput(const PlacementInput& in, int scale, const QImage& plan, const QImage& top,
+void TInsVertGF::setInput(const PlacementInput& in, int scale, const zu::PlanPainting& plan, const QImage& top,
                           const QImage& left, const QString& length)
 {
     input_ = in;

@@ -15,7 +15,7 @@ public:
     explicit TInsVertGF(QWidget* parent = nullptr);
     // The selected conductor, every conductor and electrode, the snap step; the plan and its
     // rulers for the preview; the length proposed.
-    void setInput(const PlacementInput& in, int scale, const QImage& plan, const QImage& top, const QImage& left,
+    void setInput(const PlacementInput& in, int scale, const zu::PlanPainting& plan, const QImage& top, const QImage& left,
                   const QString& length);
     // Checks the fields, places and reports; false (with its message) when anything is refused.
     bool PlaceElectrodes() override;

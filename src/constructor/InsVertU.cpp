@@ -44,7 +44,7 @@ TInsVertF::TInsVertF(QWidget* parent)
     ruleClick();
 }
 
-void TInsVertF::setInput(const InsVertInput& in, int scale, const QImage& plan, const QImage& top,
+void TInsVertF::setInput(const InsVertInput& in, int scale, const PlanPainting& plan, const QImage& top,
                          const QImage& left, const QString& length)
 {
     input_ = in;

@@ -11,7 +11,7 @@ class TInsVertF : public TPlacementDlg {
     Q_OBJECT
 public:
     explicit TInsVertF(QWidget* parent = nullptr);
-    void setInput(const InsVertInput& in, int scale, const QImage& plan, const QImage& top, const QImage& left,
+    void setInput(const InsVertInput& in, int scale, const PlanPainting& plan, const QImage& top, const QImage& left,
                   const QString& length);
     bool PlaceElectrodes() override;
     void FillCountAndSpacingLists();

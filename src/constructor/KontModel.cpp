@@ -323,13 +323,4 @@ std::optional<SchemeFault> TestScheme(const zu::Plan& plan, DeviceType type)
     return std::nullopt;
 }
 
-std::optional<QString> ShiftRefusal(const std::vector<zu::ProjectStore::Move>& moves)
-{
-    for (const auto& m : moves)
-        if (m.left < 0 || m.top < 0)
-            return QStringLiteral("Сдвиг схемы заземляющего устройства невозможен: элементы проекта вышли бы за "
-                                  "левый или верхний край плана (координаты X и Y не могут быть отрицательными).");
-    return std::nullopt;
-}
-
 }  // namespace kont

@@ -58,8 +58,4 @@ struct SchemeFault {
 
 std::optional<SchemeFault> TestScheme(const zu::Plan& plan, DeviceType type);
 
-// Why a shift may not be stored: an element would land left of or above the plan's origin,
-// where no click reaches it.
-std::optional<QString> ShiftRefusal(const std::vector<zu::ProjectStore::Move>& moves);
-
 }  // namespace kont

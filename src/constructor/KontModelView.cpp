@@ -14,22 +14,27 @@
 
 namespace kont {
 
-QImage DrawKontDevice(const zu::ProjectSettings& p, const zu::Plan& plan)
+zu::PlanPainting PaintKontDevice(const zu::ProjectSettings& p, const zu::Plan& plan)
 {
     // Objects and fence sections take no part in the model.
     zu::Plan device;
     device.contours = plan.contours;
     device.conductors = plan.conductors;
     device.electrodes = plan.electrodes;
-    return zu::DrawDevicePicture(p, device, true);
+    return zu::PaintDevicePicture(p, device, true);
 }
 
-void DrawKontSpacings(QImage& img, const zu::ProjectSettings& p, const zu::Plan& plan, DeviceType type)
+QImage DrawKontDevice(const zu::ProjectSettings& p, const zu::Plan& plan)
 {
-    QPainter g(&img);
-    auto px = [&](double m) { return draw::MetersToPixels(p.scale, m); };
+    return zu::OpaqueImage(PaintKontDevice(p, plan));
+}
+
+namespace {
+void paintKontSpacings(QPainter& g, int scale, const std::vector<Path>& chains)
+{
+    auto px = [scale](double m) { return draw::MetersToPixels(scale, m); };
     const QColor window = QColor(Qt::white);
-    for (const Path& chain : SpacingChains(plan, type)) {
+    for (const Path& chain : chains) {
         g.setPen(QPen(Qt::cyan, 2));
         g.setBrush(Qt::NoBrush);
         for (std::size_t i = 0; i + 1 < chain.size(); ++i)
@@ -51,15 +56,29 @@ void DrawKontSpacings(QImage& img, const zu::ProjectSettings& p, const zu::Plan&
         }
     }
 }
+}  // namespace
+
+void DrawKontSpacings(QImage& img, const zu::ProjectSettings& p, const zu::Plan& plan, DeviceType type)
+{
+    QPainter g(&img);
+    paintKontSpacings(g, p.scale, SpacingChains(plan, type));
+}
+
+zu::PlanPainting PaintKontSpacings(const zu::ProjectSettings& p, const zu::Plan& plan, DeviceType type)
+{
+    const zu::PlanPainting device = PaintKontDevice(p, plan);
+    const std::vector<Path> chains = SpacingChains(plan, type);
+    const int scale = p.scale;
+    return device.under(zu::PlanPainting(device.size(), [scale, chains](QPainter& g, const QRect&) {
+        paintKontSpacings(g, scale, chains);
+    }));
+}
 
 void TCreateKontF::mnKontViewModelClick()
 {
     if (!project_ || EditA_->text().isEmpty()) return;
-    QImage img = DrawKontDevice(*project_, plan_);
-    const QImage device = img;
-    DrawKontSpacings(img, *project_, plan_, deviceType());
     zu::TViewModelF* d = viewModelForm();
-    d->setPictures(device, img, project_->scale);
+    d->setPictures(PaintKontDevice(*project_, plan_), PaintKontSpacings(*project_, plan_, deviceType()), project_->scale);
     d->lblScale->setText(QStringLiteral("1 : ") + DBEditScale->text());
     const std::pair<QLineEdit*, QLineEdit*> copies[] = {
         {d->EditLg_, EditLg_}, {d->EditNv_, EditNv_}, {d->EditLv_sr_, EditLv_sr_}, {d->EditLgm_, EditLgm_}, {d->EditA_, EditA_}};

@@ -1,5 +1,5 @@
-// The constructor's "Справочники" menu: the auxiliary calculation in the multi-layer standard
-// device form, the utilisation-coefficient tables and the bill of materials.
+// The constructor's "Справочники" menu (the utilisation-coefficient tables, the auxiliary
+// calculation in the multi-layer standard device form) and the project's bill of materials.
 #include "CreateKontU.h"
 
 #include "FormRegistry.h"
@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -63,12 +64,20 @@ void kontAuxSection(TfrmSech* to, const TfrmSech* from)
 void TCreateKontF::buildReferenceMenu()
 {
     QMenu* m = menuBar_->addMenu(QStringLiteral("Справочники"));
-    addCommand(m, QStringLiteral("N21"), QStringLiteral("Вспомогательный расчет..."),
-               QStringLiteral("Расчет стандартного заземляющего устройства по модели проекта"), [this] { N21Click(); });
+    m->setToolTipsVisible(true);
     addCommand(m, QStringLiteral("mnKI"), QStringLiteral("Коэффициенты использования..."),
-               QStringLiteral("Таблицы коэффициентов использования"), [this] { run(TKIForm::instance()); });
-    addCommand(m, QStringLiteral("mnSpecMat"), QStringLiteral("Спецификация материалов..."),
-               QStringLiteral("Просмотр спецификации материалов"), [this] { mnSpecMatClick(); });
+               QStringLiteral("Коэффициенты использования вертикальных электродов и горизонтального проводника"),
+               [this] { run(TKIForm::instance()); });
+    // The hint cites what the standard device's method rests on.
+    addCommand(m, QStringLiteral("N21"), QStringLiteral("Вспомогательный расчет..."),
+               QStringLiteral("Расчет по методикам: Долин П.А. Справочник по технике безопасности (1982); "
+                              "РД 153-34.3-35.125-99"),
+               [this] { N21Click(); });
+    // The bill of materials is the project's, beside its model and report.
+    QAction* materials = addCommand(projectMenu_, QStringLiteral("mnSpecMat"), QStringLiteral("Спецификация материалов..."),
+                                    QStringLiteral("Просмотр спецификации материалов"), [this] { mnSpecMatClick(); });
+    projectMenu_->removeAction(materials);
+    projectMenu_->insertAction(menuItem(QStringLiteral("mnWordReport")), materials);
 }
 
 void TCreateKontF::mnSpecMatClick()

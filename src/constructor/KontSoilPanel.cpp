@@ -298,6 +298,8 @@ void TCreateKontF::afterSoilInput(bool autoIncH)
 
 void TCreateKontF::btnAddClick()
 {
+    // A layer belongs to a project: without one it would be gone at the next opening.
+    if (!project_) return;
     const auto layer = layerDialog ? layerDialog() : kontShowLayerDialog([this](QDialog* d) { return run(d); });
     if (!layer) return;
     SoilTable t = soilTable();
@@ -389,7 +391,7 @@ void TCreateKontF::UpdateLayerButtons()
     for (QToolButton* b : {btnEdit, btnDelete, btnInsert, btnIncH}) b->setEnabled(filled);
     btnUp->setEnabled(n >= 3 && r > 1);
     btnDown->setEnabled(n >= 3 && r >= 1 && r < n - 1);
-    btnAdd->setEnabled(true);
+    btnAdd->setEnabled(project_.has_value());
 }
 
 // --- the soil refresh --------------------------------------------------------------------------

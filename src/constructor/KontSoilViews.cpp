@@ -57,7 +57,7 @@ std::optional<QImage> DrawKontRodSections(const KontRodSections& in, QString& mi
         }
         const int x = joined.width() + 10;
         joined.setSize(x + p.width(), std::max(joined.height(), p.height()));
-        draw::copyRect(joined, x, 0, x + p.width(), p.height(), p.image, 0, 0, p.width(), p.height());
+        draw::copyRect(joined, x, 0, x + p.width(), p.height(), p, 0, 0, p.width(), p.height());
     }
     if (joined.image.isNull()) {
         missing = QStringLiteral("В проекте нет вертикальных электродов.");

@@ -4,7 +4,6 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -25,7 +24,7 @@ TMessageF::TMessageF(QWidget* parent)
     l->addWidget(bold(QStringLiteral("Схема заземляющего устройства.")));
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("ScrollBox1"));
-    ImageZU = new QLabel;
+    ImageZU = new TPaintedImage;
     ImageZU->setObjectName(QStringLiteral("ImageZU"));
     scroll->setWidget(ImageZU);
     l->addWidget(scroll, 1);
@@ -51,10 +50,9 @@ TMessageF::TMessageF(QWidget* parent)
     resize(760, 620);
 }
 
-void TMessageF::setFault(const QImage& picture, const QString& text)
+void TMessageF::setFault(const PlanPainting& picture, const QString& text)
 {
-    ImageZU->setPixmap(QPixmap::fromImage(picture));
-    ImageZU->resize(picture.size());
+    ImageZU->setPainting(picture);
     Memo1->setPlainText(text);
 }
 

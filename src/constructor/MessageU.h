@@ -10,9 +10,9 @@ class TMessageF : public TZuDialog {
     Q_OBJECT
 public:
     explicit TMessageF(QWidget* parent = nullptr);
-    void setFault(const QImage& picture, const QString& text);
+    void setFault(const PlanPainting& picture, const QString& text);
 
-    QLabel* ImageZU;
+    TPaintedImage* ImageZU;
     QPlainTextEdit* Memo1;
 };
 

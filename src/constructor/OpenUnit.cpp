@@ -172,10 +172,10 @@ void TOpenForm::DrawPreview()
 
 void TOpenForm::blank()
 {
-    QImage plan(200, 200, QImage::Format_RGB32), top(200, 20, QImage::Format_RGB32), left(20, 200, QImage::Format_RGB32);
-    for (QImage* i : {&plan, &top, &left})
+    QImage top(200, 20, QImage::Format_RGB32), left(20, 200, QImage::Format_RGB32);
+    for (QImage* i : {&top, &left})
         i->fill(draw::clBtnFace());
-    preview_->setPlan(plan, top, left);
+    preview_->setPlan(PlainPainting(QSize(200, 200), draw::clBtnFace()), top, left);
 }
 
 }  // namespace zu

@@ -20,7 +20,8 @@ public:
 
     // The plan of a project with its two rulers.
     struct Picture {
-        QImage plan, top, left;
+        PlanPainting plan;
+        QImage top, left;
     };
     using Preview = std::function<Picture(qint64 kod)>;
     // The projects in order; `types` fills the column "Тип ЗУ" (shown only when given).

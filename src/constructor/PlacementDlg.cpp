@@ -124,7 +124,7 @@ void TPlacementDlg::addCountRow(QWidget* field, int minimum, int maximum)
                        row);
 }
 
-void TPlacementDlg::setPlan(int scale, const QImage& plan, const QImage& top, const QImage& left, const QString& length)
+void TPlacementDlg::setPlan(int scale, const PlanPainting& plan, const QImage& top, const QImage& left, const QString& length)
 {
     scale_ = scale;
     preview_->setPlan(plan, top, left);

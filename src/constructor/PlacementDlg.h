@@ -43,7 +43,7 @@ protected:
                   QWidget* above = nullptr);
     // The count field with its spin button (steps of 1 within minimum .. maximum).
     void addCountRow(QWidget* field, int minimum, int maximum);
-    void setPlan(int scale, const QImage& plan, const QImage& top, const QImage& left, const QString& length);
+    void setPlan(int scale, const PlanPainting& plan, const QImage& top, const QImage& left, const QString& length);
     // The new electrodes (position and length) after a successful PlaceElectrodes.
     virtual std::vector<std::pair<QPointF, double>> placed() const = 0;
     // The proposed counts or spacings for the present length.

@@ -34,6 +34,17 @@ const QStringList kScales{"25", "50", "75", "100", "125", "150", "200", "250", "
 const QStringList kSnaps{"0,01", "0,05", "0,1", "0,25", "0,5", "1"};
 // How long the automatic preview waits for the next key: a burst of typing draws once.
 constexpr int kAutoPreviewWaitMs = 250;
+
+// The column of the fields and the buttons: as narrow as its fields allow, whatever room the
+// preview beside it takes or gives back, so that nothing in it moves as the preview changes.
+class TProjFieldsColumn : public QWidget {
+public:
+    explicit TProjFieldsColumn(QWidget* parent) : QWidget(parent)
+    {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+};
 }  // namespace
 
 TProjForm::TProjForm(QWidget* parent) : TProjForm(parent, QStringLiteral("ProjForm"), 818) {}
@@ -42,7 +53,9 @@ TProjForm::TProjForm(QWidget* parent, const QString& name, int helpContext)
     : TZuDialog(parent, name, QStringLiteral("Параметры проекта."), helpContext)
 {
     auto* main = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
+    auto* fields = new TProjFieldsColumn(this);
+    auto* left = new QVBoxLayout(fields);
+    left->setContentsMargins(0, 0, 0, 0);
     auto* form = new QFormLayout;
     EditName = new QLineEdit(this);
     EditName->setObjectName(QStringLiteral("EditName"));
@@ -102,7 +115,7 @@ TProjForm::TProjForm(QWidget* parent, const QString& name, int helpContext)
     left->addLayout(extra_);
     left->addStretch(1);
     addButtons(left);
-    main->addLayout(left);
+    main->addWidget(fields);
 
     auto* right = new QGroupBox(QStringLiteral(" Предварительный просмотр сетки плана "), this);
     auto* r = new QVBoxLayout(right);
@@ -248,21 +261,15 @@ void TProjForm::DrawPreview()
         return;
     }
     const ProjectSettings p = settings();
-    const QImage grid = DrawProjectPlan(&p, Plan{}, {}, preview_->takePlan());
-    const draw::PlanProject d = planProjectOf(p);
-    draw::Bitmap top, left;
-    draw::DrawHorizontalRuler(top, &d, 0);
-    draw::DrawVerticalRuler(left, &d, 0);
-    preview_->setPlan(grid, top.image, left.image);
+    preview_->setPlan(PaintProjectPlan(&p, Plan{}), HorizontalRulerOf(&p), VerticalRulerOf(&p));
 }
 
 void TProjForm::ClearPreview()
 {
-    QImage plan(200, 200, QImage::Format_RGB32), top(200, 20, QImage::Format_RGB32), left(20, 200, QImage::Format_RGB32);
-    plan.fill(draw::clWindow());
+    QImage top(200, 20, QImage::Format_RGB32), left(20, 200, QImage::Format_RGB32);
     top.fill(draw::clBtnFace());
     left.fill(draw::clBtnFace());
-    preview_->setPlan(plan, top, left);
+    preview_->setPlan(PlainPainting(QSize(200, 200), draw::clWindow()), top, left);
 }
 
 void TProjForm::UpdateViewButton()
@@ -293,10 +300,9 @@ void TProjForm::showEvent(QShowEvent* e)
 void TProjForm::hideEvent(QHideEvent* e)
 {
     TZuDialog::hideEvent(e);
-    // The constructor keeps the dialog for the next project: a large plan's gigabyte goes with
-    // it closing (showing it again draws the plan afresh).
+    // The constructor keeps the dialog for the next project: a draw that waited goes with it
+    // closing (showing it again draws the plan afresh).
     autoPreview_->cancel();
-    preview_->takePlan();
 }
 
 }  // namespace zu

@@ -212,7 +212,7 @@ TRegionFm::TRegionFm(QWidget* parent)
     applyForma();
 }
 
-void TRegionFm::setPlan(int scale, double snap, const QImage& plan, const QImage& top, const QImage& left)
+void TRegionFm::setPlan(int scale, double snap, const PlanPainting& plan, const QImage& top, const QImage& left)
 {
     scale_ = scale;
     snap_ = snap;
@@ -283,12 +283,8 @@ void TRegionFm::ClearContourLayer() { preview_->setLayer({}); }
 namespace {
 void aquaPen(QPainter& g) { g.setPen(QPen(QColor(0, 255, 255), 4)); }
 
-// The layer over the plan grows to hold what is drawn beyond it, up to the largest bitmap: a
-// contour a million metres away would ask an image of gigabytes, which is never made.
-QSize layerSize(const QImage& plan, QSize reach)
-{
-    return plan.size().expandedTo(reach.boundedTo(QSize(draw::kMaxBitmapSide, draw::kMaxBitmapSide)));
-}
+// The layer over the plan: as large as the plan, or as what is drawn beyond it.
+QSize regionLayerSize(const PlanPainting& plan, QSize reach) { return plan.size().expandedTo(reach); }
 }  // namespace
 
 void TRegionFm::btnPreviewClick()
@@ -300,14 +296,12 @@ void TRegionFm::btnPreviewClick()
         return;
     auto px = [this](const QLineEdit* e) { return draw::MetersToPixels(scale_, num::parseOr(e->text(), 0)); };
     const QRect r(px(EditX), px(EditY), px(EditL), px(EditS));
-    const QImage plan = preview_->plan();
-    QImage layer(layerSize(plan, QSize(r.right() + 4, r.bottom() + 4)), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    QPainter g(&layer);
-    aquaPen(g);
-    g.drawRect(r);
-    g.end();
-    preview_->setLayer(layer);
+    preview_->setLayer(PlanPainting(regionLayerSize(preview_->plan(), QSize(r.right() + 4, r.bottom() + 4)),
+                                    [r](QPainter& g, const QRect&) {
+                                        aquaPen(g);
+                                        g.setBrush(Qt::NoBrush);
+                                        g.drawRect(r);
+                                    }));
 }
 
 void TRegionFm::DrawContour()
@@ -324,22 +318,22 @@ void TRegionFm::DrawContour()
     if (pts.empty())
         return;
     QSize reach;
-    for (const QPoint& p : pts)
-        reach = reach.expandedTo(QSize(p.x() + 6, p.y() + 6));
-    QImage layer(layerSize(preview_->plan(), reach), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    QPainter g(&layer);
-    aquaPen(g);
     QPolygon poly;
-    for (const QPoint& p : pts)
+    for (const QPoint& p : pts) {
+        reach = reach.expandedTo(QSize(p.x() + 6, p.y() + 6));
         poly << p;
-    g.drawPolygon(poly);
-    g.setPen(QPen(QColor(128, 128, 128), 1));
-    g.setBrush(draw::clWindow());
-    for (const QPoint& p : pts)
-        g.drawEllipse(QRect(p.x() - 4, p.y() - 4, 8, 8));
-    g.end();
-    preview_->setLayer(layer);
+    }
+    preview_->setLayer(PlanPainting(regionLayerSize(preview_->plan(), reach), [poly](QPainter& g, const QRect& area) {
+        aquaPen(g);
+        g.setBrush(Qt::NoBrush);
+        g.drawPolygon(poly);
+        g.setPen(QPen(QColor(128, 128, 128), 1));
+        g.setBrush(draw::clWindow());
+        const QRect reachable = area.adjusted(-5, -5, 5, 5);
+        for (const QPoint& p : poly)
+            if (reachable.contains(p))
+                g.drawEllipse(QRect(p.x() - 4, p.y() - 4, 8, 8));
+    }));
 }
 
 namespace {
@@ -680,21 +674,14 @@ void TRegionFm::dragTo(QPoint at)
     // The dotted frame of the marker follows the pointer until the release.
     const QRect frame = QRect(draw::MetersToPixels(scale_, x) - 4, draw::MetersToPixels(scale_, y) - 4, 8, 8)
                             .translated(at - dragFrom_);
-    QImage layer = dragBase_.isNull() ? emptyLayer(preview_->plan()) : dragBase_;
-    if (const QSize size = layerSize(layer, QSize(frame.right() + 2, frame.bottom() + 2)); size != layer.size()) {
-        QImage big(size, layer.format());
-        big.fill(Qt::transparent);
-        QPainter b(&big);
-        b.drawImage(0, 0, layer);
-        b.end();
-        layer = big;
-    }
-    QPainter g(&layer);
-    g.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    g.setBrush(Qt::NoBrush);
-    g.drawRect(frame);
-    g.end();
-    preview_->setLayer(layer);
+    const PlanPainting base = dragBase_;
+    const QSize size = regionLayerSize(preview_->plan(), QSize(frame.right() + 2, frame.bottom() + 2)).expandedTo(base.size());
+    preview_->setLayer(PlanPainting(size, [base, frame](QPainter& g, const QRect& area) {
+        base.paint(g, area);
+        g.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        g.setBrush(Qt::NoBrush);
+        g.drawRect(frame);
+    }));
 }
 
 void TRegionFm::endDrag(QPoint at)
@@ -767,6 +754,13 @@ bool TRegionFm::eventFilter(QObject* watched, QEvent* e)
         return true;
     }
     return TZuDialog::eventFilter(watched, e);
+}
+
+void TRegionFm::keepValues(QVariantHash& values) const { values.insert(QStringLiteral("RegionForma"), RegionForma); }
+
+void TRegionFm::recallValues(const QVariantHash& values)
+{
+    RegionForma = values.value(QStringLiteral("RegionForma"), RegionForma).toInt();
 }
 
 void TRegionFm::showEvent(QShowEvent* e)

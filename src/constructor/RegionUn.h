@@ -21,7 +21,7 @@ public:
 
     // Set by the caller before every showing: the contour type applied on showing.
     int RegionForma = 0;
-    void setPlan(int scale, double snap, const QImage& plan, const QImage& top, const QImage& left);
+    void setPlan(int scale, double snap, const PlanPainting& plan, const QImage& top, const QImage& left);
     // Both tables to one empty row, the start point emptied.
     void clearTables();
     void setVertexRows(const TableRows& rows);
@@ -67,6 +67,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // The form the dialog opens on travels with its fields.
+    void keepValues(QVariantHash& values) const override;
+    void recallValues(const QVariantHash& values) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -77,7 +80,7 @@ private:
     double snapped(int pixels) const;
     int dragRow_ = -1;
     QPoint dragFrom_;
-    QImage dragBase_;
+    PlanPainting dragBase_;
     void rowCommand(const QString& name);
     void pageChanged(int page);
     void autoDraw();

@@ -1,9 +1,11 @@
 #include "ViewModelU.h"
 
 #include "Canvas.h"
+#include "PlanPicture.h"
 #include "HelpWindow.h"
 #include "PictureSave.h"
 #include "ProgramFolders.h"
+#include "SchemeBase.h"
 #include "WordReport.h"
 
 #include <QBoxLayout>
@@ -13,7 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPixmap>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -38,7 +40,7 @@ TViewModelF::TViewModelF(QWidget* parent)
     auto* l = new QVBoxLayout(this);
     auto* split = new QSplitter(this);
     split->setObjectName(QStringLiteral("CenterSplitter"));
-    auto side = [&](const QString& panel, const QString& title, const QString& scrollName, QLabel*& image,
+    auto side = [&](const QString& panel, const QString& title, const QString& scrollName, TPaintedImage*& image,
                     const QString& imageName, const QString& frame) {
         auto* w = new QWidget(split);
         w->setObjectName(panel);
@@ -47,7 +49,7 @@ TViewModelF::TViewModelF(QWidget* parent)
         v->addWidget(new QLabel(title, w));
         auto* scroll = new QScrollArea(w);
         scroll->setObjectName(scrollName);
-        image = new QLabel;
+        image = new TPaintedImage;
         image->setObjectName(imageName);
         image->setContextMenuPolicy(Qt::CustomContextMenu);
         scroll->setWidget(image);
@@ -100,8 +102,8 @@ TViewModelF::TViewModelF(QWidget* parent)
     connect(exportButton, &QPushButton::clicked, this, [this] { btnExportClick(); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpButton, &QPushButton::clicked, this, [this] { help::showContext(helpContext()); });
-    for (QLabel* image : {ImageZU, ImageModel})
-        connect(image, &QLabel::customContextMenuRequested, this, [this, image](const QPoint& at) {
+    for (TPaintedImage* image : {ImageZU, ImageModel})
+        connect(image, &QWidget::customContextMenuRequested, this, [this, image](const QPoint& at) {
             QMenu menu(this);
             QAction* save = menu.addAction(QStringLiteral("Сохранить..."));
             save->setObjectName(QStringLiteral("popSave"));
@@ -117,27 +119,29 @@ TViewModelF::TViewModelF(QWidget* parent)
     resize(1000, 680);
 }
 
-void TViewModelF::setPictures(const QImage& device, const QImage& model, int scale)
+void TViewModelF::setPictures(const PlanPainting& device, const PlanPainting& model, int scale)
 {
     device_ = device;
     model_ = model;
-    ImageZU->setPixmap(QPixmap::fromImage(device));
-    ImageZU->resize(device.size());
-    ImageModel->setPixmap(QPixmap::fromImage(model));
-    ImageModel->resize(model.size());
+    ImageZU->setPainting(device);
+    ImageModel->setPainting(model);
     lblScale->setText(QStringLiteral("1 : ") + QString::number(scale));
 }
 
-void TViewModelF::savePicture(const QImage& image)
+void TViewModelF::savePicture(const PlanPainting& picture)
 {
-    picture::saveWithDialog(this, ModelPictureDir(), image);
+    const QRect whole(QPoint(0, 0), picture.size());
+    picture::saveWithDialog(this, ModelPictureDir(), picture.size(), [picture, whole](QPainter& g) {
+        g.fillRect(whole, draw::clWindow());
+        picture.paint(g, whole);
+    });
 }
 
 namespace {
-void insertImage(const QImage& image, ReportWriter& word, int& counter)
+void insertImage(const PlanPainting& picture, ReportWriter& word, int& counter)
 {
     draw::Bitmap bm;
-    bm.image = image;
+    bm.image = OpaqueImage(picture);
     WordInsertFormulaBitmap(bm, word, counter);
 }
 }  // namespace

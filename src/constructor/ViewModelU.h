@@ -12,22 +12,22 @@ class TViewModelF : public TZuDialog {
     Q_OBJECT
 public:
     explicit TViewModelF(QWidget* parent = nullptr);
-    void setPictures(const QImage& device, const QImage& model, int scale);
+    void setPictures(const PlanPainting& device, const PlanPainting& model, int scale);
     // The report of both pictures and their values into the report document.
     void btnExportClick();
-    // Saves one picture through the save dialog, starting in the pictures folder.
-    void savePicture(const QImage& image);
+    // Saves one picture, drawn whole, through the save dialog, starting in the pictures folder.
+    void savePicture(const PlanPainting& picture);
     void exportPicture(bool device);
 
-    QLabel* ImageZU;
-    QLabel* ImageModel;
+    TPaintedImage* ImageZU;
+    TPaintedImage* ImageModel;
     QLabel* lblScale;
     QLabel* lblLgm_;
     QLineEdit *EditLg_, *EditS_, *EditNv_, *EditLv_sr_, *EditRootS_, *EditM_, *EditB_, *EditLgm_, *EditA_;
     QLabel *lblNv_, *lblLv_sr_, *lblA_, *lblS_, *lblRootS_, *lblM_, *lblB_;
 
 private:
-    QImage device_, model_;
+    PlanPainting device_, model_;
 };
 
 // The starting folder of the picture save dialog (folders::picturesDir).

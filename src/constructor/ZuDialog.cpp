@@ -1,5 +1,6 @@
 #include "ZuDialog.h"
 
+#include "DialogMemory.h"
 #include "FieldChecks.h"
 #include "HelpWindow.h"
 #include "ScreenFit.h"
@@ -7,11 +8,13 @@
 
 #include <QBoxLayout>
 #include <QFormLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolTip>
 
 namespace zu {
 
@@ -27,6 +30,39 @@ void TZuDialog::accept()
 {
     if (CloseQuery())
         QDialog::accept();
+}
+
+namespace {
+struct DialogUse {
+    quint64 serial = 0;
+    QVariantHash values;
+};
+// The last use of each shared dialog, by its name, whichever constructor's copy it was.
+QHash<QString, DialogUse>& lastUses()
+{
+    static QHash<QString, DialogUse> uses;
+    return uses;
+}
+}  // namespace
+
+void TZuDialog::done(int result)
+{
+    static quint64 serial = 0;
+    DialogUse use{++serial, DialogValues(this)};
+    keepValues(use.values);
+    use_ = use.serial;
+    lastUses().insert(objectName(), use);
+    QDialog::done(result);
+}
+
+void TZuDialog::recallLastUse()
+{
+    const auto last = lastUses().constFind(objectName());
+    if (last == lastUses().constEnd() || last->serial == use_)
+        return;
+    use_ = last->serial;
+    SetDialogValues(this, last->values);
+    recallValues(last->values);
 }
 
 void TZuDialog::addButtons(QBoxLayout* layout, const QString& okText)
@@ -60,83 +96,108 @@ QLineEdit* TZuDialog::numberEdit(QWidget* parent, const QString& name, const QSt
     return e;
 }
 
-TPlanPreview::TPlanPreview(QWidget* parent, const QString& name) : QScrollArea(parent)
+TPlanPreview::TPlanPreview(QWidget* parent, const QString& name)
+    : QScrollArea(parent), marks_(std::make_shared<QList<PreviewMark>>())
 {
     setObjectName(name);
     setMinimumSize(300, 240);
     sheet_ = new QWidget;
-    Image1 = new QLabel(sheet_);
+    Image1 = new TPaintedImage(sheet_);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Layer = new QLabel(sheet_);
+    Layer = new TPaintedImage(sheet_);
     Layer->setObjectName(QStringLiteral("ImageKontur"));
     Layer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Marks = new TPaintedImage(sheet_);
+    Marks->setObjectName(QStringLiteral("ImagePreview"));
+    Marks->setAttribute(Qt::WA_TransparentForMouseEvents);
     TopImage = new QLabel(sheet_);
     TopImage->setObjectName(QStringLiteral("TopImage"));
     LeftImage = new QLabel(sheet_);
     LeftImage->setObjectName(QStringLiteral("LeftImage"));
     setWidget(sheet_);
+    sheet_->installEventFilter(this);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TPlanPreview::pinRulers);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TPlanPreview::pinRulers);
 }
 
-void TPlanPreview::setPlan(const QImage& plan, const QImage& top, const QImage& left)
+void TPlanPreview::setPlan(const PlanPainting& plan, const QImage& top, const QImage& left)
 {
-    plan_ = plan;
-    Image1->setPixmap(QPixmap::fromImage(plan));
-    Image1->resize(plan.size());
+    Image1->setPainting(plan);
     TopImage->setPixmap(QPixmap::fromImage(top));
     TopImage->resize(top.size());
     LeftImage->setPixmap(QPixmap::fromImage(left));
     LeftImage->resize(left.size());
-    sheet_->resize(std::max(plan.width(), top.width()), std::max(plan.height(), left.height()));
+    Layer->setPainting({});
+    fitSheet();
     // The plan whole with its rulers where the screen has the room ("45" read "4", "50" was gone).
     WidenToShowWhole(this, sheet_->width());
-    setLayer({});
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
     pinRulers();
 }
 
-QImage TPlanPreview::takePlan()
+void TPlanPreview::setLayer(const PlanPainting& layer)
 {
-    Image1->setPixmap(QPixmap());
-    QImage plan = std::move(plan_);
-    plan_ = QImage();
-    return plan;
-}
-
-void TPlanPreview::setLayer(const QImage& layer)
-{
-    layer_ = layer;
-    Layer->setPixmap(layer.isNull() ? QPixmap() : QPixmap::fromImage(layer));
-    Layer->resize(layer.isNull() ? QSize(0, 0) : layer.size());
-    if (!layer.isNull())
-        sheet_->resize(std::max(sheet_->width(), layer.width()), std::max(sheet_->height(), layer.height()));
+    Layer->setPainting(layer);
+    fitSheet();
     pinRulers();
 }
 
-QLabel* TPlanPreview::addImage(const QImage& image, QPoint planPos, const QString& hint)
+void TPlanPreview::fitSheet()
 {
-    auto* l = new QLabel(sheet_);
-    l->setObjectName(QStringLiteral("Preview%1").arg(images_.size() + 1));
-    l->setPixmap(QPixmap::fromImage(image));
-    l->setGeometry(QRect(planPos, image.size()));
-    l->setToolTip(hint);
-    l->show();
-    images_ << l;
-    sheet_->resize(std::max(sheet_->width(), l->geometry().right() + 1),
-                   std::max(sheet_->height(), l->geometry().bottom() + 1));
+    QSize size = Image1->size().expandedTo(TopImage->size()).expandedTo(LeftImage->size()).expandedTo(Layer->size());
+    QRect marked;
+    for (const PreviewMark& m : std::as_const(*marks_))
+        marked |= m.rect;
+    size = size.expandedTo(QSize(marked.right() + 1, marked.bottom() + 1));
+    const std::shared_ptr<const QList<PreviewMark>> marks = marks_;  // the list as it stands when painted
+    Marks->setPainting(marks_->isEmpty() ? PlanPainting()
+                                         : PlanPainting(QSize(marked.right() + 1, marked.bottom() + 1),
+                                                        [marks](QPainter& g, const QRect& area) {
+                                                            for (const PreviewMark& m : *marks)
+                                                                if (m.rect.intersects(area)) {
+                                                                    g.save();
+                                                                    g.setClipRect(m.rect, Qt::IntersectClip);
+                                                                    m.paint(g);
+                                                                    g.restore();
+                                                                }
+                                                        }));
+    sheet_->resize(size);
+}
+
+void TPlanPreview::addMark(const QRect& rect, const QString& hint, std::function<void(QPainter&)> paint)
+{
+    marks_->append({rect, hint, std::move(paint)});
+    fitSheet();
     pinRulers();
-    return l;
+}
+
+void TPlanPreview::addImage(const QImage& image, QPoint planPos, const QString& hint)
+{
+    addMark(QRect(planPos, image.size()), hint, [image, planPos](QPainter& g) { g.drawImage(planPos, image); });
 }
 
 void TPlanPreview::clearImages()
 {
-    qDeleteAll(images_);
-    images_.clear();
+    if (marks_->isEmpty())
+        return;
+    marks_->clear();
+    fitSheet();
 }
 
-QList<QLabel*> TPlanPreview::images() const { return images_; }
+bool TPlanPreview::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == sheet_ && e->type() == QEvent::ToolTip) {
+        const auto* h = static_cast<QHelpEvent*>(e);
+        // The mark on top (the last added) under the pointer.
+        for (auto m = marks_->crbegin(); m != marks_->crend(); ++m)
+            if (m->rect.contains(h->pos()) && !m->hint.isEmpty()) {
+                QToolTip::showText(h->globalPos(), m->hint, sheet_, m->rect);
+                return true;
+            }
+    }
+    return QScrollArea::eventFilter(watched, e);
+}
 
 QPoint TPlanPreview::scrollOffset() const { return {horizontalScrollBar()->value(), verticalScrollBar()->value()}; }
 
@@ -195,13 +256,6 @@ QWidget* withSpins(QWidget* field, const QString& prefix, SpinDown down, std::in
     }
     l->addStretch(1);
     return row;
-}
-
-QImage emptyLayer(const QImage& plan)
-{
-    QImage l(plan.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    l.fill(Qt::transparent);
-    return l;
 }
 
 }  // namespace zu

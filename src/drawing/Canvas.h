@@ -9,8 +9,13 @@
 #include <QPoint>
 #include <QString>
 #include <QVector>
+#include <memory>
 
 namespace draw {
+
+namespace vec {
+struct Drawing;
+}
 
 enum class PenStyle { Solid, Dot };
 enum class BrushStyle { Solid, Clear };
@@ -38,6 +43,10 @@ struct Bitmap {
     // to draw the next picture of that size on it instead of a new one.
     bool keepsCanvas = false;
     QImage keptCanvas;
+    // The drawing as vectors (CanvasVectors.h), standing for the image while the image is the
+    // one of `vectorsKey`: a routine that sets pixels past the canvas leaves the pixels alone.
+    std::shared_ptr<vec::Drawing> vectors;
+    qint64 vectorsKey = 0;
 
     Bitmap() = default;
     Bitmap(int width, int height, int scale = 1);
@@ -50,6 +59,9 @@ struct Bitmap {
     QColor pixel(int x, int y) const;
     // The image with its pixel ratio set, for a document to place at the layout size.
     QImage printImage() const;
+
+private:
+    void resizeImage(int width, int height);
 };
 
 // The largest side a scheme bitmap may take; wilder sizes are cut to it.
@@ -77,6 +89,9 @@ void floodFillSurface(Bitmap& bm, int x, int y);
 // destination rectangle, stretching by the difference; the source may be the destination.
 void copyRect(Bitmap& dst, int x1, int y1, int x2, int y2,
               const QImage& src, int sx1, int sy1, int sx2, int sy2);
+// The same from another bitmap, in its layout pixels: its drawing goes in as vectors where it has them.
+void copyRect(Bitmap& dst, int x1, int y1, int x2, int y2,
+              const Bitmap& src, int sx1, int sy1, int sx2, int sy2);
 // Text with its top left at (x, y) on the brush colour (transparent with a clear brush).
 void textOut(Bitmap& bm, int x, int y, const QString& text);
 

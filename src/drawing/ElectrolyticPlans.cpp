@@ -36,13 +36,13 @@ void bedLabel(Bitmap& bm, const QString& resistivityText, int x0, int bottom, in
     bm.canvas.penColor = Qt::black;
     if (halfBed < w + 8) {
         copyRect(bm, x0 - halfBed - w - 7, bottom - h - 5, x0 - halfBed - 7, bottom - 5,
-                 label.image, 0, 0, w, h);
+                 label, 0, 0, w, h);
         const int leadX = x0 - halfInner - (halfBed - halfInner) / 2 - 2;
         line(bm, leadX, bottom - 5, x0 - halfBed - 6, bottom - 5);
         line(bm, x0 - halfBed - 6, bottom - 5, x0 - halfBed - 6, bottom - h - 7);
     } else {
         copyRect(bm, insideX - w / 2, bottom - h - 5, insideX - w / 2 + w, bottom - 5,
-                 label.image, 0, 0, w, h);
+                 label, 0, 0, w, h);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "GridCore.h"
 
+#include "CanvasVectors.h"
 #include "SchemeBase.h"
 
 #include <QPainter>
@@ -67,12 +68,21 @@ void drawCircleCap(Bitmap& bm, int nx, int ny, int r, const std::vector<QRect>& 
         if (s.intersects(near))
             covered.addRect(QRectF(s));
     allowed = allowed.subtracted(covered);
-    QPainter p(&bm.image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setClipPath(allowed);
-    p.setPen(QPen(Qt::black, 0));
-    p.setBrush(filler);
-    p.drawEllipse(QRect(nx - r, ny - r, 2 * r, 2 * r));
+    const bool held = vectorsHeld(bm);
+    {
+        QPainter p(&bm.image);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setClipPath(allowed);
+        p.setPen(QPen(Qt::black, 0));
+        p.setBrush(filler);
+        p.drawEllipse(QRect(nx - r, ny - r, 2 * r, 2 * r));
+    }
+    vec::Shape cap;
+    cap.path.addEllipse(QRectF(nx - r + 0.5, ny - r + 0.5, 2 * r, 2 * r));
+    cap.brush = filler;
+    cap.pen = Qt::black;
+    cap.clip = allowed;
+    recordVector(bm, held, std::move(cap));
 }
 
 void drawClippedRect(Bitmap& bm, const QRect& rect, const std::vector<QRect>& strips,
@@ -89,13 +99,26 @@ void drawClippedRect(Bitmap& bm, const QRect& rect, const std::vector<QRect>& st
         if (s.intersects(rect.adjusted(-1, -1, 1, 1)))
             covered.addRect(QRectF(s));
     allowed = allowed.subtracted(covered);
-    QPainter p(&bm.image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setClipPath(allowed);
-    p.fillRect(rect, filler);
-    p.setPen(QPen(Qt::black, 0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(rect);
+    const bool held = vectorsHeld(bm);
+    {
+        QPainter p(&bm.image);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setClipPath(allowed);
+        p.fillRect(rect, filler);
+        p.setPen(QPen(Qt::black, 0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect);
+    }
+    vec::Shape area;
+    area.path.addRect(QRectF(rect));
+    area.brush = filler;
+    area.clip = allowed;
+    recordVector(bm, held, std::move(area));
+    vec::Shape edge;
+    edge.path.addRect(QRectF(rect).translated(0.5, 0.5));
+    edge.pen = Qt::black;
+    edge.clip = allowed;
+    recordVector(bm, held, std::move(edge));
 }
 
 void drawGrid(Bitmap& bm, const GridSpec& g)

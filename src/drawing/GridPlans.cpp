@@ -65,7 +65,7 @@ void drawBandLabel(Bitmap& bm, const QString& resistivityText, int centreX, int 
     bm.canvas.penColor = Qt::black;
     if (b < h + 12) {
         const int bottom = y0 - reach / 2 - 5;
-        copyRect(bm, centreX - w / 2, bottom - h, centreX - w / 2 + w, bottom, label.image, 0, 0,
+        copyRect(bm, centreX - w / 2, bottom - h, centreX - w / 2 + w, bottom, label, 0, 0,
                  w, h);
         const int lead = y0 - reach / 2 - 4;
         line(bm, centreX - w / 2, lead, centreX + w / 2, lead);
@@ -73,7 +73,7 @@ void drawBandLabel(Bitmap& bm, const QString& resistivityText, int centreX, int 
     } else {
         const int cy = y0 - bandPx / 4;
         copyRect(bm, insideX - w / 2, cy - h / 2, insideX - w / 2 + w, cy - h / 2 + h,
-                 label.image, 0, 0, w, h);
+                 label, 0, 0, w, h);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "KartaFrm.h"
 
+#include "FieldChecks.h"
 #include "HelpWindow.h"
 #include "NumberSpin.h"
 #include "KartaInput.h"
@@ -436,6 +437,7 @@ void TKartaFrm::buildUi()
         ClearPictures();
     };
     connect(EditIz_, &QLineEdit::textChanged, this, potentialsChanged);
+    for (QLineEdit* e : {EditIz_, EditA_, EditB_}) taken_.emplace_back(e, e->text());
     connect(cmbToch, &QComboBox::currentIndexChanged, this, potentialsChanged);
     for (QLineEdit* e : {EditA_, EditB_}) {
         connect(e, &QLineEdit::textChanged, this, [this] {
@@ -827,9 +829,23 @@ bool TKartaFrm::prepareRun(pot::Inputs& in, bool needUz, double* uz)
     return true;
 }
 
+bool TKartaFrm::ownInputTaken(const QLineEdit* edit) const
+{
+    double v = 0;
+    return num::tryParse(edit->text(), v) && v > 0 && v <= (edit == EditIz_ ? pot::MaxCurrent : MaxInputValue);
+}
+
+void TKartaFrm::putBackRefusedInputs()
+{
+    for (auto& [edit, text] : taken_)
+        if (!ownInputTaken(edit)) edit->setText(text);
+}
+
 void TKartaFrm::EditIz_Change()
 {
     // Checked quietly: this runs on every keystroke.
+    for (auto& [edit, text] : taken_)
+        if (ownInputTaken(edit)) text = edit->text();
     EditF->clear();
     pot::Inputs in;
     QString error;
@@ -897,6 +913,7 @@ void TKartaFrm::FormActivate()
 {
     EditTipZaz->setToolTip(EditTipZaz->text());
     static_cast<KartaTypeLabel*>(EditTipZaz)->holdHeight();  // the lines of this opening's type
+    putBackRefusedInputs();
     // The electrode's description is checked once on opening, with one message.
     pot::Inputs in;
     if (!prepareRun(in, true)) EditFz_->clear();

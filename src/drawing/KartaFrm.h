@@ -168,6 +168,12 @@ private:
     bool stepLoop(int done);  // `done` steps behind; false when the loop must stop
     void endLoop();
 
+    // The current and the zone as the window last took them: an opening puts back one it refused
+    // since, so that it never begins with a message about what the user typed in an earlier one.
+    bool ownInputTaken(const QLineEdit* edit) const;
+    void putBackRefusedInputs();
+    std::vector<std::pair<QLineEdit*, QString>> taken_;
+
     std::vector<karta::ColourLevel> levels_;
     QImage plan_, map_;
     std::vector<QRect> planTexts_, mapTexts_;

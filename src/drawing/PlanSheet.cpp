@@ -4,7 +4,10 @@
 #include "SchemeBase.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
+#include <QPolygon>
+#include <algorithm>
 #include <cmath>
 
 namespace draw {
@@ -80,6 +83,47 @@ void DrawPlanGrid(Bitmap& bm, const PlanProject* project, int width, int height)
     bm.canvas.penStyle = PenStyle::Solid;
 }
 
+QSize PlanGridSize(const PlanProject* project, int width, int height)
+{
+    const PlanProject p = projectOrDefaults(project);
+    const auto side = [](int v) { return std::clamp(v, 0, kMaxBitmapSide); };
+    return QSize(side(width ? width : MetersToPixels(p.scale, p.length)),
+                 side(height ? height : MetersToPixels(p.scale, p.width)));
+}
+
+void PaintPlanGrid(QPainter& g, const PlanProject* project, QSize size, const QRect& area)
+{
+    const QRect r = area & QRect(QPoint(0, 0), size);
+    if (r.isEmpty())
+        return;
+    const PlanProject p = projectOrDefaults(project);
+    g.fillRect(r, clWindow());
+    // The dotted lines of the bitmap: every other point from the sheet's edge, the last one out.
+    QPolygon dots;
+    const auto even = [](int v) { return v % 2 == 0 ? v : v + 1; };
+    gridPositions(p, size.height(), [&](int, int y) {
+        if (y > r.bottom())
+            return false;
+        if (y >= r.top())
+            for (int x = even(r.left()); x <= r.right() && x < size.width(); x += 2)
+                dots << QPoint(x, y);
+        return true;
+    });
+    gridPositions(p, size.width(), [&](int, int x) {
+        if (x > r.right())
+            return false;
+        if (x >= r.left())
+            for (int y = even(r.top()); y <= r.bottom() && y < size.height(); y += 2)
+                dots << QPoint(x, y);
+        return true;
+    });
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing, false);
+    g.setPen(QPen(QColor(128, 128, 128), 0));
+    g.drawPoints(dots);
+    g.restore();
+}
+
 void ShowPlanGrid(QLabel* image, const PlanProject* project)
 {
     Bitmap bm;
@@ -116,11 +160,11 @@ void DrawVerticalRuler(Bitmap& bm, const PlanProject* project, int height)
         Bitmap label(tw + 2, textHeight(bm, text) + 2);
         rulerFont(label, p);
         label.canvas.brushColor = bm.canvas.brushColor;
-        label.image.fill(bm.canvas.brushColor.rgb());
+        fillRect(label, 0, 0, label.width(), label.height(), bm.canvas.brushColor);
         textOut(label, 1, 1, text);
         RotateBitmap90(label);
         const int lw = label.width(), lh = label.height();
-        copyRect(bm, w / 2 - lw / 2 - 1, y - lh / 2, w / 2 + lw / 2, y + lh / 2 + 1, label.image,
+        copyRect(bm, w / 2 - lw / 2 - 1, y - lh / 2, w / 2 + lw / 2, y + lh / 2 + 1, label,
                  0, 0, lw, lh);
         return !last;
     });

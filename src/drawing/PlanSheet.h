@@ -4,6 +4,9 @@
 #include "Canvas.h"
 
 class QLabel;
+class QPainter;
+class QRect;
+class QSize;
 
 namespace draw {
 
@@ -22,6 +25,11 @@ struct PlanProject {
 // `project` null: no project open, the defaults hold. Width or height 0: from the project.
 void DrawPlanGrid(Bitmap& bm, const PlanProject* project, int width, int height);
 void ShowPlanGrid(QLabel* image, const PlanProject* project);
+// The sheet's size as DrawPlanGrid makes it: width or height 0 from the project.
+QSize PlanGridSize(const PlanProject* project, int width, int height);
+// The part of the sheet of `size` within `area`, point for point as DrawPlanGrid draws it, so
+// that a window paints only what it shows of a plan of any size.
+void PaintPlanGrid(QPainter& g, const PlanProject* project, QSize size, const QRect& area);
 void DrawVerticalRuler(Bitmap& bm, const PlanProject* project, int height);
 void ShowVerticalRuler(QLabel* image, const PlanProject* project);
 void DrawHorizontalRuler(Bitmap& bm, const PlanProject* project, int width);

@@ -148,7 +148,7 @@ void DrawRowSectionTwoLayer(Bitmap& bm, const QString& upperSoil,
     const int z = MetersToPixels(scale, conductorDepth), rod = MetersToPixels(scale, rodLength);
     const int h1 = MetersToPixels(scale, upperThickness);
     const int yc = kGround + z, yb = yc - r.c2 + rod;
-    const bool lowerFits = textWidth(bm, num::format(QStringLiteral("0.###"), lowerPart * 1000)) + 4
+    const bool lowerFits = textWidth(bm, mmText(lowerPart)) + 4
                            < yb - (kGround + h1);
     prepare(bm, r.lm + r.l + 80 + (lowerPart > 0 && !lowerFits ? 25 : 0),
             kGround + z + rod + (n < 3 ? 55 : 80), kGround);
@@ -158,8 +158,7 @@ void DrawRowSectionTwoLayer(Bitmap& bm, const QString& upperSoil,
                             conductorDepth, conductorLength, conductorDiameter, r.broken);
     hangingRods(bm, r, r.e2, yc, rod, rodLength, rodDiameter, spacing, r.end() + 25);
     if (lowerPart > 0) {
-        const QString label = num::format(QStringLiteral("0.###"),
-                                          (conductorDepth + rodLength - upperThickness) * 1000);
+        const QString label = mmText(conductorDepth + rodLength - upperThickness);
         const int e = r.end();
         if (lowerFits)
             DrawVerticalDimension(bm, e, kGround + h1, e + 50, yb - 1, label, false, true);

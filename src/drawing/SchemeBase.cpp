@@ -1,5 +1,6 @@
 #include "SchemeBase.h"
 
+#include "CanvasVectors.h"
 #include "NumText.h"
 #include "WinColor.h"
 
@@ -29,13 +30,17 @@ double PixelsToMeters(int pixels, int scale)
     return num::round(double(pixels) / 38.0 / 100.0 * scale, 3);
 }
 
-QString mmText(double metres) { return num::computed(metres * 1000.0); }
+// A length worked out (a cell of 20/3 m) is no "6666,66666666667".
+QString mmText(double metres) { return num::format(QStringLiteral("0.###"), metres * 1000.0); }
 
 void RotateBitmap90(Bitmap& bm)
 {
     const QImage& old = bm.image;
     if (old.isNull())
         return;
+    const bool held = vectorsHeld(bm);
+    const std::shared_ptr<const vec::Drawing> drawing = vectorsOf(bm);
+    const int layoutWidth = bm.width();
     const int w = old.width(), h = old.height();
     QImage turned(h, w, QImage::Format_RGB32);
     for (int y = 0; y < w; ++y) {
@@ -44,6 +49,15 @@ void RotateBitmap90(Bitmap& bm)
             row[x] = old.pixel(w - 1 - y, x);
     }
     bm.image = turned;
+    // The drawing turned alike: (x, y) goes to (y, width - x).
+    if (!held) {
+        bm.vectors.reset();
+        return;
+    }
+    bm.vectors = std::make_shared<vec::Drawing>();
+    bm.vectorsKey = bm.image.cacheKey();
+    recordVector(bm, true,
+                 vec::Placed{drawing, QTransform(0, -1, 1, 0, 0, layoutWidth), QRectF(0, 0, bm.width(), bm.height())});
 }
 
 Bitmap renderLabel(const Bitmap& target, const QString& text, int extraWidth)
@@ -52,7 +66,7 @@ Bitmap renderLabel(const Bitmap& target, const QString& text, int extraWidth)
     label.canvas.fontName = target.canvas.fontName;
     label.canvas.fontSize = target.canvas.fontSize;
     label.canvas.brushColor = target.canvas.brushColor;
-    label.image.fill(target.canvas.brushColor.rgb());
+    fillRect(label, 0, 0, label.width(), label.height(), target.canvas.brushColor);
     textOut(label, 1, 1, text);
     return label;
 }
@@ -79,9 +93,9 @@ void DrawVerticalDimension(Bitmap& bm, int x0, int y1, int xLine, int y2, const 
     const int w = label.width(), h = label.height();
     if (h + 2 < y2 - y1) {
         const int t = y1 + (y2 - y1 - h) / 2;
-        copyRect(bm, xLine - w - 1, t, xLine - 1, t + h, label.image, 0, 0, w, h);
+        copyRect(bm, xLine - w - 1, t, xLine - 1, t + h, label, 0, 0, w, h);
     } else {
-        copyRect(bm, xLine - w - 1, y1 - h - 1, xLine - 1, y1 - 1, label.image, 0, 0, w, h);
+        copyRect(bm, xLine - w - 1, y1 - h - 1, xLine - 1, y1 - 1, label, 0, 0, w, h);
         line(bm, xLine, y1, xLine, y1 - h - 3);
     }
     line(bm, xLine, y1 - 5, xLine, y2 + 5);

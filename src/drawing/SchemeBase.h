@@ -22,7 +22,8 @@ QColor clBtnFace();
 int MetersToPixels(int scale, double metres);
 // Back to metres, rounded to 3 decimals.
 double PixelsToMeters(int pixels, int scale);
-// A length in metres as its dimension label shows it: millimetres, general format.
+// A length in metres as its dimension label shows it: millimetres, to the thousandth ("0.###"),
+// the one text of every dimension of a scheme.
 QString mmText(double metres);
 
 // Turns the bitmap a quarter turn counter-clockwise (left-to-right text then reads upward).

@@ -65,9 +65,8 @@ void rowDimensionsAndElectrodes(Bitmap& bm, int conductorX, int firstX, int spac
                                   mmText(electrodeLength), false, true);
             if (lowerPart > 0) {
                 const int c = MetersToPixels(scale, boundaryDepth);
-                const QString label = num::format(
-                    QStringLiteral("0.###"), (conductorDepth + electrodeLength - boundaryDepth) * 1000);
-                if (textWidth(bm, num::computed(lowerPart * 1000)) + 4 < b + elPx - c - k - 1)
+                const QString label = mmText(conductorDepth + electrodeLength - boundaryDepth);
+                if (textWidth(bm, mmText(lowerPart)) + 4 < b + elPx - c - k - 1)
                     DrawVerticalDimension(bm, e, groundY + c, e + 50, bottom - 1, label, false,
                                           true);
                 else

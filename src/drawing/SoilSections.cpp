@@ -236,10 +236,10 @@ bool drawVerticalFillerLabelAt(Bitmap& bm, const QString& resistivityText, int x
     const int y1 = yr - h - lift, y2 = yr - lift;
     if (inside) {
         const int left = x + fillerPx / 4 - w / 2;
-        copyRect(bm, left, y1, left + w, y2, label.image, 0, 0, w, h);
+        copyRect(bm, left, y1, left + w, y2, label, 0, 0, w, h);
     } else {
         const int left = x + f2 + 5, right = left + w;
-        copyRect(bm, left, y1, right, y2, label.image, 0, 0, w, h);
+        copyRect(bm, left, y1, right, y2, label, 0, 0, w, h);
         // The 20-pixel label's leader runs 2 pixels higher, as it always did.
         const int leadY = lift == 5 ? yr - 5 : yr - 18;
         const int leadTop = lift == 5 ? yr - h - 7 : yr - h - 20;
@@ -258,10 +258,10 @@ void drawHorizontalFillerLabelAt(Bitmap& bm, const QString& resistivityText, int
     const int cx = x + lengthPx / 2, left = cx - w / 2;
     if (b2 >= h + 12) {
         const int y1 = yc - bandPx / 4 - h / 2;
-        copyRect(bm, left, y1, left + w, y1 + h, label.image, 0, 0, w, h);
+        copyRect(bm, left, y1, left + w, y1 + h, label, 0, 0, w, h);
     } else {
         const int y2 = yc - b2 - raise - 5;
-        copyRect(bm, left, y2 - h, left + w, y2, label.image, 0, 0, w, h);
+        copyRect(bm, left, y2 - h, left + w, y2, label, 0, 0, w, h);
         const int footY = yc - b2 - raise - 4;
         line(bm, left, footY, left + w, footY);
         line(bm, left + w, footY, left + w, yc - b2 + (b2 - conductorPx / 2) / 2);

@@ -1,5 +1,6 @@
 #include "UViewShem.h"
 
+#include "CanvasVectors.h"
 #include "HelpWindow.h"
 #include "Messages.h"
 #include "PictureSave.h"
@@ -190,8 +191,16 @@ TViewShemF::TViewShemF(QWidget* parent) : QDialog(parent)
     TopViewEmpty = true;
 }
 
+void TViewShemF::setView(QLabel* image, const draw::Bitmap& bm)
+{
+    setView(image, bm.image);
+    // The drawing's pixels are the view's only at the screen's size.
+    if (bm.scale == 1) vectors_.insert(image, draw::vectorsOf(bm));
+}
+
 void TViewShemF::setView(QLabel* image, const QImage& picture)
 {
+    vectors_.remove(image);
     image->setPixmap(QPixmap::fromImage(picture));
     image->setProperty("picture", picture);
     image->setProperty("zoom", 1.0);
@@ -204,6 +213,7 @@ void TViewShemF::setView(QLabel* image, const QImage& picture)
 
 void TViewShemF::ClearView(QLabel* image)
 {
+    vectors_.remove(image);
     QImage blank(20, 20, QImage::Format_RGB32);
     blank.fill(Qt::white);
     image->setPixmap(QPixmap::fromImage(blank));
@@ -325,7 +335,13 @@ void TViewShemF::contextMenuEvent(QContextMenuEvent* event)
 
 void TViewShemF::popSaveClick()
 {
-    if (popupImage_) picture::saveWithDialog(this, SchemePictureDir, view(popupImage_));
+    if (!popupImage_) return;
+    const QImage picture = view(popupImage_);
+    if (const std::shared_ptr<const draw::vec::Drawing> drawing = vectors(popupImage_))
+        picture::saveWithDialog(this, SchemePictureDir, picture, picture.size(),
+                                [drawing](QPainter& painter) { draw::vec::paint(painter, *drawing); });
+    else
+        picture::saveWithDialog(this, SchemePictureDir, picture);
 }
 
 QString TViewShemF::titleOf(const QLabel* image) const

@@ -6,7 +6,9 @@
 #include "Canvas.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QImage>
+#include <memory>
 
 class QLabel;
 class QMenu;
@@ -41,11 +43,14 @@ public:
     QAction* popSave = nullptr;
     QAction* popExportWord = nullptr;
 
-    // The calculation form's side: a drawing into a view (the side views then hold one).
+    // The calculation form's side: a drawing into a view (the side views then hold one). A
+    // drawing of the canvas comes with its vectors, which a picture saved as SVG holds.
     void setView(QLabel* image, const QImage& picture);
-    void setView(QLabel* image, const draw::Bitmap& bm) { setView(image, bm.image); }
+    void setView(QLabel* image, const draw::Bitmap& bm);
     void ClearView(QLabel* image);
     QImage view(const QLabel* image) const;
+    // The view's drawing as vectors, in the view's pixels; null for a view of pixels alone.
+    std::shared_ptr<const draw::vec::Drawing> vectors(const QLabel* image) const { return vectors_.value(image); }
     // The zoom of a view (1: the drawing's own pixels). Opening fits every view to its box;
     // Ctrl + wheel zooms the view under the mouse, Ctrl+0 fits all again.
     double zoom(const QLabel* image) const;
@@ -77,6 +82,7 @@ private:
     QScrollArea* viewBox(QLabel* image, const QString& name);
 
     QLabel* popupImage_ = nullptr;
+    QHash<const QLabel*, std::shared_ptr<const draw::vec::Drawing>> vectors_;
     class QSplitter* left_ = nullptr;
     class QSplitter* right_ = nullptr;
     class QSplitter* centre_ = nullptr;

@@ -20,10 +20,8 @@ void TBuriedDiscForm::addDiscSizes(const Size& diameter, const Size& depth, cons
     lblRangeD = sizes()[0].range;
     lblRangeT = sizes()[1].range;
     finishShape();
-    addCustomCheck([this, depthMessage](bool show) {
-        if (2 * FieldNumber(EditGlub) > FieldNumber(EditDiam)) return true;
-        if (show) msg::error(depthMessage);
-        return false;
+    addCondition([this, depthMessage](const FormValues& v) {
+        return refuseUnless(2 * v(EditGlub) > v(EditDiam), depthMessage);
     });
 }
 

@@ -96,10 +96,8 @@ QHBoxLayout* TDGlubLayerForm::makeResultParts(const QString& title, const QStrin
 
 void TDGlubLayerForm::addDiameterCheck()
 {
-    addCustomCheck([this](bool show) {
-        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
-        if (show) msg::error(dglub::DiameterMessage());
-        return false;
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(v.fixed("diameter", [this] { return diameter(); }) < v(EditDlina), dglub::DiameterMessage());
     });
 }
 

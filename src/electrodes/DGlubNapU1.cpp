@@ -75,12 +75,9 @@ TDGlubNapF1::TDGlubNapF1(QWidget* parent) : TGlubNapForm(dglubNap1Texts(), paren
     addCheck(Edit_dL, Check::PositiveFloat, QStringLiteral("разности полудлин наполнителя и заземлителя"));
     addCheck(EditDa, Check::PositiveFloat, QStringLiteral("диаметра наполнителя"));
     addTailChecks();
-    addCustomCheck([this](bool show) {
-        if (dglubNap1OverhangFits(num::parseOr(Edit_dL->text(), 0), num::parseOr(EditGlub->text(), 0))) return true;
-        if (show)
-            msg::error(QStringLiteral("Ошибка. Разность полудлин наполнителя и заземлителя не должна быть больше расстояния "
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(dglubNap1OverhangFits(v(Edit_dL), v(EditGlub)), QStringLiteral("Ошибка. Разность полудлин наполнителя и заземлителя не должна быть больше расстояния "
                                       "от поверхности земли до верхнего края заземлителя."));
-        return false;
     });
     addStandardFitting();
     addGuideSibling(QStringLiteral("popDGlubNapF"), QStringLiteral("Глубинный заземлитель в многослойном грунте с наполнителем 1..."),

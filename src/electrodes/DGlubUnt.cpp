@@ -142,9 +142,7 @@ TDGlubFrm::TDGlubFrm(QWidget* parent) : TDGlubLayerForm(parent)
     addSectionChecks(frmSech1);
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
     addCheck(EditGlub, Check::Depth, QStringLiteral("глубины заложения"));
-    addCustomCheck([this](bool show) {
-        return LayerGrid1->checkFilled(show);
-    });
+    addCustomCheck([this](bool show) { return LayerGrid1->checkFilled(show); }, LayerGrid1);
     addDiameterCheck();
     setSpecification(frmSech1, [this] { return num::parseOr(EditDlina->text(), 0); }, 1);
     FitOffer l{QStringLiteral("Длина заземлителя, м"), QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("1"),

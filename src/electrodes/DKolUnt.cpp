@@ -64,10 +64,8 @@ TDKolForm::TDKolForm(QWidget* parent)
     lblRangeT = sizes()[1].range;
     finishShape();
     ring::addDiameterCheck(*this, [this] { return fieldValues().d < FieldNumber(EditDiam); });
-    addCustomCheck([this](bool show) {
-        if (FieldNumber(EditDiam) > 2 * FieldNumber(EditGlub)) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Большой радиус кольцевого заземлителя должен быть больше глубины заложения."));
-        return false;
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(v(EditDiam) > 2 * v(EditGlub), QStringLiteral("Ошибка. Большой радиус кольцевого заземлителя должен быть больше глубины заложения."));
     });
     setSpecification(nullptr, {}, 0, frmSech1, [this] { return ring::conductorLength(FieldNumber(EditDiam)); }, 1);
     addSibling(QStringLiteral("popKolForm"), QStringLiteral("Кольцевой заземлитель у поверхности земли..."),

@@ -256,12 +256,10 @@ TDPlManyF::TDPlManyF(QWidget* parent)
             SpinN->setFocus();
         }
         return false;
-    });
-    addCustomCheck([this](bool show) {
-        const double n = FieldNumber(SpinN);
-        if (n >= 2 && n <= 10) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Количество пластин в заземлителе должно быть в пределах от 2 до 10 штук."));
-        return false;
+    }, SpinN);
+    addCondition([this](const FormValues& v) {
+        const double n = v(SpinN);
+        return refuseUnless(n >= 2 && n <= 10, QStringLiteral("Ошибка. Количество пластин в заземлителе должно быть в пределах от 2 до 10 штук."));
     });
     setHistoryList({QStringLiteral("Тип грунта:"), QStringLiteral("Grunt"), QStringLiteral("Удельное сопротивление грунта, Ом м:"),
                     QStringLiteral("P"), QStringLiteral("Коэффициент поправки:"), QStringLiteral("KP"),

@@ -352,8 +352,8 @@ draw::Bitmap TDPlRebro2F::DrawScheme(int scale)
     const int tp = draw::MetersToPixels(scale, to), bp = draw::MetersToPixels(scale, b), ap = draw::MetersToPixels(scale, a),
               hp = draw::MetersToPixels(scale, h);
     const int x = 37 + draw::textWidth(probe, wider + QStringLiteral(" Ом м"));
-    const int e1 = draw::textWidth(probe, num::computed(a * 1000)) + 4 < ap - 1 ? 0 : 25;
-    const int e2 = (a2 == 0 || draw::textWidth(probe, num::computed(a2 * 1000)) + 4 < ap - hp + tp - 1) ? 0 : 25;
+    const int e1 = draw::textWidth(probe, draw::mmText(a)) + 4 < ap - 1 ? 0 : 25;
+    const int e2 = (a2 == 0 || draw::textWidth(probe, draw::mmText(a2)) + 4 < ap - hp + tp - 1) ? 0 : 25;
     draw::Bitmap bm(x + bp + 80 + e1 + e2, std::max(tp + ap + 90, hp + 70));
     draw::SetSchemeFont(bm);
     draw::DrawGroundSurface(bm, 30);
@@ -361,7 +361,7 @@ draw::Bitmap TDPlRebro2F::DrawScheme(int scale)
                            30, x + bp + 50 + e1, scale);
     draw::DrawPlateSection(bm, x, 30, 25, 25, 25, scale, to, b, a);
     if (a2 > 0) {
-        const QString label = num::format(QStringLiteral("0.###"), (a - h + to) * 1000);
+        const QString label = draw::mmText(a - h + to);
         if (e2 == 0) draw::DrawVerticalDimension(bm, x + bp + 25 + e1, 30 + hp, x + bp + 50 + e1, 30 + tp + ap - 1, label, false, true);
         else draw::DrawVerticalDimension(bm, x + bp + 25 + e1, 30 + hp, x + bp + 75 + e1, 30 + tp + ap - 1, label, true, true);
     }

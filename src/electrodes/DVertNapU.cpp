@@ -85,12 +85,9 @@ TDVertNapF::TDVertNapF(QWidget* parent)
     addLengthOverDiameterCheck();
     addMinDepthCheck(EditGlub);
     addFillOverRodCheck();
-    addCustomCheck([this](bool show) {
-        if (overhangFits(num::parseOr(Edit_dL->text(), 0), num::parseOr(EditGlub->text(), 0))) return true;
-        if (show)
-            msg::error(QStringLiteral("Ошибка. Разность полудлин наполнителя и заземлителя не должна быть больше "
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(overhangFits(v(Edit_dL), v(EditGlub)), QStringLiteral("Ошибка. Разность полудлин наполнителя и заземлителя не должна быть больше "
                                       "расстояния от поверхности земли до верхнего края заземлителя."));
-        return false;
     });
 
     addStoredEdit(EditDlina, QStringLiteral("L"), QStringLiteral("Длина заземлителя, м:"));
@@ -263,7 +260,7 @@ draw::Bitmap TDVertNapF::DrawScheme(int scale)
     draw::SetSchemeFont(bm);
     draw::DrawGroundSurface(bm, 30);
     draw::DrawHomogeneousSoil(bm, pFrame->ComboGrunt->currentText(), FillSoil::schemeLabel(pFrame), 30);
-    draw::DrawVerticalDimension(bm, axis, 30, axis - w / 2 - 35, draw::MetersToPixels(scale, t) + 30, num::computed(t * 1000),
+    draw::DrawVerticalDimension(bm, axis, 30, axis - w / 2 - 35, draw::MetersToPixels(scale, t) + 30, draw::mmText(t),
                                 true, true);
     drawFillAndRod(bm, axis, w / 2, scale, to, dl);
     return bm;

@@ -162,7 +162,7 @@ draw::Bitmap TDVertFm::DrawScheme(int scale)
 {
     const double t = num::parseOr(EditT->text(), 0);
     draw::Bitmap bm = drawBuriedRod(scale, num::parseOr(EditGlub->text(), 0), num::parseOr(EditDlina->text(), 0));
-    draw::DrawVerticalDimension(bm, 80, 30, 50, draw::MetersToPixels(scale, t) + 30, num::computed(t * 1000), true, true);
+    draw::DrawVerticalDimension(bm, 80, 30, 50, draw::MetersToPixels(scale, t) + 30, draw::mmText(t), true, true);
     return bm;
 }
 

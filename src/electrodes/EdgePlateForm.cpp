@@ -111,11 +111,8 @@ void TEdgePlateForm::finishEdgePlate(int b, int a, int to)
     lblRangeB = sizes()[size_t(b)].range;
     lblRangeA = sizes()[size_t(a)].range;
     lblRangeTo = sizes()[size_t(to)].range;
-    addCustomCheck([this](bool show) {
-        if (2 * FieldNumber(EditGlub) >= FieldNumber(EditShir)) return true;
-        if (show)
-            msg::error(QStringLiteral("Ошибка. Двойное значение глубины заложения должно быть больше либо равно ширине пластины."));
-        return false;
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(2 * v(EditGlub) >= v(EditShir), QStringLiteral("Ошибка. Двойное значение глубины заложения должно быть больше либо равно ширине пластины."));
     });
     plate::addSidesCheck(*this, EditDlina, EditShir,
                          QStringLiteral("Ошибка. Длина прямоугольной пластины должна быть больше  ее ширины, но меньше "
@@ -228,7 +225,7 @@ draw::Bitmap TEdgePlateForm::drawPlateScheme(int scale, const QString& label,
     draw::Bitmap probe(10, 10);
     draw::SetSchemeFont(probe);
     const int w = draw::textWidth(probe, label + QStringLiteral(" Ом м"));
-    const bool fits = draw::textWidth(probe, num::computed(a * 1000)) + 4 < ap - 1;
+    const bool fits = draw::textWidth(probe, draw::mmText(a)) + 4 < ap - 1;
     draw::Bitmap bm(w + bp + (fits ? 107 : 132), tp + ap + 90);
     draw::SetSchemeFont(bm);
     draw::DrawGroundSurface(bm, 30);

@@ -145,14 +145,11 @@ void FillSoil::addChecks()
 void FillSoil::addRangeChecks()
 {
     for (auto [f, soil] : {std::pair{pFrame, MainSoil}, {pFrame1, fill_.fill}})
-        form_->addCustomCheck([f, soil](bool show) {
-            const double ro0 = FieldNumber(f->EditRo0);
+        form_->addCondition([f, soil](const FormValues& v) {
+            const double ro0 = v(f->EditRo0);
             const double pmin = f->RMin, pmax = f->RMax;
-            if (ro0 >= pmin && ro0 <= pmax) return true;
-            if (show)
-                msg::error(QStringLiteral("Ошибка. Допустимые значения удельного сопротивления ") + soil + QStringLiteral(": ")
+            return refuseUnless(ro0 >= pmin && ro0 <= pmax, QStringLiteral("Ошибка. Допустимые значения удельного сопротивления ") + soil + QStringLiteral(": ")
                            + num::general(pmin) + QStringLiteral(" .. ") + num::general(pmax) + u'.');
-            return false;
         });
 }
 

@@ -240,10 +240,8 @@ TGlubNapForm::TGlubNapForm(const Texts& texts, QWidget* parent) : TDGlubLayerFor
 
 void TGlubNapForm::addTailChecks()
 {
-    addCustomCheck([this](bool show) {
-        if (LayerGrid1->hasLayers()) return true;
-        if (show) msg::error(QStringLiteral("Заполните таблицу параметров слоев основного грунта."));
-        return false;
+    addCondition([this](const FormValues&) {
+        return refuseUnless(LayerGrid1->hasLayers(), QStringLiteral("Заполните таблицу параметров слоев основного грунта."));
     });
     addSoilRangeCheck(pFrame);
     addDiameterCheck();

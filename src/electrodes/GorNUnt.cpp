@@ -98,17 +98,12 @@ TGorNFrm::TGorNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения"));
     addDepthCapCheck();
     addSoilCheck();
-    addCustomCheck([this](bool show) {
-        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Длина горизонтального заземлителя должна быть больше его диаметра."));
-        return false;
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(v.fixed("diameter", [this] { return diameter(); }) < v(EditDlina), QStringLiteral("Ошибка. Длина горизонтального заземлителя должна быть больше его диаметра."));
     });
-    addCustomCheck([this](bool show) {
-        if (num::parseOr(EditDlina->text(), 0) > 4 * topDepth()) return true;
-        if (show)
-            msg::error(QStringLiteral(
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(v(EditDlina) > 4 * topDepthOf(v), QStringLiteral(
                 "Ошибка. Длина горизонтального заземлителя должна быть больше глубины заложения более чем в 4 раза."));
-        return false;
     });
     addRatioCheck();
 
@@ -139,6 +134,7 @@ TGorNFrm::TGorNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
 }
 
 double TGorNFrm::topDepth() const { return num::parseOr(EditGlub->text(), 0); }
+QWidget* TGorNFrm::topDepthField() const { return EditGlub; }
 QString TGorNFrm::topDepthText() const { return EditGlub->text(); }
 
 bool TGorNFrm::topDepthValid() const

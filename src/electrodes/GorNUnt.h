@@ -27,6 +27,7 @@ public:
 
 protected:
     double topDepth() const override;
+    QWidget* topDepthField() const override;
     QString topDepthText() const override;
     bool topDepthValid() const override;
     bool atSurface() const override { return false; }

@@ -145,26 +145,17 @@ TGorNapFm::TGorNapFm(QWidget* parent) : THorizForm(horizontalTexts(formTexts()),
     addCheck(Edit_dL, Check::PositiveFloat, QStringLiteral("разности полудлин"));
     fill_->addRangeChecks();
     addLengthOverDiameterCheck(QStringLiteral("Ошибка. Длина горизонтального заземлителя должна быть больше диаметра."));
-    addCustomCheck([this](bool show) {
-        if (num::parseOr(EditDlina->text(), 0) > 4 * depth()) return true;
-        if (show)
-            msg::error(QStringLiteral(
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(v(EditDlina) > 4 * (EditGlub ? v(EditGlub) : 0.0), QStringLiteral(
                 "Ошибка. Длина горизонтального заземлителя должна быть больше глубины заложения более чем в 4 раза."));
-        return false;
     });
-    addCustomCheck([this](bool show) {
-        if (diameter() < num::parseOr(EditDa->text(), 0)) return true;
-        if (show)
-            msg::error(QStringLiteral(
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(v.fixed("diameter", [this] { return diameter(); }) < v(EditDa), QStringLiteral(
                 "Ошибка. Диаметр грунта-наполнителя должен быть больше диаметра горизонтального заземлителя."));
-        return false;
     });
-    addCustomCheck([this](bool show) {
-        if (gornap::RadiusFits(num::parseOr(EditDa->text(), 0), depth())) return true;
-        if (show)
-            msg::error(QStringLiteral(
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(gornap::RadiusFits(v(EditDa), (EditGlub ? v(EditGlub) : 0.0)), QStringLiteral(
                 "Ошибка. Радиус грунта-наполнителя не должен быть больше глубины заложения горизонтального заземлителя."));
-        return false;
     });
 
     fill_->addStored();

@@ -228,11 +228,9 @@ TGoriz2Fm::TGoriz2Fm(const Texts& texts, QWidget* parent) : TCalcForm(parent), t
     addCheck(EditH, Check::PositiveFloat, QStringLiteral("толщины (мощности) верхнего слоя земли"));
     addCheck(EditTo, Check::PositiveFloat, QStringLiteral("глубины заложения"));
     soil->addRangeChecks();
-    addCustomCheck([this, lMax, lText](bool show) {
-        const double l = num::parseOr(EditL->text(), 0);
-        if (l >= goriz2::LMin && l <= lMax) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Длина заземлителя должна быть в пределах 5 .. ") + lText + QStringLiteral(" м."));
-        return false;
+    addCondition([this, lMax, lText](const FormValues& v) {
+        const double l = v(EditL);
+        return refuseUnless(l >= goriz2::LMin && l <= lMax, QStringLiteral("Ошибка. Длина заземлителя должна быть в пределах 5 .. ") + lText + QStringLiteral(" м."));
     });
     soil->addThicknessRangeCheck(EditH, goriz2::HMin, goriz2::HMax);
     addDerivedCheck([this, ratioText](bool show) {
@@ -245,10 +243,8 @@ TGoriz2Fm::TGoriz2Fm(const Texts& texts, QWidget* parent) : TCalcForm(parent), t
                        + ratioText + u'.');
         return false;
     });
-    addCustomCheck([this](bool show) {
-        if (goriz2::DepthInRange(num::parseOr(EditTo->text(), 0))) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Глубина заложения должна быть в пределах 0,5 .. 0,8."));
-        return false;
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(goriz2::DepthInRange(v(EditTo)), QStringLiteral("Ошибка. Глубина заложения должна быть в пределах 0,5 .. 0,8."));
     });
 
     soil->addStored();
@@ -286,7 +282,7 @@ dlg::Column TGoriz2Fm::tableColumn(const QString& field, const QString& title, i
 
 void TGoriz2Fm::buildTablePage()
 {
-    dlg::setColumns(DBGrid1, texts_.columns);
+    dlg::setColumns(DBGrid1, dlg::lastTakesRoom(texts_.columns));
 }
 
 double TGoriz2Fm::InterpolateCoefA(double l, double h1, double p1p2, double t)

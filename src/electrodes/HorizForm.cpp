@@ -118,12 +118,9 @@ void THorizForm::addHorizontalChecks()
     addSoilRangeCheck(pFrame);
     addLengthOverDiameterCheck(QStringLiteral("Ошибка. Длина горизонтального заземлителя должна быть больше диаметра."));
     if (depthMode_ != Depth::Linked) return;
-    addCustomCheck([this](bool show) {
-        if (num::parseOr(EditDlina->text(), 0) > 4 * depth()) return true;
-        if (show)
-            msg::error(QStringLiteral(
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(v(EditDlina) > 4 * (EditGlub ? v(EditGlub) : 0.0), QStringLiteral(
                 "Ошибка. Длина горизонтального заземлителя должна быть больше глубины заложения более чем в 4 раза."));
-        return false;
     });
 }
 

@@ -460,27 +460,22 @@ void TLayerModelForm::addModelChecks()
         if (show) msg::error(problem);
         return false;
     });
-    addCustomCheck([this](bool show) {
-        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
-        if (show) msg::error(vertn::DiameterMessage());
-        return false;
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(v.fixed("diameter", [this] { return diameter(); }) < v(EditDlina), vertn::DiameterMessage());
     });
 }
 
 void TLayerModelForm::addDepthCapCheck()
 {
-    addCustomCheck([this](bool show) {
+    addCondition([this](const FormValues& v) {
         const QString capText = kitdata::paramText(QStringLiteral("HrasMaxGor"));
         const double cap = num::parseOr(capText, 0);
-        if (!(topDepth() > cap) || cap <= 0) return true;
-        if (show)
-            msg::error(QStringLiteral("Глубина заложения заземлителя превышает максимально допустимую расчетную глубину "
+        return refuseUnless(!(topDepthOf(v) > cap) || cap <= 0, QStringLiteral("Глубина заложения заземлителя превышает максимально допустимую расчетную глубину "
                                       "двухслойной модели земли (Нрасч.макс. = ")
                        + capText
                        + QStringLiteral(" м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
                                         "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
                                         "горизонтальные проводники\")."));
-        return false;
     });
 }
 

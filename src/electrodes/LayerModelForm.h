@@ -230,6 +230,10 @@ protected:
     // The rod's top: its depth (0 at the surface), its text, whether it passes its silent
     // check, and whether the range of L may be shown for it.
     virtual double topDepth() const = 0;
+    // The field that shows the top's depth (none where the form gives it no field), and the depth
+    // among the values a condition reads.
+    virtual QWidget* topDepthField() const { return nullptr; }
+    double topDepthOf(const FormValues& v) const { return topDepthField() ? v(topDepthField()) : topDepth(); }
     virtual QString topDepthText() const { return QString(); }
     virtual bool topDepthValid() const { return true; }
     virtual bool rangeDepthValid() const { return true; }

@@ -217,31 +217,27 @@ TLuch2Frm::TLuch2Frm(QWidget* parent) : TCalcForm(parent)
     addCheck(EditH, Check::PositiveFloat, QStringLiteral("толщины (мощности) верхнего слоя земли"));
     addCheck(EditTo, Check::PositiveFloat, QStringLiteral("глубины заложения"));
     addCheck(cmbDiam, Check::PositiveFloat, QStringLiteral("диаметра луча"));
-    addCustomCheck([this](bool) { return !SpinN->text().trimmed().isEmpty(); });
+    addCondition([this](const FormValues&) { return refuseUnless(!SpinN->text().trimmed().isEmpty(), QString()); });
     soil->addRangeChecks();
-    const auto range = [this](std::function<bool()> ok, const QString& message) {
-        addCustomCheck([ok, message](bool show) {
-            if (ok()) return true;
-            if (show) msg::error(message);
-            return false;
-        });
+    const auto range = [this](std::function<bool(const FormValues&)> ok, const QString& message) {
+        addCondition([ok, message](const FormValues& v) { return refuseUnless(ok(v), message); });
     };
-    range([this] {
-        const double ro1 = num::parseOr(pFrame->EditRo->text(), 0), ro2 = num::parseOr(pFrame1->EditRo->text(), 0);
+    range([this](const FormValues& v) {
+        const double ro1 = v(pFrame->EditRo), ro2 = v(pFrame1->EditRo);
         const double ratio = ro2 > 0 ? num::round(ro1 / ro2, 3) : 0;
         return ratio >= goriz2::RatioMin && ratio <= goriz2::RatioMax;
     }, QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли должно быть в пределах 0,5 .. 10."));
-    range([this] {
-        const double h = num::parseOr(EditH->text(), 0);
+    range([this](const FormValues& v) {
+        const double h = v(EditH);
         return h >= goriz2::HMin && h <= goriz2::HMax;
     }, QStringLiteral("Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах 1 .. 5 м."));
-    range([this] { return goriz2::DepthInRange(num::parseOr(EditTo->text(), 0)); },
+    range([this](const FormValues& v) { return goriz2::DepthInRange(v(EditTo)); },
           QStringLiteral("Ошибка. Глубина заложения должна быть в пределах 0,5 .. 0,8 м."));
-    range([this] {
-        const double l = num::parseOr(EditL->text(), 0);
+    range([this](const FormValues& v) {
+        const double l = v(EditL);
         return l >= 5 && l <= 30;
     }, QStringLiteral("Ошибка. Длина отдельного луча должна быть в пределах 5 .. 30 м."));
-    range([this] { return SpinN->value() >= 2 && SpinN->value() <= 6; },
+    range([this](const FormValues& v) { return v.count(SpinN) >= 2 && v.count(SpinN) <= 6; },
           QStringLiteral("Ошибка. Количество лучей заземлителя должно быть в пределах от 2 до 6."));
 
     addStoredSoil(pFrame);
@@ -294,11 +290,14 @@ void TLuch2Frm::ActivateFields()
             nav->setTable(table);
         }
     // The columns' titles and pick lists take hold only once the grids have their tables.
-    dlg::setColumns(DBGrid1, {luch2Column("L", "L, м", {"5", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}),
-                              luch2Column("P1_P2", "р1/р2", {"0,5", "1", "2", "5", "10"}), luch2Column("H1", "H, м", {"1", "3", "5"}),
-                              luch2Column("T", "To, м", {"0,5", "0,8"}), luch2Column("A", "A", {})});
-    dlg::setColumns(DBGrid2, {luch2Column("N", "N, шт.", {}), luch2Column("Diam", "D, м", {}),
-                              luch2Column("Dlina", "L, м", {"2,5", "5", "10", "15", "30"}), luch2Column("KI", "Ки", {})});
+    dlg::setColumns(DBGrid1,
+                    dlg::lastTakesRoom({luch2Column("L", "L, м", {"5", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}),
+                                        luch2Column("P1_P2", "р1/р2", {"0,5", "1", "2", "5", "10"}),
+                                        luch2Column("H1", "H, м", {"1", "3", "5"}), luch2Column("T", "To, м", {"0,5", "0,8"}),
+                                        luch2Column("A", "A", {})}));
+    dlg::setColumns(DBGrid2, dlg::lastTakesRoom({luch2Column("N", "N, шт.", {}), luch2Column("Diam", "D, м", {}),
+                                                 luch2Column("Dlina", "L, м", {"2,5", "5", "10", "15", "30"}),
+                                                 luch2Column("KI", "Ки", {})}));
 }
 
 void TLuch2Frm::UpdateResistivityRatio() { EditP1_P2->setText(soil->ratioText(3)); }

@@ -153,17 +153,14 @@ TLuchNFrm::TLuchNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения"));
     // An empty count is told by the field's exit check; one that is no count goes on to the
     // range check below.
-    addCustomCheck([this](bool) { return !SpinN->text().trimmed().isEmpty(); });
-    addCustomCheck([this](bool show) {
-        if (!luchnunt::aboveCap(topDepth())) return true;
-        if (show)
-            msg::error(QStringLiteral("Глубина заложения лучевого заземлителя превышает максимально допустимую расчетную "
+    addCondition([this](const FormValues&) { return refuseUnless(!SpinN->text().trimmed().isEmpty(), QString()); });
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(!luchnunt::aboveCap(topDepthOf(v)), QStringLiteral("Глубина заложения лучевого заземлителя превышает максимально допустимую расчетную "
                                       "глубину двухслойной модели земли (Нрасч.макс. = ")
                        + luchnunt::capText()
                        + QStringLiteral(" м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
                                         "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
                                         "горизонтальные проводники\")."));
-        return false;
     });
     addDerivedCheck([this](bool show) {
         const QString problem = layers::checkSoil(model_);
@@ -171,27 +168,19 @@ TLuchNFrm::TLuchNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
         if (show) msg::error(problem);
         return false;
     });
-    addCustomCheck([this](bool show) {
-        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Длина луча должна быть больше диаметра."));
-        return false;
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(v.fixed("diameter", [this] { return diameter(); }) < v(EditDlina), QStringLiteral("Ошибка. Длина луча должна быть больше диаметра."));
     });
-    addCustomCheck([this](bool show) {
-        if (num::parseOr(EditDlina->text(), 0) > 4 * topDepth()) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Длина луча должна быть больше глубины заложения более чем в 4 раза."));
-        return false;
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(v(EditDlina) > 4 * topDepthOf(v), QStringLiteral("Ошибка. Длина луча должна быть больше глубины заложения более чем в 4 раза."));
     });
-    addCustomCheck([this](bool show) {
-        const double l = num::parseOr(EditDlina->text(), 0);
-        if (l <= luch::StarLMax && l >= 2.49999) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Длина луча должна быть пределах от 2,5 до 30 м."));
-        return false;
+    addCondition([this](const FormValues& v) {
+        const double l = v(EditDlina);
+        return refuseUnless(l <= luch::StarLMax && l >= 2.49999, QStringLiteral("Ошибка. Длина луча должна быть пределах от 2,5 до 30 м."));
     });
-    addCustomCheck([this](bool show) {
-        const int n = SpinN->value();
-        if (n >= luch::StarNMin && n <= luch::StarNMax) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Количество лучей заземлителя должно быть пределах от 2 до 6 шт."));
-        return false;
+    addCondition([this](const FormValues& v) {
+        const int n = v.count(SpinN);
+        return refuseUnless(n >= luch::StarNMin && n <= luch::StarNMax, QStringLiteral("Ошибка. Количество лучей заземлителя должно быть пределах от 2 до 6 шт."));
     });
     addDerivedCheck([this](bool show) {
         const QString problem = layers::checkRatios(model_, topDepth(), modelLength(num::parseOr(EditDlina->text(), 0), false),
@@ -224,6 +213,7 @@ TLuchNFrm::TLuchNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
 }
 
 double TLuchNFrm::topDepth() const { return num::parseOr(EditGlub->text(), 0); }
+QWidget* TLuchNFrm::topDepthField() const { return EditGlub; }
 QString TLuchNFrm::topDepthText() const { return EditGlub->text(); }
 
 bool TLuchNFrm::topDepthValid() const

@@ -45,6 +45,7 @@ public:
 protected:
     void ActivateFields() override;
     double topDepth() const override;
+    QWidget* topDepthField() const override;
 private:
     void addCoefficientPage();
 

@@ -159,11 +159,9 @@ TLuchForm::TLuchForm(QWidget* parent)
     setPicture(Image1, QStringLiteral("luch1.bmp"));
 
     addRayChecks();
-    addCustomCheck([this](bool show) {
-        const double l = num::parseOr(EditDlina->text(), 0);
-        if (!luch::LayoutBounded(schema_) || (l >= luch::LayoutLMin && l <= luch::LayoutLMax)) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Длина луча должна быть пределах от 10 до 40 м."));
-        return false;
+    addCondition([this](const FormValues& v) {
+        const double l = v(EditDlina);
+        return refuseUnless(!luch::LayoutBounded(schema_) || (l >= luch::LayoutLMin && l <= luch::LayoutLMax), QStringLiteral("Ошибка. Длина луча должна быть пределах от 10 до 40 м."));
     });
     AddRaySiblings(*this, QStringLiteral("TLuchForm"));
     finishRays(QString(),

@@ -66,24 +66,18 @@ TLuchFrm1::TLuchFrm1(QWidget* parent)
                   column("Dlina", "l, м", {"2,5", "5", "10", "15", "30"}), column("KI", "КИ", {})});
 
     addRayChecks();
-    addCustomCheck([this](bool show) {
-        const double l = num::parseOr(EditDlina->text(), 0);
-        if (l <= luch::StarLMax && l >= 2.49999) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Длина луча должна быть пределах от 2,5 до 30 м."));
-        return false;
+    addCondition([this](const FormValues& v) {
+        const double l = v(EditDlina);
+        return refuseUnless(l <= luch::StarLMax && l >= 2.49999, QStringLiteral("Ошибка. Длина луча должна быть пределах от 2,5 до 30 м."));
     });
-    addCustomCheck([this](bool show) {
+    addCondition([this](const FormValues& v) {
         // The depth as the form shows it to three decimals.
-        const double t = num::round(depth(), 3);
-        if (t <= 0.80001 && t >= 0.29999) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Глубина заложения должна быть пределах от 0,3 до 0,8 м."));
-        return false;
+        const double t = num::round((EditGlub ? v(EditGlub) : 0.0), 3);
+        return refuseUnless(t <= 0.80001 && t >= 0.29999, QStringLiteral("Ошибка. Глубина заложения должна быть пределах от 0,3 до 0,8 м."));
     });
-    addCustomCheck([this](bool show) {
-        const int n = rayCount();
-        if (n >= luch::StarNMin && n <= luch::StarNMax) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Количество лучей заземлителя должно быть пределах от 2 до 6 шт."));
-        return false;
+    addCondition([this](const FormValues& v) {
+        const int n = (SpinN ? v.count(SpinN) : v.count(EditN));
+        return refuseUnless(n >= luch::StarNMin && n <= luch::StarNMax, QStringLiteral("Ошибка. Количество лучей заземлителя должно быть пределах от 2 до 6 шт."));
     });
     AddRaySiblings(*this, QStringLiteral("TLuchFrm1"));
     finishRays(QStringLiteral("Gor"),

@@ -73,20 +73,15 @@ void TNapRodForm::ClearResultExtra()
 
 void TNapRodForm::addLengthOverDiameterCheck()
 {
-    addCustomCheck([this](bool show) {
-        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Длина вертикального заземлителя должна быть больше диаметра."));
-        return false;
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(v.fixed("diameter", [this] { return diameter(); }) < v(EditDlina), QStringLiteral("Ошибка. Длина вертикального заземлителя должна быть больше диаметра."));
     });
 }
 
 void TNapRodForm::addFillOverRodCheck()
 {
-    addCustomCheck([this](bool show) {
-        if (diameter() < num::parseOr(EditDa->text(), 0)) return true;
-        if (show)
-            msg::error(QStringLiteral("Ошибка. Диаметр грунта-наполнителя должен быть больше диаметра вертикального заземлителя."));
-        return false;
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(v.fixed("diameter", [this] { return diameter(); }) < v(EditDa), QStringLiteral("Ошибка. Диаметр грунта-наполнителя должен быть больше диаметра вертикального заземлителя."));
     });
 }
 

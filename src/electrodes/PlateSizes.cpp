@@ -36,10 +36,8 @@ bool sidesHold(double b, double a) { return a < b && b < 4 * a; }
 
 void addSidesCheck(TCalcForm& form, QLineEdit* b, QLineEdit* a, const QString& message)
 {
-    form.addCustomCheck([b, a, message](bool show) {
-        if (sidesHold(FieldNumber(b), FieldNumber(a))) return true;
-        if (show) msg::error(message);
-        return false;
+    form.addCondition([b, a, message](const FormValues& v) {
+        return refuseUnless(sidesHold(v(b), v(a)), message);
     });
 }
 

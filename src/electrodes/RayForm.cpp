@@ -234,14 +234,12 @@ void TRayForm::addRayChecks()
             int n = 0;
             if (SpinN->text().trimmed().isEmpty()) return false;
             return !num::tryParseInt(SpinN->text().trimmed(), n) || n > 0;
-        });
+        }, SpinN);
     addSoilRangeCheck(pFrame);
     addLengthOverDiameterCheck(QStringLiteral("Ошибка. Длина луча должна быть больше диаметра."));
     if (!EditGlub) return;
-    addCustomCheck([this](bool show) {
-        if (num::parseOr(EditDlina->text(), 0) > 4 * depth()) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Длина луча должна быть больше глубины заложения более чем в 4 раза."));
-        return false;
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(v(EditDlina) > 4 * (EditGlub ? v(EditGlub) : 0.0), QStringLiteral("Ошибка. Длина луча должна быть больше глубины заложения более чем в 4 раза."));
     });
 }
 

@@ -20,10 +20,8 @@ TShapeForm::Size diameterSize(const QString& spin, const QString& field, const Q
 
 void addDiameterCheck(TCalcForm& form, const std::function<bool()>& holds)
 {
-    form.addCustomCheck([holds](bool show) {
-        if (holds()) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Большой диаметр кольцевого заземлителя должен быть больше малого."));
-        return false;
+    form.addCondition([holds](const FormValues&) {
+        return refuseUnless(holds(), QStringLiteral("Ошибка. Большой диаметр кольцевого заземлителя должен быть больше малого."));
     });
 }
 

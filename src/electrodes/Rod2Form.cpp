@@ -329,7 +329,7 @@ draw::Bitmap TRod2Form::drawTwoLayerRod(int scale, double top) const
                            draw::textWidth(probe, draw::resistivityLabel(lower))) + 37;
     const int b = draw::MetersToPixels(scale, top), d = draw::MetersToPixels(scale, l), g = draw::MetersToPixels(scale, h);
     const double below = l - h + top;
-    const QString belowText = num::format(QStringLiteral("0.###"), below * 1000);
+    const QString belowText = draw::mmText(below);
     const int room = d + b - g - 1;
     const bool fits = draw::textWidth(probe, belowText) + 4 < room;
     draw::Bitmap bm(w + (fits ? 100 : 125), b + d + 50);

@@ -318,19 +318,15 @@ void TRodForm::showDepthT(QLineEdit* depth, QLineEdit* t)
 
 void TRodForm::addMinDepthCheck(QLineEdit* depth)
 {
-    addCustomCheck([depth](bool show) {
-        if (num::parseOr(depth->text(), 0) >= MinDepth) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Глубина заложения должна быть больше либо равна 0,5 м."));
-        return false;
+    addCondition([depth](const FormValues& v) {
+        return refuseUnless(v(depth) >= MinDepth, QStringLiteral("Ошибка. Глубина заложения должна быть больше либо равна 0,5 м."));
     });
 }
 
 void TRodForm::addLengthOverDiameterCheck(const QString& message)
 {
-    addCustomCheck([this, message](bool show) {
-        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
-        if (show) msg::error(message);
-        return false;
+    addCondition([this, message](const FormValues& v) {
+        return refuseUnless(v.fixed("diameter", [this] { return diameter(); }) < v(EditDlina), message);
     });
 }
 

@@ -204,13 +204,10 @@ void TwoLayerSoil::addFitParams()
 
 void TwoLayerSoil::addThicknessRangeCheck(QLineEdit* editH, double minimum, double maximum)
 {
-    form_->addCustomCheck([editH, minimum, maximum](bool show) {
-        const double h = num::parseOr(editH->text(), 0);
-        if (h >= minimum && h <= maximum) return true;
-        if (show)
-            msg::error(QStringLiteral("Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах ")
+    form_->addCondition([editH, minimum, maximum](const FormValues& v) {
+        const double h = v(editH);
+        return refuseUnless(h >= minimum && h <= maximum, QStringLiteral("Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах ")
                        + num::general(minimum) + QStringLiteral(" .. ") + num::general(maximum) + QStringLiteral(" м."));
-        return false;
     });
 }
 

@@ -91,11 +91,9 @@ TULuchFrm::TULuchFrm(QWidget* parent)
         range->setToolTip(QStringLiteral("Диапазон допустимых значений количества лучей"));
     addRayChecks();
     // A count typed beyond the range (even one too long for a number) is refused here too.
-    addCustomCheck([this](bool show) {
-        const int n = SpinN->value();
-        if (n >= SpinN->MinValue() && n <= SpinN->MaxValue()) return true;
-        if (show) msg::error(SpinN->RangeText());
-        return false;
+    addCondition([this](const FormValues& v) {
+        const int n = v.count(SpinN);
+        return refuseUnless(n >= SpinN->MinValue() && n <= SpinN->MaxValue(), SpinN->RangeText());
     });
     addSibling(QStringLiteral("popUGorizFm"), QStringLiteral("Горизонтальный заземлитель на поверхности земли..."),
                QStringLiteral("TUGorizFm"),

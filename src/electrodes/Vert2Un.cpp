@@ -195,11 +195,9 @@ TVert2Fm::TVert2Fm(QWidget* parent) : TCalcForm(parent)
     addCheck(EditH, Check::PositiveFloat, QStringLiteral("толщины (мощности) верхнего слоя земли"));
     addCheck(cmbDiam, Check::PositiveFloat, QStringLiteral("диаметра заземлителя"));
     soil->addRangeChecks();
-    addCustomCheck([this](bool show) {
-        const double l = num::parseOr(EditL->text(), 0);
-        if (l >= vert2::LMin && l <= vert2::LMax) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Длина заземлителя должна быть в пределах 5 .. 20 м."));
-        return false;
+    addCondition([this](const FormValues& v) {
+        const double l = v(EditL);
+        return refuseUnless(l >= vert2::LMin && l <= vert2::LMax, QStringLiteral("Ошибка. Длина заземлителя должна быть в пределах 5 .. 20 м."));
     });
     soil->addThicknessRangeCheck(EditH, vert2::HMin, vert2::HMax);
     addDerivedCheck([this](bool show) {
@@ -447,7 +445,7 @@ draw::Bitmap TVert2Fm::DrawScheme(int scale)
                   + 37;
     // The part of the rod below the layer boundary, with its label in millimetres.
     const double m = l - h + to;
-    const QString mText = num::format(QStringLiteral("0.###"), m * 1000);
+    const QString mText = draw::mmText(m);
     const bool narrow = draw::textWidth(probe, mText) + 4 < draw::MetersToPixels(scale, l + to - h) - 1;
 
     draw::Bitmap bm(narrow ? g + 100 : g + 125,

@@ -202,13 +202,13 @@ draw::Bitmap TVert2_1F::DrawScheme(int scale)
     const double h = num::parseOr(EditH->text(), 0), t = num::parseOr(EditT->text(), 0);
     const QString upper = TwoLayerSoil::schemeLabel(pFrame), lower = TwoLayerSoil::schemeLabel(pFrame1);
     const int b = draw::MetersToPixels(scale, to), d = draw::MetersToPixels(scale, l), g = draw::MetersToPixels(scale, h);
-    const QString tText = num::computed(t * 1000);
+    const QString tText = draw::mmText(t);
     draw::Bitmap probe(10, 10);
     draw::SetSchemeFont(probe);
     // The rod's axis: right of the upper layer's label and of the T dimension.
     const int w = draw::textWidth(probe, draw::resistivityLabel(upper)) + 32 + draw::textHeight(probe, tText) + 25;
     const double below = l - h + to;
-    const bool fits = draw::textWidth(probe, num::computed(below * 1000)) + 4 < d + b - g - 1;
+    const bool fits = draw::textWidth(probe, draw::mmText(below)) + 4 < d + b - g - 1;
     draw::Bitmap bm(w + (fits ? 100 : 125), b + d + 50);
     draw::SetSchemeFont(bm);
     draw::DrawGroundSurface(bm, 30);
@@ -217,7 +217,7 @@ draw::Bitmap TVert2_1F::DrawScheme(int scale)
     draw::DrawVerticalElectrode(bm, w, 30, w + 45, scale, diameter(), to, l);
     draw::DrawVerticalDimension(bm, w, 30, w - 25, 30 + draw::MetersToPixels(scale, t), tText, true, true);
     if (below > 0) {
-        const QString text = num::format(QStringLiteral("0.###"), below * 1000);
+        const QString text = draw::mmText(below);
         if (fits) draw::DrawVerticalDimension(bm, w, 30 + g, w + 70, 30 + b + d - 1, text, false, true);
         else draw::DrawVerticalDimension(bm, w, 30 + g, w + 95, 30 + b + d - 1, text, true, true);
     }

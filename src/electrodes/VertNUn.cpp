@@ -105,6 +105,7 @@ TVertNFrm::TVertNFrm(QWidget* parent)
 }
 
 double TVertNFrm::topDepth() const { return num::parseOr(EditGlub->text(), 0); }
+QWidget* TVertNFrm::topDepthField() const { return EditGlub; }
 QString TVertNFrm::topDepthText() const { return EditGlub->text(); }
 bool TVertNFrm::topDepthValid() const
 {

@@ -24,6 +24,7 @@ public:
 
 protected:
     double topDepth() const override;
+    QWidget* topDepthField() const override;
     QString topDepthText() const override;
     bool topDepthValid() const override;
     bool rangeDepthValid() const override;

@@ -162,10 +162,8 @@ TVertNasF::TVertNasF(QWidget* parent)
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
     addCheck(EditRadius, Check::PositiveFloat, QStringLiteral("радиуса выемки котлована"));
     fill_->addRangeChecks();
-    addCustomCheck([this](bool show) {
-        if (diameter() < FieldNumber(EditDlina)) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Длина вертикального заземлителя должна быть больше диаметра."));
-        return false;
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(v.fixed("diameter", [this] { return diameter(); }) < v(EditDlina), QStringLiteral("Ошибка. Длина вертикального заземлителя должна быть больше диаметра."));
     });
 
     fill_->addStored();
@@ -406,14 +404,14 @@ draw::Bitmap TVertNasF::DrawScheme(int scale)
     if (place == Place::Across) {
         const draw::Bitmap across = draw::renderLabel(bm, fillLabel);
         const int left = labelX - across.width() / 2;
-        draw::copyRect(bm, left, 35, left + across.width(), 35 + across.height(), across.image, 0, 0, across.width(),
+        draw::copyRect(bm, left, 35, left + across.width(), 35 + across.height(), across, 0, 0, across.width(),
                        across.height());
     } else if (place == Place::Upright) {
         const int left = labelX - wv / 2;
-        draw::copyRect(bm, left, 40, left + wv, 40 + hv, turned.image, 0, 0, wv, hv);
+        draw::copyRect(bm, left, 40, left + wv, 40 + hv, turned, 0, 0, wv, hv);
     } else {
         const int right = a - h - s - 11;
-        draw::copyRect(bm, right - wv, 40, right, 40 + hv, turned.image, 0, 0, wv, hv);
+        draw::copyRect(bm, right - wv, 40, right, 40 + hv, turned, 0, 0, wv, hv);
         draw::line(bm, right + 1, 40 + hv, right + 1, 40);
         draw::line(bm, right + 1, 40, labelX, 40);
     }

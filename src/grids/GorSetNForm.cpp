@@ -319,22 +319,17 @@ void TGorSetNForm::addGridChecks()
     addCheck(EditNg, Check::PositiveInteger, QStringLiteral("количества ячеек по горизонтали (длине) сетки"));
     addCheck(EditNv, Check::PositiveInteger, QStringLiteral("количества ячеек по вертикали (ширине) сетки"));
     addCheck(EditT, Check::PositiveFloat, QStringLiteral("глубины заложения"));
-    addCustomCheck([this](bool show) {
+    addCondition([this](const FormValues& v) {
         double cap = 0;
         num::tryParse(kitdata::paramText(QStringLiteral("HrasMaxGorSet")), cap);
-        if (!(FieldNumber(EditT) > cap)) return true;
-        if (show)
-            msg::error(QStringLiteral("Глубина заложения горизонтальной сетки превышает максимально допустимую расчетную глубину "
+        return refuseUnless(!(v(EditT) > cap), QStringLiteral("Глубина заложения горизонтальной сетки превышает максимально допустимую расчетную глубину "
                                       "двухслойной модели земли (Нрасч.макс. = ")
                        + kitdata::paramText(QStringLiteral("HrasMaxGorSet"))
                        + QStringLiteral(" м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
                                         "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
                                         "горизонтальные проводники\")."));
-        return false;
     });
-    addCustomCheck([this](bool show) {
-        return LayerGrid1->checkFilled(show);
-    });
+    addCustomCheck([this](bool show) { return LayerGrid1->checkFilled(show); }, LayerGrid1);
     addDerivedCheck([this](bool show) {
         // The geometry and the model of the inputs as they stand, also after the program wrote them.
         UpdateAreaAndLength();

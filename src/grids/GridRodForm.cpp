@@ -211,9 +211,7 @@ TGridRodForm::TGridRodForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
 
     connect(btnModel, &QPushButton::clicked, this, [this] { btnModelClick(); });
     connect(btnUpr_dop, &QPushButton::clicked, this, [this] { btnUpr_dopClick(); });
-    connect(Memo1, &QPlainTextEdit::textChanged, this,
-            [this] { ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty()); });
-    ButtonFrame1->btnMemo->setEnabled(false);
+    EnableWithOrder(ButtonFrame1->btnMemo, Memo1);
 }
 
 TGridRodForm::~TGridRodForm()
@@ -420,12 +418,12 @@ void TGridRodForm::declareSkeleton()
             return num::tryParseInt(spin->text(), n) && n > 0;
         };
     };
-    addCustomCheck(countFilled(SpinKolGor));
-    addCustomCheck(countFilled(SpinKolVert));
+    addCustomCheck(countFilled(SpinKolGor), SpinKolGor);
+    addCustomCheck(countFilled(SpinKolVert), SpinKolVert);
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины ячейки"));
     addCheck(EditShir, Check::PositiveFloat, QStringLiteral("ширины ячейки"));
     addCheck(EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода"));
-    addCustomCheck(countFilled(SpinNv));
+    addCustomCheck(countFilled(SpinNv), SpinNv);
     addCheck(EditT, texts_.surfaceLimit8 ? Check::Float : Check::PositiveFloat, QStringLiteral("глубины заложения сетки"));
     addSoilRangeCheck(pFrame);
     addCustomCheck([this](bool show) {

@@ -221,8 +221,7 @@ THorSet2F::THorSet2F(QWidget* parent) : TCalcForm(parent)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     panel->addWidget(Memo1, 1);
     LetOrderTakeRoom(Memo1);
-    connect(Memo1, &QPlainTextEdit::textChanged, this,
-            [this] { ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty()); });
+    EnableWithOrder(ButtonFrame1->btnMemo, Memo1);
 
     LayOutFormFrame(this, ButtonFrame1, middle, {PanelRaschet, frmEU1});
     // On a screen too short for all, the order under the shorter column, beside R.

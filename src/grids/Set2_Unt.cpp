@@ -210,17 +210,19 @@ TSet2_Frm::TSet2_Frm(QWidget* parent) : TCalcForm(parent)
     addCheck(pFrame->EditPKV, Check::PositiveFloat, QStringLiteral("коэффициента поправки"));
     addCheck(pFrame->ComboGrunt, Check::Filled, QStringLiteral("типа грунта"));
     addCheck(pFrame->EditRo0, Check::PositiveFloat, QStringLiteral("удельного сопротивления грунта"));
-    addCustomCheck([this](bool) { return gridCount() > 0 && rodCount() > 0; });
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(grids::countValue(SpinKolGor) > 0 && v.count(SpinKolGor) > 0 && rodCount() > 0 && v.count(SpinNv) > 0,
+                            QString());
+    });
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("размера ячейки"));
     addCheck(EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода"));
     addCheck(EditTo, Check::PositiveFloat, QStringLiteral("глубины заложения вертикального электрода"));
     addSoilRangeCheck(pFrame);
-    addDerivedCheck([this](bool show) {
-        // No Тотн (an area too small to hold a number) is outside the range too.
-        double t = 0;
-        if (num::tryParse(EditTotn->text(), t) && t <= 0.5) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Значение Тотн. должно быть в пределах от 0 до 0,5."));
-        return false;
+    addCondition([this](const FormValues& v) {
+        // Тотн as the calculation takes it; no Тотн (an area too small to hold a number) is outside the range too.
+        const double s = set2::Area(v(EditDlina), v(SpinKolGor));
+        return refuseUnless(set2::RelativeDepth(v(EditLv), v(EditTo), s) <= 0.5,
+                            QStringLiteral("Ошибка. Значение Тотн. должно быть в пределах от 0 до 0,5."));
     });
 
     // Stored in the order load and paste restore them: the automatic count before Nв.

@@ -366,7 +366,21 @@ void TCalcForm::addCheck(QWidget* field, Check kind, const QString& name, const 
         case Check::PositiveDepth: return CheckDepth(field, name, true, show, negativeText);
         }
         return false;
-    }, field, name});
+    }, field, name, false, true, [field, kind, name, negativeText](const FormValues& v) -> FormRefusal {
+        // The same from a number: a number is given, so only its value may be refused.
+        const double x = v(field);
+        switch (kind) {
+        case Check::Filled: return std::nullopt;
+        case Check::Float: return FieldNumberRefusal(field, name, x, false, false);
+        case Check::PositiveFloat: return FieldNumberRefusal(field, name, x, true, false);
+        case Check::PositiveInteger: return FieldNumberRefusal(field, name, x, true, true);
+        case Check::Depth:
+        case Check::PositiveDepth:
+            if (x < 0) return negativeText.isEmpty() ? NegativeDepthText() : negativeText;
+            return FieldNumberRefusal(field, name, x, kind == Check::PositiveDepth, false);
+        }
+        return std::nullopt;
+    }});
 }
 
 void TCalcForm::addSoilChecks(TSoilFrame* f)
@@ -392,10 +406,30 @@ void TCalcForm::addSoilRangeCheck(TSoilFrame* f)
         if (ro0 >= f->RMin && ro0 <= f->RMax) return true;
         if (show) msg::error(f->rangeMessage());
         return false;
-    }, f->EditRo0});
+    }, f->EditRo0, {}, false, true, [f](const FormValues& v) {
+        const double ro0 = v(f->EditRo0);
+        return ro0 >= f->RMin && ro0 <= f->RMax ? FormRefusal() : FormRefusal(f->rangeMessage());
+    }});
 }
 
 void TCalcForm::addCustomCheck(std::function<bool(bool)> check) { checks_.append({std::move(check)}); }
+void TCalcForm::addCustomCheck(std::function<bool(bool)> check, QWidget* field) { checks_.append({std::move(check), field}); }
+
+void TCalcForm::addCondition(FormCondition condition, QWidget* focus)
+{
+    CheckEntry entry;
+    entry.run = [condition, focus = QPointer<QWidget>(focus)](bool show) {
+        const FormRefusal refused = condition(FormValues());
+        if (!refused) return true;
+        if (show && !refused->isEmpty()) {
+            msg::error(*refused);
+            if (focus) ShowField(focus);
+        }
+        return false;
+    };
+    entry.refuses = std::move(condition);
+    checks_.append(entry);
+}
 
 void TCalcForm::addDerivedCheck(std::function<bool(bool)> check)
 {
@@ -716,7 +750,8 @@ QList<TCalcForm::CheckEntry> TCalcForm::numberTextChecks() const
             }
         // A count is checked as its field checks it on leaving: within its range, and given.
         if (auto* spin = qobject_cast<QSpinBox*>(field)) {
-            entries.append({[spin](bool show) { return CheckSpinCount(spin, show); }, field, name, true});
+            entries.append({[spin](bool show) { return CheckSpinCount(spin, show); }, field, name, true, true,
+                            [spin](const FormValues& v) { return SpinCountRefusal(spin, v(spin)); }});
             continue;
         }
         if (auto* count = qobject_cast<TCountEdit*>(field)) {
@@ -727,7 +762,7 @@ QList<TCalcForm::CheckEntry> TCalcForm::numberTextChecks() const
                     count->SpinNExit(true);
                 }
                 return false;
-            }, field, name, true});
+            }, field, name, true, true, [count](const FormValues& v) { return count->CountRefusal(v(count)); }});
             continue;
         }
         entries.append({[field, name](bool show) {
@@ -739,7 +774,10 @@ QList<TCalcForm::CheckEntry> TCalcForm::numberTextChecks() const
                 ShowField(field);
             }
             return false;
-        }, field, name});
+        }, field, name, false, true, [field](const FormValues& v) {
+            v(field);  // a step's value is a number
+            return FormRefusal();
+        }});
     }
     return entries;
 }

@@ -4,6 +4,7 @@
 // ordered input checks, calculate and clear result. A form declares its fields, checks,
 // computation and texts.
 #include "FitEngine.h"
+#include "FormValues.h"
 #include "ParamFit.h"
 #include "ReportWriter.h"
 #include "btnFrame.h"
@@ -100,8 +101,17 @@ public:
     void addSoilChecks(TSoilFrame* frame);
     void addSectionChecks(TfrmSech* frame);
     void addSoilRangeCheck(TSoilFrame* frame);
-    // A check of the form's own (for example D < L): true to go on.
+    // A condition of the form's own over its values (for example D < L), in the order of the checks:
+    // "Расчет" reads the values from the fields and says its words as an error, showing `focus`
+    // when given; a fitting or a sweep step reads them from the step's numbers.
+    void addCondition(FormCondition condition, QWidget* focus = nullptr);
+    // A check of the form's own that reads its widgets: true to go on. A step of a fitting or a
+    // sweep runs it with the step's values put in the fields for the moment: a condition over the
+    // form's values (addCondition) says the same from the numbers.
     void addCustomCheck(std::function<bool(bool show)> check);
+    // The same for a check that reads only `field` and what no step changes (a layer table filled):
+    // a step runs it only where it changes that field.
+    void addCustomCheck(std::function<bool(bool show)> check, QWidget* field);
     // A check of what the form derives from its inputs (a reduced layer model, a ratio or size it
     // shows beside them), which it may derive afresh itself: "Расчет" runs it in its order, but not
     // a step of a fitting or a sweep, whose values are in the fields only for the moment of the
@@ -377,6 +387,7 @@ private:
         QString name = {};         // the field as a declared check names it
         bool count = false;        // a count's range, checked after the form's own checks
         bool steps = true;         // run on a fitting step as well (not a derived check)
+        FormCondition refuses = {};  // the check from the values (a step's numbers); none: from the widgets
     };
     // Before every declared check: each number field the user can reach holds a number or
     // nothing, so no check, lookup or formula reads a text that is no number as 0; a count (a
@@ -439,27 +450,42 @@ private:
         QLineEdit* field;
         TSoilFrame* soil;
     };
-    // A run's check of its steps: the ordered checks "Расчет" runs, the fields that show the
-    // parameters and the values the run gave them.
+    // A run's check of its steps: the ordered checks "Расчет" runs, the run's values (the fields
+    // that show the parameters, those that follow the swept one) and what stands for every step.
     struct StepCheck {
         QList<CheckEntry> checks;
-        QHash<QString, QPointer<QWidget>> fields;
+        FormValues::Run values;
+        struct Param {
+            QString name;
+            int slot = -1;           // in `values`; -1 where no field shows it
+            QPointer<QWidget> field;  // where a check from the widgets finds its text
+            double value = 0;
+            bool given = false;  // by a step of this run
+        };
+        std::vector<Param> params;
+        bool sweep = false;
+        bool columnsKnown = false;  // the sweep's columns asked for its parameter
         QPointer<QWidget> swept;  // of a sweep: where its parameter shows without a declared field
-        QHash<QString, double> values;
         QList<const TLayerGrid*> grids;
         std::vector<FitHost::SweepColumn> columns;  // of a sweep that shows inputs beside its own
-        // The checks each step runs (the form's own and those of the fields the steps change),
-        // chosen for that many fields; the first of the others that refuses, and the layer grids'.
+        // Set at the run's first step: the checks a step's values may refuse (those that read a field
+        // the steps change, or may read any), the first of the others that refuses and its words,
+        // and the layer grids'.
+        bool prepared = false;
         QList<int> live;
-        qsizetype placedFor = -1;
         std::optional<int> standing;
+        QString standingWords;
         bool gridsRefuse = false;
     };
     void BeginStepCheck(StepCheck& run, bool sweep) const;
-    // What "Расчет" says of the step's values, each in its field for the moment of the check
-    // (empty where it refuses without a word); none when it takes them. A step it refuses is
-    // never counted nor written back.
+    void SetStepValue(StepCheck& run, const QString& name, double value) const;
+    void PrepareStepCheck(StepCheck& run);
+    // What "Расчет" says of the step's values (empty where it refuses without a word); none when
+    // it takes them. A step it refuses is never counted nor written back.
     std::optional<QString> RefusedStep(StepCheck& run);
+    // The words of a check from the widgets; `stepValues`: with the step's values in their fields
+    // for the moment, none when it then takes them.
+    std::optional<QString> StepWordsFromWidgets(StepCheck& run, int check, bool stepValues);
     QHash<QString, QWidget*> fitParamFields_;
     QPointer<QWidget> sweptField_;
     void restoreStored(const std::function<QString(const StoredField&)>& valueOf);

@@ -656,19 +656,18 @@ FitHost TCalcForm::fitHost(bool sweep)
     };
     h.setValue = [this, steps](const QString& name, double v) {
         FitSet(name, v);
-        steps->values.insert(name, v);
+        SetStepValue(*steps, name, v);
     };
     h.compute = [this, steps] {
         const FitStep step = FitCompute();
-        // What the form's own checks refuse is no answer, whatever the formula gives for it; a
-        // condition the formula names no words for is told in the words of the check it shares.
-        if (!step.valid) {
-            if (!step.reason.isEmpty()) return step;
-            const std::optional<QString> refused = RefusedStep(*steps);
-            return refused && !refused->isEmpty() ? FitStep::refused(*refused) : step;
-        }
+        // What the form's own checks refuse is no answer, whatever the formula gives for it, and it
+        // is refused in their words, as "Расчет" refuses it before it calculates; what the formula
+        // itself refuses, in its own.
+        const std::optional<QString> refused = RefusedStep(*steps);
+        if (refused && !refused->isEmpty()) return FitStep::refused(*refused);
+        if (!step.valid) return step;
+        if (refused) return FitStep::refused(*refused);
         if (!UsableResistance(step.r)) return FitStep::violated(QStringLiteral("сопротивление получается не больше нуля"));
-        if (const std::optional<QString> refused = RefusedStep(*steps)) return FitStep::refused(*refused);
         return step;
     };
     h.finish = [this](const FitOutcome& out) {
@@ -681,6 +680,8 @@ FitHost TCalcForm::fitHost(bool sweep)
     };
     h.sweepColumns = [this, steps](const QString& name) {
         steps->columns = SweepColumns(name);
+        steps->columnsKnown = true;
+        steps->prepared = false;
         return steps->columns;
     };
     h.soilRange = [soil] {

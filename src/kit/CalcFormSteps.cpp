@@ -2,6 +2,7 @@
 // them, with the step's values in the fields that show them.
 #include "CalcForm.h"
 
+#include "FieldChecks.h"
 #include "LayerGrid.h"
 #include "Messages.h"
 #include "NumText.h"
@@ -24,16 +25,38 @@ void TCalcForm::BeginStepCheck(StepCheck& run, bool sweep) const
     run.checks.clear();
     for (const CheckEntry& c : texts + checks_ + counts)
         if (c.steps) run.checks << c;
-    run.fields.clear();
+    run.values = {};
+    run.params.clear();
+    const auto declare = [&run](const QString& name, QWidget* field) {
+        for (const auto& p : run.params)
+            if (p.name == name) return;
+        run.params.push_back({name, run.values.addSwept(field), field});
+    };
     for (const auto& p : fitParams_)
         if (p.field)
-            if (const FitOffer o = p.offer(sweep); !o.name.isEmpty()) run.fields.insert(o.name, p.field);
-    for (auto it = fitParamFields_.cbegin(); it != fitParamFields_.cend(); ++it) run.fields.insert(it.key(), it.value());
+            if (const FitOffer o = p.offer(sweep); !o.name.isEmpty()) declare(o.name, p.field);
+    for (auto it = fitParamFields_.cbegin(); it != fitParamFields_.cend(); ++it) declare(it.key(), it.value());
     run.swept = sweep ? sweptField_ : nullptr;
+    run.sweep = sweep;
     run.grids.clear();
     for (const TLayerGrid* g : findChildren<TLayerGrid*>()) run.grids << g;
-    run.values.clear();
-    run.placedFor = -1;
+    run.prepared = false;
+}
+
+void TCalcForm::SetStepValue(StepCheck& run, const QString& name, double value) const
+{
+    for (auto& p : run.params)
+        if (p.name == name) {
+            p.value = value;
+            p.given = true;
+            if (p.slot >= 0) run.values.set(p.slot, value);
+            return;
+        }
+    // A parameter no field declares shows in the field its sweep was opened on.
+    QWidget* field = run.swept;
+    run.params.push_back({name, field ? run.values.addSwept(field) : -1, field, value, true});
+    if (field) run.values.set(run.params.back().slot, value);
+    run.prepared = false;
 }
 
 namespace {
@@ -72,12 +95,61 @@ private:
 
 }  // namespace
 
-std::optional<QString> TCalcForm::RefusedStep(StepCheck& run)
+void TCalcForm::PrepareStepCheck(StepCheck& run)
 {
-    // No check shows or focuses its field under the user's hand, and none says a word.
+    run.prepared = true;
+    // A sweep's inputs that follow its parameter (a linked depth), also where no table asked for them.
+    if (run.sweep && !run.columnsKnown)
+        for (const auto& p : run.params)
+            if (p.given) {
+                run.columns = SweepColumns(p.name);
+                run.columnsKnown = true;
+                break;
+            }
+    for (const FitHost::SweepColumn& c : run.columns)
+        if (c.field) run.values.addFollowing(c.field, c.cell);
+    run.live.clear();
+    run.standing.reset();
+    run.standingWords.clear();
+    // A check that reads no field the steps change says the same at every step: it runs once a
+    // run, from the widgets. One from the values tells what it reads by reading it.
     const FocusHeld held;
     const msg::Recorder quiet;
-    std::vector<std::unique_ptr<StepText>> placed;  // each edit once
+    std::vector<const QWidget*> reads;
+    for (int i = 0; i < run.checks.size(); ++i) {
+        const CheckEntry& c = run.checks[i];
+        bool reads_swept = false;
+        if (c.refuses) {
+            reads.clear();
+            run.values.record(&reads);
+            c.refuses(FormValues(run.values));
+            run.values.record(nullptr);
+            reads_swept = std::any_of(reads.cbegin(), reads.cend(), [&run](const QWidget* f) { return run.values.swept(f); });
+        } else {
+            reads_swept = !c.field || run.values.swept(c.field);
+        }
+        if (reads_swept) run.live << i;
+        else if (!run.standing && !c.run(false)) run.standing = i;
+    }
+    if (run.standing) {
+        run.standingWords = StepWordsFromWidgets(run, *run.standing, false).value_or(QString());
+        // Silent, it leaves the words to the first count that refuses.
+        for (int k = *run.standing + 1; run.standingWords.isEmpty() && k < run.checks.size(); ++k)
+            if (run.checks[k].count && !run.live.contains(k))
+                run.standingWords = StepWordsFromWidgets(run, k, true).value_or(QString());
+    }
+
+    run.gridsRefuse = std::any_of(run.grids.cbegin(), run.grids.cend(),
+                                  [](const TLayerGrid* g) { return !g->checkCoefficients(false); });
+}
+
+std::optional<QString> TCalcForm::StepWordsFromWidgets(StepCheck& run, int check, bool stepValues)
+{
+    // No check shows or focuses its field under the user's hand, and none says a word but to the
+    // recorder; the step's values stand in their fields for the moment (each edit once).
+    const FocusHeld held;
+    const msg::Recorder quiet;
+    std::vector<std::unique_ptr<StepText>> placed;
     QSet<QLineEdit*> edits;
     const auto place = [&](QWidget* field, const QString& text) {
         QLineEdit* e = field ? calcFormStepEdit(field) : nullptr;
@@ -85,41 +157,53 @@ std::optional<QString> TCalcForm::RefusedStep(StepCheck& run)
         edits.insert(e);
         placed.push_back(std::make_unique<StepText>(e, text));
     };
-    for (auto it = run.values.cbegin(); it != run.values.cend(); ++it)
-        place(run.fields.contains(it.key()) ? run.fields.value(it.key()) : run.swept, num::general(it.value()));
-    for (const FitHost::SweepColumn& c : run.columns)
-        if (c.field) place(c.field, c.cell());
-
-    // A check of a field no step changes says the same at every step: it runs once a run.
-    if (edits.size() != run.placedFor) {
-        run.placedFor = edits.size();
-        run.live.clear();
-        run.standing.reset();
-        for (int i = 0; i < run.checks.size(); ++i) {
-            const QWidget* f = run.checks[i].field;
-            const bool reads = !f || std::any_of(edits.cbegin(), edits.cend(), [f](const QLineEdit* e) {
-                return f == e || f->isAncestorOf(e) || e->isAncestorOf(f);
-            });
-            if (reads) run.live << i;
-            else if (!run.standing && !run.checks[i].run(false)) run.standing = i;
-        }
-        run.gridsRefuse = std::any_of(run.grids.cbegin(), run.grids.cend(),
-                                      [](const TLayerGrid* g) { return !g->checkCoefficients(false); });
+    if (stepValues) {
+        for (const auto& p : run.params)
+            if (p.field && p.given) place(p.field, num::general(p.value));
+        for (const FitHost::SweepColumn& c : run.columns)
+            if (c.field) place(c.field, c.cell());
+        if (run.checks[check].run(false)) return std::nullopt;
     }
-    // The first check in order that refuses, in its words (a check may say one of several); one
-    // that focuses its field itself gives the focus back.
-    const auto words = [this, &run](int i) {
-        const QPointer<QWidget> focus = focusWidget();
-        const msg::Recorder spoken;
-        run.checks[i].run(true);
-        if (focus && focusWidget() != focus) FocusWithoutExitCheck(focus, Qt::OtherFocusReason);
-        return spoken.texts().value(0);
+    // The check in its words (a check may say one of several); one that focuses its field itself
+    // gives the focus back.
+    const QPointer<QWidget> focus = focusWidget();
+    const msg::Recorder spoken;
+    run.checks[check].run(true);
+    if (focus && focusWidget() != focus) FocusWithoutExitCheck(focus, Qt::OtherFocusReason);
+    return std::optional<QString>(spoken.texts().value(0));
+}
+
+std::optional<QString> TCalcForm::RefusedStep(StepCheck& run)
+{
+    if (!run.prepared) PrepareStepCheck(run);
+    run.values.nextStep();
+    // The first check in order that refuses, in its words: from the step's numbers where the check
+    // is a condition over the values, else from the widgets with the step's values in them.
+    const FormValues values(run.values);
+    // A check that refuses without a word leaves the words to the counts, as in "Расчет".
+    const auto said = [this, &run, &values](int at, const QString& words) -> std::optional<QString> {
+        if (!words.isEmpty()) return words;
+        for (int k = at + 1; k < run.checks.size(); ++k) {
+            const CheckEntry& c = run.checks[k];
+            if (!c.count) continue;
+            if (run.live.contains(k) && c.refuses) {
+                if (FormRefusal counted = c.refuses(values); counted && !counted->isEmpty()) return counted;
+            } else if (std::optional<QString> counted = StepWordsFromWidgets(run, k, true); counted && !counted->isEmpty()) {
+                return counted;
+            }
+        }
+        return words;
     };
     for (int i : run.live) {
-        if (run.standing && *run.standing < i) return words(*run.standing);
-        if (!run.checks[i].run(false)) return words(i);
+        if (run.standing && *run.standing < i) return run.standingWords;
+        const CheckEntry& c = run.checks[i];
+        if (c.refuses) {
+            if (FormRefusal refused = c.refuses(values)) return said(i, *refused);
+        } else if (std::optional<QString> words = StepWordsFromWidgets(run, i, true)) {
+            return said(i, *words);
+        }
     }
-    if (run.standing) return words(*run.standing);
+    if (run.standing) return run.standingWords;
     if (run.gridsRefuse) return QString();
     return std::nullopt;
 }

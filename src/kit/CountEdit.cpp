@@ -5,6 +5,7 @@
 #include "NumText.h"
 #include "SpinStep.h"
 
+#include <cmath>
 #include <QResizeEvent>
 #include <algorithm>
 
@@ -56,6 +57,12 @@ void TCountEdit::step(int delta)
 QString TCountEdit::RangeText() const
 {
     return QStringLiteral("Ошибка. Допустимые значения количества %1 - %2 .. %3.").arg(noun_).arg(min_).arg(max_);
+}
+
+std::optional<QString> TCountEdit::CountRefusal(double n) const
+{
+    if (n == std::round(n) && n >= min_ && n <= max_) return std::nullopt;
+    return RangeText();
 }
 
 bool TCountEdit::SpinNExit(bool show)

@@ -5,6 +5,7 @@
 // is brought to the nearer bound, unless the field keeps what was typed (setKeepOnExit); an
 // empty field is left freely. The arrows leave a field that holds no count alone.
 #include <QLineEdit>
+#include <optional>
 
 class TSpinButton;
 
@@ -28,6 +29,8 @@ public:
     void setKeepOnExit(bool keep) { keepOnExit_ = keep; }
     // "Ошибка. Допустимые значения количества <noun> - <min> .. <max>."
     QString RangeText() const;
+    // What the exit check says of the count `n` (a value of a fitting step); none when it takes it.
+    std::optional<QString> CountRefusal(double n) const;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -353,3 +353,10 @@ void ShowMemoLines(const QPlainTextEdit* memo)
     viewer->setLines(memo->toPlainText().split(u'\n'));
     viewer->exec();
 }
+
+void EnableWithOrder(QAbstractButton* button, QPlainTextEdit* order)
+{
+    button->setEnabled(!order->toPlainText().isEmpty());
+    QObject::connect(order, &QPlainTextEdit::textChanged, button,
+                     [button, order] { button->setEnabled(!order->toPlainText().isEmpty()); });
+}

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <vector>
 
+class QAbstractButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -76,3 +77,5 @@ private:
 TMemoForm* MemoForm();
 // The viewer over the lines of a form's calculation-order memo, modal.
 void ShowMemoLines(const QPlainTextEdit* memo);
+// "Просмотр порядка расчета" (`button`) enabled while the form's order memo holds an order.
+void EnableWithOrder(QAbstractButton* button, QPlainTextEdit* order);

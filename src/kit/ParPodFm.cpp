@@ -318,21 +318,30 @@ std::vector<double> ParPodProbeValues(const FitRange& range, int most)
 QString ParPodLimitsLine(const QString& param, const std::vector<double>& values,
                          const std::vector<std::optional<QString>>& verdicts)
 {
-    QStringList runs;
-    QHash<QString, int> reasons;
-    QString reason;
+    // Each value under the condition that refuses it: a line per condition, in the order the
+    // conditions first refuse, its values in runs of neighbours it refuses alike.
+    QStringList reasons;
+    QList<QStringList> runs;
     for (std::size_t i = 0; i < values.size() && i < verdicts.size(); ++i) {
         if (!verdicts[i]) continue;
+        const QString& reason = *verdicts[i];
         std::size_t last = i;
-        while (last + 1 < values.size() && last + 1 < verdicts.size() && verdicts[last + 1]) ++last;
-        runs << (last == i ? num::general(values[i])
-                           : num::general(values[i]) + QStringLiteral(" .. ") + num::general(values[last]));
-        for (std::size_t k = i; k <= last; ++k)
-            if (!verdicts[k]->isEmpty() && ++reasons[*verdicts[k]] > reasons.value(reason)) reason = *verdicts[k];
+        while (last + 1 < values.size() && last + 1 < verdicts.size() && verdicts[last + 1] == reason) ++last;
+        qsizetype at = reasons.indexOf(reason);
+        if (at < 0) {
+            at = reasons.size();
+            reasons << reason;
+            runs.append(QStringList());
+        }
+        runs[at] << (last == i ? num::general(values[i])
+                               : num::general(values[i]) + QStringLiteral(" .. ") + num::general(values[last]));
         i = last;
     }
-    if (runs.isEmpty()) return {};
-    QString line = param + QStringLiteral(": ") + runs.join(QStringLiteral("; "));
-    if (const QString why = fit::reasonClause(reason); !why.isEmpty()) line += QStringLiteral(" (") + why + u')';
-    return line + u'.';
+    QStringList lines;
+    for (qsizetype r = 0; r < reasons.size(); ++r) {
+        QString why = fit::reasonClause(reasons[r]);
+        if (why.isEmpty()) why = QStringLiteral("не выполняются условия применения расчетной формулы");
+        lines << param + QStringLiteral(": ") + runs[r].join(QStringLiteral("; ")) + QStringLiteral(" (") + why + QStringLiteral(").");
+    }
+    return lines.join(u'\n');
 }

@@ -65,8 +65,8 @@ TParPodFm* ParPodFm();
 void ShowParPodDialog(int formCode, int kind, const QString& paramName);
 
 // What ShowLimits says of one stored range of `param`, given what the form makes of the range's
-// values (`verdicts`, as TCalcForm::SweepVerdicts gives them): "<param>: 1; 7 .. 8 - <reason>.",
-// empty where the form takes every value.
+// values (`verdicts`, as TCalcForm::SweepVerdicts gives them): a line for each condition that
+// refuses some, "<param>: 1; 7 .. 8 (<reason>).", empty where the form takes every value.
 QString ParPodLimitsLine(const QString& param, const std::vector<double>& values,
                          const std::vector<std::optional<QString>>& verdicts);
 // The values of a stored range the editor asks the form about: all of them up to `most`, else

@@ -3,11 +3,9 @@
 #include "CalcForm.h"
 #include "Database.h"
 #include "DataUnit.h"
-#include "DbFile.h"
 #include "FormRegistry.h"
 #include "HistUnt1.h"
 #include "Messages.h"
-#include "TempFolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,32 +29,22 @@ QString firstSingleCalculation()
 int run(QTextStream& out)
 {
     msg::Recorder rec;  // no box may wait for a user; the save prompt gets its name from here
-    out << "database: " << db::path() << '\n';
-    // The check saves a calculation: into a copy of the database in the private temporary folder,
-    // which the rest of this run works on, so the user's saved calculations never see it.
-    const QString copy = tempfolder::filePath(QStringLiteral("self-check.sqlite"));
-    QString error = QStringLiteral("no private temporary folder");
-    if (copy.isEmpty() || !dbfile::backup(copy, &error) || !db::open(copy, &error)) {
-        out << "no copy of the database to check in: " << error << "\nself-check: FAILED\n";
+    const auto problem = [&out](const QString& text) {
+        out << "problem: " << text << '\n';
         return 1;
-    }
-    out << "checked in the copy: " << copy << '\n';
+    };
     const QString text = firstSingleCalculation();
     auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(text));
-    if (!form || !form->resultField()) {
-        out << "no calculation form for \"" << text << "\"\n";
-        return 1;
-    }
+    if (!form || !form->resultField()) return problem(QStringLiteral("no calculation form for \"") + text + u'"');
     formactivation::windowActivated(form);
     auto* score = form->findChild<QAbstractButton*>(QStringLiteral("btnScore"));
     if (score) score->click();
     const QString r = form->resultField()->text();
-    out << text << ": R = " << r << '\n';
+    out << "calculated \"" << text << "\": R = " << r << '\n';
 
     rec.queueInput(kCheckName);
     form->ButtonFrame1btnSaveClick();
     const int saved = db::scalar(QStringLiteral("SELECT count(*) FROM hist1 WHERE Name = ?"), {kCheckName}).toInt();
-    out << "saved: " << saved << '\n';
 
     form->ClearResult();
     QTimer::singleShot(0, [] {
@@ -66,16 +54,21 @@ int run(QTextStream& out)
     });
     form->ButtonFrame1btnLoadClick();
     const QString loaded = form->resultField()->text();
-    out << "loaded: R = " << loaded << '\n';
 
-    bool quiet = true;  // the prompt and questions are expected; an error or a warning is not
-    for (const msg::Box& box : rec.boxes()) {
-        out << "message: " << box.text << '\n';
-        if (box.kind == msg::Kind::Error || box.kind == msg::Kind::Warning) quiet = false;
-    }
-    const bool ok = !r.isEmpty() && saved == 1 && loaded == r && quiet;
-    out << (ok ? "self-check: ok\n" : "self-check: FAILED\n");
-    return ok ? 0 : 1;
+    int problems = 0;
+    if (r.isEmpty()) problems += problem(QStringLiteral("the calculation gave no resistance"));
+    if (saved != 1)
+        problems += problem(QStringLiteral("the calculation was not saved as \"") + kCheckName + QStringLiteral("\" (")
+                            + QString::number(saved) + QStringLiteral(" records of that name)"));
+    else if (loaded != r)
+        problems += problem(QStringLiteral("loaded back, the calculation shows R = ") + loaded);
+    else
+        out << "saved as \"" << kCheckName << "\" and loaded back: R = " << loaded << '\n';
+    // The save prompt and its questions are expected; an error or a warning is not.
+    for (const msg::Box& box : rec.boxes())
+        if (box.kind == msg::Kind::Error || box.kind == msg::Kind::Warning)
+            problems += problem(QStringLiteral("the program said: \u00ab") + box.text.simplified() + QStringLiteral("\u00bb"));
+    return problems == 0 ? 0 : 1;
 }
 
 }  // namespace selfcheck

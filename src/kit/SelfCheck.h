@@ -1,11 +1,9 @@
 #pragma once
-// The program's check of itself where it is installed (`TolmarZU32 --self-check`): with the
-// database opened as at every start, the first calculation of the single-electrode list
-// calculates, saves its calculation under a name, loads it back and must show the same
-// resistance, with no message box on the way. It works on a copy of the database in the
-// private temporary folder (the connection stays on the copy to the end of the run), so the
-// user's database is never written by it. It says on `out` what it did and where the
-// database and the copy are.
+// The program's check of itself where it is installed (`TolmarZU32 --self-check`), on the
+// database the start opened for it (a copy of the user's, SelfCheckStart.h): the first
+// calculation of the single-electrode list calculates, saves its calculation under a name,
+// loads it back and must show the same resistance, with no error or warning on the way. Every
+// line it says on `out` is English, as the rest of the check's: what it did, or a "problem:".
 #include <QTextStream>
 
 namespace selfcheck {

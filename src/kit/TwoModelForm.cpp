@@ -243,6 +243,7 @@ QWidget* TTwoModelForm::buildResults(const ResultWords& w)
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
+    EnableWithOrder(ButtonFrame1->btnMemo, Memo1);
     return results;
 }
 
@@ -251,15 +252,11 @@ QWidget* TTwoModelForm::buildResults(const ResultWords& w)
 void TTwoModelForm::addPlacementAndModelChecks(const QString& rowsMessage, std::function<QString()> models,
                                                std::function<bool(double)> ratioInRange, const QString& ratioMessage)
 {
-    addCustomCheck([this, rowsMessage](bool show) {
-        if (ComboRazm->currentText() != stand::Rows || !cmbRazmerRyad->currentText().isEmpty()) return true;
-        if (show) msg::error(rowsMessage);
-        return false;
+    addCondition([this, rowsMessage](const FormValues&) {
+        return refuseUnless(ComboRazm->currentText() != stand::Rows || !cmbRazmerRyad->currentText().isEmpty(), rowsMessage);
     });
-    addCustomCheck([this](bool show) {
-        if (Layers->hasLayers()) return true;
-        if (show) msg::error(QStringLiteral("Заполните таблицы параметров слоев грунта."));
-        return false;
+    addCondition([this](const FormValues&) {
+        return refuseUnless(Layers->hasLayers(), QStringLiteral("Заполните таблицы параметров слоев грунта."));
     });
     addDerivedCheck([this, models](bool show) {
         // The models of the layers as they stand now (a grid may have been filled without its
@@ -270,11 +267,9 @@ void TTwoModelForm::addPlacementAndModelChecks(const QString& rowsMessage, std::
         if (show) msg::error(problem);
         return false;
     });
-    addCustomCheck([this, ratioInRange, ratioMessage](bool show) {
-        const double lv = num::parseOr(EditLv->text(), 0), s = num::parseOr(EditRasV->text(), 0);
-        if (lv > 0 && ratioInRange(s / lv)) return true;
-        if (show) msg::error(ratioMessage);
-        return false;
+    addCondition([this, ratioInRange, ratioMessage](const FormValues& v) {
+        const double lv = v(EditLv), s = v(EditRasV);
+        return refuseUnless(lv > 0 && ratioInRange(s / lv), ratioMessage);
     });
 }
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -157,7 +158,11 @@ void installKeyFilter(QWidget* field, bool real)
     followTyping();
     QObject* target = field;
     QLineEdit* edit = qobject_cast<QLineEdit*>(field);
-    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit()) target = edit = combo->lineEdit();
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit()) {
+        target = edit = combo->lineEdit();
+        // A number typed is the number: "3" must not become the list's "30" as it is typed.
+        combo->setCompleter(nullptr);
+    }
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) target = spin;
     target->installEventFilter(new KeyFilter(target, real));
     // A combo box with the focus hands its keys to its edit past the edit's event filters.
@@ -226,7 +231,13 @@ bool isIntegerField(const QWidget* c) { return isField(c) || qobject_cast<const 
 
 enum class Rule { Filled, Float, PositiveFloat, PositiveInteger };
 
-const char* const fieldChecksMaximum = "tolmarFieldMaximum";
+// The largest number each field takes, by the field: read at every step of a fitting, so no
+// property lookup.
+QHash<const QWidget*, double>& fieldChecksMaximums()
+{
+    static QHash<const QWidget*, double> maximums;
+    return maximums;
+}
 
 bool check(QWidget* control, const QString& name, bool show, Rule rule)
 {
@@ -255,16 +266,9 @@ bool check(QWidget* control, const QString& name, bool show, Rule rule)
         }
         return false;
     }
-    if (rule != Rule::Float && !(value > 0)) {
+    if (const std::optional<QString> refused = FieldNumberRefusal(control, name, value, rule != Rule::Float, false)) {
         if (show) {
-            msg::error(QStringLiteral("Значение ") + name + QStringLiteral(" должно быть больше 0."));
-            FocusField(control);
-        }
-        return false;
-    }
-    if (const QVariant maximum = control->property(fieldChecksMaximum); maximum.isValid() && std::abs(value) > maximum.toDouble()) {
-        if (show) {
-            msg::error(FieldMaximumText(name, maximum.toDouble()));
+            msg::error(*refused);
             FocusField(control);
         }
         return false;
@@ -276,13 +280,27 @@ bool check(QWidget* control, const QString& name, bool show, Rule rule)
 
 void SetFieldMaximum(QWidget* field, double maximum)
 {
-    if (field) field->setProperty(fieldChecksMaximum, maximum);
+    if (!field) return;
+    if (!fieldChecksMaximums().contains(field))
+        QObject::connect(field, &QObject::destroyed, [field] { fieldChecksMaximums().remove(field); });
+    fieldChecksMaximums().insert(field, maximum);
 }
 
 bool PositiveFieldNumber(const QWidget* field, double& v)
 {
     auto* control = const_cast<QWidget*>(field);  // a silent check moves no focus
     return control && check(control, QString(), false, Rule::PositiveFloat) && num::tryParse(FieldText(field), v);
+}
+
+std::optional<QString> FieldNumberRefusal(const QWidget* field, const QString& name, double value, bool positive,
+                                          bool integer)
+{
+    if (integer && value != std::round(value)) return InvalidValueText(num::general(value), name);
+    if (positive && !(value > 0)) return QStringLiteral("Значение ") + name + QStringLiteral(" должно быть больше 0.");
+    if (const auto maximum = fieldChecksMaximums().constFind(field);
+        maximum != fieldChecksMaximums().cend() && std::abs(value) > *maximum)
+        return FieldMaximumText(name, *maximum);
+    return std::nullopt;
 }
 
 QString FieldMaximumText(const QString& name, double maximum)

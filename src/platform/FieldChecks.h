@@ -4,6 +4,7 @@
 #include <QChar>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
 class QObject;
@@ -17,7 +18,8 @@ void FilterFloatKey(QObject* sender, QChar& key);
 void FilterIntegerKey(QObject* sender, QChar& key);
 
 // Event filters that apply the key filters to an edit, a combo box or a spin box as keys
-// are typed. Shortcuts with Ctrl (copy, paste, select all) and the navigation keys pass; a
+// are typed; an editable combo box's list completes nothing typed into it (call after
+// setEditable). Shortcuts with Ctrl (copy, paste, select all) and the navigation keys pass; a
 // key with Alt or the Windows key that no shortcut took types nothing.
 // A real field also turns the points of pasted text into commas.
 void InstallFloatKeyFilter(QWidget* field);
@@ -89,6 +91,11 @@ bool CheckPositiveInteger(QWidget* control, const QString& name, bool show);
 // that a range hint or a value derived from the field through a silent check is empty while the
 // calculation would refuse the number. A field has none until it is given one.
 void SetFieldMaximum(QWidget* field, double maximum);
+// What the number checks above say of `value` in the field (the words of a check from a number:
+// a whole number where `integer`, above 0 where `positive`, within the field's maximum); none
+// when they take it.
+std::optional<QString> FieldNumberRefusal(const QWidget* field, const QString& name, double value, bool positive,
+                                          bool integer);
 // "Значение <name> должно быть не больше <maximum>."
 QString FieldMaximumText(const QString& name, double maximum);
 // The positive number in the field as its check takes it (within its maximum), read without a

@@ -229,7 +229,8 @@ QLineSeries* LineChart::addSeries(const QString& title, const QList<ChartPoint>&
     QPen pen(lineChartColours[look % lineChartColourCount], penWidth);
     pen.setStyle(lineChartPenStyles[(look % lineChartStyleCount) / lineChartColourCount]);
     series->setPen(pen);
-    series->setPointsVisible((look / lineChartStyleCount) % 2 == 1);
+    // A line of one point has no length: its point is drawn.
+    series->setPointsVisible(points.size() == 1 || (look / lineChartStyleCount) % 2 == 1);
     series->attachAxis(bottom_);
     series->attachAxis(left_);
     data_.append(points);
@@ -413,7 +414,7 @@ void LineChart::placeLabelsOnce()
 // The chart is never narrower than its axes need to show their labels and titles whole: the left
 // axis gets at most 40 % of the width beside the legend (further, its labels are cut to "..."),
 // and the plot holds two labels of the bottom axis and its title, and stands as tall as the left
-// title.
+// title and as the bottom axis.
 void LineChart::holdLabelsWhole()
 {
     const QFontMetricsF numbers(left_->labelsFont());
@@ -431,7 +432,9 @@ void LineChart::holdLabelsWhole()
     const double leftTitle = longestPart + 12;
     const double bottomAxis = QFontMetricsF(bottom_->labelsFont()).height() + QFontMetricsF(bottom_->titleFont()).height() + 32;
     const double above = chart()->title().isEmpty() ? 0 : QFontMetricsF(chart()->titleFont()).height() + 8;
-    const double plotAndAxes = leftTitle + bottomAxis + above;
+    // The bottom axis gets no more height than the plot has: a plot as short as a left title of a
+    // few letters ("U, В") left its numbers and title cut to "...".
+    const double plotAndAxes = std::max(leftTitle, bottomAxis) + bottomAxis + above;
     // The legend beside the plot shows every series' entry.
     const double entries = legend_->isVisible() ? legend_->rect().height() + 2 : 0;
     setMinimumHeight(int(std::ceil(std::max(plotAndAxes, entries) + chart()->margins().top() + chart()->margins().bottom() +

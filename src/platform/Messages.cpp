@@ -253,7 +253,14 @@ void followActiveWindows()
     });
 }
 
-QString sentence(const QString& text) { return text.endsWith(u'.') ? text : text + u'.'; }
+QString sentence(const QString& text)
+{
+    if (text.endsWith(u'.')) return text;
+    // A name that closes a clause with its comma ("тока, стекающего … КЗ,") ends the sentence here.
+    QString s = text;
+    while (s.endsWith(u',') || s.endsWith(u' ')) s.chop(1);
+    return s + u'.';
+}
 
 QString missingFromList(const QString& name) { return QStringLiteral("«%1» — нет в списке").arg(name); }
 

@@ -33,7 +33,8 @@ void widenForTitle(QWidget* window);
 void followActiveWindows();
 
 // The text ended as a sentence, with one full stop: a name or a unit that ends with its own
-// ("Rсущ.", "шт.") takes no second.
+// ("Rсущ.", "шт.") takes no second, and a comma that closed a clause in the middle of a sentence
+// gives way to it ("… при однофазном КЗ," ends "… при однофазном КЗ.").
 QString sentence(const QString& text);
 // How a list or field names a record the settings or a form hold that its table no longer has.
 QString missingFromList(const QString& name);

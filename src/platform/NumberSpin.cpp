@@ -3,6 +3,7 @@
 #include "FieldChecks.h"
 #include "Messages.h"
 
+#include <cmath>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -205,6 +206,12 @@ bool SpinCount(const QSpinBox* spin, int& n)
     if (!ok || v < numberSpinMinimum(spin) || v > numberSpinMaximum(spin)) return false;
     n = v;
     return true;
+}
+
+std::optional<QString> SpinCountRefusal(const QSpinBox* spin, double n)
+{
+    if (n == std::round(n) && n >= numberSpinMinimum(spin) && n <= numberSpinMaximum(spin)) return std::nullopt;
+    return SpinRangeText(spin);
 }
 
 bool CheckSpinCount(QSpinBox* spin, bool show)

@@ -6,6 +6,7 @@
 // names it, and every change of the text is told by textChanged. The arrows and Up/Down step
 // within the range; value() is the last count within it (read the text with SpinCount).
 #include <QSpinBox>
+#include <optional>
 
 class TNumberSpin : public QSpinBox {
     Q_OBJECT
@@ -52,6 +53,9 @@ void SetSpinCountRange(QSpinBox* spin, int minimum, int maximum);
 QString SpinRangeText(const QSpinBox* spin);
 // The text as a whole number within the count's range.
 bool SpinCount(const QSpinBox* spin, int& n);
+// What the count check says of the count `n` (a value of a fitting step): SpinRangeText when it
+// is no whole number within the range; none when it takes it.
+std::optional<QString> SpinCountRefusal(const QSpinBox* spin, double n);
 // The spin box's check, on leaving it and before a calculation: an empty text gives "Ошибка. Ввод
 // значения обязателен." (or the spin box's own text), one that is no whole number within the
 // range SpinRangeText; with `show` the message is said and the focus goes back to the field.

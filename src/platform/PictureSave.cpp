@@ -26,6 +26,8 @@ const std::array<Kind, 4> kKinds{{
     {Format::Png, "png", "Рисунок PNG (*.png)"},
     {Format::Svg, "svg", "Векторный рисунок SVG (*.svg)"},
 }};
+// SVG holding a finished image: pixels, not lines and text.
+const char* const kPixelSvgFilter = "Рисунок SVG, точечный (*.svg)";
 
 const QString kPictureFailure = QStringLiteral("Не удалось записать файл %1");
 
@@ -53,6 +55,7 @@ bool saveSvg(const QString& path, const QSize& size, const Painting& paint, QStr
         svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setResolution(96);  // the pixels of the screen the drawings are laid out on, as the raster files have them
         svg.setTitle(QFileInfo(path).completeBaseName());
         svg.setDescription(QStringLiteral("Tolmar ZU 3.2"));
         QPainter painter;
@@ -114,6 +117,13 @@ bool save(const QString& path, Format format, const QImage& image, QString* erro
     return saveRaster(path, format, image, error);
 }
 
+bool save(const QString& path, Format format, const QImage& image, const QSize& size, const Painting& vectors,
+          QString* error)
+{
+    if (format == Format::Svg) return saveSvg(path, size, vectors, error);
+    return save(path, format, image, error);
+}
+
 bool save(const QString& path, Format format, const QSize& size, const Painting& paint, QString* error)
 {
     if (format == Format::Svg) return saveSvg(path, size, paint, error);
@@ -126,10 +136,11 @@ bool save(const QString& path, Format format, const QSize& size, const Painting&
     return saveRaster(path, format, image, error);
 }
 
-std::optional<Choice> askPath(QWidget* parent, const QString& folder, const QString& name)
+std::optional<Choice> askPath(QWidget* parent, const QString& folder, const QString& name, bool vector)
 {
     QStringList filters;
-    for (const Kind& k : kKinds) filters << QString::fromUtf8(k.filter);
+    for (const Kind& k : kKinds)
+        filters << QString::fromUtf8(k.format == Format::Svg && !vector ? kPixelSvgFilter : k.filter);
     const auto chosen = filedialogs::askSaveFile(parent, QStringLiteral("Сохранить рисунок"), folder, name, filters);
     if (!chosen) return std::nullopt;
     return Choice{chosen->path, kKinds[std::clamp<qsizetype>(chosen->type, 0, kKinds.size() - 1)].format};
@@ -157,10 +168,20 @@ QString saveWithDialog(QWidget* parent, const QString& folder, const QImage& ima
 
 QString saveWithDialog(QWidget* parent, const QString& folder, const QSize& size, const Painting& paint)
 {
-    const auto choice = askPath(parent, folder);
+    const auto choice = askPath(parent, folder, {}, true);
     if (!choice) return {};
     QString error;
     const bool ok = save(choice->path, choice->format, size, paint, &error);
+    return report(choice->path, ok, error);
+}
+
+QString saveWithDialog(QWidget* parent, const QString& folder, const QImage& image, const QSize& size,
+                       const Painting& vectors)
+{
+    const auto choice = askPath(parent, folder, {}, true);
+    if (!choice) return {};
+    QString error;
+    const bool ok = save(choice->path, choice->format, image, size, vectors, &error);
     return report(choice->path, ok, error);
 }
 

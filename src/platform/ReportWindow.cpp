@@ -15,6 +15,7 @@
 #include "VisibleText.h"
 #include "WindowOwners.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QCloseEvent>
@@ -29,10 +30,12 @@
 #include <QPrinter>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextEdit>
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -148,13 +151,41 @@ ReportWriter ReportWindow::connectDocument()
     window.show();
     window.raise();
     window.activateWindow();
-    // The user reads the document here and cannot type into it: a click or a selection marks
-    // nothing to write at. A report goes after what the document holds, never into the middle
-    // of another one (it took the bold and the centring of a title clicked into).
+    // Where the user clicked or selected marks nothing to write at. A report goes after what the
+    // document holds, never into the middle of another one (it took the bold and the centring of
+    // a title clicked into).
+    const bool within = window.writing_ > 0;  // a report written inside another goes on with it
+    std::shared_ptr<void> writing = window.startWriting();
     QTextCursor end(window.edit_->document());
     end.movePosition(QTextCursor::End);
+    // It begins in a paragraph of its own: what the user typed or pasted at the end keeps its
+    // text and format (a title glued onto " ENDTEXT" took it into its centred bold line).
+    if (!within && end.block().length() > 1) {
+        end.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    } else if (!within) {
+        end.setBlockFormat(QTextBlockFormat());
+        end.setBlockCharFormat(QTextCharFormat());
+    }
     window.edit_->setTextCursor(end);
-    return ReportWriter(window.edit_);
+    return ReportWriter(window.edit_, std::move(writing));
+}
+
+std::shared_ptr<void> ReportWindow::startWriting()
+{
+    // A report is no edit of the user's, to be undone run by run (Ctrl+Z took its last line):
+    // written with the history off, it leaves the history empty, also after a report written
+    // inside another.
+    struct Writing {
+        QPointer<ReportWindow> window;
+        ~Writing()
+        {
+            if (window && --window->writing_ == 0 && window->document_) window->document_->setUndoRedoEnabled(true);
+        }
+    };
+    if (writing_++ == 0) document_->setUndoRedoEnabled(false);
+    auto writing = std::make_shared<Writing>();
+    writing->window = this;
+    return writing;
 }
 
 ReportWindow::ReportWindow(QWidget* parent) : QMainWindow(parent)
@@ -199,6 +230,12 @@ void ReportWindow::buildMenus()
     QAction* close = file->addAction(QStringLiteral("&Закрыть"), this, &QWidget::close);
     close->setObjectName(QStringLiteral("actClose"));
     close->setShortcut(QKeySequence(Qt::Key_Escape));  // as a dialog closes
+    // Ctrl+Y redoes as Ctrl+Shift+Z does, on every desktop (Qt gives it to Windows and KDE only).
+    auto* redo = new QAction(this);
+    redo->setObjectName(QStringLiteral("actRedo"));
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    connect(redo, &QAction::triggered, edit_, &QTextEdit::redo);
+    addAction(redo);
 }
 
 void ReportWindow::ensureDocument()

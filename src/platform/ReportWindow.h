@@ -5,6 +5,7 @@
 #include "ReportWriter.h"
 
 #include <QMainWindow>
+#include <memory>
 
 class QPrinter;
 class QTextDocument;
@@ -64,9 +65,12 @@ private:
     // At the first showing: no larger than the screen's free room, in its middle.
     void placeOnScreen();
     void discardDocument();
+    // Held by the writers of a report: the undo history is off until the last of them ends.
+    std::shared_ptr<void> startWriting();
 
     QTextEdit* edit_ = nullptr;
     QTextDocument* document_ = nullptr;
     QTextDocument* placeholder_ = nullptr;  // shown while no document is open
     QString suggestedName_;
+    int writing_ = 0;  // reports being written
 };

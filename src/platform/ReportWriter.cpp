@@ -11,6 +11,7 @@
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -58,7 +59,8 @@ ReportWriter::ReportWriter(QTextDocument* document) : cursor_(document)
     format_ = runFormat(cursor_.charFormat());
 }
 
-ReportWriter::ReportWriter(QTextEdit* edit) : cursor_(edit->textCursor()), edit_(edit)
+ReportWriter::ReportWriter(QTextEdit* edit, std::shared_ptr<void> writing)
+    : cursor_(edit->textCursor()), edit_(edit), writing_(std::move(writing))
 {
     // Typing carries on in the format of the text before the selection.
     format_ = runFormat(cursor_.charFormat());

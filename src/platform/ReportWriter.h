@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <memory>
 
 class QTextDocument;
 class QTextEdit;
@@ -22,7 +23,8 @@ public:
     explicit ReportWriter(QTextDocument* document);
     // Writes at the edit's selection and keeps the edit's cursor in step, while the view stays
     // on the line where this writer began (a report's title), not on the end of what it wrote.
-    explicit ReportWriter(QTextEdit* edit);
+    // `writing` is kept while the writer or a copy of it lives: its end is the report's end.
+    explicit ReportWriter(QTextEdit* edit, std::shared_ptr<void> writing = {});
 
     // Text in the current format; "\r", "\n" and "\r\n" become paragraph breaks.
     void insertText(const QString& text);
@@ -70,4 +72,5 @@ private:
     QTextCharFormat format_;
     QPointer<QTextEdit> edit_;
     int start_ = 0;  // where the writer began in the edit's document
+    std::shared_ptr<void> writing_;
 };

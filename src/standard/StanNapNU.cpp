@@ -217,11 +217,9 @@ void TStanNapNF::declareFillChecks()
              QStringLiteral("разности полудлин наполнителя и горизонтального проводника"));
     addCheck(EditDa_g, Check::PositiveFloat, QStringLiteral("диаметра наполнителя для горизонтального проводника"));
     declareSoilChecks();
-    addCustomCheck([this](bool show) {
+    addCondition([this](const FormValues&) {
         const QString problem = stanapn::CheckFill(fillInputs());
-        if (problem.isEmpty()) return true;
-        if (show) msg::error(problem);
-        return false;
+        return refuseUnless(problem.isEmpty(), problem);
     });
 }
 

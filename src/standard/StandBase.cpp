@@ -106,7 +106,7 @@ void TStandBase::checkCountOnExit() { CheckSpinCount(SpinNV, true); }
 
 void TStandBase::addCountCheck()
 {
-    addCustomCheck([this](bool show) { return CheckSpinCount(SpinNV, show); });
+    addCustomCheck([this](bool show) { return CheckSpinCount(SpinNV, show); }, SpinNV);
 }
 
 void TStandBase::setCountRange(const stand::CountRange& r)

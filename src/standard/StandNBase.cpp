@@ -445,15 +445,11 @@ void TStandNBase::declareGeometryChecks(Check depthCheck)
 
 void TStandNBase::declareSoilChecks()
 {
-    addCustomCheck([this](bool show) {
-        if (layout() != stand::Rows || !cmbRazmerRyad->currentText().isEmpty()) return true;
-        if (show) msg::error(stand::rowSizeMessage());
-        return false;
+    addCondition([this](const FormValues&) {
+        return refuseUnless(layout() != stand::Rows || !cmbRazmerRyad->currentText().isEmpty(), stand::rowSizeMessage());
     });
-    addCustomCheck([this](bool show) {
-        if (Layers->hasLayers()) return true;
-        if (show) msg::error(QStringLiteral("Заполните таблицы параметров слоев грунта."));
-        return false;
+    addCondition([this](const FormValues&) {
+        return refuseUnless(Layers->hasLayers(), QStringLiteral("Заполните таблицы параметров слоев грунта."));
     });
     addDerivedCheck([this](bool show) { return checkModelsNow(show); });
 }

@@ -56,7 +56,7 @@ struct Scheme {
     // The extra width the dimension of the electrodes' lower part needs.
     int lowerExtra(const Bitmap& bm) const
     {
-        return ln > 0 && textWidth(bm, num::computed(ln * 1000)) + 4 >= lvPx + toPx - h1 - half(dg) - 1 ? 25 : 0;
+        return ln > 0 && textWidth(bm, mmText(ln)) + 4 >= lvPx + toPx - h1 - half(dg) - 1 ? 25 : 0;
     }
     int margin(const Bitmap& bm) const
     {

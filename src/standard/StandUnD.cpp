@@ -283,21 +283,21 @@ void TStandFmD::buildTablePages()
           QStringLiteral("В - значение коэффициента В.")});
 }
 
-standcalcd::Inputs TStandFmD::readInputs() const
+standcalcd::Inputs TStandFmD::readInputs(const FormValues& v) const
 {
     standcalcd::Inputs in;
-    in.ro01 = num::parseOr(FrameP_GV1->EditRo0->text(), 0);
-    in.kv1 = num::parseOr(FrameP_GV1->EditPKV->text(), 0);
-    in.kg1 = num::parseOr(FrameP_GV1->EditPKG->text(), 0);
-    in.ro02 = num::parseOr(FrameP_GV2->EditRo0->text(), 0);
-    in.kv2 = num::parseOr(FrameP_GV2->EditPKV->text(), 0);
-    in.kg2 = num::parseOr(FrameP_GV2->EditPKG->text(), 0);
-    in.h = num::parseOr(EditH->text(), 0);
-    in.lv = num::parseOr(EditDlinaV->text(), 0);
-    in.dv = num::parseOr(cmbDiamV->currentText(), 0);
-    in.s = num::parseOr(EditRasSt->text(), 0);
-    in.to = num::parseOr(EditGlub->text(), 0);
-    num::tryParseInt(SpinNV->text(), in.nv);
+    in.ro01 = v(FrameP_GV1->EditRo0);
+    in.kv1 = v(FrameP_GV1->EditPKV);
+    in.kg1 = v(FrameP_GV1->EditPKG);
+    in.ro02 = v(FrameP_GV2->EditRo0);
+    in.kv2 = v(FrameP_GV2->EditPKV);
+    in.kg2 = v(FrameP_GV2->EditPKG);
+    in.h = v(EditH);
+    in.lv = v(EditDlinaV);
+    in.dv = v(cmbDiamV);
+    in.s = v(EditRasSt);
+    in.to = v(EditGlub);
+    in.nv = v.count(SpinNV);
     in.layout = layout();
     in.size = rowSize();
     return in;
@@ -560,23 +560,23 @@ void TStandFmD::declareChecks()
     addCountCheck();
     addCheck(EditH, Check::PositiveFloat, QStringLiteral("толщины (мощности) верхнего слоя земли"));
     for (TFrameP_GV* f : {FrameP_GV1, FrameP_GV2})
-        addCustomCheck([f](bool show) {
-            const double ro0 = num::parseOr(f->EditRo0->text(), 0);
-            if (ro0 >= f->RMin && ro0 <= f->RMax) return true;
-            if (show)
-                msg::error(QStringLiteral("Ошибка. Допустимые значения удельного сопротивления грунта: %1 .. %2.")
+        addCondition([f](const FormValues& v) {
+            const double ro0 = v(f->EditRo0);
+            return refuseUnless(ro0 >= f->RMin && ro0 <= f->RMax, QStringLiteral("Ошибка. Допустимые значения удельного сопротивления грунта: %1 .. %2.")
                                .arg(num::general(f->RMin), num::general(f->RMax)));
-            return false;
         });
-    addCustomCheck([this](bool show) {
-        if (layout() != stand::Rows || rowSize().valid()) return true;
-        if (show) msg::error(stand::rowSizeMessage());
-        return false;
+    addCondition([this](const FormValues&) {
+        return refuseUnless(layout() != stand::Rows || rowSize().valid(), stand::rowSizeMessage());
     });
-    addCustomCheck([this](bool show) {
-        const QString m = standcalcd::ConditionMessage(readInputs(), num::parseOr(EditDlinaG->text(), 0), settings_);
-        if (!m.isEmpty() && show) msg::error(m);
-        return m.isEmpty();
+    addCondition([this](const FormValues& v) {
+        const standcalcd::Inputs in = readInputs(v);
+        // The conductor's length as the spacing and the count give it, where the field that shows it
+        // gives one: a spacing its check takes and a count within its range.
+        const bool given = in.s > 0 && !FieldNumberRefusal(EditRasSt, QString(), in.s, true, false)
+                           && !SpinCountRefusal(SpinNV, v(SpinNV));
+        const double lg = given ? num::parseOr(num::computed(stand::conductorLength(in.layout, in.nv, in.s, in.size, true)), 0) : 0;
+        const QString m = standcalcd::ConditionMessage(in, lg, settings_);
+        return refuseUnless(m.isEmpty(), m);
     });
 }
 

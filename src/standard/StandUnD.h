@@ -48,7 +48,8 @@ public:
     void FillCalcOrder() override;
 
     // The inputs as numbers (ρ1 and ρ2 as the frames' ρ0), the settings and the row size.
-    standcalcd::Inputs readInputs() const;
+    // The inputs among the values a condition reads (the fields as they stand by default).
+    standcalcd::Inputs readInputs(const FormValues& v = FormValues()) const;
     // The lookups the calculation and fitting use; tests may take one away.
     standcalcd::Lookups lookups = standcalcd::Lookups::tables();
 

@@ -106,6 +106,5 @@ void TBuildFundForm::connectBuildingInputs()
     connect(EditS, &QLineEdit::textChanged, this, [this] { EditSChange(); });
     connect(EditPekv, &QLineEdit::textChanged, this, [this] { EditPekvChange(); });
     connect(btnPekv, &QPushButton::clicked, this, [this] { btnPekvClick(); });
-    connect(Memo1, &QPlainTextEdit::textChanged, this,
-            [this] { ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty()); });
+    EnableWithOrder(ButtonFrame1->btnMemo, Memo1);
 }

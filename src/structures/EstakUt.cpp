@@ -161,7 +161,7 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
     addCheck(EditRazmer, Check::PositiveFloat, QStringLiteral("наибольшего горизонтального размера фундамента опоры"));
     addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения фундамента опоры"));
     addCheck(EditRas, Check::PositiveFloat, QStringLiteral("расстояния между соседними опорами"));
-    addCustomCheck([this](bool show) { return SpinTrubExit(show); });
+    addCustomCheck([this](bool show) { return SpinTrubExit(show); }, SpinTrub);
 
     addStored(QStringLiteral("Grunt"), QStringLiteral("Тип:"),
               [this] { return QVariant(rdgTip->item(rdgTip->itemIndex())->text()); },
@@ -212,8 +212,7 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
     for (QLineEdit* e : {EditL, EditRazmer, EditGlub, EditRas})
         connect(e, &QLineEdit::textChanged, this, [this] { EditGlubChange(); });
     connect(EditL, &QLineEdit::textChanged, this, [this] { btnPekv->setEnabled(!EditL->text().isEmpty()); });
-    connect(Memo1, &QPlainTextEdit::textChanged, this,
-            [this] { ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty()); });
+    EnableWithOrder(ButtonFrame1->btnMemo, Memo1);
     connect(chkPekv, &QCheckBox::clicked, this, [this] { recalculateIfAuto(); });
     connect(frmEU1->chkInclude, &QCheckBox::clicked, this, [this] { recalculateIfAuto(); });
     connect(btnPekv, &QPushButton::clicked, this, [this] { btnPekvClick(); });

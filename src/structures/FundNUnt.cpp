@@ -172,16 +172,13 @@ TFundNFrm::TFundNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     addCheck(EditVus, Check::PositiveFloat, QStringLiteral("высоты фундамента"));
     // R divides by T: a base at the surface is refused as a zero width is.
     addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения фундамента"));
-    addCustomCheck([this](bool show) {
-        if (!(topDepth() > hrasMax())) return true;
-        if (show)
-            msg::error(QStringLiteral("Глубина заложения фундамента превышает максимально допустимую расчетную глубину "
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(!(topDepthOf(v) > hrasMax()), QStringLiteral("Глубина заложения фундамента превышает максимально допустимую расчетную глубину "
                                       "двухслойной модели земли (Нрасч.макс. = ")
                        + kitdata::paramText(QStringLiteral("HrasMaxGor"))
                        + QStringLiteral(" м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
                                         "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
                                         "горизонтальные проводники\")."));
-        return false;
     });
     addDerivedCheck([this](bool show) {
         QString problem = layers::checkSoil(model_);
@@ -241,6 +238,7 @@ TFundNFrm::TFundNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
 double TFundNFrm::hrasMax() const { return num::parseOr(kitdata::paramText(QStringLiteral("HrasMaxGor")), 0); }
 
 double TFundNFrm::topDepth() const { return num::parseOr(EditGlub->text(), 0); }
+QWidget* TFundNFrm::topDepthField() const { return EditGlub; }
 QString TFundNFrm::topDepthText() const { return EditGlub->text(); }
 
 bool TFundNFrm::topDepthValid() const
@@ -642,8 +640,8 @@ draw::Bitmap TFundNFrm::drawPlan(const SchemeFrame& f)
         draw::rectangle(bm, u, 40, u + apx, 40 + bpx);
     }
     bm.canvas.penWidth = 1;
-    draw::DrawHorizontalDimension(bm, u - 1, 40 + bpx, u + apx - 1, 65 + bpx, num::computed(f.a * 1000), true, true);
-    draw::DrawVerticalDimension(bm, u, 40, u - 15, 39 + bpx, num::computed(f.b * 1000), true, true);
+    draw::DrawHorizontalDimension(bm, u - 1, 40 + bpx, u + apx - 1, 65 + bpx, draw::mmText(f.a), true, true);
+    draw::DrawVerticalDimension(bm, u, 40, u - 15, 39 + bpx, draw::mmText(f.b), true, true);
     return bm;
 }
 

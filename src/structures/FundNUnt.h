@@ -59,6 +59,7 @@ protected:
     bool Compute() override;
     void ActivateFields() override;
     double topDepth() const override;
+    QWidget* topDepthField() const override;
     QString topDepthText() const override;
     bool topDepthValid() const override;
     bool atSurface() const override { return false; }

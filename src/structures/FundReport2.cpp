@@ -20,7 +20,7 @@
 
 namespace fundreport2 {
 
-QString mm(double metres) { return num::computed(metres * 1000); }
+QString mm(double metres) { return draw::mmText(metres); }
 
 // ρ with its index as a formula picture marks it: the first letter in the Symbol font, the
 // second as a subscript.

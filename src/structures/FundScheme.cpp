@@ -51,7 +51,7 @@ std::vector<Place> planPlaces(int scheme)
     }
 }
 
-QString mm(double metres) { return num::computed(metres * 1000); }
+QString mm(double metres) { return draw::mmText(metres); }
 
 }  // namespace
 

@@ -218,15 +218,12 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
     addCheck(EditGlub, Check::PositiveDepth, QStringLiteral("глубины заложения горизонтального проводника"));
     addCheck(EditKb, Check::PositiveFloat, QStringLiteral("коэффициента учета наличия бетонного слоя"));
     addCheck(EditLv, Check::PositiveDepth, QStringLiteral("глубины заложения железобетонной стойки"));
-    addCustomCheck([this](bool show) {
+    addCondition([this](const FormValues& v) {
         // A stand deeper than it is long would stand above the ground with a negative height.
-        const double l = standHeight(), lv = num::parseOr(EditLv->text(), 0);
-        if (l <= 0 || lv <= num::round(l, 3)) return true;
-        if (show)
-            msg::error(QStringLiteral("Ошибка. Глубина заложения железобетонной стойки не может быть больше ее полной "
+        const double l = standHeight(), lv = v(EditLv);
+        return refuseUnless(l <= 0 || lv <= num::round(l, 3), QStringLiteral("Ошибка. Глубина заложения железобетонной стойки не может быть больше ее полной "
                                       "высоты (%1 м).")
                            .arg(num::general(l)));
-        return false;
     });
     addCheck(EditDst, Check::PositiveFloat, QStringLiteral("эквивалентного диаметра железобетонной стойки"));
     addCheck(EditRasV, Check::PositiveFloat, QStringLiteral("расстояния между железобетонными стойками"));

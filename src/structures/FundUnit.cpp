@@ -310,17 +310,14 @@ TFundForm::TFundForm(QWidget* parent) : TCalcForm(parent)
     addSoilRangeCheck(pFrame);
     // A current foundation and a coefficient above 0 (a KI of 0 would divide by zero).
     addCustomCheck([this](bool show) { return usable(show); });
-    addCustomCheck([this](bool show) {
+    addCondition([this](const FormValues& v) {
         fund::Row r;
         currentRow(r);
-        if (num::parseOr(EditGlub->text(), 0) <= fund::DepthLimit(kind(), r)) return true;
-        if (show)
-            msg::error(kind() == fund::Kind::Prefab
+        return refuseUnless(v(EditGlub) <= fund::DepthLimit(kind(), r), kind() == fund::Kind::Prefab
                            ? QStringLiteral("Ошибка. Для сборных фундаментов глубина заложения не может быть больше разности "
                                             "высоты фундамента и высоты его плиты.")
                            : QStringLiteral("Ошибка. Для свайных фундаментов глубина заложения не может быть больше высоты "
                                             "фундамента."));
-        return false;
     });
 
     // Stored inputs in the order load and paste restore them; the catalogue's sizes are kept

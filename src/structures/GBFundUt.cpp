@@ -167,14 +167,11 @@ TGBFundFm::TGBFundFm(QWidget* parent) : TBuildFundForm(parent)
     addCheck(EditPekv, Check::PositiveFloat, QStringLiteral("эквивалентного удельного сопротивления грунта"));
     // The formula divides by √S: a zero area is refused as well as an empty one.
     addCheck(EditS, Check::PositiveFloat, gbfundut::AreaName);
-    addCustomCheck([this](bool show) {
+    addCondition([this](const FormValues&) {
         double k = 0;
-        if (!coating() || PositiveFieldNumber(EditK, k)) return true;
-        if (show)
-            msg::error(QStringLiteral("Ошибка. Коэффициент влияния защитного покрытия k не определен. Выберите вариант "
+        return refuseUnless(!coating() || PositiveFieldNumber(EditK, k), QStringLiteral("Ошибка. Коэффициент влияния защитного покрытия k не определен. Выберите вариант "
                                       "защитного покрытия с электрическим сопротивлением Rи больше 0 или отключите учет "
                                       "влияния защитного покрытия фундамента."));
-        return false;
     });
 
     addStoredEdit(EditPekv, QStringLiteral("P"), QString());

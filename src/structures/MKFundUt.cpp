@@ -267,14 +267,12 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TBuildFundForm(parent)
     addCheck(EditP1, Check::PositiveFloat, QStringLiteral("удельного сопротивления верхнего слоя земли"));
     addCheck(EditL, Check::PositiveFloat, QStringLiteral("длины анкерного болта"));
     addCheck(EditDb, Check::PositiveFloat, QStringLiteral("диаметра анкерного болта"));
-    addCustomCheck([this](bool) { return SpinNb->value() > 0 && SpinNf->value() > 0; });
+    addCondition([this](const FormValues& v) { return refuseUnless(v.count(SpinNb) > 0 && v.count(SpinNf) > 0, QString()); });
     addCheck(EditPb, Check::PositiveFloat, QStringLiteral("удельного сопротивления бетона фундамента"));
     addCheck(EditDbb, Check::PositiveFloat, QStringLiteral("диаметра анкерного болта с защитным слоем бетона"));
-    addCustomCheck([this](bool show) { return CheckDistanceGrid(show); });
-    addCustomCheck([this](bool show) {
-        if (mkfund::ComputeDk(fieldInput()) != 0) return true;
-        if (show) msg::error(mkfund::DkZeroText());
-        return false;
+    addCustomCheck([this](bool show) { return CheckDistanceGrid(show); }, StringGrid1);
+    addCondition([this](const FormValues&) {
+        return refuseUnless(mkfund::ComputeDk(fieldInput()) != 0, mkfund::DkZeroText());
     });
 
     // Fitting: the building's sides while both are given, its area otherwise.

@@ -125,13 +125,10 @@ TRudForm::TRudForm(QWidget* parent)
         return positive(EditL, QStringLiteral("длины жилы")) && positive(EditA, QStringLiteral("ширины жилы"));
     });
     addSoilRangeCheck(pFrame);
-    addCustomCheck([this](bool show) {
-        if (!vein() || rud::Holds(condition(), FieldNumber(EditL), FieldNumber(EditA))) return true;
-        if (show)
-            msg::error(condition() == rud::Condition::LOverA
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(!vein() || rud::Holds(condition(), v(EditL), v(EditA)), condition() == rud::Condition::LOverA
                            ? QStringLiteral("Ошибка. Длина рудной жилы должна быть больше ее ширины.")
                            : QStringLiteral("Ошибка. Длина рудной жилы должна быть больше ее ширины, умноженной на число е."));
-        return false;
     });
 
     // Stored in the order load restores them: the kind before its sizes.

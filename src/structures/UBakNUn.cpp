@@ -378,10 +378,10 @@ draw::Bitmap TUBakNFm::drawBottom(int scale)
     if (round) draw::ellipse(bm, x, y, x + s1, y + s2);
     else draw::rectangle(bm, x, y, x + s1, y + s2);
     bm.canvas.penWidth = 1;
-    draw::DrawHorizontalDimension(bm, x, y + s2, x + s1 - 1, y + s2 + 25, num::general(num::round(a * 1000, 3)), true,
+    draw::DrawHorizontalDimension(bm, x, y + s2, x + s1 - 1, y + s2 + 25, draw::mmText(a), true,
                                   true);
     if (!round)
-        draw::DrawVerticalDimension(bm, x, y, w + 10, y + s2 - 1, num::general(num::round(b * 1000, 3)), true, true);
+        draw::DrawVerticalDimension(bm, x, y, w + 10, y + s2 - 1, draw::mmText(b), true, true);
     return bm;
 }
 

@@ -300,6 +300,7 @@ void TUglGorNF::ActivateFields()
 }
 
 double TUglGorNF::topDepth() const { return num::parseOr(EditGlub->text(), 0); }
+QWidget* TUglGorNF::topDepthField() const { return EditGlub; }
 QString TUglGorNF::topDepthText() const { return EditGlub->text(); }
 
 bool TUglGorNF::topDepthValid() const
@@ -596,7 +597,7 @@ draw::Bitmap TUglGorNF::drawLeftView(int scale)
         bm.canvas.brushColor = QColor(Qt::white);
         for (int x : sections) draw::rectangle(bm, x - z.h, 30 + z.m - z.h, x + z.h, 30 + z.m + z.h);
         bm.canvas.penWidth = 1;
-        const QString label = num::general(num::round(T * 1000, 3));
+        const QString label = draw::mmText(T);
         const int right = sections.back() + z.h;
         draw::DrawVerticalDimension(bm, right, 30, right + 25, 30 + z.m - 1, label, true, true);
         if (sections.size() > 1) {
@@ -625,7 +626,7 @@ draw::Bitmap TUglGorNF::drawPlan(int scale)
     draw::DrawHomogeneousSoil(top, first.soil, first.ro0, 0);
     top.setSize(top.width(), top.height() - 30);
     const QColor soil = top.pixel(11, 1);
-    const QString l1mm = num::general(num::round(l1 * 1000, 3)), pmm = num::general(num::round(p * 1000, 3));
+    const QString l1mm = draw::mmText(l1), pmm = draw::mmText(p);
     if (t <= 4) {
         const int gap = t <= 2 ? 12 : 22;
         if (t == 0) {

@@ -57,10 +57,11 @@ TEST(SettingsChecks, EveryFailureNamesItsFieldAndMessage)
          "Значение минимального диаметра заземлителя на графической схеме должно быть больше 0."},
         {"GraphicDiamNapMin", "4,5", true,
          "\"4,5\" - некорректное значение для минимального диаметра наполнителя на графической схеме."},
-        // Kept in whole pixels: a fraction is refused, not stored as another number.
+        // Kept in whole pixels: a fraction is refused, not stored as another number. The name's
+        // closing comma gives way to the full stop.
         {"GraphicGorZazDlinaMax", "1E-320", true,
          "\"1E-320\" - некорректное значение для максимальной длины горизонтального заземлителя, выводимой на "
-         "графической схеме без разрывов,."},
+         "графической схеме без разрывов."},
         {"MinNvManyRyad", "6", false,
          "Количество вертикальных электродов, допускающее формирование многорядных конфигураций контуров, должно "
          "быть в пределах от 9 до 300."},

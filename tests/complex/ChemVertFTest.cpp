@@ -9,6 +9,7 @@
 #include "btnFrame.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -107,6 +108,9 @@ TEST_F(ChemVertForm, TheElectrodeChosenIsItsRecordNamedWhenItIsGone)
     calculate();
     EXPECT_EQ(form->cmbDlina->currentText(), "4,6");
     EXPECT_FALSE(form->EditVS1->text().isEmpty()) << rec.texts().join("|").toStdString();
+    // The conditions of the formula list the lengths the table holds.
+    const auto lengthsLine = [this] { return form->findChild<QLabel*>("lblCondition2")->text(); };
+    EXPECT_EQ(lengthsLine(), "Длина электрода L: 3,05; 3,66; 4,6; 6,1 м");
 
     form->cmbDlina->setCurrentIndex(form->cmbDlina->findText("6,1"));
     db::exec("DELETE FROM ChemVert WHERE L = 6.1");
@@ -115,6 +119,7 @@ TEST_F(ChemVertForm, TheElectrodeChosenIsItsRecordNamedWhenItIsGone)
     formactivation::windowActivated(form);
     EXPECT_EQ(form->cmbDlina->count(), 3);
     EXPECT_EQ(form->cmbDlina->currentIndex(), -1);
+    EXPECT_EQ(lengthsLine(), "Длина электрода L: 3,05; 3,66; 4,6 м");
     rec.clear();
     calculate();
     EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Электрод длиной \"6,1\" м в таблице химических электродов ERICO не найден. "

@@ -38,7 +38,12 @@ TEST_F(KontWindow, EmptyStoreOffersOnlyCreationAndCreatesTheChosenDevice)
     EXPECT_EQ(enabledMenuItems(), QStringList({"mnCreateProj", "mnKI"}));
     EXPECT_EQ(form->windowTitle(), "Конструктор стандартных заземляющих устройств.");
     EXPECT_FALSE(form->button("btnAddVertElek")->isEnabled());
-    // No project: a fast-input click adds nothing.
+    // No project: no layer is offered (its row would be lost), ...
+    EXPECT_FALSE(form->btnAdd->isEnabled());
+    form->layerDialog = [] { return std::optional<QStringList>({"глина", "100", "1", "100", "1", "100", "2"}); };
+    form->btnAddClick();
+    EXPECT_TRUE(form->soilTable().front().join("").isEmpty());
+    // ... and a fast-input click adds nothing.
     form->button("btnSpeedVvod")->click();
     form->planPress(px(5, 5), Qt::LeftButton, {});
     EXPECT_EQ(count("SELECT COUNT(*) FROM gor_kont"), 0);
@@ -57,6 +62,7 @@ TEST_F(KontWindow, EmptyStoreOffersOnlyCreationAndCreatesTheChosenDevice)
     EXPECT_EQ(form->EditTipZU->text(), "Контурное ЗУ сложной формы с вертикальными электродами");
     EXPECT_EQ(form->windowTitle(), "Конструктор стандартных заземляющих устройств.");
     EXPECT_TRUE(form->menuItem("mnAddRegion")->isEnabled());
+    EXPECT_TRUE(form->btnAdd->isEnabled());
 
     // A second project is proposed as "Проект 2" whatever the names.
     answer = [](QDialog* d) {
@@ -114,7 +120,7 @@ TEST_F(KontWindow, AClickKeepsTheRecordADragRunsTheRefreshChain)
     ASSERT_EQ(dialogs, QStringList({"MessageF"}));
     EXPECT_TRUE(form->messageForm()->Memo1->toPlainText().startsWith("Вертикальный электрод должен быть обязательно "
                                                                      "соединен с контуром"));
-    const QImage fault = form->messageForm()->ImageZU->pixmap().toImage();
+    const QImage fault = form->messageForm()->ImageZU->painting().toImage();
     EXPECT_EQ(fault.pixelColor(px(12, 0)), QColor(Qt::red));
 
     // Moved back by the buttons the scheme is sound again.
@@ -297,7 +303,7 @@ TEST_F(KontWindow, PlacementDialogOffersSpacingsAndRefusesAHang)
     in.selected = along(0, 0, 0.7);
     in.conductors = {in.selected};
     QImage plan(100, 100, QImage::Format_RGB32);
-    d.setInput(in, 500, plan, plan, plan, "0,2");
+    d.setInput(in, 500, zu::PlainPainting(plan.size(), Qt::white), plan, plan, "0,2");
     d.FillSpacingList();
     QStringList offered;
     for (int i = 0; i < d.cmbVertElekShag->count(); ++i)

@@ -153,7 +153,7 @@ TEST_F(Editor, NestedContourIsRefusedWithThePicture)
     form->mnScoreProjClick();
     ASSERT_EQ(dialogs, QStringList({"MessageF"}));
     EXPECT_TRUE(form->messageForm()->Memo1->toPlainText().startsWith("Не должно быть полного вхождения"));
-    EXPECT_FALSE(form->messageForm()->ImageZU->pixmap().isNull());
+    EXPECT_FALSE(form->messageForm()->ImageZU->painting().isNull());
     EXPECT_TRUE(form->results().Lg.isEmpty());
     EXPECT_FALSE(ok());
 }

@@ -58,9 +58,8 @@ TEST(ElementDialogs, APreviewedGroupShowsOnePictureWithItsHintPerMember)
 {
     msg::Recorder boxes;
     TVertElFm rod;
-    QImage plan(400, 400, QImage::Format_RGB32);
-    plan.fill(Qt::white);
-    rod.setPlan(500, 1, plan, QImage(400, 20, QImage::Format_RGB32), QImage(20, 400, QImage::Format_RGB32));
+    rod.setPlan(500, 1, PlainPainting(QSize(400, 400), Qt::white), QImage(400, 20, QImage::Format_RGB32),
+                QImage(20, 400, QImage::Format_RGB32));
     rod.prepareAdd();
     rod.EditX->setText("5");
     rod.EditY->setText("2");
@@ -70,14 +69,14 @@ TEST(ElementDialogs, APreviewedGroupShowsOnePictureWithItsHintPerMember)
     rod.EditdX->setText("2,4");
     rod.EditdY->setText("0");
     ASSERT_TRUE(rod.preview());
-    const QList<QLabel*> members = rod.preview_->images();
+    const QList<PreviewMark> members = rod.preview_->marks();
     ASSERT_EQ(members.size(), 3);
     // Members after the first land on the snap step: 7,4 → 7, 9,8 → 10.
-    EXPECT_TRUE(members[1]->toolTip().contains("Х=7 м, Y=2 м"));
-    EXPECT_TRUE(members[2]->toolTip().contains("Х=10 м, Y=2 м"));
-    EXPECT_EQ(members[0]->geometry().center(), QPoint(38, 15));  // centred on (5; 2) at 1 : 500
+    EXPECT_TRUE(members[1].hint.contains("Х=7 м, Y=2 м"));
+    EXPECT_TRUE(members[2].hint.contains("Х=10 м, Y=2 м"));
+    EXPECT_EQ(members[0].rect.center(), QPoint(38, 15));  // centred on (5; 2) at 1 : 500
     rod.EditL->setText("4");  // any change drops the preview
-    EXPECT_TRUE(rod.preview_->images().isEmpty());
+    EXPECT_TRUE(rod.preview_->marks().isEmpty());
 }
 
 TEST(ElementDialogs, EachNamesItsPanelsAndPreviewAndKeepsItsLeastSize)

@@ -4,8 +4,11 @@
 #include "RadioGroup.h"
 #include "NumText.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace zu;
@@ -99,12 +102,35 @@ TEST(InsVert, ThePreviewShowsEachNewElectrodeWithItsHint)
     TInsVertF dialog;
     InsVertInput in = rectangle();
     in.electrodes = {{5, 5}};  // one corner already taken
-    QImage plan(400, 400, QImage::Format_RGB32);
-    dialog.setInput(in, 500, plan, QImage(400, 20, QImage::Format_RGB32), QImage(20, 400, QImage::Format_RGB32), "3");
+    dialog.setInput(in, 500, PlainPainting(QSize(400, 400), Qt::white), QImage(400, 20, QImage::Format_RGB32),
+                    QImage(20, 400, QImage::Format_RGB32), "3");
     dialog.rdgTip->setItemIndex(0);
     dialog.findChild<QPushButton*>("btnPreview")->click();
-    const QList<QLabel*> markers = dialog.preview_->images();
+    const QList<PreviewMark> markers = dialog.preview_->marks();
     ASSERT_EQ(markers.size(), 3);
-    EXPECT_EQ(markers[0]->toolTip().section('\n', 1, 1), "координаты: Х=35 м, Y=5 м; ");
-    EXPECT_EQ(markers[0]->geometry().topLeft(), QPoint(266 - 5, 38 - 5));
+    EXPECT_EQ(markers[0].hint.section('\n', 1, 1), "координаты: Х=35 м, Y=5 м; ");
+    EXPECT_EQ(markers[0].rect.topLeft(), QPoint(266 - 5, 38 - 5));
+}
+
+// A count typed is the count: "2" stays "2" beside the list's 20 and 25, and "Просмотр" refuses
+// it with its message, placing nothing (it became 20 as it was typed and 20 were placed).
+TEST(InsVert, ACountTypedIsNotCompletedFromTheList)
+{
+    msg::Recorder boxes;
+    TInsVertF dialog;
+    dialog.setInput(rectangle(), 500, PlainPainting(QSize(400, 400), Qt::white), QImage(400, 20, QImage::Format_RGB32),
+                    QImage(20, 400, QImage::Format_RGB32), "3");
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_GE(dialog.cmbVertElekKol->findText("20"), 0);
+    dialog.rdgTip->setItemIndex(3);
+    emit dialog.rdgTip->clicked(3);
+    dialog.cmbVertElekKol->setFocus();
+    dialog.cmbVertElekKol->lineEdit()->selectAll();
+    QTest::keyClicks(dialog.cmbVertElekKol, "2");
+    EXPECT_EQ(dialog.cmbVertElekKol->currentText(), "2");
+    dialog.findChild<QPushButton*>("btnPreview")->click();
+    EXPECT_EQ(boxes.texts(), QStringList{"Ошибка. Значение количества вертикальных электродов должно быть не меньше 4."});
+    EXPECT_TRUE(dialog.preview_->marks().isEmpty());
 }

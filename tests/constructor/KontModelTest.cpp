@@ -180,12 +180,12 @@ TEST(KontModel, ShiftSnapsAndStaysOnThePlan)
     EXPECT_EQ(snapped[2].left, 3.75);
     EXPECT_EQ(snapped[4].left, 3.5);
     EXPECT_EQ(zu::schemeMoves(p, 0, 0, 1)[1].top, 8);
-    EXPECT_FALSE(ShiftRefusal(snapped));
+    EXPECT_FALSE(zu::ShiftRefusal(snapped));
     // 0,3 m at step 1 rounds back; 0,5 m moves by a whole metre.
     EXPECT_EQ(zu::schemeMoves(p, 0.3, 0, 1)[0].left, 4);
     EXPECT_EQ(zu::schemeMoves(p, 0.5, 0, 1)[0].left, 5);
     // 10 m to the left would carry the contour to x −6.
-    EXPECT_TRUE(ShiftRefusal(zu::schemeMoves(p, -10, 0, 1)));
-    EXPECT_TRUE(ShiftRefusal(zu::schemeMoves(p, 0, -3, 1)));
-    EXPECT_FALSE(ShiftRefusal(zu::schemeMoves(p, -3, -2, 1)));
+    EXPECT_TRUE(zu::ShiftRefusal(zu::schemeMoves(p, -10, 0, 1)));
+    EXPECT_TRUE(zu::ShiftRefusal(zu::schemeMoves(p, 0, -3, 1)));
+    EXPECT_FALSE(zu::ShiftRefusal(zu::schemeMoves(p, -3, -2, 1)));
 }

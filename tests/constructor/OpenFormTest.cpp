@@ -29,8 +29,8 @@ TEST(OpenForm, BrowsesProjectsWithTypesAndDrawsThePlanThroughTheCaller)
     QList<qint64> drawn;
     auto draw = [&](qint64 kod) {
         drawn << kod;
-        QImage plan(int(kod) * 100, 50, QImage::Format_RGB32);
-        return TOpenForm::Picture{plan, QImage(10, 10, QImage::Format_RGB32), QImage(10, 10, QImage::Format_RGB32)};
+        return TOpenForm::Picture{PlainPainting(QSize(int(kod) * 100, 50), Qt::white), QImage(10, 10, QImage::Format_RGB32),
+                                  QImage(10, 10, QImage::Format_RGB32)};
     };
     form.setProjects({project(3, "ПС 110", 60), project(7, "ТП 10", 40)}, 7, draw, {"Контур", "Рядный"});
     EXPECT_FALSE(form.DBGrid1->isColumnHidden(1));

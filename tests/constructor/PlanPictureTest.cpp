@@ -1,8 +1,9 @@
-// The project plan drawn on a new sheet and on the sheet of the plan before (the preview's):
-// the same picture, pixel for pixel, as the constructor has always drawn it.
+// The project plan painted as a window paints it, piece by piece where it comes into view: the
+// same picture, pixel for pixel, as the constructor has always drawn it whole.
 #include "PlanPicture.h"
 
 #include <QCryptographicHash>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace zu;
@@ -14,23 +15,29 @@ QByteArray pictureHash(const QImage& image)
     return QCryptographicHash::hash(QByteArrayView(image.constBits(), image.sizeInBytes()), QCryptographicHash::Sha1).toHex();
 }
 
-QImage redSheet(QSize size)
+// The painting painted in pieces of `piece` (odd sizes, so no piece starts on a grid line or a
+// dot of its own), as a window scrolled over it paints it.
+QImage paintedInPieces(const PlanPainting& p, QSize piece)
 {
-    QImage sheet(size, QImage::Format_RGB32);
-    sheet.fill(Qt::red);
-    return sheet;
+    QImage img(p.size(), QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QPainter g(&img);
+    for (int y = 0; y < img.height(); y += piece.height())
+        for (int x = 0; x < img.width(); x += piece.width())
+            p.paint(g, QRect(QPoint(x, y), piece));
+    return img;
 }
 
 }  // namespace
 
-TEST(PlanPicture, TheSamePictureOnANewSheetOrOnTheOneBefore)
+TEST(PlanPicture, PaintedInPiecesItIsThePictureDrawnWhole)
 {
     struct Case {
         double length, width;
         int scale;
         double step;
         QSize size;
-        const char* grid;  // the grid's picture as drawn before the plan could reuse a sheet
+        const char* grid;  // the grid's picture as drawn whole, before it was painted in pieces
     };
     const Case cases[] = {
         {50, 50, 500, 5, {380, 380}, "61ca7b0f45de05b166c6f8d6a75a7debd114e74e"},
@@ -43,6 +50,8 @@ TEST(PlanPicture, TheSamePictureOnANewSheetOrOnTheOneBefore)
     c.shape = QStringLiteral("K1");
     c.left = 5, c.top = 5, c.L = 20, c.S = 10;
     plan.contours.push_back(c);
+    plan.fences.push_back({0, QStringLiteral("F1"), 1, 2, 30, kAlong});
+    plan.electrodes.push_back({0, QStringLiteral("E1"), 5, 5, 3});
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.length) + " x " + std::to_string(k.width));
         ProjectSettings p;
@@ -50,20 +59,9 @@ TEST(PlanPicture, TheSamePictureOnANewSheetOrOnTheOneBefore)
         const QImage grid = DrawProjectPlan(&p, Plan{});
         EXPECT_EQ(grid.size(), k.size);
         EXPECT_EQ(pictureHash(grid), k.grid);
-        const QImage device = DrawProjectPlan(&p, plan, c.shape);
-
-        // A sheet as large is drawn over, in its own memory.
-        QImage same = redSheet(k.size);
-        const uchar* memory = same.constBits();
-        const QImage over = DrawProjectPlan(&p, Plan{}, {}, std::move(same));
-        EXPECT_EQ(over.constBits(), memory);
-        EXPECT_EQ(over, grid);
-        EXPECT_EQ(DrawProjectPlan(&p, plan, c.shape, redSheet(k.size)), device);
-        // Another size, or a sheet still shown elsewhere, is left for a new one.
-        EXPECT_EQ(DrawProjectPlan(&p, plan, c.shape, redSheet({20, 10})), device);
-        QImage shared = redSheet(k.size);
-        const QImage shown = shared;
-        EXPECT_EQ(DrawProjectPlan(&p, plan, c.shape, std::move(shared)), device);
-        EXPECT_EQ(shown.pixel(0, 0), qRgb(255, 0, 0));
+        EXPECT_EQ(paintedInPieces(PaintProjectPlan(&p, Plan{}), {97, 53}), grid);
+        const PlanPainting device = PaintProjectPlan(&p, plan, c.shape);
+        EXPECT_EQ(paintedInPieces(device, {97, 53}), DrawProjectPlan(&p, plan, c.shape));
+        EXPECT_EQ(paintedInPieces(device, {31, 311}), DrawProjectPlan(&p, plan, c.shape));
     }
 }

@@ -1,6 +1,6 @@
 // The project dialog's plan preview: what is typed is drawn once the keys stop, never once per
 // key (a plan 10000 m square froze the dialog for 8 s a key and took 2 GB); "Просмотр" and
-// opening the dialog draw at once; a closed dialog keeps no plan.
+// opening the dialog draw at once.
 #include "CoalescedCall.h"
 #include "Messages.h"
 #include "PlanPicture.h"
@@ -36,12 +36,13 @@ protected:
     {
         while (CoalescedCallWaits(&form)) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    // The plan of the fields as the constructor draws it.
+    // The plan of the fields as the constructor draws it, and as the preview shows it.
     QImage planOfFields() const
     {
         const zu::ProjectSettings p = form.settings();
         return zu::DrawProjectPlan(&p, zu::Plan{});
     }
+    QImage shown() const { return zu::OpaqueImage(form.preview_->plan()); }
 
     msg::Recorder boxes;
     zu::TProjForm form;
@@ -56,7 +57,7 @@ TEST_F(ProjFormPreview, KeysTypedInBothSidesAreDrawnOnceTheyStop)
     EXPECT_EQ(form.preview_->plan().size(), QSize(127, 127));
     waitForPreview();
     EXPECT_EQ(form.preview_->plan().size(), QSize(2533, 2533));
-    EXPECT_EQ(form.preview_->plan(), planOfFields());
+    EXPECT_EQ(shown(), planOfFields());
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
 }
 
@@ -67,7 +68,7 @@ TEST_F(ProjFormPreview, AValueTypedThroughZeroIsNotRefusedOnTheWay)
     type(form.EditPlanShagGrid, QStringLiteral("0,5"));
     waitForPreview();
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
-    EXPECT_EQ(form.preview_->plan(), planOfFields());
+    EXPECT_EQ(shown(), planOfFields());
 }
 
 // A length emptied while typing is told of once the keys stop, and the preview is blanked; the
@@ -82,25 +83,19 @@ TEST_F(ProjFormPreview, AnEmptiedLengthIsToldOfAndBlanksThePreview)
     EXPECT_EQ(QApplication::focusWidget(), form.EditPlanDlina);
 }
 
-TEST_F(ProjFormPreview, ViewDrawsAtOnceOnThePlanBeforeAndClosingFreesThePlan)
+TEST_F(ProjFormPreview, ViewDrawsAtOnceAndClosingDropsADrawThatWaited)
 {
     type(form.EditPlanDlina, QStringLiteral("300"));
     auto* view = form.findChild<QPushButton*>(QStringLiteral("btnViewPlan"));
     QTest::mouseClick(view, Qt::LeftButton);
     EXPECT_FALSE(CoalescedCallWaits(&form));  // the draw that waited is done with
-    EXPECT_EQ(form.preview_->plan(), planOfFields());
-    // The same plan again is drawn on the memory of the one shown, not on a gigabyte more.
-    const uchar* shown = form.preview_->plan().constBits();
-    QTest::mouseClick(view, Qt::LeftButton);
-    EXPECT_EQ(form.preview_->plan().constBits(), shown);
-    EXPECT_EQ(form.preview_->plan(), planOfFields());
+    EXPECT_EQ(shown(), planOfFields());
 
     type(form.EditPlanShir, QStringLiteral("70"));
     form.hide();
-    EXPECT_TRUE(form.preview_->plan().isNull());
     EXPECT_FALSE(CoalescedCallWaits(&form));
     form.show();
-    EXPECT_EQ(form.preview_->plan(), planOfFields());
+    EXPECT_EQ(shown(), planOfFields());
 }
 
 // The grounding device constructor's project (the grid forms' model) takes no plan larger than a
@@ -120,3 +115,31 @@ TEST_F(ProjFormPreview, APlanTooLargeToDrawIsRefused)
 }
 
 }  // namespace
+
+namespace {
+QPoint buttonPlace(const zu::TProjForm& form, const char* name)
+{
+    const auto* b = form.findChild<QPushButton*>(QString::fromLatin1(name));
+    return b->mapTo(&form, QPoint(0, 0));
+}
+}  // namespace
+
+// The dialog's buttons keep their place while the preview changes: a plan wider than the
+// preview, the preview blanked, a small plan (OK went some 100 px aside as the preview cleared).
+TEST_F(ProjFormPreview, TheButtonsKeepTheirPlaceWhileThePreviewChanges)
+{
+    waitForPreview();
+    const QPoint corner = form.pos();
+    const QPoint ok = buttonPlace(form, "btnOK"), view = buttonPlace(form, "btnViewPlan");
+    form.cmbPlanScale->setCurrentText(QStringLiteral("500"));
+    for (const char* length : {"300", "", "20", "150"}) {
+        SCOPED_TRACE(std::string("length \"") + length + '"');
+        type(form.EditPlanDlina, QString::fromLatin1(length));
+        if (!*length) QTest::keyClick(form.EditPlanDlina, Qt::Key_Backspace);
+        waitForPreview();
+        QApplication::processEvents();
+        EXPECT_EQ(form.pos(), corner);  // a wider plan widens the dialog to the right, where the screen has room
+        EXPECT_EQ(buttonPlace(form, "btnOK"), ok);
+        EXPECT_EQ(buttonPlace(form, "btnViewPlan"), view);
+    }
+}

@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -20,9 +21,8 @@ struct Region : ::testing::Test {
     TRegionFm form;
     void SetUp() override
     {
-        QImage plan(400, 400, QImage::Format_RGB32);
-        plan.fill(Qt::white);
-        form.setPlan(500, 1, plan, QImage(400, 20, QImage::Format_RGB32), QImage(20, 400, QImage::Format_RGB32));
+        form.setPlan(500, 1, PlainPainting(QSize(400, 400), Qt::white), QImage(400, 20, QImage::Format_RGB32),
+                     QImage(20, 400, QImage::Format_RGB32));
         form.rdgForma->setItemIndex(1);
         form.applyForma();
         form.clearTables();
@@ -30,8 +30,9 @@ struct Region : ::testing::Test {
 };
 
 // Black dots of the drag frame inside the rectangle of the layer.
-bool hasFrame(const QImage& layer, const QRect& r)
+bool hasFrame(const PlanPainting& painting, const QRect& r)
 {
+    const QImage layer = painting.toImage();
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
             if (layer.valid(x, y) && layer.pixel(x, y) == qRgb(0, 0, 0))
@@ -76,7 +77,7 @@ TEST_F(Region, ADraggedMarkerShowsAFrameAndItsHint)
     form.endDrag(at + QPoint(40, 40));
     EXPECT_EQ(form.vertexRows()[0], (std::array<QString, 2>{"11", "5"}));
     EXPECT_EQ(form.StringGrid1->currentRow(), 0);
-    EXPECT_FALSE(hasFrame(form.preview_->layer(), form.preview_->layer().rect()));
+    EXPECT_FALSE(hasFrame(form.preview_->layer(), QRect(QPoint(0, 0), form.preview_->layer().size())));
 }
 
 TEST_F(Region, InsertAndDeleteCorners)
@@ -150,36 +151,49 @@ TEST_F(Region, MarkingFromTheSidePageKeepsOrRefusesTheTypedSides)
         }
 }
 
-// A contour a million metres away (an input the fields take) is drawn on a layer no larger than
-// the largest bitmap, not one of gigabytes that cannot be made: the rectangle's preview, the
-// polygon and a marker dragged there.
-TEST_F(Region, AContourFarOffThePlanDrawsOnALayerOfBoundedSize)
+// A contour a million metres away (an input the fields take) is drawn where the preview reaches
+// it, on a layer painted where it is in view, never an image of gigabytes: the rectangle's
+// preview, the polygon and a marker dragged there.
+TEST_F(Region, AContourFarOffThePlanIsDrawnWhereItIs)
 {
-    const auto bounded = [this](const char* what) {
-        const QImage layer = form.preview_->layer();
-        EXPECT_FALSE(layer.isNull()) << what;
-        EXPECT_LE(layer.width(), draw::kMaxBitmapSide) << what;
-        EXPECT_LE(layer.height(), draw::kMaxBitmapSide) << what;
-        EXPECT_GE(layer.width(), 400) << what;  // the plan's own size at least
+    // The part of the layer around a plan pixel, painted as the preview paints what it shows.
+    const auto around = [this](QPoint at) {
+        QImage part(40, 40, QImage::Format_ARGB32_Premultiplied);
+        part.fill(Qt::transparent);
+        QPainter g(&part);
+        g.translate(-(at - QPoint(20, 20)));
+        form.preview_->layer().paint(g, QRect(at - QPoint(20, 20), QSize(40, 40)));
+        return part;
     };
+    const auto drawnAt = [&](const char* what, QPoint at, QRgb colour) {
+        const PlanPainting& layer = form.preview_->layer();
+        EXPECT_GE(layer.width(), at.x()) << what;
+        EXPECT_GE(layer.height(), at.y()) << what;
+        const QImage part = around(at);
+        int found = 0;
+        for (int y = 0; y < part.height(); ++y)
+            for (int x = 0; x < part.width(); ++x) found += part.pixel(x, y) == colour;
+        EXPECT_GT(found, 4) << what;
+    };
+    const QPoint far(7600000, 7600000);  // a million metres at 1 : 500
     form.rdgForma->setItemIndex(0);
     form.applyForma();
     for (QLineEdit* e : {form.EditX, form.EditY}) e->setText(QStringLiteral("1000000"));
     for (QLineEdit* e : {form.EditL, form.EditS}) e->setText(QStringLiteral("10"));
     form.btnPreviewClick();
-    bounded("rectangle");
+    drawnAt("rectangle", far, qRgb(0, 255, 255));
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
 
     form.rdgForma->setItemIndex(1);
     form.applyForma();
     form.setVertexRows({{"5,5", "0"}, {"1000000", "1000000"}, {"10", "5"}});
     form.DrawContour();
-    bounded("polygon");
+    drawnAt("polygon", far, qRgb(0, 255, 255));
     form.setVertexRows({{"5,5", "0"}, {"10", "0"}, {"10", "5"}});
     form.DrawContour();
     form.startDrag(0, QPoint(42, 0));
-    form.dragTo(QPoint(7600000, 7600000));
-    bounded("dragged marker");
+    form.dragTo(far);
+    drawnAt("dragged marker", far, qRgb(0, 0, 0));
     form.endDrag(QPoint(42, 0));
 }
 

@@ -111,6 +111,31 @@ TEST_F(KartaFixture, UzThatCannotBeComputedIsReportedOnceAndDoesNotStick)
     EXPECT_EQ(w->EditFz_->text(), "2199");
 }
 
+// A current or zone the window refused is not kept for the next opening: it opens on the last one
+// it took, with no message about what the user typed in an earlier one (Iз 0 began every later
+// opening with its error box).
+TEST_F(KartaFixture, ARefusedValueIsNotKeptForTheNextOpening)
+{
+    open(pot::type::kVerticalAtSurface);
+    w->EditIz_->setText("250");
+    w->EditIz_->setText("0");
+    w->EditA_->setText("0");
+    w->btnScorePnt->click();
+    EXPECT_EQ(rec.texts(), QStringList{"Значение тока, стекающего в землю должно быть больше 0."});
+    w->hide();
+    rec.clear();
+    open(pot::type::kVerticalAtSurface);
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join(u'|').toStdString();
+    EXPECT_EQ(w->EditIz_->text(), "250");
+    EXPECT_EQ(w->EditA_->text(), "40");
+    EXPECT_EQ(w->EditFz_->text(), "5497");
+    // What it took stays as typed.
+    w->EditIz_->setText("1000");
+    w->hide();
+    open(pot::type::kVerticalAtSurface);
+    EXPECT_EQ(w->EditIz_->text(), "1000");
+}
+
 TEST_F(KartaFixture, CellMapColoursEachCellByItsLevel)
 {
     drawCellMap(false);

@@ -4,6 +4,7 @@
 #include "Messages.h"
 #include "PlanViews.h"
 #include "ReportWindow.h"
+#include "CanvasVectors.h"
 #include "RowSections.h"
 #include "SchemeBase.h"
 #include "SoilSections.h"
@@ -11,6 +12,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <QDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -24,6 +28,39 @@
 using namespace draw;
 
 namespace {
+
+// The elements of an SVG file by their names, and the texts of its <text> elements.
+struct SvgElements {
+    QHash<QString, int> counts;
+    QStringList texts;
+};
+
+SvgElements svgElementsOf(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    SvgElements found;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        ++found.counts[xml.name().toString()];
+        if (xml.name() == u"text") found.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return found;
+}
+
+// The share of the pixels of `a` that `b` shows in another colour (beyond the edges' smoothing).
+double svgPixelsApart(const QImage& a, const QImage& b)
+{
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            apart += std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())}) > 96;
+        }
+    return double(apart) / (a.width() * a.height());
+}
 
 QString reportText()
 {
@@ -183,4 +220,67 @@ TEST(ViewShem, OpeningFitsEachDrawingToItsBoxAndCtrlWheelZooms)
     QTest::keyClick(&viewer, Qt::Key_0, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(viewer.zoom(viewer.ImageMainVid), fitted);
     viewer.hide();
+}
+
+// A scheme saved as «Векторный рисунок SVG» holds its lines, areas and texts as vectors, no
+// picture of pixels (it held one embedded PNG), and looks as the view does: the turned labels of
+// the dimensions, the soils' fills and the filled bands in their places. A view of pixels alone is
+// offered as what it is.
+TEST(ViewShem, ASchemeSavedAsSvgHoldsItsLinesAndTextsAsVectors)
+{
+    DrawDb db;
+    QTemporaryDir dir;
+    SchemePictureDir = dir.path();
+    Bitmap main(460, 300);
+    SetSchemeFont(main);
+    DrawGroundSurface(main, 30);
+    DrawTwoLayerSoil(main, QStringLiteral("Песок"), QStringLiteral("300"), QStringLiteral("Глина"), QStringLiteral("50"), 2,
+                     200, 30, 400, 100);
+    DrawVerticalElectrode(main, 200, 30, 300, 100, 0.016, 0.7, 5);
+    Bitmap top(420, 300);
+    SetSchemeFont(top);
+    DrawFilledContourPlan(top, 60, 60, clWindow(), QColor(192, 128, 64), 3, 2, 100, 6, 4, 3, 0.04, 0.2, 0.3, 0.1, 0.6,
+                          QStringLiteral("20"), false, false);
+    TViewShemF v;
+    v.setView(v.ImageMainVid, main);
+    v.setView(v.ImageVidSverhu, top);
+    for (QLabel* view : {v.ImageMainVid, v.ImageVidSverhu}) {
+        SCOPED_TRACE(view->objectName().toStdString());
+        const std::shared_ptr<const vec::Drawing> drawing = v.vectors(view);
+        ASSERT_TRUE(drawing);
+        const QString file = view->objectName() + QStringLiteral(".svg");
+        testsupport::FileDialogSeen seen;
+        testsupport::answerNextFileDialog({}, QStringLiteral("svg"), file, &seen);
+        v.PopupMenu1Popup(view);
+        v.popSaveClick();
+        EXPECT_TRUE(seen.types.contains(QStringLiteral("Векторный рисунок SVG (*.svg)"))) << seen.types.join(u'|').toStdString();
+        const SvgElements svg = svgElementsOf(dir.filePath(file));
+        EXPECT_EQ(svg.counts.value(QStringLiteral("image")), 0);
+        EXPECT_GT(svg.counts.value(QStringLiteral("path")), 10);
+        EXPECT_EQ(svg.texts, vec::texts(*drawing));
+        EXPECT_FALSE(svg.texts.isEmpty());
+        QSvgRenderer renderer(dir.filePath(file));
+        ASSERT_TRUE(renderer.isValid());
+        const QImage shown = v.view(view);
+        EXPECT_EQ(renderer.viewBox(), QRect(QPoint(), shown.size()));
+        QImage drawn(shown.size(), QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+        painter.end();
+        EXPECT_LT(svgPixelsApart(shown, drawn), 0.02);
+        if (const QByteArray out = qgetenv("TOLMAR_DRAW_OUT"); !out.isEmpty()) {
+            drawn.save(QString::fromLocal8Bit(out) + u'/' + view->objectName() + QStringLiteral("-svg.png"));
+            shown.save(QString::fromLocal8Bit(out) + u'/' + view->objectName() + QStringLiteral(".png"));
+        }
+    }
+    // Pixels from elsewhere: SVG only as a picture of pixels.
+    v.setView(v.ImageVidSleva, QImage(30, 30, QImage::Format_RGB32));
+    testsupport::FileDialogSeen seen;
+    testsupport::answerNextFileDialog({}, QStringLiteral("svg"), QStringLiteral("side.svg"), &seen);
+    v.PopupMenu1Popup(v.ImageVidSleva);
+    v.popSaveClick();
+    EXPECT_TRUE(seen.types.contains(QStringLiteral("Рисунок SVG, точечный (*.svg)"))) << seen.types.join(u'|').toStdString();
+    EXPECT_FALSE(seen.types.join(u'|').contains(QStringLiteral("Векторный")));
+    SchemePictureDir.clear();
 }

@@ -441,6 +441,22 @@ TEST_F(LuchFrm1Test, FittingAndTheSweepOfTheCount)
     EXPECT_EQ(form->EditVS1->text(), "10,85");
 }
 
+// A ray of 2,5 м at 0,7 м lies within 2,5 .. 30 м and is refused by l > 4T: each length stands
+// under the condition that refuses it (the editor listed 2,5 under the range of lengths).
+TEST_F(LuchFrm1Test, EachRefusedLengthStandsUnderItsOwnCondition)
+{
+    example();
+    const std::vector<double> values{1, 2.5, 3, 31, 35};
+    const std::vector<std::optional<QString>> verdicts = form->SweepVerdicts("Длина луча, м", values);
+    ASSERT_EQ(verdicts.size(), values.size());
+    EXPECT_EQ(verdicts[1].value_or("R"), "Ошибка. Длина луча должна быть больше глубины заложения более чем в 4 раза.");
+    EXPECT_FALSE(verdicts[2]);
+    EXPECT_EQ(verdicts[3].value_or("R"), "Ошибка. Длина луча должна быть пределах от 2,5 до 30 м.");
+    EXPECT_EQ(ParPodLimitsLine("Длина луча, м", values, verdicts),
+              "Длина луча, м: 1 .. 2,5 (длина луча должна быть больше глубины заложения более чем в 4 раза).\n"
+              "Длина луча, м: 31 .. 35 (длина луча должна быть пределах от 2,5 до 30 м).");
+}
+
 TEST_F(Luch2Test, CoefficientGridsShowTheirOwnColumnTitles)
 {
     // Titled before their tables were open, the grids showed the raw field names.

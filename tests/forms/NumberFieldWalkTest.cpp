@@ -2,10 +2,12 @@
 // spin buttons Up/Down step it as its button of the smallest step does and PageUp/PageDown as
 // the one of the largest; Alt with a letter no label underlines, and a letter with other
 // modifiers, type nothing; "абв" pasted is refused by Return in the field and by "Расчет" with
-// a message that quotes it (or names the field's range), and nothing is calculated.
+// a message that quotes it (or names the field's range), and nothing is calculated; a size or a
+// count typed into a list stays as typed, the list completing none of it.
 #include "CalcForm.h"
 #include "CountEdit.h"
 #include "FieldChecks.h"
+#include "NumberLists.h"
 #include "RegisteredFormWalk.h"
 #include "ShellDialogsInstalled.h"
 #include "SpinStep.h"
@@ -238,8 +240,18 @@ TEST_P(NumberFieldWalk, KeysAndTextsOfEveryNumberField)
         SCOPED_TRACE("абв");
         nonNumberRefused(fields);
     }
-    std::printf("[number fields] %s: %lld fields, %d with Alt letters, %d with \"абв\", %d stepped by the keys\n",
-                text.toStdString().c_str(), static_cast<long long>(fields.size()), altTried, abcTried, stepped);
+    int lists = 0;
+    for (QComboBox* list : testsupport::numberListsOf(form)) {
+        if (!list->isEnabled() || !IsWithinReach(list)) continue;
+        SCOPED_TRACE("list " + walkNameWithKind(list));
+        ShowField(list);
+        const auto [typed, shown] = testsupport::typeFirstDigitOfAnItem(list);
+        EXPECT_EQ(shown, typed) << "the list completed what was typed";
+        ++lists;
+    }
+    std::printf("[number fields] %s: %lld fields, %d with Alt letters, %d with \"абв\", %d stepped by the keys, "
+                "%d lists typed into\n",
+                text.toStdString().c_str(), static_cast<long long>(fields.size()), altTried, abcTried, stepped, lists);
     form->close();
 }
 

@@ -54,6 +54,8 @@ QImage saveWalkPicture()
     return image;
 }
 
+zu::PlanPainting saveWalkPainting() { return zu::PlainPainting(QSize(60, 40), Qt::darkGreen); }
+
 // Picks `action` of the context menu that the next popup shows.
 void saveWalkPickFromNextMenu(const QString& action)
 {
@@ -90,7 +92,7 @@ std::vector<SavePath> saveWalkPaths(zu::TViewModelF& model)
                              viewer.PopupMenu1Popup(viewer.ImageMainVid);
                              viewer.popSave->trigger();
                          }});
-        for (QLabel* image : {model.ImageZU, model.ImageModel})
+        for (QWidget* image : {static_cast<QWidget*>(model.ImageZU), static_cast<QWidget*>(model.ImageModel)})
             paths.push_back({QStringLiteral("модель1"), QString::fromLatin1(ext), ext == QByteArray("jpg") ? "bmp" : "jpg", [image] {
                                  saveWalkPickFromNextMenu(QStringLiteral("popSave"));
                                  emit image->customContextMenuRequested(QPoint(5, 5));
@@ -113,7 +115,7 @@ protected:
 TEST_F(SaveReplaceWalk, NoFileIsReplacedWithoutTheUsersYes)
 {
     zu::TViewModelF model;
-    model.setPictures(saveWalkPicture(), saveWalkPicture(), 100);
+    model.setPictures(saveWalkPainting(), saveWalkPainting(), 100);
     int tried = 0;
     for (const SavePath& path : saveWalkPaths(model)) {
         SCOPED_TRACE((path.name + u'.' + path.ext).toStdString() + " #" + std::to_string(tried + 1));
@@ -151,7 +153,7 @@ TEST_F(SaveReplaceWalk, NoFileIsReplacedWithoutTheUsersYes)
 TEST_F(SaveReplaceWalk, TheFileWrittenIsTheNameTyped)
 {
     zu::TViewModelF model;
-    model.setPictures(saveWalkPicture(), saveWalkPicture(), 100);
+    model.setPictures(saveWalkPainting(), saveWalkPainting(), 100);
     for (const SavePath& path : saveWalkPaths(model)) {
         if (path.ext != u"docx" && path.ext != u"txt" && path.ext != u"bmp") continue;
         const QString named = path.name + u'.' + path.ext;

@@ -1,8 +1,9 @@
 // Every registered form's sweeps and fittings over ranges stretched beyond the limits the form
 // gives its parameters, run from either end until the first R: the rows before it refused, and
 // what it writes back "Расчет" takes. The multi-ray electrode's count of 1 .. 8 listed R for 1,
-// 7 and 8 and wrote 7 into the form, which "Расчет" then refused. Every column of the tables
-// titled in the unit of its note.
+// 7 and 8 and wrote 7 into the form, which "Расчет" then refused. Every reason a refused row is
+// given is what "Расчет" says of its value (the grid's relative depth was named by the length's
+// own check). Every column of the tables titled in the unit of its note.
 #include "CalcForm.h"
 #include "Database.h"
 #include "DiagForm.h"
@@ -156,7 +157,7 @@ protected:
     static void TearDownTestSuite()
     {
         std::cout << "[ limits   ] " << sweeps << " sweeps of " << rows << " rows, " << heldRows
-                  << " rows with R not met held to \"Расчет\"; " << writeBacks << " written back, " << fittings << " fittings; " << columns << " columns with their units\n";
+                  << " rows with R not met held to \"Расчет\"; " << reasons << " reasons of refused rows said by \"Расчет\"; " << writeBacks << " written back, " << fittings << " fittings; " << columns << " columns with their units\n";
     }
 
     // The limits of every parameter the form offers, by its name.
@@ -269,6 +270,7 @@ protected:
         if (!offered || title.isEmpty()) return;
         ++sweeps;
         rows += int(table.size());
+        refusalsAreTheFormsOwn(spot, title.section(u'"', 1, -2), table, where);
         for (qsizetype i = 0; i < table.size(); ++i) {
             const Row& row = table[i];
             if (row.r == fit::ViolatedText) continue;
@@ -286,6 +288,38 @@ protected:
             ++heldRows;
             QString said;
             EXPECT_TRUE(calculatesWith(spot, row.value, said)) << what << ", \"Расчет\" says " << said.toStdString();
+        }
+    }
+
+    // Each reason the sweep gives a refused row (what the range editor lists it under and the
+    // failure counts) is the form's own refusal of that value: "Расчет" with it typed says it first.
+    // One value of each reason is typed.
+    template <class Row>
+    void refusalsAreTheFormsOwn(const PopupSpot& spot, const QString& param, const QList<Row>& table, const std::string& where)
+    {
+        if (!sweepWalkEdit(spot.field)) return;  // a layer's cell: its value is no field's text
+        QStringList texts;
+        std::vector<double> values;
+        for (const Row& row : table)
+            if (row.r == fit::ViolatedText) {
+                texts << row.value;
+                values.push_back(num::parseOr(row.value, 0));
+            }
+        if (values.empty()) return;
+        const std::vector<std::optional<QString>> verdicts = form->SweepVerdicts(param, values, spot.field);
+        if (verdicts.size() != values.size()) return;  // a sweep of the form's own popup, of no parameter it offers
+        QStringList seen;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            EXPECT_TRUE(verdicts[i].has_value()) << where << ": the row " << texts[int(i)].toStdString() << " refused, its value taken";
+            if (!verdicts[i] || verdicts[i]->isEmpty() || seen.contains(*verdicts[i])) continue;
+            seen << *verdicts[i];
+            ++reasons;
+            QString said;
+            const bool r = calculatesWith(spot, texts[int(i)], said);
+            EXPECT_FALSE(r) << where << ": " << texts[int(i)].toStdString() << " refused as \"" << verdicts[i]->toStdString()
+                            << "\", \"Расчет\" gives R";
+            EXPECT_TRUE(said.startsWith(*verdicts[i])) << where << ": " << texts[int(i)].toStdString() << " refused as \""
+                                                       << verdicts[i]->toStdString() << "\", \"Расчет\" says " << said.toStdString();
         }
     }
 
@@ -388,7 +422,7 @@ protected:
     }
 
     QHash<std::pair<QString, QString>, std::pair<double, double>> stored_;
-    static inline int columns = 0, sweeps = 0, rows = 0, heldRows = 0, writeBacks = 0, fittings = 0;
+    static inline int columns = 0, sweeps = 0, rows = 0, heldRows = 0, writeBacks = 0, fittings = 0, reasons = 0;
 };
 
 TEST_P(SweepLimitsWalk, NoStepTheFormRefusesGivesROrIsWrittenBack)

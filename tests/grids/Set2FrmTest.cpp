@@ -5,6 +5,7 @@
 #include "GridVertCalc.h"
 #include "HistUnt1.h"
 #include "Param1Fm.h"
+#include "ParPodFm.h"
 #include "ReportWindow.h"
 #include "Set2_Unt.h"
 #include "UViewShem.h"
@@ -269,6 +270,45 @@ TEST_F(Set2, FittingMarksStepsBeyondTheBoundAndLinksInSweeps)
     EXPECT_FALSE(offered().contains("Количество вертикальных электродов, шт."));
     form->chkAutoScoreNv->click();
     EXPECT_TRUE(offered().contains("Количество вертикальных электродов, шт."));
+}
+
+// Lв 0 .. 10 by 0,5 over a grid of 100 м2 at 0,7 м: 0 is refused by the length's own check, 4,5 ..
+// 10 by the relative depth, which the refusals of a sweep, its failure and the range editor name
+// (all thirteen stood under the length's check, and the editor's line named only it).
+TEST_F(Set2, EachRefusedLengthStandsUnderTheConditionThatRefusesIt)
+{
+    const QString lv = QStringLiteral("Длина вертикального электрода, м");
+    const QString depth = QStringLiteral("Ошибка. Значение Тотн. должно быть в пределах от 0 до 0,5.");
+    std::vector<double> values;
+    for (int i = 0; i <= 20; ++i) values.push_back(i * 0.5);
+    const std::vector<std::optional<QString>> verdicts = form->SweepVerdicts(lv, values);
+    ASSERT_EQ(verdicts.size(), values.size());
+    EXPECT_EQ(verdicts[0].value_or("R"), "Значение длины вертикального электрода должно быть больше 0.");
+    for (int i = 1; i <= 8; ++i) EXPECT_FALSE(verdicts[i]) << values[i];
+    for (int i = 9; i <= 20; ++i) EXPECT_EQ(verdicts[i].value_or("R"), depth) << values[i];
+
+    FitHost host = form->fitHost(true);
+    host.start();
+    FitHooks hooks;
+    hooks.setValue = host.setValue;
+    hooks.compute = host.compute;
+    hooks.yield = [] {};
+    const FitOutcome out = fit::sweep({lv, 0, 10, 0.5}, 0.0001, hooks);
+    host.ended();
+    EXPECT_EQ(out.violations, 13);
+    EXPECT_EQ(out.commonReason, depth);
+
+    EXPECT_EQ(ParPodLimitsLine(lv, values, verdicts),
+              "Длина вертикального электрода, м: 0 (значение длины вертикального электрода должно быть больше 0).\n"
+              "Длина вертикального электрода, м: 4,5 .. 10 (значение Тотн. должно быть в пределах от 0 до 0,5).");
+    // A cell or a grid too small for the rods: the relative depth, named.
+    for (const auto& [name, value] : {std::pair{QStringLiteral("Размер ячейки, м"), 1.0}, {QStringLiteral("Размер сетки, ячеек"), 2.0}})
+        EXPECT_EQ(form->SweepVerdicts(name, {value}).at(0).value_or("R"), depth) << name.toStdString();
+    // "Расчет" says the same, in the same place.
+    type(form->EditLv, "4,5");
+    rec.clear();
+    form->btnScore->click();
+    EXPECT_EQ(rec.texts().value(0), depth);
 }
 
 TEST_F(Set2, ReportsWriteTheConditionOfTheirDepth)

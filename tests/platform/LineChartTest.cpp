@@ -90,22 +90,31 @@ TEST(LineChart, LabelsAndTitlesReadWholeAtAnySizeTheChartCanTake)
     // Ten thousand points of long labels (a step of a twentieth of a pixel left every label "..."),
     // numbers of 103 digits' magnitude on the left axis, and the titles of eight series; numbers of
     // one digit, narrower than "...", beside a title of three lines ("R, Ом ; H1э, м ;" /
-    // "T, м ; Nв, шт. ;..." in a short sweep chart).
-    QList<ChartPoint> many, huge, digits;
+    // "T, м ; Nв, шт. ;..." in a short sweep chart); a left title of a few letters and no legend, as
+    // the potentials' diagram has them (a plot as tall as that title left the bottom axis no room:
+    // its numbers and title read "..." on a small screen).
+    QList<ChartPoint> many, huge, digits, diagram;
     for (int i = 0; i < 10000; ++i) many.append({QStringLiteral("%1,0000000001").arg(i * 100), 1.0 / (i + 1)});
     for (int i = 0; i < 30; ++i) huge.append({QString::number(100 + 10 * i), 2.387e103 / (i + 1)});
     for (int i = 0; i < 5; ++i) digits.append({QString::number(i + 1), 4.0 - i});
+    for (int i = 0; i <= 400; ++i) diagram.append({QString::number(i / 10.0).replace(u'.', u','), 2000.0 / (1 + std::abs(i - 200))});
     QStringList titles;
     for (int i = 0; i < 8; ++i) titles << QStringLiteral("Параметр %1, м").arg(i + 1);
     const struct {
         const char* what;
         QList<ChartPoint> points;
         int series;
-    } cases[] = {{"10000 points", many, 1}, {"1E103", huge, 1}, {"eight series", huge.mid(0, 5), 8}, {"one digit", digits, 6}};
+        const char* leftTitle;
+    } cases[] = {{"10000 points", many, 1, nullptr},
+                 {"1E103", huge, 1, nullptr},
+                 {"eight series", huge.mid(0, 5), 8, nullptr},
+                 {"one digit", digits, 6, nullptr},
+                 {"a short left title", diagram, 1, "U, В"}};
     for (const auto& c : cases) {
         LineChart chart;
         chart.setBottomTitle(QStringLiteral("S, м2"));
-        chart.setLeftTitle(titles.mid(0, c.series).join(QStringLiteral(" ; ")));
+        chart.setLeftTitle(c.leftTitle ? QString::fromUtf8(c.leftTitle) : titles.mid(0, c.series).join(QStringLiteral(" ; ")));
+        chart.setLegendVisible(c.leftTitle == nullptr);
         for (int s = 0; s < c.series; ++s) chart.addSeries(titles[s], c.points);
         chart.show();
         QList<qsizetype> labels;
@@ -355,3 +364,25 @@ TEST(LineChart, LeftAxisTicksAtRoundValues)
     }
 }
 
+
+// A sweep with one row that gives R: its one point drawn (a line of one point drew nothing), in
+// its series' colour where the axes put it.
+TEST(LineChart, SeriesOfOnePointShowsItsPoint)
+{
+    LineChart chart;
+    QLineSeries* series = chart.addSeries(QStringLiteral("R, Ом"), {{QStringLiteral("2,4"), 12.5}}, 2);
+    ASSERT_TRUE(series);
+    chart.show();
+    chart.resize(700, 400);
+    QApplication::processEvents();
+    const QImage shot = chart.grab().toImage();
+    const QPoint at = chart.mapFromScene(chart.chart()->mapToPosition(QPointF(0, 12.5), series));
+    const QColor colour = series->pen().color();
+    int inked = 0;
+    for (int dx = -3; dx <= 3; ++dx)
+        for (int dy = -3; dy <= 3; ++dy) {
+            const QColor c = shot.pixelColor(at + QPoint(dx, dy));
+            inked += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 60;
+        }
+    EXPECT_GE(inked, 9) << "the point at " << at.x() << ", " << at.y() << " is not drawn";
+}

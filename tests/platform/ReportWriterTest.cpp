@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -42,6 +43,9 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -229,7 +233,8 @@ TEST_F(ReportWindowTest, ConnectAddsADocumentOnlyWhenNoneIsOpen)
     EXPECT_TRUE(ReportWindow::instance().isVisible());
     ReportWindow::connectDocument().insertText(QStringLiteral(" Второй."));
     EXPECT_EQ(ReportWindow::instance().document(), doc);
-    EXPECT_EQ(doc->toPlainText(), u"Первый. Второй.");
+    // Each report in a paragraph of its own.
+    EXPECT_EQ(doc->toPlainText(), u"Первый.\n Второй.");
 }
 
 // The window is read-only to the user: a click into an earlier report's title, or a selection,
@@ -255,7 +260,7 @@ TEST_F(ReportWindowTest, ANewReportGoesAfterTheDocumentWhereverTheUserClicked)
         ReportWindow::connectDocument().insertText(QStringLiteral("Еще."));
     }
     QTextDocument* doc = ReportWindow::instance().document();
-    EXPECT_EQ(doc->toPlainText(), u"Отчет 1.\nТекст.\nЕще.Еще.");
+    EXPECT_EQ(doc->toPlainText(), u"Отчет 1.\nТекст.\nЕще.\nЕще.");
     const QTextCursor later = doc->find(QStringLiteral("Еще."));
     EXPECT_NE(later.charFormat().fontWeight(), QFont::Bold);
     EXPECT_EQ(later.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
@@ -640,6 +645,111 @@ TEST_F(ReportWindowTest, ClearingAsksFirst)
     r.queueAnswer(msg::Answer::Yes);
     ReportWindow::instance().clearDocument();
     EXPECT_TRUE(ReportWindow::instance().document()->isEmpty());
+}
+
+// What a report writes, as every report begins: a centred bold title, then left-aligned lines.
+void reportWindowTestReport(const QString& title)
+{
+    ReportWriter word = ReportWindow::connectDocument();
+    word.setBold(true);
+    word.alignCenter();
+    word.insertText(title + QStringLiteral("\r\r"));
+    word.setBold(false);
+    word.alignLeft();
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    word.insertPicture(picture);
+    word.insertText(QStringLiteral("\rТак как R <= Rтреб., то заземлитель можно использовать.\r"));
+    // A report written while another is (the scheme viewer's, from a form's report).
+    ReportWindow::connectDocument().insertText(QStringLiteral("Рисунок.\r"));
+    word.insertText(QStringLiteral("Конец.\r"));
+}
+
+// Whether the editor's own menu offers Отменить and Повторить.
+std::pair<bool, bool> reportWindowTestUndoOffered(QTextEdit* edit)
+{
+    std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    const QAction* undo = menu->findChild<QAction*>(QStringLiteral("edit-undo"));
+    const QAction* redo = menu->findChild<QAction*>(QStringLiteral("edit-redo"));
+    return {undo && undo->isEnabled(), redo && redo->isEnabled()};
+}
+
+// A report is no edit of the user's: the undo history is empty after it, however many writers
+// wrote it, and holds the user's typing alone; Ctrl+Y redoes as Ctrl+Shift+Z does. The document
+// is still one to save.
+TEST_F(ReportWindowTest, UndoTakesBackTheUsersEditsAloneAndCtrlYRedoes)
+{
+    ReportWindow& window = ReportWindow::instance();
+    QTextEdit* edit = window.editor();
+    for (int report = 1; report <= 2; ++report) {
+        SCOPED_TRACE(report);
+        reportWindowTestReport(QStringLiteral("Отчет %1.").arg(report));
+        const QString written = window.document()->toPlainText();
+        EXPECT_FALSE(window.document()->isUndoAvailable());
+        EXPECT_EQ(reportWindowTestUndoOffered(edit), std::make_pair(false, false));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(window.document()->toPlainText(), written) << "Ctrl+Z took back a part of the report";
+        EXPECT_TRUE(window.document()->isModified());
+
+        QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("word"));
+        EXPECT_EQ(reportWindowTestUndoOffered(edit), std::make_pair(true, false));
+        for (const QKeyCombination redo : {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}) {
+            QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(window.document()->toPlainText(), written);
+            EXPECT_EQ(reportWindowTestUndoOffered(edit), std::make_pair(false, true));
+            QTest::keyClick(edit, redo.key(), redo.keyboardModifiers());
+            EXPECT_EQ(window.document()->toPlainText(), written + QStringLiteral("word")) << QKeySequence(redo).toString().toStdString();
+        }
+    }
+    msg::Recorder r;
+    r.queueAnswer(msg::Answer::Cancel);
+    EXPECT_FALSE(window.closeDocument());
+    EXPECT_EQ(r.texts(msg::Kind::Question), QStringList(QStringLiteral("Сохранить изменения в документе отчета?")));
+}
+
+// A report appended after what the user typed or pasted at the document's end begins in a
+// paragraph of its own; the user's paragraph keeps its text and format.
+TEST_F(ReportWindowTest, AnAppendedReportLeavesTheUsersLastParagraphAsItWas)
+{
+    ReportWindow& window = ReportWindow::instance();
+    QTextEdit* edit = window.editor();
+    const std::function<void()> userEnds[] = {
+        [edit] { QTest::keyClicks(edit, QStringLiteral(" ENDTEXT")); },
+        [edit] {
+            // The report's picture copied and pasted at the end.
+            QTextCursor picture = edit->document()->find(QString(QChar::ObjectReplacementCharacter));
+            ASSERT_FALSE(picture.isNull());
+            edit->setTextCursor(picture);
+            QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        },
+    };
+    for (const auto& userEnd : userEnds) {
+        reportWindowTestReport(QStringLiteral("Отчет 1."));
+        QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+        userEnd();
+        ASSERT_FALSE(HasFatalFailure());
+        const QTextBlock users = window.document()->lastBlock();
+        const QString usersText = users.text();
+        ASSERT_GT(usersText.size(), 0);
+        const QTextCharFormat usersFormat = QTextCursor(users).charFormat();
+        reportWindowTestReport(QStringLiteral("Отчет 2."));
+        QTextBlock after = window.document()->begin();
+        while (after.isValid() && after.next().isValid() && after.next().text() != QStringLiteral("Отчет 2.")) after = after.next();
+        ASSERT_TRUE(after.next().isValid()) << window.document()->toPlainText().toStdString();
+        EXPECT_EQ(after.text(), usersText);
+        EXPECT_EQ(after.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        EXPECT_EQ(QTextCursor(after).charFormat().fontWeight(), usersFormat.fontWeight());
+        const QTextBlock title = after.next();
+        EXPECT_EQ(title.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QTextCursor inTitle(title);
+        inTitle.movePosition(QTextCursor::NextCharacter);
+        EXPECT_EQ(inTitle.charFormat().fontWeight(), QFont::Bold);
+        window.document()->setModified(false);
+        window.closeDocument();
+    }
 }
 
 }  // namespace

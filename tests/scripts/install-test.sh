@@ -3,7 +3,8 @@
 # --self-check started from there offscreen with HOME an empty folder (as an unprivileged user
 # when run as root and `nobody` exists). The database must be created under that HOME, a
 # calculation must save and load (in the self-check's copy of the database), a second start
-# must find the same database unchanged by the check, and nothing under the prefix may change. A copy of the executable beside a writable Data folder
+# must find the same database unchanged by the check, with nothing beside it, and nothing under
+# the prefix may change. A copy of the executable beside a writable Data folder
 # (portable mode, as in the build tree) keeps its database there and leaves HOME alone.
 #   install-test.sh <build folder>
 set -euo pipefail
@@ -58,9 +59,9 @@ grep -qx "database: $db" <<< "$out" || fail "the program names another database"
 made=$(sha256sum < "$db")
 out=$(start "$home" "$prefix/bin/TolmarZU32" 2>&1) || { echo "$out"; fail "the second start's self-check failed"; }
 grep -qx "database: $db" <<< "$out" || { echo "$out"; fail "the second start names another database"; }
-grep -qx "saved: 1" <<< "$out" || { echo "$out"; fail "the second start's self-check did not save"; }
+grep -q '^saved as ".*" and loaded back: R = [0-9]' <<< "$out" || { echo "$out"; fail "the second start's self-check did not save"; }
 [ "$(sha256sum < "$db")" = "$made" ] || fail "the self-check wrote into the user's database $db"
-[ -s "$db.bak" ] || fail "no copy $db.bak after the second start"
+[ "$(ls -A "$(dirname "$db")")" = "$(basename "$db")" ] || fail "the self-check left files beside the user's database"
 
 snapshot > "$work/after"
 diff "$work/before" "$work/after" || fail "something under the prefix changed"

@@ -12,6 +12,11 @@
 #include "HelpMap.h"
 #include "HelpWindow.h"
 #include "KartaFrm.h"
+#include "ParPodFm.h"
+#include "ShellDialogsInstalled.h"
+#include "DbGrid.h"
+#include "DbTable.h"
+#include "btnFrame.h"
 #include "PotentialsWindows.h"
 #include "ShellWindows.h"
 #include "TestSupport.h"
@@ -615,11 +620,22 @@ QList<QLineEdit*> helpMessagesInputs(const QWidget* window)
     return inputs;
 }
 
-// The texts each field is given in turn.
+// The texts each field is given in turn: empty, 0, below 0, large, small (a length under its
+// diameter) and a text the keys let through that is no number.
 const QStringList& helpMessagesTexts()
 {
-    static const QStringList texts{QString(), QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("1000")};
+    static const QStringList texts{QString(),           QStringLiteral("0"),     QStringLiteral("-1"),
+                                   QStringLiteral("1000"), QStringLiteral("0,001"), QStringLiteral("1,,2")};
     return texts;
+}
+
+// Where a message's own words (what the window puts in quotes aside) break a sentence: a comma
+// before the full stop ("… при однофазном КЗ,.") or two commas.
+bool helpMessagesMispunctuated(QString message)
+{
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\"|«[^»]*»"));
+    static const QRegularExpression fault(QStringLiteral(",\\s*\\.(?!\\.)|,\\s*,"));
+    return fault.match(message.remove(quoted)).hasMatch();
 }
 
 class HelpMessagesWalk : public walk::FormsData {
@@ -644,13 +660,57 @@ protected:
             // What the changes posted (layouts, repaints) is done, as between a user's keys.
             QApplication::processEvents();
         }
+        hear(window, page, formPage);
+    }
+    // What the window said goes to its page; what it said out of punctuation, to the faults.
+    void hear(const QWidget* window, const QString& page, bool formPage)
+    {
         for (const msg::Box& box : rec.boxes()) {
             ++said;
             heard[page].insert(box.text);
             if (!quotedOn(page, box.text) && !(formPage && quotedOn(kHelpCaptionsFormPage, box.text)))
                 unquoted[page].emplace(box.text, window->windowTitle());
+            if (helpMessagesMispunctuated(box.text)) mispunctuated.insert(box.text);
         }
         rec.clear();
+    }
+    // Every cell of the range editor's rows that the user types in given each text of the fields,
+    // and a step too small for its range, each posted as the navigator's "✔" posts it; a row added
+    // and one deleted.
+    void walkRangeEditor(TParPodFm* editor)
+    {
+        ++windows;
+        const QStringList& texts = helpMessagesTexts();
+        for (int kind = 1; kind <= 3; ++kind) {
+            DbGrid* grid = editor->gridOf(kind);
+            DbTable* table = grid->table();
+            QAbstractItemModel* model = grid->model();
+            for (int column = 0; column < model->columnCount(); ++column) {
+                if (grid->isColumnHidden(column) || !(model->flags(model->index(0, column)) & Qt::ItemIsEditable)) continue;
+                for (const QString& text : texts) {
+                    model->setData(model->index(0, column), text);
+                    table->post();
+                    if (table->state() != DbState::Browse) table->cancel();
+                }
+            }
+            // A step too small for its range to change a value of it.
+            const auto columnTitled = [model](const char* title) {
+                for (int c = 0; c < model->columnCount(); ++c)
+                    if (model->headerData(c, Qt::Horizontal).toString() == QString::fromUtf8(title)) return c;
+                return -1;
+            };
+            if (const int end = columnTitled("Конец"), step = columnTitled("Шаг"); kind == 2 && end >= 0 && step >= 0) {
+                model->setData(model->index(0, end), QStringLiteral("1000000000000000"));
+                model->setData(model->index(0, step), QStringLiteral("0,00001"));
+                table->post();
+                if (table->state() != DbState::Browse) table->cancel();
+            }
+            table->append();
+            if (table->state() != DbState::Browse) table->cancel();
+            table->first();
+            table->deleteRecord();
+        }
+        hear(editor, pageOf(help::contextOf(editor)), false);
     }
     QString pageOf(int context) const { return map.page(context).section(u'#', 0, 0); }
     bool quotedOn(const QString& page, const QString& message)
@@ -672,7 +732,24 @@ protected:
     std::map<QString, std::vector<QRegularExpression>> quoted;
     std::map<QString, std::set<QString>> heard;                   // page -> the messages its windows gave
     std::map<QString, std::map<QString, QString>> unquoted;       // page -> message -> the window
+    std::set<QString> mispunctuated;
     int windows = 0, said = 0;
+
+    void expectAllQuoted()
+    {
+        QStringList lines;
+        for (const auto& [page, messages] : unquoted)
+            for (const auto& [message, where] : messages)
+                lines << page + QStringLiteral(": «") + message + QStringLiteral("» (") + where + u')';
+        int distinct = 0;
+        for (const auto& [page, messages] : heard) distinct += int(messages.size());
+        EXPECT_TRUE(lines.isEmpty()) << lines.size() << " messages are not quoted on their windows' pages:\n"
+                                     << lines.join(u'\n').toStdString();
+        QStringList faults(mispunctuated.begin(), mispunctuated.end());
+        EXPECT_TRUE(faults.isEmpty()) << "messages out of punctuation:\n" << faults.join(u'\n').toStdString();
+        std::cout << "[ messages ] " << windows << " windows, " << said << " messages, " << distinct
+                  << " distinct by page, " << lines.size() << " not quoted, " << faults.size() << " out of punctuation\n";
+    }
 };
 
 TEST_F(HelpMessagesWalk, EveryMessageIsQuotedOnItsWindowsPage)
@@ -709,17 +786,36 @@ TEST_F(HelpMessagesWalk, EveryMessageIsQuotedOnItsWindowsPage)
         window->hide();
     });
     closer.stop();
+    expectAllQuoted();
+}
 
-    QStringList lines;
-    for (const auto& [page, messages] : unquoted)
-        for (const auto& [message, where] : messages)
-            lines << page + QStringLiteral(": «") + message + QStringLiteral("» (") + where + u')';
-    int distinct = 0;
-    for (const auto& [page, messages] : heard) distinct += int(messages.size());
-    EXPECT_TRUE(lines.isEmpty()) << lines.size() << " messages are not quoted on their windows' pages:\n"
-                                 << lines.join(u'\n').toStdString();
-    std::cout << "[ messages ] " << windows << " windows, " << said << " messages, " << distinct
-              << " distinct by page, " << lines.size() << " not quoted\n";
+// The range editor opened from a form whose rows are of every kind: each of its messages is quoted
+// on its page.
+TEST_F(HelpMessagesWalk, EveryMessageOfTheRangeEditorIsQuotedOnItsPage)
+{
+    testsupport::ShellDialogsInstalled shell;
+    bool walked = false;
+    for (const QString& listText : app::registeredForms()) {
+        auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(listText));
+        ASSERT_NE(form, nullptr) << listText.toStdString();
+        formactivation::windowActivated(form);
+        testsupport::onNextModal([this, &walked] {
+            auto* editor = qobject_cast<TParPodFm*>(QApplication::activeModalWidget());
+            if (!editor) return;
+            bool everyKind = true;
+            for (int kind = 1; kind <= 3; ++kind) everyKind = everyKind && editor->gridOf(kind)->model()->rowCount() > 0;
+            if (everyKind) {
+                walkRangeEditor(editor);
+                walked = true;
+            }
+            editor->reject();
+        });
+        form->ButtonFrame1->btnParPodbor->click();
+        form->close();
+        if (walked) break;
+    }
+    ASSERT_TRUE(walked) << "no form has parameters of every kind";
+    expectAllQuoted();
 }
 
 // The page of the potentials window names, by their titles in «», exactly the calculation forms

@@ -41,6 +41,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QHelpEvent>
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -87,9 +88,10 @@ QStringList loadWalkWrappedLabels(QDialog* dialog)
 }
 
 // The dialog's notes (its "Примечание" lists, the legend of its columns) as they stand in it: each
-// line no wider than the part of its list in view, four lines of it in view at least (at 1280 x
-// 720 the deep electrodes' notes stood past the dialog's edge, "Наименование - наименование
-// заземл", the lower one a strip 80 px wide).
+// line no wider than the part of its list in view, and every line in view, the list not scrolling,
+// on a screen of 1280 x 720 or more (at 1280 x 720 the deep electrodes' notes stood past the
+// dialog's edge, "Наименование - наименование заземл", the lower one a strip 80 px wide; the Hakel
+// electrodes' upper note showed 13 of its 19 lines); on a smaller one, four lines at least.
 QStringList loadWalkNotesCut(QDialog* dialog)
 {
     QStringList cut;
@@ -97,9 +99,13 @@ QStringList loadWalkNotesCut(QDialog* dialog)
         if (!list->isVisible() || list->count() == 0) continue;
         const QRect shown = list->viewport()->visibleRegion().boundingRect();
         const int need = list->sizeHintForColumn(0), line = list->sizeHintForRow(0);
-        if (need > shown.width() || list->horizontalScrollBar()->maximum() > 0 || shown.height() < 4 * line)
-            cut << QStringLiteral("%1: lines of %2 px, rows of %3 px in %4 x %5 px of it in view (\"%6\")")
-                       .arg(list->objectName()).arg(need).arg(line).arg(shown.width()).arg(shown.height())
+        int rows = 0;
+        for (int r = 0; r < list->count(); ++r) rows += list->sizeHintForRow(r);
+        const int least = walk::smallScreen() ? std::min(rows, 4 * line) : rows;
+        if (need > shown.width() || list->horizontalScrollBar()->maximum() > 0 || shown.height() < least ||
+            (!walk::smallScreen() && list->verticalScrollBar()->maximum() > 0))
+            cut << QStringLiteral("%1: lines of %2 px, %3 rows of %4 px in all, %5 x %6 px of it in view (\"%7\")")
+                       .arg(list->objectName()).arg(need).arg(list->count()).arg(rows).arg(shown.width()).arg(shown.height())
                        .arg(list->item(0)->text().left(40));
     }
     return cut;

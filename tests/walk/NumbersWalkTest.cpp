@@ -1,12 +1,14 @@
 // Every number a window of the program shows reads whole in its field: the shell windows and
 // the constructors as they open, and once each that calculates has calculated (a result field
-// sized for an empty text cut "0,786" to "786").
+// sized for an empty text cut "0,786" to "786"); and every label of every calculation form's
+// scheme is written as the form writes its numbers.
 #include "NumberRoom.h"
 #include "ShellWindows.h"
 #include "WindowWalk.h"
 
 #include "AllForms.h"
 #include "CalcForm.h"
+#include "CanvasVectors.h"
 #include "CreateKontU.h"
 #include "CreateZUU.h"
 #include "EUCalc.h"
@@ -25,9 +27,12 @@
 #include "RUnit.h"
 #include "ScreenFit.h"
 #include "TestSupport.h"
+#include "UViewShem.h"
 #include "Upr_dopU.h"
 #include "ValidCase.h"
 #include "ViewModelU.h"
+#include "WrittenNumbers.h"
+#include "btnFrame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,10 +41,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QToolButton>
 #include <QSet>
 #include <functional>
 #include <iostream>
@@ -354,6 +361,78 @@ TEST_F(NumbersWalk, BothConstructorsShowTheirNumbersWholeOnceCalculated)
             EXPECT_FALSE(standard->EditR_->text().isEmpty()) << boxes.texts().join(u'|').toStdString();
         },
         [&] { standard->mnKontViewModelClick(); });
+}
+
+// The numbers of a scheme's labels that are written otherwise than the form writes its numbers:
+// more decimals than the drawing's millimetres take ("0.###"), unless the form shows the number
+// so itself (a resistivity it worked out).
+QStringList numbersWalkLabelMisses(const QStringList& labels, const QSet<QString>& formNumbers)
+{
+    static const QRegularExpression number(QStringLiteral(R"((?<![\d,])-?\d+(?:,(\d+))?(?:E[-+]?\d+)?)"));
+    QStringList misses;
+    for (const QString& label : labels)
+        for (auto it = number.globalMatch(label); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(1).size() > 3 && !formNumbers.contains(m.captured(0))) misses << QStringLiteral("«%1» in «%2»").arg(m.captured(0), label);
+        }
+    return misses;
+}
+
+// Every label of every registered form's scheme, as the viewer shows it once the form calculated,
+// is written as the form writes its numbers (a grid of 3 by 4 cells labelled a cell
+// «6666,66666666667»); a form with Na and Nb is drawn with 3 and 4 cells as well. Each view
+// holds its drawing as vectors, whose texts are its labels.
+TEST_F(NumbersWalk, EverySchemeLabelIsWrittenAsTheFormWritesItsNumbers)
+{
+    QStringList misses;
+    int schemes = 0, labels = 0;
+    for (const QString& text : app::registeredForms()) {
+        auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(text));
+        if (!form) continue;
+        formactivation::windowActivated(form);
+        QList<std::function<void()>> cases{[] {}};
+        auto* na = form->findChild<QLineEdit*>(QStringLiteral("EditNa"));
+        auto* nb = form->findChild<QLineEdit*>(QStringLiteral("EditNb"));
+        if (na && nb)
+            cases << [na, nb] {
+                na->setText(QStringLiteral("3"));
+                nb->setText(QStringLiteral("4"));
+            };
+        for (const auto& give : cases) {
+            give();
+            if (!testsupport::calculateValidCase(form)) {
+                misses << text + QStringLiteral(": no result, ") + boxes.texts().join(u'|');
+                continue;
+            }
+            QToolButton* scheme = form->ButtonFrame1->btnViewSchema;
+            if (scheme->isHidden() || !scheme->isEnabled()) continue;
+            QSet<QString> formNumbers;
+            testsupport::eachShownText(form, [&formNumbers](const QWidget*, const QString& shown) {
+                for (const QString& word : shown.split(QRegularExpression(QStringLiteral("[^0-9,E+-]+")), Qt::SkipEmptyParts))
+                    formNumbers << word;
+            });
+            const bool shown = testsupport::onModalOf<TViewShemF>([scheme] { scheme->click(); }, [&](TViewShemF* viewer) {
+                for (QLabel* view : {viewer->ImageMainVid, viewer->ImageVidSleva, viewer->ImageVidSverhu}) {
+                    if ((view == viewer->ImageVidSleva && LeftViewEmpty) || (view == viewer->ImageVidSverhu && TopViewEmpty)) continue;
+                    const std::shared_ptr<const draw::vec::Drawing> drawing = viewer->vectors(view);
+                    if (!drawing) {
+                        misses << text + u' ' + view->objectName() + QStringLiteral(": drawn past the canvas, its labels unread");
+                        continue;
+                    }
+                    const QStringList texts = draw::vec::texts(*drawing);
+                    labels += int(texts.size());
+                    for (const QString& miss : numbersWalkLabelMisses(texts, formNumbers))
+                        misses << text + u' ' + view->objectName() + QStringLiteral(": ") + miss;
+                }
+                viewer->reject();
+            });
+            EXPECT_TRUE(shown) << text.toStdString() << ": no scheme viewer";
+            ++schemes;
+        }
+        form->hide();
+    }
+    std::cout << "[ numbers  ] " << schemes << " schemes, " << labels << " labels read\n";
+    EXPECT_TRUE(misses.isEmpty()) << misses.join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "FormsWalkFixture.h"
 
 #include "KartaFrm.h"
+#include "LineChart.h"
 #include "Messages.h"
 #include "PotentialsWindows.h"
 #include "ScreenFit.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QGraphicsTextItem>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +84,19 @@ bool potentialWalkCurvePixel(QRgb c) { return qRed(c) > 200 && qGreen(c) < 90 &&
 QString potentialWalkRect(const QRect& r)
 {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The texts of a chart its axes cut to "...": too little room for a number or a title.
+QStringList potentialWalkChartTextsCut(QChartView* chart)
+{
+    QStringList cut;
+    for (const QGraphicsItem* item : chart->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible()) continue;
+        const QString plain = text->toPlainText();
+        if (plain.contains(QStringLiteral("...")) || plain.contains(QChar(0x2026))) cut << plain;
+    }
+    return cut;
 }
 
 // The windows placed and fitted as the program does it, whether another walk ran before in the
@@ -538,7 +553,8 @@ TEST_F(PotentialPicturesWalk, EveryTextReadsWholeAtAnyCurrent)
 // Opened from a rod in homogeneous soil and from the parallel strips in two-layer soil, whose
 // type takes two lines and whose rows are all in use. At 1024 x 600 the window scrolled as a
 // whole, its plan in 92 px beside captions standing in one line, its legend and "Закрыть" below
-// the screen's edge: it fits as the forms do, its pages scrolling, its captions wrapping.
+// the screen's edge: it fits as the forms do, its pages scrolling, its captions wrapping. Its diagram
+// drawn reads its axes whole (at 1024 x 600 the numbers and the title under it were "...").
 TEST_F(PotentialSmallScreenWalk, FitsTheScreenItsPagesScrolling)
 {
     const auto which = [](const QString& form) {
@@ -553,6 +569,15 @@ TEST_F(PotentialSmallScreenWalk, FitsTheScreenItsPagesScrolling)
             karta->PageControl1->setCurrentIndex(page);
             expectFits(karta, form + " / " + karta->PageControl1->tabText(page));
         }
+        // The diagram drawn: its axes' numbers and titles read whole.
+        for (int page = 0; page < karta->PageControl1->count(); ++page)
+            if (karta->PageControl1->tabText(page) == QStringLiteral("Диаграмма")) karta->PageControl1->setCurrentIndex(page);
+        karta->btnDiag->click();
+        expectFits(karta, form + " / a diagram drawn");
+        const QStringList cut = potentialWalkChartTextsCut(karta->Chart1);
+        EXPECT_TRUE(cut.isEmpty()) << form.toStdString() << " / a diagram drawn: " << cut.join(u" | ").toStdString();
+        if (const QString shots = qEnvironmentVariable("TOLMAR_SHOTS"); !shots.isEmpty())
+            karta->grab().save(QStringLiteral("%1/potentials-diagram-%2.png").arg(shots).arg(forms));
         karta->PageControl1->setCurrentIndex(0);
         karta->btnScoreKarta->click();
         expectFits(karta, form + " / a map drawn");

@@ -365,27 +365,41 @@ void checkTableWhole(QWidget* w, QStringList& out)
 }
 
 // A column of a table that cuts its title or a value (its tooltip shows it whole) while the table
-// leaves room empty beside its columns: «при р<=500…» with 115 px of the grid free.
+// leaves room empty beside its columns, «при р<=500…» with 115 px of the grid free, or while
+// another column is wider than its own texts and title need: «при р‹=10…» beside Рмин, Рмакс, Uлин
+// and R of about 100 px each for five characters.
 void checkColumnsTakeRoom(QWidget* w, QStringList& out)
 {
     auto* table = qobject_cast<QTableView*>(w);
     if (!table || !table->model() || table->model()->columnCount() == 0) return;
     const QHeaderView* header = table->horizontalHeader();
     // Room for a couple of letters at least: a pixel or two beside the columns shows nothing more.
+    const int letters = 2 * QFontMetrics(table->font()).averageCharWidth();
     const int free = table->viewport()->width() - header->length();
-    if (free < 2 * QFontMetrics(table->font()).averageCharWidth()) return;
+    std::vector<int> needs(size_t(header->count()), 0);
+    int spare = 0;
+    QString wide;  // the column with the most room to spare
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c)) continue;
+        needs[size_t(c)] = std::max(static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(c), header->sectionSizeHint(c));
+        if (const int more = header->sectionSize(c) - needs[size_t(c)]; more > spare) {
+            spare = more;
+            wide = table->model()->headerData(c, Qt::Horizontal).toString();
+        }
+    }
+    if (free < letters && spare < letters) return;
     for (int c = 0; c < header->count(); ++c) {
         if (header->isSectionHidden(c)) continue;
         const int size = header->sectionSize(c);
-        const int needs = std::max(static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(c),
-                                   header->sectionSizeHint(c));
-        if (needs > size)
-            out << QStringLiteral("%1 %2: column «%3» %4 px cuts what needs %5 px beside %6 px left empty")
-                       .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
-                            table->model()->headerData(c, Qt::Horizontal).toString())
-                       .arg(size)
-                       .arg(needs)
-                       .arg(free);
+        if (needs[size_t(c)] <= size) continue;
+        const QString beside = free >= letters ? QStringLiteral("%1 px left empty").arg(free)
+                                               : QStringLiteral("«%1» %2 px wider than it needs").arg(wide).arg(spare);
+        out << QStringLiteral("%1 %2: column «%3» %4 px cuts what needs %5 px beside %6")
+                   .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+                        table->model()->headerData(c, Qt::Horizontal).toString())
+                   .arg(size)
+                   .arg(needs[size_t(c)])
+                   .arg(beside);
     }
 }
 

@@ -86,8 +86,8 @@ QStringList croppedPictures(QWidget* window);
 // (every page).
 QStringList tablesHidingColumns(QWidget* window);
 // One line per column of a table (every page) that cuts its title or a value while the table
-// leaves room empty beside its columns (two letters' width or more): the room is the cut
-// column's to take.
+// leaves room empty beside its columns, or another column is wider than its texts and title need
+// (two letters' width or more): the room is the cut column's to take.
 QStringList columnsCutBesideRoom(QWidget* window);
 // One line per label of three words or more wrapped to fit whose last line is a single word
 // shorter than a third of its longest line ("Цельсия):" under a full line).

@@ -284,8 +284,10 @@ protected:
         const bool calculated = testsupport::calculateValidCase(form);
         EXPECT_TRUE(calculated) << boxes->texts().join(u'|').toStdString();
         expectOnScreen(form, "calculated");
+        // Nothing cut, no column of a table either while room stands empty beside it or another
+        // column holds more than it needs.
         QStringList clipped = walk::clippedTexts(form) + walk::cutControls(form) + walk::croppedPictures(form) +
-                              walk::tablesHidingColumns(form);
+                              walk::tablesHidingColumns(form) + walk::columnsCutBesideRoom(form);
         EXPECT_TRUE(clipped.isEmpty()) << "calculated: " << clipped.join(u'\n').toStdString();
         // The calculation order reads whole without a sideways scroll, and so does the form; the
         // results shown take no room a label had; no room is left empty while the form scrolls,

@@ -1,0 +1,35 @@
+#pragma once
+// The start of `TolmarZU32 --self-check`: it asks no one and changes none of the user's files.
+// The display is chosen before the application object exists (with none, the check runs
+// offscreen and says so); the user's database and its backup are only read: the check opens a
+// copy in the private temporary folder, brought up to date as a start would, and works there;
+// so do the settings. Whatever would stop or hold up a start is said as a "problem:" line.
+#include <QString>
+#include <QTextStream>
+
+namespace selfcheckstart {
+
+// Before QApplication: true when the platform Qt is to use has a display that answers. When it
+// has none, QT_QPA_PLATFORM is set to offscreen (a -platform argument is dropped from argv) and
+// the answer is false: the program's window could not open here.
+bool chooseDisplay(int& argc, char** argv);
+
+// Once the application object has its name: the settings are read from a copy in the private
+// temporary folder and written only there, and the offscreen platform's notice that it keeps no
+// size hints is not written (the check's windows need none; every other message goes out).
+void keepApart();
+
+struct Store {
+    bool open = false;  // the connection is open on the copy: the calculation can be checked
+    int problems = 0;   // "problem:" lines said
+};
+// The database at `dbPath`, its folder and its backup as the start would find them, said on
+// `out`. A missing database with no backup is made as at a first start (nothing was there to
+// change); an existing one is copied, never opened.
+Store openCopy(QTextStream& out, const QString& dbPath);
+
+// The Data folder beside the program that is passed over for the user's (a "note:" line), and
+// the display: the lines said before the database's, and the count of problems among them.
+int sayPlace(QTextStream& out, const QString& exeDir, bool display);
+
+}  // namespace selfcheckstart

@@ -1,0 +1,88 @@
+#include "FormValues.h"
+
+#include "FieldChecks.h"
+#include "NumText.h"
+
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <algorithm>
+
+namespace {
+
+// The field a condition names: a spin box for its own edit.
+const QWidget* formValuesField(const QWidget* field)
+{
+    if (field && qobject_cast<const QLineEdit*>(field))
+        if (auto* spin = qobject_cast<const QAbstractSpinBox*>(field->parentWidget())) return spin;
+    return field;
+}
+
+}  // namespace
+
+double FormValues::liveNumber(const QWidget* field)
+{
+    field = formValuesField(field);
+    if (!field) return 0;
+    if (auto* spin = qobject_cast<const QSpinBox*>(field)) {
+        double v = 0;
+        return num::tryParse(spin->cleanText().trimmed(), v) ? v : spin->value();
+    }
+    return num::parseOr(FieldText(field).trimmed(), 0);
+}
+
+double FormValues::operator()(const QWidget* field) const { return run_ ? run_->value(field) : liveNumber(field); }
+
+FormValues::Run::Entry& FormValues::Run::entryOf(const QWidget* field)
+{
+    for (Entry& e : entries_)
+        if (e.field == field || e.alias == field) return e;
+    // Read for the first time: as it stands, the same at every step unless the steps change it.
+    const QWidget* named = formValuesField(field);
+    for (Entry& e : entries_)
+        if (e.field == named) {
+            if (e.alias == e.field) e.alias = field;
+            return e;
+        }
+    entries_.push_back({named, field, liveNumber(named), {}, false, false});
+    return entries_.back();
+}
+
+int FormValues::Run::addSwept(const QWidget* field)
+{
+    Entry& e = entryOf(field);
+    e.swept = true;
+    return int(&e - entries_.data());
+}
+
+void FormValues::Run::addFollowing(const QWidget* field, std::function<QString()> cell)
+{
+    Entry& e = entryOf(field);
+    e.swept = true;
+    e.cell = std::move(cell);
+    e.stale = true;
+}
+
+void FormValues::Run::nextStep()
+{
+    for (Entry& e : entries_)
+        if (e.cell) e.stale = true;
+}
+
+bool FormValues::Run::swept(const QWidget* field) const
+{
+    const QWidget* named = formValuesField(field);
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [named](const Entry& e) { return e.swept && e.field == named; });
+}
+
+double FormValues::Run::value(const QWidget* field)
+{
+    Entry& e = entryOf(field);
+    if (reads_) reads_->push_back(e.field);
+    if (e.stale) {
+        e.value = num::parseOr(e.cell(), e.value);
+        e.stale = false;
+    }
+    return e.value;
+}

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The program's --self-check as a user meets it, on the installed layout (no Data folder beside
+# the executable: the database lives under HOME), as an unprivileged user when run as root and
+# `nobody` exists, each start under a time limit that catches one that waits for an answer:
+# a sound database gives "self-check: ok" with nothing on the error output; random bytes in the
+# database (with SQLite's header or without), an empty database beside its backup, a read-only database, a data folder without
+# the right to write and a missing display are each named on the console and end with 1. After
+# the first start (which makes the database, as a first start does) no file under HOME changes.
+#   self-check-test.sh <TolmarZU32 of a build folder>
+set -uo pipefail
+exe=$1
+bin=$(cd "$(dirname "$exe")" && pwd)
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+chmod 755 "$work"
+failed=0
+
+# The executable in a folder of its own with the shipped folders of the build beside it.
+mkdir -p "$work/prog"
+cp -l "$exe" "$work/prog/" 2> /dev/null || cp "$exe" "$work/prog/"
+for d in Picture Help Buttons; do ln -s "$bin/$d" "$work/prog/$d"; done
+
+runner=()
+owner=$(id -un)
+if [ "$(id -u)" -eq 0 ] && id nobody > /dev/null 2>&1 && command -v setpriv > /dev/null; then
+  runner=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+  owner=nobody
+fi
+home=$work/home
+mkdir -p "$home" "$work/tmp" "$work/run"
+chown "$owner" "$home" "$work/tmp" "$work/run" "$work/prog"
+chmod 700 "$work/run"
+data=$home/.local/share/TolmarZU32
+db=$data/TolmarZU32.sqlite
+
+# check <name> <exit code> <line wanted> [NAME=VALUE...]: the self-check with nothing of ours in
+# the environment but a HOME, a TMPDIR, a runtime folder as a login gives one, and what is given
+# (offscreen when nothing is).
+check() {
+  local name=$1 code=$2 line=$3
+  shift 3
+  [ $# -gt 0 ] || set -- QT_QPA_PLATFORM=offscreen
+  env -i PATH=/usr/bin:/bin HOME="$home" TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8 "$@" \
+    "${runner[@]}" timeout 60 "$work/prog/TolmarZU32" --self-check "${args[@]}" > "$work/out" 2> "$work/err"
+  local got=$? why=""
+  [ "$got" -eq "$code" ] || why=" exit $got, not $code"
+  grep -qxF -- "$line" "$work/out" || why+=" no line \"$line\""
+  [ ! -s "$work/err" ] || why+=" something on the error output"
+  if [ -n "$why" ]; then
+    echo "self-check-test: $name:$why"
+    sed 's/^/  out: /' "$work/out"
+    sed 's/^/  err: /' "$work/err"
+    failed=1
+  fi
+}
+# Every file and folder under HOME with its kind, mode, size, time and checksum.
+snapshot() {
+  (cd "$home" && find . -printf '%y %m %s %T@ %p\n' | sort && find . -type f -print0 | sort -z | xargs -0 -r sha256sum)
+}
+unchanged() {
+  snapshot > "$work/after"
+  diff "$work/before" "$work/after" > /dev/null || { echo "self-check-test: $1: files under HOME changed"; diff "$work/before" "$work/after" | head -20; failed=1; }
+}
+
+args=()
+check "first start" 0 "self-check: ok"
+grep -qx "database: $db" "$work/out" || { echo "self-check-test: the database named is not $db"; cat "$work/out"; failed=1; }
+[ -s "$db" ] || { echo "self-check-test: no database made at $db"; failed=1; }
+snapshot > "$work/before"
+check "sound database" 0 "self-check: ok"
+grep -q '^saved as ".*" and loaded back: R = [0-9]' "$work/out" || { echo "self-check-test: nothing saved and loaded"; cat "$work/out"; failed=1; }
+unchanged "sound database"
+
+cp -p "$db" "$work/sound.sqlite"
+cp -p "$db" "$db.bak"
+snapshot > "$work/before"
+check "no display" 1 "self-check: FAILED" LC_ALL=C.UTF-8
+grep -q '^problem: no display answers' "$work/out" || { echo "self-check-test: no display: not named"; failed=1; }
+grep -q '^saved as ' "$work/out" || { echo "self-check-test: no display: the calculation was not checked offscreen"; failed=1; }
+unchanged "no display"
+args=(-platform xcb)
+check "no display for -platform xcb" 1 "self-check: FAILED" LC_ALL=C.UTF-8
+grep -q '^problem: no display answers' "$work/out" || { echo "self-check-test: -platform xcb: no display not named"; failed=1; }
+args=()
+unchanged "no display for -platform xcb"
+
+head -c 65536 /dev/urandom > "$db"
+snapshot > "$work/before"
+check "random bytes" 1 "problem: the database file is no SQLite database (its first bytes are not SQLite's header): it is damaged or another program's file"
+unchanged "random bytes"
+
+{ printf 'SQLite format 3\0'; head -c 65536 /dev/urandom; } > "$db"
+snapshot > "$work/before"
+check "damaged behind SQLite's header" 1 "problem: the database is damaged: file is not a database"
+unchanged "damaged behind SQLite's header"
+
+: > "$db"
+snapshot > "$work/before"
+check "empty beside its backup" 1 "problem: the database file is empty (0 bytes), though its backup is there"
+unchanged "empty beside its backup"
+
+cp -p "$work/sound.sqlite" "$db"
+if [ "$owner" != root ]; then
+  chmod 444 "$db"
+  snapshot > "$work/before"
+  check "read-only database" 1 "problem: no write right to the database file: calculations can be made and loaded, but not saved"
+  unchanged "read-only database"
+  chmod 644 "$db"
+  chmod 555 "$data"
+  snapshot > "$work/before"
+  check "data folder without write right" 1 \
+    "problem: no write right in the data folder $data: the program stops at its start (it keeps the database's backup there)"
+  unchanged "data folder without write right"
+  chmod 755 "$data"
+else
+  echo "self-check-test: run as root without nobody: the write rights are not tried"
+fi
+[ $failed -eq 0 ] && echo "self-check-test: ok (run as $owner)"
+exit $failed
