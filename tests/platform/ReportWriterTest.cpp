@@ -684,6 +684,8 @@ TEST_F(ReportWindowTest, UndoTakesBackTheUsersEditsAloneAndCtrlYRedoes)
     for (int report = 1; report <= 2; ++report) {
         SCOPED_TRACE(report);
         reportWindowTestReport(QStringLiteral("Отчет %1.").arg(report));
+        // Ctrl+Y is the window's shortcut: it acts once the desktop has made the window active.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
         const QString written = window.document()->toPlainText();
         EXPECT_FALSE(window.document()->isUndoAvailable());
         EXPECT_EQ(reportWindowTestUndoOffered(edit), std::make_pair(false, false));
