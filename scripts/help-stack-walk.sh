@@ -2,9 +2,10 @@
 # help-stack-walk.sh - the help among the program's windows on a real desktop: runs the walk
 # HelpStackWalk of the test program on its own Xvfb display under openbox, once at 1280 x 720 and
 # once at 1366 x 768, both on two cores beside two busy loops on them (as a busy CI machine). The
-# walk opens the norms dialog over a calculation form over the maximised main window, asks for the
-# help with F1 and clicks the main window, the form, the dialog and the help in turn with xdotool,
-# reading the window manager's stacking after every click (tests/walk/HelpStackWalkTest.cpp).
+# walk opens dialogs over calculation forms over the maximised main window (the norms dialog, the
+# settings and the soils, the potentials window, a similar calculation beside a form), asks for the
+# help and clicks the windows and their controls in turn with xdotool, reading the window manager's
+# stacking after every click (tests/walk/HelpStackWalkTest.cpp).
 #   help-stack-walk.sh TEST_BIN_DIR OUT_DIR
 # Prints the walk's count of each screen ("[ stack    ] F faults in N clicks on W x H") and at the
 # end "help stack walk: S screens, F failed, T s". OUT_DIR receives each run's output

@@ -23,6 +23,7 @@
 #include "TableEdits.h"
 #include "VectorState.h"
 #include "WindowMemory.h"
+#include "WindowOwners.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -99,6 +100,7 @@ int run(int argc, char** argv, const std::function<void()>& installParts,
     InstallFocusRules();
     msg::followActiveWindows();
     InstallDialogRules();
+    windowowners::install();  // a modal window is owned by the window it stands on, and modal to it only
     menukeys::install();
     programend::install();  // however the program is to end, every window that may refuse is asked first
     if (checking) return checkSelf(installParts, selfCheck, display);

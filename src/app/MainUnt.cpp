@@ -14,6 +14,7 @@
 #include "ProgramFolders.h"
 #include "SubMenuU.h"
 #include "UserSettings.h"
+#include "WindowOwners.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -78,6 +79,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Программа Tolmar ZU 3.2."));
     setWindowIcon(app::emblem(64));
+    windowowners::setProgramWindow(this);  // the help and the report stand over it
 
     // FormCreate: the alias of the data folder (beside the executable or the user's own). A
     // configuration that cannot be written is worth a message, not the end of the start.

@@ -208,8 +208,10 @@ void ShowBeside(QWidget* window, QWidget* host)
         window->activateWindow();
         return;
     }
-    // Shown modally from a list before: free now. A transient parent would make the desktop keep
-    // it above the host, which then could not come forward.
+    // Shown modally from a list before: not modal now, and owned by no window of the program, so
+    // that no modal window but its own blocks it (a dialog over the host blocks the host alone).
+    // The desktop keeps it over the program's window (windowowners), beside the host: each comes
+    // forward when pressed.
     window->setWindowModality(Qt::NonModal);
     if (QWindow* handle = window->windowHandle()) handle->setTransientParent(nullptr);
     PlaceBesideAsShown(window, host);

@@ -182,6 +182,17 @@ bool endCellEdit(QWidget* w, const QKeyEvent* key)
     return true;
 }
 
+// Alt (or the Windows key) with a letter is a shortcut or nothing: in the editor of a cell it
+// types nothing, as in a number field (Qt's editor would type the letter where no shortcut of its
+// window took the key).
+bool altLetterInCell(QWidget* w, const QKeyEvent* key)
+{
+    const QString text = key->text();
+    if (!(key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) || text.isEmpty() || !text.at(0).isPrint()) return false;
+    QWidget* editor = nullptr;
+    return tableAround(w, &editor) && editor;
+}
+
 const char* const kReadingArea = "focusRulesReadingArea";
 
 bool readingArea(const QWidget* w) { return w->property(kReadingArea).toBool(); }
@@ -318,6 +329,7 @@ protected:
             if (w != QApplication::focusWidget()) break;
             if (moveByTab(w, static_cast<QKeyEvent*>(event))) return true;
             if (endCellEdit(w, static_cast<QKeyEvent*>(event))) return true;
+            if (altLetterInCell(w, static_cast<QKeyEvent*>(event))) return true;
             if (scrollReadingArea(w, static_cast<QKeyEvent*>(event))) return true;
             // What the user types goes where the user sees it, also after the body was scrolled away.
             BringIntoView(w);

@@ -2,7 +2,7 @@
 
 #include "BesideWindow.h"
 #include "HelpMap.h"
-#include "ModalPeer.h"
+#include "WindowOwners.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,7 +20,6 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
@@ -145,16 +144,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     // source() changes only after this signal, so mark the page it names.
     connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) { markCurrent(url.toLocalFile()); });
     reloadContents();
-    // Left open as a modal window comes (a calculation form from its list, a dialog over it), the
-    // help becomes its own window, usable, and the desktop keeps it with the windows it serves:
-    // no click on the main window or a window the modal window blocks sends it behind them. (A
-    // message box, there for a moment, is left out.)
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!focus || !modal || modal == this || modal->inherits("QMessageBox") || !isVisible() || isMinimized())
-            return;
-        modalpeer::adopt(this);
-    });
+    // Owned by no window of the program, it is blocked by no modal window; the desktop keeps it
+    // over the main window, which a press never brings over it.
+    windowowners::keepOverProgram(this);
 }
 
 void HelpWindow::reloadContents()
@@ -252,9 +244,12 @@ void HelpWindow::bringForward(QWidget* asker, QWidget* used)
             placed_ = size();  // not a size the user gave it, if it is taken down on the way
         }
     }
-    // Minimised, it would be shown and raised still minimised: nothing a user sees.
+    // Minimised (with the program), it would be shown and raised still minimised.
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
-    modalpeer::show(this);
+    // F1 or "Справка..." asked for it: in front, with the keys.
+    show();
+    raise();
+    activateWindow();
     if (placing) {
         placed_ = size();
         aimed_ = geometry();
@@ -275,18 +270,6 @@ void HelpWindow::moveEvent(QMoveEvent* event)
     }
     --aimedAgain_;
     setGeometry(aimed_);
-}
-
-void HelpWindow::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // Shown again as another window's own or free when the modal window it stood over closed: a
-    // desktop puts a window that shows without the focus below the focused one, the maximised main
-    // window. Raised once it is mapped.
-    if (event->spontaneous()) return;
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible() && !isMinimized()) raise();
-    });
 }
 
 void HelpWindow::hideEvent(QHideEvent* event)

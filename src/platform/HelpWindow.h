@@ -1,6 +1,6 @@
 #pragma once
 // The help window: the help pages in a browser with the list of contents beside it.
-// One window for the run; it stays usable, and over it, while a modal dialog is open.
+// One window for the run; it stays usable while a modal window is open, and over the main window.
 #include <QPointer>
 #include <QWidget>
 
@@ -46,7 +46,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -9,11 +9,11 @@
 #include "PrintToFile.h"
 #include "ProgramEnd.h"
 #include "ProgramFolders.h"
-#include "ModalPeer.h"
 #include "ScreenFit.h"
 #include "SmoothPictures.h"
 #include "UserSettings.h"
 #include "VisibleText.h"
+#include "WindowOwners.h"
 
 #include <QAction>
 #include <QApplication>
@@ -147,8 +147,10 @@ ReportWriter ReportWindow::connectDocument()
 {
     ReportWindow& window = instance();
     window.ensureDocument();
-    // Forms are modal: the report must stay usable (save, print, scroll) beside its form.
-    modalpeer::show(&window);
+    // Owned by no form, it stays usable (save, print, scroll) beside the modal form that writes it.
+    window.show();
+    window.raise();
+    window.activateWindow();
     // Where the user clicked or selected marks nothing to write at. A report goes after what the
     // document holds, never into the middle of another one (it took the bold and the centring of
     // a title clicked into).
@@ -190,6 +192,7 @@ ReportWindow::ReportWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("ReportWindow"));
     setWindowTitle(QStringLiteral("Отчет - Tolmar ZU 3.2"));
+    windowowners::keepOverProgram(this);
     edit_ = new QTextEdit(this);
     edit_->setObjectName(QStringLiteral("ReportEdit"));
     placeholder_ = new QTextDocument(this);

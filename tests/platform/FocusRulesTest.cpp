@@ -220,6 +220,27 @@ TEST(FocusRules, TabLeavesATable)
     }
 }
 
+// Alt (and the Windows key) with a letter types nothing into the editor of a cell, Latin or
+// Cyrillic, as in a number field; the letter alone and with Shift types.
+TEST(FocusRules, AltWithALetterTypesNothingInACell)
+{
+    TableForm f;
+    QTest::keyClick(f.table, Qt::Key_7);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    const auto type = [editor](const QString& text, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, modifiers, text);
+        QApplication::sendEvent(editor, &press);
+    };
+    type(QStringLiteral("в"), Qt::AltModifier);
+    type(QStringLiteral("d"), Qt::AltModifier);
+    type(QStringLiteral("в"), Qt::MetaModifier);
+    EXPECT_EQ(editor->text(), "7");
+    type(QStringLiteral("в"), Qt::NoModifier);
+    type(QStringLiteral("В"), Qt::ShiftModifier);
+    EXPECT_EQ(editor->text(), "7вВ");
+}
+
 // A table taking the focus shows it on a cell in sight: a current cell in a hidden column (a
 // record's key) gives way to the first shown one of its row, the row (the record) stays. An
 // empty table has no cell to show it on: Tab and Shift+Tab pass it by.

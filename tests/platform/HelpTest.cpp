@@ -2,6 +2,7 @@
 #include "HelpMap.h"
 #include "HelpWindow.h"
 #include "TestSupport.h"
+#include "WindowOwners.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -29,6 +30,13 @@ namespace {
 
 // Waits under a desktop end when it is done; only a program that stopped answering waits this long.
 constexpr int kHelpHang = 60000;
+
+// The program's active window is `window`: QTest counts a window active while the window it stands
+// on is, which a desktop may activate first, and a key then goes to that one.
+bool activeSoon(QWidget* window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, kHelpHang);
+}
 
 void writeFile(const QString& path, const QByteArray& text)
 {
@@ -120,28 +128,36 @@ TEST_F(HelpTest, BoundButtonAndContextLookup)
     HelpWindow::instance().close();
 }
 
-// A window that asks for help: a form, or a modal dialog as the calculation forms are shown.
+// A window that asks for help: a form, or a modal dialog over the program's window, as the
+// calculation forms are shown.
 struct HelpAsker {
     explicit HelpAsker(bool modal, QPoint at = {40, 60})
     {
-        if (modal) window.setWindowModality(Qt::ApplicationModal);
         window.setWindowTitle(QStringLiteral("Форма"));
         button = new QPushButton(QStringLiteral("Справка..."), &window);
         help::bind(&window, 603, button);
         window.setGeometry(QRect(at, QSize(300, 200)));
+        if (modal) {
+            program.setGeometry(QRect(at, QSize(320, 220)));
+            program.show();
+            window.setAttribute(Qt::WA_NativeWindow);
+            window.windowHandle()->setTransientParent(program.windowHandle());
+            window.setWindowModality(Qt::ApplicationModal);  // as exec() shows a dialog
+        }
         window.show();
         window.activateWindow();
     }
+    QWidget program;
     QDialog window;
     QPushButton* button = nullptr;
 };
 
-// Minimised, the help comes back at the asked page whatever window asks, beside and over that
-// window (the modal window's own window, so that the modal window blocks it not), the one active.
-// Under X it is minimised once the desktop has made it active (asked before, a desktop left it up),
-// the window that asks opens where it stood (moved while minimised, a desktop may answer the
-// move after the placement beside and put it back there), and it is measured once the desktop
-// has made it active: waits on what the desktop does, not on time.
+// Minimised (with the program), the help comes back at the asked page whatever window asks,
+// beside and over that window, the one active, blocked by no modal window. Under X it is
+// minimised once the desktop has made it active, the window that asks opens where it stood (moved
+// while minimised, a desktop may answer the move after the placement beside and put it back
+// there), and it is measured once the desktop has made it active: waits on what the desktop
+// does, not on time.
 TEST_F(HelpTest, ComesBackRestoredOverTheWindowThatAsked)
 {
     HelpWindow& w = HelpWindow::instance();
@@ -165,7 +181,7 @@ TEST_F(HelpTest, ComesBackRestoredOverTheWindowThatAsked)
         }
         ASSERT_TRUE(w.isMinimized());
         HelpAsker asker(c.modal, w.geometry().topLeft());  // where the help stood, which it would cover
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&asker.window, kHelpHang));
+        ASSERT_TRUE(activeSoon(&asker.window));
         if (c.byButton) asker.button->click();
         else QTest::keyClick(&asker.window, Qt::Key_F1);
 
@@ -178,10 +194,11 @@ TEST_F(HelpTest, ComesBackRestoredOverTheWindowThatAsked)
         EXPECT_FALSE(help.intersects(form)) << "not beside the asker: help " << help.x() << "," << help.y() << " "
                                             << help.width() << "x" << help.height() << ", form " << form.x() << ","
                                             << form.y() << " " << form.width() << "x" << form.height();
+        EXPECT_EQ(w.parentWidget(), nullptr);
+        EXPECT_FALSE(windowowners::blocked(&w));
         if (c.modal) {
-            // The modal window's own window, which it does not block.
-            ASSERT_TRUE(w.windowHandle());
-            EXPECT_EQ(w.windowHandle()->transientParent(), asker.window.windowHandle());
+            EXPECT_TRUE(windowowners::blocked(&asker.program));
+            EXPECT_EQ(asker.window.windowModality(), Qt::WindowModal);
         }
         asker.window.hide();
         EXPECT_TRUE(w.isVisible()) << "the help closed with the window that asked";
@@ -189,44 +206,36 @@ TEST_F(HelpTest, ComesBackRestoredOverTheWindowThatAsked)
     }
 }
 
-// Left open as a modal window comes, the help becomes its own window (usable, and not sent behind
-// the main window by a click on the modal window); free again, still open, when it closes.
-TEST_F(HelpTest, LeftOpenStaysOverAModalWindowThatComes)
+// Left open as modal windows come (a dialog over a modal form over the program's window) and go,
+// the help stays a window of its own, open, blocked by none of them, while they block what they
+// stand on.
+TEST_F(HelpTest, StaysUsableBesideModalWindowsThatComeAndGo)
 {
     HelpWindow& w = HelpWindow::instance();
     help::showContext(603);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     {
-        HelpAsker modal(true);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&modal.window));
-        EXPECT_EQ(w.parentWidget(), &modal.window);
-        EXPECT_TRUE(w.isVisible());
-        modal.window.hide();
+        HelpAsker form(true);
+        ASSERT_TRUE(activeSoon(&form.window));
+        EXPECT_FALSE(windowowners::blocked(&w));
+        QDialog dialog(&form.window);
+        dialog.setModal(true);
+        help::bind(&dialog, 603);
+        dialog.show();
+        ASSERT_TRUE(activeSoon(&dialog));
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        EXPECT_TRUE(windowowners::blocked(&form.window));
+        EXPECT_TRUE(windowowners::blocked(&form.program));
+        EXPECT_FALSE(windowowners::blocked(&w));
         EXPECT_EQ(w.parentWidget(), nullptr);
+        dialog.reject();
         EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(windowowners::blocked(&form.window));
+        form.window.hide();
+        EXPECT_FALSE(windowowners::blocked(&form.program));
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.parentWidget(), nullptr);
     }
-    EXPECT_TRUE(w.isVisible());
-    w.close();
-}
-
-// A dialog over a modal form closes: the help stays open as the form's own window, usable.
-TEST_F(HelpTest, StaysWithTheModalFormWhenADialogOverItCloses)
-{
-    HelpWindow& w = HelpWindow::instance();
-    HelpAsker form(true);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form.window));
-    QDialog dialog(&form.window);
-    dialog.setModal(true);
-    help::bind(&dialog, 603);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    QTest::keyClick(&dialog, Qt::Key_F1);
-    ASSERT_EQ(w.parentWidget(), &dialog);
-    dialog.reject();
-    EXPECT_EQ(w.parentWidget(), &form.window);
-    EXPECT_TRUE(w.isVisible());
-    form.window.hide();
-    EXPECT_EQ(w.parentWidget(), nullptr);
     EXPECT_TRUE(w.isVisible());
     w.close();
 }
@@ -255,53 +264,45 @@ quint32 helpDesktopOwner(QWidget& window)
 
 }  // namespace
 
-// With a dialog over a modal form, the help is the dialog's own window, usable (opened from the
-// form before the dialog came, the dialog blocked it), and an X desktop keeps it over the dialog,
-// which comes forward whenever a window it blocks is clicked: kept over the main window alone, a
-// click on the main window sent it behind the form. With the form alone, it is kept over the main
-// window, and a click on the form brings the form in front. (Under X: QT_QPA_PLATFORM=xcb and a
-// window manager; the walk HelpStackWalk clicks them.)
-TEST_F(HelpTest, StaysOverTheMainWindowBesideTheModalWindows)
+// Every time it shows, the desktop is told to keep the help over the program's window, whatever
+// window asked (a modal form over it, a dialog over the form), and the modal form over the
+// program's window; nothing of it changes as the modal windows come and go. (Under X:
+// QT_QPA_PLATFORM=xcb and a window manager; the walk HelpStackWalk presses them.)
+TEST_F(HelpTest, KeptOverTheProgramsWindowWhateverWindowAsked)
 {
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (!x11) GTEST_SKIP() << "what the desktop is told is read under X only";
     HelpWindow& w = HelpWindow::instance();
     w.close();
-    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("Главное окно"));
+    main.setGeometry(0, 0, 800, 600);
+    windowowners::setProgramWindow(&main);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     for (const bool fromTheForm : {true, false}) {
         SCOPED_TRACE(fromTheForm ? "opened from the form" : "opened from the dialog");
-        QWidget main;
-        main.setWindowTitle(QStringLiteral("Главное окно"));
-        main.setGeometry(0, 0, 800, 600);
-        main.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-        QDialog form(&main);
-        form.setModal(true);
+        QWidget form;
+        form.setAttribute(Qt::WA_NativeWindow);
+        form.windowHandle()->setTransientParent(main.windowHandle());
+        form.setWindowModality(Qt::WindowModal);
         form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(activeSoon(&form));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return helpDesktopOwner(form) == quint32(main.winId()); }, kHelpHang));
         if (fromTheForm) help::showContext(603, &form);
         QDialog dialog(&form);
         dialog.setModal(true);
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_TRUE(activeSoon(&dialog));
         if (!fromTheForm) help::showContext(603, &dialog);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w.parentWidget() == &dialog; }, 2000));
-        EXPECT_TRUE(w.isVisible());
-        if (x11) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return helpDesktopOwner(w) == quint32(dialog.winId()); }, kHelpHang));
-        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return helpDesktopOwner(w) == quint32(main.winId()); }, kHelpHang));
         dialog.reject();
-        EXPECT_EQ(w.parentWidget(), &form);
+        form.hide();
         EXPECT_TRUE(w.isVisible());
-        if (x11) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return helpDesktopOwner(w) == quint32(main.winId()); }, kHelpHang));
-        }
-        form.reject();
-        EXPECT_EQ(w.parentWidget(), nullptr);
-        EXPECT_TRUE(w.isVisible());
-        if (x11) {
-            EXPECT_EQ(helpDesktopOwner(w), 0u) << "a window of its own again";
-        }
+        EXPECT_EQ(helpDesktopOwner(w), quint32(main.winId()));
         w.close();
     }
+    windowowners::setProgramWindow(nullptr);
 }
 
 // Opened, the help stands beside the window that asked, clear of it, not in the screen's corner.
@@ -312,7 +313,7 @@ TEST_F(HelpTest, OpensBesideTheWindowThatAsked)
     for (const bool modal : {false, true}) {
         SCOPED_TRACE(modal ? "a modal dialog" : "a form");
         HelpAsker asker(modal);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&asker.window));
+        ASSERT_TRUE(activeSoon(&asker.window));
         QTest::keyClick(&asker.window, Qt::Key_F1);
         ASSERT_TRUE(w.isVisible());
         QTest::qWait(50);

@@ -325,9 +325,9 @@ TEST_F(ReportWindowTest, ExitClosesTheDocumentUnlessTheUserCancels)
 
 TEST_F(ReportWindowTest, UsableBesideAModalFormAndOutlivesIt)
 {
-    auto* form = new QDialog;
-    QLineEdit elsewhere;  // a free window of the program: the modal form blocks it
+    QLineEdit elsewhere;  // the window the modal form stands on: the form blocks it
     elsewhere.show();
+    auto* form = new QDialog(&elsewhere);
     QString reportText;
     QTimer::singleShot(0, form, [&] {
         ReportWindow::connectDocument().insertText(QStringLiteral("Отчет"));
@@ -684,6 +684,8 @@ TEST_F(ReportWindowTest, UndoTakesBackTheUsersEditsAloneAndCtrlYRedoes)
     for (int report = 1; report <= 2; ++report) {
         SCOPED_TRACE(report);
         reportWindowTestReport(QStringLiteral("Отчет %1.").arg(report));
+        // Ctrl+Y is the window's shortcut: it acts once the desktop has made the window active.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
         const QString written = window.document()->toPlainText();
         EXPECT_FALSE(window.document()->isUndoAvailable());
         EXPECT_EQ(reportWindowTestUndoOffered(edit), std::make_pair(false, false));

@@ -6,6 +6,7 @@
 #include "MenuKeys.h"
 #include "Messages.h"
 #include "VectorState.h"
+#include "WindowOwners.h"
 
 #include <QApplication>
 #include <QFile>
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
     InstallFocusRules();  // the wheel and the focus as the program has them
     msg::followActiveWindows();  // a message box belongs to the window it answers
     InstallDialogRules();  // every dialog opens on its first field
+    windowowners::install();  // a modal window is owned by the window it stands on, and modal to it only
     menukeys::install();  // every menu item has its Alt letter
     QStandardPaths::setTestModeEnabled(true);  // keep the user's configuration out of tests
     QTemporaryDir settings;  // and what the program remembers between runs

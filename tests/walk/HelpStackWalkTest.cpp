@@ -1,24 +1,41 @@
-// The help on a real desktop, asked for from the norms dialog over a calculation form, from a
-// dialog the form owns and from the form alone: the main window, the form, the dialog and the
-// help clicked with the mouse as a user clicks (xdotool), the window manager's own stacking
-// (_NET_CLIENT_LIST_STACKING) read after every click. One click on the maximised main window sent
-// the help behind it, and behind the form the dialog blocks; the dialog closing put it in the
-// screen's corner. Runs on an X display under openbox only (scripts/help-stack-walk.sh, at
-// 1280 x 720 and 1366 x 768); elsewhere it is skipped.
+// The program's windows on a real desktop, pressed as a user presses them (xdotool), the window
+// manager's own stacking (_NET_CLIENT_LIST_STACKING) and active window read after every press: a
+// press on a visible control acts on it, the window opened last stands on top and has the keys,
+// every modal window stands above the windows it blocks, and the help and a similar calculation,
+// usable beside any modal window, stay above the main window (the help beside the window that asked). Runs on an X display under
+// openbox only (scripts/help-stack-walk.sh, at 1280 x 720 and 1366 x 768); elsewhere it is skipped.
 #include "BesideWindow.h"
 #include "CalcForm.h"
+#include "DbGrid.h"
+#include "DlgCommon.h"
+#include "FormRegistry.h"
 #include "FormsWalkFixture.h"
 #include "HelpMap.h"
 #include "HelpWindow.h"
+#include "KartaFrm.h"
 #include "KitHooks.h"
 #include "MainUnt.h"
+#include "ParPrUnt.h"
 #include "RUnit.h"
 #include "ScreenFit.h"
 #include "ShellDialogsInstalled.h"
+#include "UdelUnit.h"
+#include "ValidCase.h"
+#include "WindowOwners.h"
+#include "btnFrame.h"
 
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
+#include <QAction>
+#include <QMenu>
 #include <QDialogButtonBox>
+#include <QHeaderView>
+#include <algorithm>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -55,6 +72,7 @@ public:
         if (xcb_connection_has_error(connection_)) return;
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
         stacking_ = atom("_NET_CLIENT_LIST_STACKING");
+        active_ = atom("_NET_ACTIVE_WINDOW");
         frameRequest_ = atom("_NET_REQUEST_FRAME_EXTENTS");
         // Qt takes the mouse through the X input extension where the server has it.
         const char* const input = "XInputExtension";
@@ -79,6 +97,13 @@ public:
     // The managed windows from the bottom up.
     QList<quint32> stacking() const { return windows(stacking_); }
 
+    // The window the window manager made active (_NET_ACTIVE_WINDOW); 0 when none.
+    quint32 active() const
+    {
+        const QList<quint32> a = windows(active_);
+        return a.isEmpty() ? 0 : a.front();
+    }
+
     // Whether `upper` stands above `lower`; false when either is not managed.
     bool above(const QWidget* upper, const QWidget* lower) const
     {
@@ -96,13 +121,24 @@ public:
                QTest::qWaitFor([&] { return releases_ > released; }, kStackHang);
     }
 
-    // The window minimised as a user minimises it (its title bar's button).
-    bool minimise(QWidget* window) { return xdotool({QStringLiteral("windowminimize"), QString::number(window->winId())}); }
+    // A click on a window manager's frame (a title bar's button): the program sees no release.
+    bool clickFrame(QPoint at)
+    {
+        return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+                        QStringLiteral("1")}) &&
+               settle();
+    }
 
-    // A key pressed as a user's, into the window that has the focus.
+    // A key pressed as a user's, into the window that has the focus, once the program has taken it in.
     bool key(const char* name)
     {
-        return xdotool({QStringLiteral("key"), QLatin1String(name)}) && settle();
+        const int pressed = keys_;
+        if (!xdotool({QStringLiteral("key"), QLatin1String(name)})) return false;
+        if (!QTest::qWaitFor([&] { return keys_ > pressed; }, kStackHang)) {
+            std::cout << "[ stack    ] the key " << name << " never reached the program\n";
+            return false;
+        }
+        return settle();
     }
 
     // The window manager done with all it was told, and the program with its answers (it talks to
@@ -132,6 +168,7 @@ protected:
         if (kind == XCB_BUTTON_RELEASE ||
             (kind == XCB_GE_GENERIC && inputOpcode_ && ge->extension == inputOpcode_ && ge->event_type == kInputButtonRelease))
             ++releases_;
+        if (kind == XCB_KEY_PRESS) ++keys_;
         return false;
     }
 
@@ -211,9 +248,9 @@ private:
 
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = 0;
-    xcb_atom_t stacking_ = 0, frameRequest_ = 0;
+    xcb_atom_t stacking_ = 0, active_ = 0, frameRequest_ = 0;
     bool managed_ = false;
-    int releases_ = 0;
+    int releases_ = 0, keys_ = 0;
     uint8_t inputOpcode_ = 0;
 };
 
@@ -226,6 +263,23 @@ bool stackHarmless(QWidget* window, QPoint global)
     return true;
 }
 
+// A window a step that failed left open is closed, so that the walk goes on to its end.
+struct CloseLeftOpen {
+    QPointer<QWidget> window;
+    ~CloseLeftOpen()
+    {
+        if (window && window->isVisible()) window->close();
+    }
+};
+
+// The program's active window is `window`: QTest counts a window active while the window it stands
+// on is, which the window manager may activate first, and a key then goes to that one.
+bool activeSoon(QWidget* window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, kStackHang);
+}
+
+// What a walk of presses expects, counted where it fails.
 class HelpStackWalk : public walk::FormsWalk {
 protected:
     void SetUp() override
@@ -235,6 +289,13 @@ protected:
         help::setHelpDir(testsupport::sourceDir() + QStringLiteral("/help"));
         HelpWindow::instance().reloadContents();
         kithooks::help = [](int context) { help::showContext(context); };
+        HelpWindow::instance().close();
+        MainForm = new TMainForm;
+        MainForm->showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([] { return MainForm->isMaximized() && MainForm->windowHandle()->isExposed(); }, kStackHang));
+        const QSize screen = MainForm->screen()->size();
+        screenText = std::to_string(screen.width()) + " x " + std::to_string(screen.height());
+        ASSERT_TRUE(desktop.settle());
     }
     void TearDown() override
     {
@@ -245,150 +306,268 @@ protected:
         delete MainForm;
         MainForm = nullptr;
         walk::FormsWalk::TearDown();
-        std::cout << "[ stack    ] " << faults << " faults in " << clicks << " clicks on " << screenText << '\n';
+        std::cout << "[ stack    ] " << faults << " faults in " << presses << " presses on " << screenText << '\n';
     }
 
-    // A point of `window` a click reaches (no window above it there) that does nothing but bring it
-    // forward; null when there is none.
-    QPoint visiblePoint(QWidget* window, const QList<QWidget*>& all)
+    // The program's windows the walk watches: the main window, the help and those it names.
+    QList<QWidget*> watched() const
+    {
+        QList<QWidget*> all{MainForm, &HelpWindow::instance()};
+        for (QWidget* w : opened)
+            if (w) all << w;
+        return all;
+    }
+
+    // Whether a window above `window` (but `besides`) covers the point (global).
+    bool covered(QWidget* window, QPoint p, const QWidget* besides = nullptr) const
     {
         const QList<quint32> order = desktop.stacking();
         const qsizetype at = order.indexOf(quint32(window->winId()));
+        for (QWidget* o : watched())
+            if (o != window && o != besides && o->isVisible() && order.indexOf(quint32(o->winId())) > at && stackFrame(o).contains(p))
+                return true;
+        return false;
+    }
+
+    // Whether some of `window` is in view but for what `besides` covers.
+    bool inViewBut(QWidget* window, const QWidget* besides) const
+    {
+        const QRect area = window->geometry().intersected(ScreenArea(window));
+        for (int y = area.top(); y <= area.bottom(); y += 6)
+            for (int x = area.left(); x <= area.right(); x += 6)
+                if (!covered(window, {x, y}, besides)) return true;
+        return false;
+    }
+
+    // A point of `window` a click reaches that does nothing but bring it forward; null when none.
+    QPoint visiblePoint(QWidget* window) const
+    {
         const QRect area = window->geometry().intersected(ScreenArea(window)).adjusted(4, 4, -4, -4);
-        for (int y = area.top(); y <= area.bottom(); y += 6) {
-            for (int x = area.left(); x <= area.right(); x += 6) {
-                const QPoint p(x, y);
-                bool covered = false;
-                for (QWidget* o : all)
-                    covered = covered || (o != window && o->isVisible() && order.indexOf(quint32(o->winId())) > at &&
-                                          stackFrame(o).contains(p));
-                if (!covered && stackHarmless(window, p)) return p;
-            }
-        }
+        for (int y = area.top(); y <= area.bottom(); y += 6)
+            for (int x = area.left(); x <= area.right(); x += 6)
+                if (const QPoint p(x, y); !covered(window, p) && stackHarmless(window, p)) return p;
         return {};
     }
 
-    // Clicks `window` where it shows and, once the program has made the window it should active and
-    // the window manager is done, checks what stands above what.
-    void clickAndCheck(QWidget* window, const QList<QWidget*>& all, const std::function<void(const std::string&)>& check)
+    // A point of `control` in view (no window above it there), its middle first; null when none.
+    QPoint visibleOn(QWidget* control) const
     {
-        ++clicks;
-        const QPoint p = visiblePoint(window, all);
-        if (p.isNull()) {
-            expectStack(false, "«" + window->windowTitle().toStdString() + "» out of view: " + order(all));
-            return;
-        }
-        // The modal window where one blocks the whole program, else the window clicked.
-        QWidget* modal = QApplication::activeModalWidget();
-        QWidget* active = modal && modal->windowModality() == Qt::ApplicationModal && window != modal &&
-                                  window != &HelpWindow::instance()
-                              ? modal
-                              : window;
-        ASSERT_TRUE(desktop.click(p)) << "the program stopped answering";
-        ASSERT_TRUE(QTest::qWaitFor([active] { return QApplication::activeWindow() == active; }, kStackHang))
-            << "click on «" << window->windowTitle().toStdString() << "»: «" << active->windowTitle().toStdString()
-            << "» never became active";
-        ASSERT_TRUE(desktop.settle());
-        check("click on «" + window->windowTitle().toStdString() + "» at " + std::to_string(p.x()) + "," +
-              std::to_string(p.y()) + ", stacking " + order(all));
+        const QRect r(control->mapToGlobal(QPoint(0, 0)), control->size());
+        if (!covered(control->window(), r.center())) return r.center();
+        for (int y = r.top() + 3; y <= r.bottom() - 3; y += 3)
+            for (int x = r.left() + 3; x <= r.right() - 3; x += 3)
+                if (!covered(control->window(), {x, y})) return {x, y};
+        return {};
     }
 
-    // An expectation of the walk, counted where it fails.
+    // The stacking of the watched windows from the bottom up, by title.
+    std::string order() const
+    {
+        QStringList names;
+        for (const quint32 id : desktop.stacking())
+            for (QWidget* w : watched())
+                if (w->isVisible() && quint32(w->winId()) == id) names << w->windowTitle().left(14);
+        const quint32 active = desktop.active();
+        QString activeName = QStringLiteral("none");
+        for (QWidget* w : watched())
+            if (active && quint32(w->winId()) == active) activeName = w->windowTitle().left(14);
+        return (names.join(QStringLiteral(" | ")) + QStringLiteral("; active: ") + activeName).toStdString();
+    }
+
+    // The help opened as asked; where it is not, what had the keys.
+    bool helpShown()
+    {
+        HelpWindow& help = HelpWindow::instance();
+        if (QTest::qWaitFor([&] { return help.isVisible() && help.windowHandle()->isExposed(); }, kStackHang)) return true;
+        const QWidget* focus = QApplication::focusWidget();
+        std::cout << "[ stack    ] " << step << ": no help; the keys in «"
+                  << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none") << "», at "
+                  << (focus ? std::string(focus->metaObject()->className()) + " " + focus->objectName().toStdString() + " of «" +
+                                  focus->window()->windowTitle().toStdString() + "»"
+                            : std::string("none"))
+                  << "; " << order() << '\n';
+        return false;
+    }
+
     void expectStack(bool holds, const std::string& what)
     {
         EXPECT_TRUE(holds) << what;
         faults += !holds;
     }
 
-    // The stacking of the program's windows from the bottom up, by title.
-    std::string order(const QList<QWidget*>& all) const
+    // A press as a user's at `p`; false (a fault counted) when there is no point to press.
+    // `program`: the press lands in a window of the program (not the window manager's frame), which
+    // is waited for.
+    bool pressAt(QPoint p, const std::string& what, bool program = true)
     {
-        QStringList names;
-        for (const quint32 id : desktop.stacking())
-            for (QWidget* w : all)
-                if (w->isVisible() && quint32(w->winId()) == id) names << w->windowTitle().left(12);
-        return names.join(QStringLiteral(" | ")).toStdString();
+        ++presses;
+        step = what;
+        if (p.isNull()) {
+            expectStack(false, what + ": nothing of it in view: " + order());
+            return false;
+        }
+        if (program) EXPECT_TRUE(desktop.click(p)) << "the program stopped answering";
+        else EXPECT_TRUE(desktop.clickFrame(p));
+        return true;
+    }
+    bool press(QWidget* control, const std::string& what) { return pressAt(visibleOn(control), what); }
+    bool pressWindow(QWidget* window, const std::string& what) { return pressAt(visiblePoint(window), what); }
+    // A press on the window's title bar where no window covers it, clear of its buttons.
+    bool pressTitle(QWidget* window, const std::string& what)
+    {
+        const QRect frame = stackFrame(window);
+        const int y = frame.top() + (window->geometry().top() - frame.top()) / 2;
+        QPoint at;
+        for (int x = frame.left() + 40; at.isNull() && x < frame.right() - 100; x += 6)
+            if (!covered(window, {x, y})) at = {x, y};
+        return pressAt(at, what, false);
     }
 
-    // F1 in the dialog over the form, the main window, the form, the dialog and the help clicked in
-    // turn, and the dialog closed by Escape.
+    // After a press, once the window manager and the program are done: `top` stands above every
+    // watched window (but the help, where `overHelp` is false: a press on a window a modal window
+    // blocks) and has the keys (for the window manager and for the program), every modal window
+    // stands above the windows it blocks, and the help, where open, above the main window and in
+    // view in part at least but for what `top` covers.
+    void expectFront(QWidget* top, const QList<std::pair<QWidget*, QWidget*>>& modalOver = {}, bool overHelp = true)
+    {
+        ASSERT_TRUE(desktop.settle());
+        const std::string where = step + ": " + order();
+        const QList<quint32> s = desktop.stacking();
+        const qsizetype at = s.indexOf(quint32(top->winId()));
+        bool onTop = at >= 0;
+        for (QWidget* w : watched())
+            if (w != top && w->isVisible() && !w->isMinimized() && s.indexOf(quint32(w->winId())) > at &&
+                (overHelp || w != &HelpWindow::instance()))
+                onTop = false;
+        expectStack(onTop, where + ": «" + top->windowTitle().toStdString() + "» not on top");
+        expectStack(desktop.active() == quint32(top->winId()) && QApplication::activeWindow() == top,
+                    where + ": «" + top->windowTitle().toStdString() + "» has not the keys (the program's active window: «" +
+                        (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none") +
+                        "»)");
+        for (const auto& [modal, blocked] : modalOver)
+            expectStack(desktop.above(modal, blocked), where + ": «" + modal->windowTitle().toStdString() + "» behind «" +
+                                                          blocked->windowTitle().toStdString() + "», which it blocks");
+        // Whatever a modal window blocks has a modal window above it.
+        for (QWidget* w : watched())
+            if (w->isVisible() && windowowners::blocked(w)) {
+                bool under = false;
+                for (QWidget* m : watched())
+                    under = under || (m->isVisible() && m->isModal() && desktop.above(m, w));
+                expectStack(under, where + ": «" + w->windowTitle().toStdString() + "», blocked, above every modal window");
+            }
+        HelpWindow& help = HelpWindow::instance();
+        if (help.isVisible() && !help.isMinimized()) {
+            expectStack(desktop.above(&help, MainForm), where + ": the help behind the main window");
+            // The window brought in front may cover it whole, as it covers what it stands over; no other.
+            expectStack(inViewBut(&help, top), where + ": the help hidden wholly");
+        }
+    }
+
+    // The help, open beside a modal window, used as a user uses it: a page of its contents
+    // chosen with the mouse, and back.
+    void useHelp()
+    {
+        HelpWindow& help = HelpWindow::instance();
+        if (pressWindow(&help, "the help")) expectFront(&help);
+        const QString before = help.currentPage();
+        QListWidget* contents = help.contents();
+        // The page shown is marked in view in the contents; a title in view beside it is pressed.
+        const int current = std::max(0, contents->currentRow());
+        const QRect view = contents->viewport()->rect();
+        const auto inView = [&](int row) { return view.contains(contents->visualItemRect(contents->item(row)).center()); };
+        step = "the help's contents";
+        expectStack(inView(current), step + ": the page shown («" + contents->item(current)->text().toStdString() + "», row " +
+                                         std::to_string(current) + " at " +
+                                         stackRect(contents->visualItemRect(contents->item(current))).toStdString() +
+                                         ") is out of the list's view " + stackRect(view).toStdString());
+        int row = -1;
+        for (const int r : {current + 1, current - 1})
+            if (row < 0 && r >= 0 && r < contents->count() && inView(r)) row = r;
+        for (int r = 0; row < 0 && r < contents->count(); ++r)
+            if (r != current && inView(r)) row = r;
+        const QPoint at = row < 0 ? QPoint() : contents->viewport()->mapToGlobal(contents->visualItemRect(contents->item(row)).center());
+        if (!pressAt(row < 0 || covered(&help, at) ? QPoint() : at, "a page of the help's contents")) return;
+        expectFront(&help);
+        expectStack(help.currentPage() != before, step + ": the help's contents did not open the page");
+        if (!press(help.findChild<QToolButton*>(QStringLiteral("BackButton")), "the help's «Назад»")) return;
+        expectFront(&help);
+        expectStack(help.currentPage() == before, step + ": «Назад» did not go back to the page");
+    }
+
+    // F1 in the dialog over the form, the main window, the form, the dialog and the help pressed,
+    // the help used, the main window's close in its title bar pressed, and the dialog closed by Escape.
     void walkDialog(QWidget* form, QDialog* dialog)
     {
         HelpWindow& help = HelpWindow::instance();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, kStackHang));
+        opened = {form, dialog};
+        const QList<std::pair<QWidget*, QWidget*>> chain{{dialog, form}, {form, MainForm}};
+        ASSERT_TRUE(activeSoon(dialog));
+        step = "F1 in the dialog";
         ASSERT_TRUE(desktop.key("F1"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return help.isVisible() && help.windowHandle()->isExposed(); }, kStackHang));
-        ASSERT_TRUE(desktop.settle());
-        const QList<QWidget*> all{MainForm, form, dialog, &help};
+        ASSERT_TRUE(helpShown());
+        expectFront(&help, chain);
         const QRect buttons = DialogButtonRow(dialog), room = ScreenArea(dialog);
         const std::string placed = "help " + stackRect(stackFrame(&help)).toStdString() + ", dialog " +
                                    stackRect(stackFrame(dialog)).toStdString();
-        expectStack(desktop.above(&help, dialog), "F1 in the dialog: " + order(all));
         expectStack(room.contains(stackFrame(&help)), placed + ": off the screen");
         expectStack(!stackFrame(&help).intersects(buttons), placed + ": over the dialog's buttons " + stackRect(buttons).toStdString());
 
-        const auto helpOverBlocked = [&](const std::string& where) {
-            expectStack(desktop.above(&help, MainForm), where + ": the help behind the main window");
-            expectStack(desktop.above(&help, form), where + ": the help behind the form the dialog blocks");
-        };
-        clickAndCheck(MainForm, all, helpOverBlocked);
-        clickAndCheck(form, all, helpOverBlocked);
-        // The window that asked comes in front where the help covers it; the help comes back
-        // in front when clicked.
-        clickAndCheck(dialog, all, [&](const std::string& where) {
-            helpOverBlocked(where);
-            expectStack(desktop.above(dialog, &help), where + ": the dialog not in front of the help");
-        });
-        clickAndCheck(&help, all, [&](const std::string& where) {
-            helpOverBlocked(where);
-            expectStack(desktop.above(&help, dialog), where + ": the help not in front of the dialog");
-        });
-        clickAndCheck(MainForm, all, helpOverBlocked);
-        clickAndCheck(form, all, helpOverBlocked);
-        clickAndCheck(MainForm, all, helpOverBlocked);
+        if (pressWindow(MainForm, "the main window")) expectFront(dialog, chain, false);
+        if (pressWindow(form, "the form")) expectFront(dialog, chain, false);
+        if (pressWindow(dialog, "the dialog")) expectFront(dialog, chain);
+        if (pressWindow(&help, "the help")) expectFront(&help, chain);
+        useHelp();
+        if (pressWindow(MainForm, "the main window")) expectFront(dialog, chain, false);
+        if (pressWindow(&help, "the help")) expectFront(&help, chain);
+        // The close in the main window's title bar, which the dialog blocks.
+        const QRect mainFrame = stackFrame(MainForm);
+        const QPoint close(mainFrame.right() - 10, mainFrame.top() + (MainForm->geometry().top() - mainFrame.top()) / 2);
+        if (pressAt(covered(MainForm, close) ? QPoint() : close, "the main window's close in its title bar", false)) {
+            expectFront(dialog, chain, false);
+            expectStack(MainForm->isVisible() && dialog->isVisible(), step + ": the program went");
+        }
 
         // The dialog closed by Escape with the help open: the help stays where it stood.
         const QRect stood = stackFrame(&help);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, kStackHang));
+        if (QApplication::activeWindow() != dialog && pressWindow(dialog, "the dialog")) expectFront(dialog, chain);
+        ASSERT_TRUE(activeSoon(dialog));
         ASSERT_TRUE(desktop.key("Escape"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, kStackHang));
         ASSERT_TRUE(desktop.settle());
         EXPECT_TRUE(help.isVisible());
         expectStack(stackFrame(&help) == stood, "the help moved from " + stackRect(stood).toStdString() + " to " +
                                                     stackRect(stackFrame(&help)).toStdString() + " as the dialog closed");
+        opened = {form};
     }
 
     DesktopStack desktop;
-    int clicks = 0, faults = 0;
-    std::string screenText;
+    QList<QPointer<QWidget>> opened;  // the program's windows of the walk beside the main window and the help
+    int presses = 0, faults = 0;
+    std::string step, screenText;
 };
 
-TEST_F(HelpStackWalk, HelpStaysOverTheMainWindowAndTheFormsTheDialogBlocks)
+TEST_F(HelpStackWalk, HelpBesideTheNormsDialogAndTheFormsDialogAndTheForm)
 {
     testsupport::ShellDialogsInstalled dialogs;
     msg::Recorder rec;
     HelpWindow& help = HelpWindow::instance();
-    help.close();
-    MainForm = new TMainForm;
-    MainForm->showMaximized();
-    ASSERT_TRUE(QTest::qWaitFor([] { return MainForm->isMaximized() && MainForm->windowHandle()->isExposed(); }, kStackHang));
-    const QSize screen = MainForm->screen()->size();
-    screenText = std::to_string(screen.width()) + " x " + std::to_string(screen.height());
-    ASSERT_TRUE(desktop.settle());
-
     const bool shown = testsupport::onModalOf<TCalcForm>(
         [] { MainForm->OpenCalculationForm(QString::fromUtf8(kStackGridForm)); },
         [&](TCalcForm* form) {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form, kStackHang));
-            ASSERT_TRUE(desktop.settle());
+            const CloseLeftOpen left{form};
+            opened = {form};
+            ASSERT_TRUE(activeSoon(form));
+            step = "the form opened";
+            expectFront(form, {{form, MainForm}});
             auto* change = form->findChild<QPushButton*>(QStringLiteral("Button4"));
             ASSERT_TRUE(change);
             // With the norms dialog over the form, and with a dialog that is the form's own.
             const bool dialogShown = testsupport::onModalOf<TRForm>([change] { change->click(); }, [&](TRForm* dialog) {
+                const CloseLeftOpen left{dialog};
                 walkDialog(form, dialog);
             });
             ASSERT_TRUE(dialogShown);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form, kStackHang));
+            ASSERT_TRUE(activeSoon(form));
             help.close();
             QDialog own(form);
             own.setWindowTitle(QStringLiteral("Диалог формы"));
@@ -401,49 +580,263 @@ TEST_F(HelpStackWalk, HelpStaysOverTheMainWindowAndTheFormsTheDialogBlocks)
             QObject::connect(ownButtons, &QDialogButtonBox::rejected, &own, &QDialog::reject);
             own.resize(form->width() * 3 / 4, form->height());
             const bool ownShown = testsupport::onModalOf<QDialog>([&own] { own.exec(); }, [&](QDialog* dialog) {
+                const CloseLeftOpen left{dialog};
                 walkDialog(form, dialog);
             });
             ASSERT_TRUE(ownShown);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form, kStackHang));
+            ASSERT_TRUE(activeSoon(form));
 
             // From the form alone, the help closed first: beside it, clear of its title and bar.
             help.close();
             ASSERT_TRUE(desktop.settle());
+            step = "F1 in the form";
             ASSERT_TRUE(desktop.key("F1"));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return help.isVisible() && help.windowHandle()->isExposed(); }, kStackHang));
-            ASSERT_TRUE(desktop.settle());
-            const QList<QWidget*> all{MainForm, form, &help};
+            ASSERT_TRUE(helpShown());
+            const QList<std::pair<QWidget*, QWidget*>> chain{{form, MainForm}};
+            expectFront(&help, chain);
             QWidget* bar = form->findChild<QWidget*>(QStringLiteral("ButtonFrame1"));
             const QRect formFrame = stackFrame(form);
             const int barBottom = bar ? bar->mapToGlobal(QPoint(0, bar->height())).y() : form->geometry().top();
             const QRect top(formFrame.topLeft(), QPoint(formFrame.right(), barBottom));
             expectStack(!stackFrame(&help).intersects(top), "F1 from the form: help " + stackRect(stackFrame(&help)).toStdString() +
                                                                  " over the form's title and bar " + stackRect(top).toStdString());
-            expectStack(desktop.above(&help, form), "F1 from the form: " + order(all));
-            const auto helpOverMain = [&](const std::string& where) {
-                expectStack(desktop.above(&help, MainForm), where + ": the help behind the main window");
-            };
-            clickAndCheck(MainForm, all, helpOverMain);
-            clickAndCheck(form, all, [&](const std::string& where) {
-                helpOverMain(where);
-                expectStack(desktop.above(form, &help), where + ": the form not in front of the help");
-            });
-            clickAndCheck(&help, all, [&](const std::string& where) {
-                helpOverMain(where);
-                expectStack(desktop.above(&help, form), where + ": the help not in front of the form");
-            });
-            // Minimised, the help goes alone (the window manager minimises a window with the one it
-            // is kept over): the program stays in view, and F1 brings the help back over it.
-            ASSERT_TRUE(desktop.minimise(&help));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return help.isMinimized(); }, kStackHang));
-            expectStack(QTest::qWaitFor([&] { return !MainForm->isMinimized() && !form->isMinimized(); }, kStackHang),
-                        "the help minimised took the program with it");
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form, kStackHang));
+            if (pressWindow(MainForm, "the main window")) expectFront(form, chain);
+            if (pressWindow(form, "the form")) expectFront(form, chain);
+            if (pressWindow(&help, "the help")) expectFront(&help, chain);
+            // Closed with Escape, F1 brings it back beside the form, in front.
+            step = "Escape in the help";
+            ASSERT_TRUE(desktop.key("Escape"));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !help.isVisible(); }, kStackHang));
+            expectFront(form, chain);
+            step = "F1 in the form again";
             ASSERT_TRUE(desktop.key("F1"));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !help.isMinimized() && help.windowHandle()->isExposed(); }, kStackHang));
-            ASSERT_TRUE(desktop.settle());
-            clickAndCheck(MainForm, all, helpOverMain);
+            ASSERT_TRUE(helpShown());
+            expectFront(&help, chain);
+            expectStack(!stackFrame(&help).intersects(top), step + ": help " + stackRect(stackFrame(&help)).toStdString() +
+                                                                 " over the form's title and bar");
+            if (pressWindow(MainForm, "the main window")) expectFront(form, chain);
             help.close();
+            form->close();
+        });
+    EXPECT_TRUE(shown);
+}
+
+// The settings over the main window, their help, the soils reference opened from them with the
+// help open, its «Закрыть» pressed where the help's rectangle lies, the main window pressed, and
+// Alt with a letter in a cell of the soils being typed.
+TEST_F(HelpStackWalk, PressesActWhereTheyAreMadeOverTheSettingsAndTheSoils)
+{
+    testsupport::ShellDialogsInstalled dialogs;
+    InstallSettingsDialog();
+    msg::Recorder rec;
+    HelpWindow& help = HelpWindow::instance();
+    // The settings opened with the help open come in front of it, with the keys.
+    ASSERT_TRUE(activeSoon(MainForm));
+    step = "F1 in the main window";
+    ASSERT_TRUE(desktop.key("F1"));
+    ASSERT_TRUE(helpShown());
+    expectFront(&help);
+    const bool shown = testsupport::onModalOf<TParPrFrm>([] { MainForm->N50Click(); }, [&](TParPrFrm* settings) {
+        const CloseLeftOpen left{settings};
+        opened = {settings};
+        ASSERT_TRUE(activeSoon(settings));
+        step = "the settings opened with the help open";
+        expectFront(settings, {{settings, MainForm}});
+        // Asked for again from the settings, it comes beside them.
+        help.close();
+        if (press(settings->btnHelp, "the settings' «Справка...»")) {
+            ASSERT_TRUE(helpShown());
+            expectFront(&help, {{settings, MainForm}});
+            expectStack(!stackFrame(&help).intersects(DialogButtonRow(settings)),
+                        "the help " + stackRect(stackFrame(&help)).toStdString() + " over the settings' buttons");
+        }
+        if (pressWindow(settings, "the settings")) expectFront(settings, {{settings, MainForm}});
+        // The soils, opened under the help's rectangle or not, come in front; their «Закрыть» closes them.
+        for (const bool typeInACell : {false, true}) {
+            const bool soilsShown = testsupport::onModalOf<TUdeForm>(
+                [&] { press(settings->btnGrunt, "the settings' «Грунты...»"); },
+                [&](TUdeForm* soils) {
+                    const CloseLeftOpen left{soils};
+                    opened = {settings, soils};
+                    const QList<std::pair<QWidget*, QWidget*>> chain{{soils, settings}, {settings, MainForm}};
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return soils->windowHandle() && soils->windowHandle()->isExposed(); },
+                                                kStackHang));
+                    expectFront(soils, chain);
+                    if (pressWindow(soils, "the soils")) expectFront(soils, chain);
+                    if (typeInACell) {
+                        // Alt+В (the settings' key of a button) in a cell being typed: no letter in the cell.
+                        DbGrid* grid = soils->DBGrid1;
+                        const int column = dlg::columnOf(grid, QStringLiteral("Grunt"));
+                        const QModelIndex cell = grid->model()->index(0, grid->horizontalHeader()->logicalIndex(column));
+                        const QRect r = grid->visualRect(cell);
+                        const QPoint at = grid->viewport()->mapToGlobal(r.center());
+                        if (pressAt(covered(soils, at) ? QPoint() : at, "a soil's name")) {
+                            expectFront(soils, chain);
+                            step = "F2 in the soil's name";
+                            ASSERT_TRUE(desktop.key("F2"));
+                            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                            ASSERT_TRUE(editor) << "no cell editor";
+                            const QString before = editor->text();
+                            step = "Alt+В in the soil's name";
+                            ASSERT_TRUE(desktop.key("alt+Cyrillic_ve"));
+                            expectFront(soils, chain);
+                            expectStack(!editor || editor->text() == before,
+                                        step + ": the cell reads «" + (editor ? editor->text().toStdString() : "") + "»");
+                            ASSERT_TRUE(desktop.key("Escape"));
+                        }
+                    } else if (pressWindow(MainForm, "the main window")) {
+                        expectFront(soils, chain, false);
+                    }
+                    if (press(soils->Button1, "the soils' «Закрыть»")) {
+                        ASSERT_TRUE(desktop.settle());
+                        expectStack(!soils->isVisible(), step + ": the soils stayed open: " + order());
+                    }
+                    if (soils->isVisible()) soils->reject();
+                });
+            EXPECT_TRUE(soilsShown);
+            opened = {settings};
+            expectFront(settings, {{settings, MainForm}});
+        }
+        if (pressWindow(MainForm, "the main window")) expectFront(settings, {{settings, MainForm}}, false);
+        if (help.isVisible()) useHelp();
+        if (press(settings->btnCancel, "the settings' «Отмена»")) {
+            ASSERT_TRUE(desktop.settle());
+            expectStack(!settings->isVisible(), step + ": the settings stayed open: " + order());
+        }
+        if (settings->isVisible()) settings->reject();
+    });
+    EXPECT_TRUE(shown);
+}
+
+// The potentials window (modal) over a rod at the surface, calculated, its help, the help put over
+// its «Расчет» as a user drags it there, the potentials window pressed, and «Расчет» pressed inside
+// the help's rectangle: the potential of the point is computed, and nothing comes in front of it.
+TEST_F(HelpStackWalk, PotentialsComputedByAPressInsideTheHelpsRectangle)
+{
+    testsupport::ShellDialogsInstalled dialogs;
+    msg::Recorder rec;
+    HelpWindow& help = HelpWindow::instance();
+    const QString rod = app::calcFormByClass(QStringLiteral("TUVertFm"))->listText();
+    const bool shown = testsupport::onModalOf<TCalcForm>([&rod] { MainForm->OpenCalculationForm(rod); }, [&](TCalcForm* form) {
+        const CloseLeftOpen left{form};
+        opened = {form};
+        ASSERT_TRUE(activeSoon(form));
+        step = "the form opened";
+        expectFront(form, {{form, MainForm}});
+        // Calculated as a user calculates it: «Расчет» pressed.
+        auto* calculate = form->findChild<QPushButton*>(QStringLiteral("btnScore"));
+        ASSERT_TRUE(calculate);
+        if (press(calculate, "the form's «Расчет»")) expectFront(form, {{form, MainForm}});
+        ASSERT_TRUE(testsupport::showsResult(form)) << rec.texts().join(u'|').toStdString();
+        auto* potentials = form->findChild<QPushButton*>(QStringLiteral("btnPotencial"));
+        ASSERT_TRUE(potentials && potentials->isEnabled());
+        const auto openKarta = [&] { press(potentials, "the form's «Потенциалы»"); };
+        const bool kartaShown = testsupport::onModalOf<TKartaFrm>(openKarta, [&](TKartaFrm* karta) {
+            const CloseLeftOpen left{karta};
+            opened = {form, karta};
+            const QList<std::pair<QWidget*, QWidget*>> chain{{karta, form}, {form, MainForm}};
+            ASSERT_TRUE(activeSoon(karta));
+            expectFront(karta, chain);
+            if (press(karta->btnHelp, "the potentials' «Справка...»")) {
+                ASSERT_TRUE(helpShown());
+                expectFront(&help, chain);
+            }
+            QPushButton* compute = karta->btnScorePnt;
+            const QPoint middle = compute->mapToGlobal(compute->rect().center());
+            if (!stackFrame(&help).contains(middle)) {
+                // Dragged there by the user: the window manager keeps it where it stands in the stacking.
+                help.move(help.pos() + middle - stackFrame(&help).center());
+                ASSERT_TRUE(QTest::qWaitFor([&] { return stackFrame(&help).contains(middle); }, kStackHang));
+                expectFront(&help, chain);
+            }
+            if (pressWindow(karta, "the potentials window")) expectFront(karta, chain);
+            karta->EditF->clear();
+            rec.clear();
+            expectStack(stackFrame(&help).contains(middle),
+                        "«Расчет» outside the help's rectangle " + stackRect(stackFrame(&help)).toStdString());
+            if (press(compute, "the potentials' «Расчет» inside the help's rectangle")) {
+                expectFront(karta, chain);
+                expectStack(!karta->EditF->text().isEmpty() && rec.boxes().empty(),
+                            step + ": nothing computed (the value reads «" + karta->EditF->text().toStdString() + "»; " +
+                                rec.texts().join(u'|').toStdString() + ")");
+            }
+            static_cast<QDialog*>(karta)->reject();
+        });
+        EXPECT_TRUE(kartaShown);
+        opened = {form};
+        help.close();
+        form->close();
+    });
+    EXPECT_TRUE(shown);
+}
+
+// A similar calculation beside the sphere's form, the norms dialog over the form: the similar
+// calculation, which the dialog does not block, is pressed and calculates; the form, the main window
+// and the dialog pressed. The desktop keeps it over the main window, and every modal window over
+// what it blocks.
+TEST_F(HelpStackWalk, SimilarCalculationBesideAFormWithADialogOverIt)
+{
+    testsupport::ShellDialogsInstalled dialogs;
+    msg::Recorder rec;
+    const QString sphere = app::calcFormByClass(QStringLiteral("TSferaFrm"))->listText();
+    const bool shown = testsupport::onModalOf<TCalcForm>(
+        [&sphere] { MainForm->OpenCalculationForm(sphere); },
+        [&](TCalcForm* form) {
+            const CloseLeftOpen left{form};
+            opened = {form};
+            ASSERT_TRUE(activeSoon(form));
+            step = "the form opened";
+            expectFront(form, {{form, MainForm}});
+            // From the form's menu of similar calculations.
+            form->ButtonFrame1PopupMenuScorePopup(form->ButtonFrame1->PopupMenuScore);
+            auto* item = form->ButtonFrame1->PopupMenuScore->findChild<QAction*>(QStringLiteral("popPSferaFm"));
+            ASSERT_TRUE(item && item->isEnabled());
+            item->trigger();
+            auto* similar = qobject_cast<TCalcForm*>(app::formByClass(QStringLiteral("TPSferaFm")));
+            ASSERT_TRUE(similar && similar->isVisible());
+            const CloseLeftOpen leftSimilar{similar};
+            opened = {form, similar};
+            ASSERT_TRUE(activeSoon(similar));
+            step = "the similar calculation opened";
+            expectFront(similar, {{form, MainForm}});
+            const auto overMain = [&] {
+                expectStack(desktop.above(similar, MainForm), step + ": the similar calculation behind the main window: " + order());
+            };
+            // Over the form where the screen has no room beside it, clear of its title bar.
+            if (pressTitle(form, "the form's title bar")) expectFront(form, {{form, MainForm}});
+            auto* change = form->findChild<QPushButton*>(QStringLiteral("Button4"));
+            ASSERT_TRUE(change);
+            const bool dialogShown = testsupport::onModalOf<TRForm>([&] { press(change, "the form's «Изменить...»"); }, [&](TRForm* dialog) {
+                const CloseLeftOpen left{dialog};
+                opened = {form, similar, dialog};
+                const QList<std::pair<QWidget*, QWidget*>> chain{{dialog, form}, {form, MainForm}};
+                ASSERT_TRUE(activeSoon(dialog));
+                expectFront(dialog, chain);
+                if (pressWindow(similar, "the similar calculation")) expectFront(similar, chain);
+                auto* calculate = similar->findChild<QPushButton*>(QStringLiteral("btnScore"));
+                ASSERT_TRUE(calculate);
+                similar->resultField()->clear();
+                rec.clear();
+                if (press(calculate, "the similar calculation's «Расчет»")) {
+                    expectFront(similar, chain);
+                    expectStack(testsupport::showsResult(similar) && rec.boxes().empty(),
+                                step + ": nothing calculated (" + rec.texts().join(u'|').toStdString() + ")");
+                }
+                if (pressWindow(form, "the form")) {
+                    expectFront(dialog, chain);
+                    overMain();
+                }
+                if (pressWindow(MainForm, "the main window")) {
+                    expectFront(dialog, chain);
+                    overMain();
+                }
+                if (pressWindow(similar, "the similar calculation")) expectFront(similar, chain);
+                if (pressWindow(dialog, "the dialog")) expectFront(dialog, chain);
+                static_cast<QDialog*>(dialog)->reject();
+            });
+            EXPECT_TRUE(dialogShown);
+            opened = {form, similar};
+            similar->close();
             form->close();
         });
     EXPECT_TRUE(shown);

@@ -1,0 +1,149 @@
+#include "WindowOwners.h"
+
+#include "DesktopTies.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+namespace windowowners {
+namespace {
+
+const char* const kBlocked = "windowOwnersBlocked";
+const char* const kOverProgram = "windowOwnersOverProgram";
+
+QPointer<QWidget>& programWindow()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+bool usableOwner(const QWidget* owner, const QWidget* window)
+{
+    return owner && owner != window && owner->isVisible() && !window->isAncestorOf(owner) &&
+           owner->windowType() != Qt::Popup && owner->windowType() != Qt::ToolTip;
+}
+
+// The window a window shown modally stands on: its parent's, the one it was given, else the
+// window the user was in (the modal window on top, the program's window, when none is active).
+QWidget* standingOn(QWidget* window)
+{
+    if (QWidget* parent = window->parentWidget()) return parent->window();
+    if (const QWindow* given = window->windowHandle()->transientParent())
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == given) return w;
+    // Not the help: it asks nothing; what opens while it has the keys stands on the window below.
+    if (QWidget* active = QApplication::activeWindow(); usableOwner(active, window) && !active->property(kOverProgram).toBool())
+        return active->window();
+    for (QWidget* w : {QApplication::activeModalWidget(), programWindow().data()})
+        if (usableOwner(w, window)) return w->window();
+    return nullptr;
+}
+
+// Modal to the window it stands on and those under it (not to the whole program), owned by it.
+void ownModal(QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    if (window->windowModality() != Qt::ApplicationModal) return;
+    QWidget* owner = standingOn(window);
+    if (!owner || !owner->windowHandle()) return;  // nothing under it yet (a start-up question)
+    if (!handle->transientParent()) handle->setTransientParent(owner->windowHandle());
+    // As exec() found it: exec() takes the modality back once it returns, and the next showing
+    // is owned by the window it then stands on.
+    const bool set = window->testAttribute(Qt::WA_SetWindowModality);
+    window->setWindowModality(Qt::WindowModal);
+    window->setAttribute(Qt::WA_SetWindowModality, set);
+    handle->setModality(Qt::WindowModal);
+}
+
+// The window the desktop is to keep `window` over where Qt tells it none or the wrong one. Qt
+// names the owner of a dialog, not of a window (a calculation form); a dialog of no owner it
+// names the program's leader, which the desktop keeps it over no window for. A window owned by
+// none (the help, the report, a similar calculation beside a form) stands on the program's
+// window, so that a press on the program's window never hides it.
+QWidget* desktopOwner(QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    const Qt::WindowType type = handle->type();
+    if (type != Qt::Window && type != Qt::Dialog) return nullptr;
+    if (!handle->transientParent()) {
+        QWidget* program = programWindow();
+        return handle->modality() == Qt::NonModal && usableOwner(program, window) ? program : nullptr;
+    }
+    if (type != Qt::Window || handle->modality() == Qt::NonModal) return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == handle->transientParent()) return w;
+    return nullptr;
+}
+
+class Owners : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit Owners(QObject* parent) : QObject(parent) { qApp->installNativeEventFilter(this); }
+    ~Owners() override { qApp->removeNativeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::WindowBlocked || type == QEvent::WindowUnblocked) {
+            if (watched->isWindowType()) watched->setProperty(kBlocked, type == QEvent::WindowBlocked);
+            return false;
+        }
+        if (type != QEvent::Show || event->spontaneous() || !watched->isWidgetType()) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow() || !window->windowHandle()) return false;
+        // Before Qt shows its window: the modality and the owner count from the first moment.
+        if (window->testAttribute(Qt::WA_ShowModal)) ownModal(window);
+        if (QWidget* owner = desktopOwner(window)) {
+            // Qt takes the desktop's owner away as it shows a window: told once it has.
+            const QPointer<QWidget> kept(window), over(owner);
+            QMetaObject::invokeMethod(
+                this,
+                [kept, over] {
+                    if (kept && over && kept->isVisible()) desktopties::tie(kept, over);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+    // Qt asks the desktop to activate a window pressed, though a modal window blocks it; the
+    // desktop gives the keys to the modal window it keeps over that window, and Qt drops the
+    // press anyway.
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        QWidget* pressed = desktopties::pressedWindow(type, message);
+        return pressed && blocked(pressed->window());
+    }
+};
+
+}  // namespace
+
+QObject* install()
+{
+    auto* owners = new Owners(qApp);
+    qApp->installEventFilter(owners);
+    return owners;
+}
+
+void setProgramWindow(QWidget* window) { programWindow() = window; }
+
+void keepOverProgram(QWidget* window)
+{
+    window->setProperty(kOverProgram, true);
+    // A desktop minimises a window with the window it keeps it over: no minimise button that
+    // would take the whole program down.
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
+bool blocked(const QWidget* window)
+{
+    const QWindow* handle = window ? window->window()->windowHandle() : nullptr;
+    return handle && handle->property(kBlocked).toBool();
+}
+
+}  // namespace windowowners

@@ -1,0 +1,32 @@
+#pragma once
+// Who owns each window of the program, given once as it opens, so that Qt and the desktop stack
+// the windows and no code raises, lowers or re-ties one in answer to a press or the focus.
+//
+// A window shown modally (a dialog's exec(), a calculation form) is owned by the window it
+// stands on and is modal to that window and those under it only (Qt's window modality): the
+// help, the report and a similar calculation beside a form, owned by none of them, stay usable
+// beside any modal window. The desktop keeps every owned window over its owner, and every window
+// owned by none over the program's window, so that a press on the main window never hides it.
+class QObject;
+class QWidget;
+
+namespace windowowners {
+
+// From now on every window of the program that shows modally is owned as above, and a press on a
+// window a modal window blocks goes to the desktop alone, which gives the keys to the modal window
+// it keeps over that window (Qt would ask it to activate the blocked window). Owned by the
+// application; deleting the object returned ends the rule.
+QObject* install();
+
+// The program's own window (the main window), which the windows owned by none stand over.
+void setProgramWindow(QWidget* window);
+
+// `window` (the help, the report) serves the whole program: a window that opens while it has the
+// keys stands on the window below it, not on it; it has no minimise button (the desktop would
+// minimise the program with it).
+void keepOverProgram(QWidget* window);
+
+// Whether a modal window keeps the user from `window` just now.
+bool blocked(const QWidget* window);
+
+}  // namespace windowowners
