@@ -417,13 +417,19 @@ void TCalcForm::addCustomCheck(std::function<bool(bool)> check, QWidget* field) 
 
 void TCalcForm::addCondition(FormCondition condition, QWidget* focus)
 {
+    addCondition(std::move(condition), [focus = QPointer<QWidget>(focus)](const FormValues&) { return focus.data(); });
+}
+
+void TCalcForm::addCondition(FormCondition condition, std::function<QWidget*(const FormValues&)> focusOf)
+{
     CheckEntry entry;
-    entry.run = [condition, focus = QPointer<QWidget>(focus)](bool show) {
-        const FormRefusal refused = condition(FormValues());
+    entry.run = [condition, focusOf = std::move(focusOf)](bool show) {
+        const FormValues values;
+        const FormRefusal refused = condition(values);
         if (!refused) return true;
         if (show && !refused->isEmpty()) {
             msg::error(*refused);
-            if (focus) ShowField(focus);
+            if (QWidget* focus = focusOf ? focusOf(values) : nullptr) ShowField(focus);
         }
         return false;
     };
