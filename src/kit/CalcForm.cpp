@@ -415,6 +415,14 @@ void TCalcForm::addSoilRangeCheck(TSoilFrame* f)
 void TCalcForm::addCustomCheck(std::function<bool(bool)> check) { checks_.append({std::move(check)}); }
 void TCalcForm::addCustomCheck(std::function<bool(bool)> check, QWidget* field) { checks_.append({std::move(check), field}); }
 
+void TCalcForm::addFieldCheck(std::function<bool(bool)> check, FormCondition refuses)
+{
+    CheckEntry entry;
+    entry.run = std::move(check);
+    entry.refuses = std::move(refuses);
+    checks_.append(entry);
+}
+
 void TCalcForm::addCondition(FormCondition condition, QWidget* focus)
 {
     addCondition(std::move(condition), [focus = QPointer<QWidget>(focus)](const FormValues&) { return focus.data(); });
