@@ -199,7 +199,7 @@ TGreben2F::TGreben2F(QWidget* parent) : TKonturForm(parent)
     addCheck(EditA, Check::PositiveFloat, QStringLiteral("расстояния между вертикальными электродами"));
     addCheck(EditM, Check::PositiveInteger, QStringLiteral("количества вертикальных электродов"));
     soil->addRangeChecks();
-    addCondition([this](const FormValues& v) {
+    const auto limitsOf = [this](const FormValues& v) {
         greben2::Limits l;
         // The element's length as the count and the spacing give it (the field shows it after an edit).
         l.lg = v.count(EditM) > 0 && v(EditA) > 0 ? greben2::ShownLength(v.count(EditM), v(EditA)) : v(EditL);
@@ -211,9 +211,21 @@ TGreben2F::TGreben2F(QWidget* parent) : TKonturForm(parent)
         l.aLv = num::round(v(EditA) / lv, 3);
         l.tLv = num::round(l.t / lv, 4);
         l.hLv = num::round(l.h / lv, 3);
-        const QString problem = greben2::LimitProblem(l);
-        return refuseUnless(problem.isEmpty(), problem);
-    });
+        return l;
+    };
+    addCondition(
+        [limitsOf](const FormValues& v) {
+            const QString problem = greben2::LimitProblem(limitsOf(v));
+            return refuseUnless(problem.isEmpty(), problem);
+        },
+        // The field the words name: the element's length and the ratios are set by the spacing,
+        // the ratio of the layers by the upper one's resistivity.
+        [this, limitsOf](const FormValues& v) -> QWidget* {
+            int which = -1;
+            greben2::LimitProblem(limitsOf(v), &which);
+            QWidget* const fields[] = {EditA, pFrame->EditRo0, EditH, EditT, EditM, EditA, EditT, EditH};
+            return which >= 0 ? fields[which] : nullptr;
+        });
 
     // Saved calculations and the buffer, in the order loading restores them.
     addStoredSoil(pFrame);

@@ -248,7 +248,7 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     addCheck(EditDv, Check::PositiveFloat, QStringLiteral("диаметра вертикального электрода"));
     addCheck(EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода"));
     addCheck(EditRasV, Check::PositiveFloat, QStringLiteral("расстояния между вертикальными электродами"));
-    addCustomCheck([this](bool show) { return countInBounds(show); });
+    addCountCondition();
     addCheck(Edit_dLv, Check::PositiveFloat, QStringLiteral("разности полудлин наполнителя и вертикального электрода"));
     addCheck(EditDa_v, Check::PositiveFloat, QStringLiteral("диаметра наполнителя для вертикального электрода"));
     addPlacementAndModelChecks(

@@ -9,6 +9,7 @@
 #include "Messages.h"
 #include "NumShown.h"
 #include "NumText.h"
+#include "NumberSpin.h"
 #include "RadioGroup.h"
 #include "RangeHint.h"
 #include "SechFrame.h"
@@ -412,31 +413,31 @@ void TGridRodForm::declareSkeleton()
     addCheck(frmSechV->cmbSech, Check::Filled, QStringLiteral("конструкции вертикального электрода"));
     addCheck(frmSechV->cmbDiam, Check::Filled, QStringLiteral("размеров вертикального электрода"));
     addCheck(frmSechV->EditDiam0, Check::PositiveFloat, QStringLiteral("диаметра вертикального электрода"));
+    // A count that is no whole number above 0 or beyond its range refuses without a word: the
+    // count's own check names it before the grid's conditions read it.
     const auto countFilled = [](QSpinBox* spin) {
-        return [spin](bool) {
-            int n = 0;
-            return num::tryParseInt(spin->text(), n) && n > 0;
+        return [spin](const FormValues& v) {
+            const double n = v(spin);
+            return refuseUnless(n > 0 && !SpinCountRefusal(spin, n), QString());
         };
     };
-    addCustomCheck(countFilled(SpinKolGor), SpinKolGor);
-    addCustomCheck(countFilled(SpinKolVert), SpinKolVert);
+    addCondition(countFilled(SpinKolGor));
+    addCondition(countFilled(SpinKolVert));
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины ячейки"));
     addCheck(EditShir, Check::PositiveFloat, QStringLiteral("ширины ячейки"));
     addCheck(EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода"));
-    addCustomCheck(countFilled(SpinNv), SpinNv);
+    addCondition(countFilled(SpinNv));
     addCheck(EditT, texts_.surfaceLimit8 ? Check::Float : Check::PositiveFloat, QStringLiteral("глубины заложения сетки"));
     addSoilRangeCheck(pFrame);
-    addCustomCheck([this](bool show) {
-        const QString m = gridrod::conditionMessage(FieldNumber(EditDlina), FieldNumber(EditShir), SpinKolGor->value(),
-                                                    SpinKolVert->value(), FieldNumber(EditT), texts_.surfaceLimit8);
-        if (!m.isEmpty() && show) msg::error(m);
-        return m.isEmpty();
+    addCondition([this](const FormValues& v) {
+        const QString m = gridrod::conditionMessage(v(EditDlina), v(EditShir), v.count(SpinKolGor), v.count(SpinKolVert),
+                                                    v(EditT), texts_.surfaceLimit8);
+        return refuseUnless(m.isEmpty(), m);
     });
     // All the nodes of a large grid are more electrodes than the method may take.
-    addCustomCheck([this](bool show) {
-        const QString m = gridrod::countMessage(placement(), SpinKolGor->value(), SpinKolVert->value());
-        if (!m.isEmpty() && show) msg::error(m);
-        return m.isEmpty();
+    addCondition([this](const FormValues& v) {
+        const QString m = gridrod::countMessage(placement(), v.count(SpinKolGor), v.count(SpinKolVert));
+        return refuseUnless(m.isEmpty(), m);
     });
 
     // Saved calculations and the buffer, in the order load and paste restore them.

@@ -418,15 +418,29 @@ void TCalcForm::addSoilRangeCheck(TSoilFrame* f)
 void TCalcForm::addCustomCheck(std::function<bool(bool)> check) { checks_.append({std::move(check)}); }
 void TCalcForm::addCustomCheck(std::function<bool(bool)> check, QWidget* field) { checks_.append({std::move(check), field}); }
 
-void TCalcForm::addCondition(FormCondition condition, QWidget* focus)
+void TCalcForm::addFieldCheck(std::function<bool(bool)> check, FormCondition refuses)
 {
     CheckEntry entry;
-    entry.run = [condition, focus = QPointer<QWidget>(focus)](bool show) {
-        const FormRefusal refused = condition(FormValues());
+    entry.run = std::move(check);
+    entry.refuses = std::move(refuses);
+    checks_.append(entry);
+}
+
+void TCalcForm::addCondition(FormCondition condition, QWidget* focus)
+{
+    addCondition(std::move(condition), [focus = QPointer<QWidget>(focus)](const FormValues&) { return focus.data(); });
+}
+
+void TCalcForm::addCondition(FormCondition condition, std::function<QWidget*(const FormValues&)> focusOf)
+{
+    CheckEntry entry;
+    entry.run = [condition, focusOf = std::move(focusOf)](bool show) {
+        const FormValues values;
+        const FormRefusal refused = condition(values);
         if (!refused) return true;
         if (show && !refused->isEmpty()) {
             msg::error(*refused);
-            if (focus) ShowField(focus);
+            if (QWidget* focus = focusOf ? focusOf(values) : nullptr) ShowField(focus);
         }
         return false;
     };

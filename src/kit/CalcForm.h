@@ -105,6 +105,13 @@ public:
     // "Расчет" reads the values from the fields and says its words as an error, showing `focus`
     // when given; a fitting or a sweep step reads them from the step's numbers.
     void addCondition(FormCondition condition, QWidget* focus = nullptr);
+    // The same for a condition of several fields, which shows the one its words name: `focusOf`
+    // tells which from the values it refused.
+    void addCondition(FormCondition condition, std::function<QWidget*(const FormValues&)> focusOf);
+    // A check of a field that "Расчет" runs as leaving the field does (an empty field has words of
+    // its own, which no step's number is), and a step of a fitting or a sweep as `refuses` from
+    // the step's numbers, in the same words.
+    void addFieldCheck(std::function<bool(bool show)> check, FormCondition refuses);
     // A check of the form's own that reads its widgets: true to go on. A step of a fitting or a
     // sweep runs it with the step's values put in the fields for the moment: a condition over the
     // form's values (addCondition) says the same from the numbers.

@@ -121,6 +121,7 @@ void TDiagForm::FillResults(const QStringList& titles, fit::SweepRows rows)
     model_->setRows(titles, std::move(rows));
     fitTableWidth(model_->columnCount());
     chartRows(titles);
+    if (isVisible()) showLastRow();
 }
 
 // One line per result column, from the last one down to column 1, at most eight; a row without R
@@ -207,11 +208,11 @@ void TDiagForm::chartRows(const QStringList& titles)
                 points[s].append({label, columns[s] == rows.resultColumn() ? num::fifteenDigits(*v) : *v});
     }
 
-    Chart1->removeAllSeries();
     if (!columns.isEmpty()) Chart1->setLeftTitle(leftTitles.join(QStringLiteral(" ; ")));
     Chart1->setBottomTitle(titles.value(0));
-    for (int s = 0; s < columns.size(); ++s) Chart1->addSeries(titles.value(columns[s]), points[s], 2);
-    Chart1->resetZoom();
+    QList<LineChart::Line> lines;
+    for (int s = 0; s < columns.size(); ++s) lines.append({titles.value(columns[s]), points[s], 2});
+    Chart1->setSeries(lines);
 }
 
 // Each column 50 px wide, or as wide as its title or its longest text needs (a number, or the
@@ -254,7 +255,13 @@ void TDiagForm::newRowHeader()
 
 void TDiagForm::done(int result)
 {
-    QDialog::done(result);
+    // Hidden, not closed: a closed window loses its native window, and the next sweep's table
+    // would wait for a new one to be made and taken in by the desktop.
+    setResult(result);
+    hide();
+    emit finished(result);
+    if (result == QDialog::Accepted) emit accepted();
+    else if (result == QDialog::Rejected) emit rejected();
     model_->clear();
     // A header keeps the room of every row it had (8 bytes a row) even when they are gone.
     newRowHeader();
@@ -264,14 +271,19 @@ void TDiagForm::done(int result)
 #endif
 }
 
-void TDiagForm::showEvent(QShowEvent* event)
+// The step that ended the sweep is in view, the table in focus.
+void TDiagForm::showLastRow()
 {
-    QDialog::showEvent(event);
-    // The step that ended the sweep is in view.
     const int last = model_->rowCount() - 1;
     if (last >= 0) {
         StringGrid1->setCurrentIndex(model_->index(last, model_->columnCount() - 1));
         StringGrid1->scrollToBottom();
     }
     StringGrid1->setFocus();
+}
+
+void TDiagForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    showLastRow();
 }

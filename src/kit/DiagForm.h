@@ -48,6 +48,7 @@ protected:
 
 private:
     void pickRow(int row);
+    void showLastRow();
     void newRowHeader();
     void fitTableWidth(int columns);
     void chartRows(const QStringList& titles);

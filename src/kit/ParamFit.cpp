@@ -233,6 +233,10 @@ std::optional<FitOutcome> RunParameterSweep(FitHost& host, const QString& name, 
     finishRun(host, out);
     if (diag) {
         diag->setWindowTitle(QStringLiteral("Подбор параметра \"%1\".").arg(name));
+        // The window is asked for first: the desktop takes it in while the table and the chart
+        // fill, and it paints them whole when it is shown.
+        diag->setWindowModality(Qt::ApplicationModal);
+        diag->show();
         diag->FillResults(titles, std::move(table));
         diag->lblItog->setText(out.found() ? QStringLiteral("подбор параметра успешен.")
                                            : QStringLiteral("подбор параметра неудачен."));

@@ -717,7 +717,15 @@ void TTwoModelForm::createCountSpin(QWidget* parent, int count, const QString& n
     connect(SpinNV, &QLineEdit::textChanged, this, [this] { SpinNVChange(); });
 }
 
-bool TTwoModelForm::countInBounds(bool show) const { return SpinNV->value() > 0 && SpinNV->SpinNExit(show); }
+void TTwoModelForm::addCountCondition()
+{
+    addCondition(
+        [this](const FormValues& v) -> FormRefusal {
+            const double n = v(SpinNV);
+            return n > 0 ? SpinNV->CountRefusal(n) : FormRefusal(QString());
+        },
+        SpinNV);
+}
 
 void TTwoModelForm::createNoModelCheck(QWidget* parent, const QString& hint)
 {

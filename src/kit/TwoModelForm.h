@@ -246,8 +246,9 @@ protected:
     // The inputs' widgets both devices make alike: SpinNV from 2 to 100 at `count` (`noun` names
     // what is counted in its range message), and chkNoCreateModel with its hint.
     void createCountSpin(QWidget* parent, int count, const QString& noun = QStringLiteral("вертикальных электродов"));
-    // The calculation's check of Nв: a count within the placement's bounds (their message).
-    bool countInBounds(bool show) const;
+    // The calculation's condition of Nв: a count within the placement's bounds (their message);
+    // none given, it refuses without a word and the count's own check names it.
+    void addCountCondition();
     void createNoModelCheck(QWidget* parent, const QString& hint);
 
     layers::Model modelV_, modelG_;

@@ -13,6 +13,7 @@
 #include <QGraphicsTextItem>
 #include <QLocale>
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <cmath>
 
@@ -216,10 +217,37 @@ void LineChart::setMinLabelSpacing(int pixels)
 QLineSeries* LineChart::addSeries(const QString& title, const QList<ChartPoint>& points, int penWidth)
 {
     if (points.isEmpty()) return nullptr;
+    data_.append(points);
+    QLineSeries* series = attachSeries(title, points, penWidth);
+    rebuildAxes();
+    rebuildLegend();
+    return series;
+}
+
+void LineChart::setSeries(const QList<Line>& lines)
+{
+    chart()->zoomReset();
+    chart()->removeAllSeries();
+    data_.clear();
+    for (const Line& line : lines)
+        if (!line.points.isEmpty()) data_.append(line.points);
+    // Each line's geometry follows every change of the axes it is attached to: they are ranged first.
+    rebuildAxes();
+    for (const Line& line : lines)
+        if (!line.points.isEmpty()) attachSeries(line.title, line.points, line.penWidth);
+    rebuildLegend();
+}
+
+// The series of the points in the chart, in the first look no other series has (a series removed
+// leaves its look to the next), on the axes; the points are in data_ already.
+QLineSeries* LineChart::attachSeries(const QString& title, const QList<ChartPoint>& points, int penWidth)
+{
     auto* series = new QLineSeries;
     series->setName(title);
-    for (int i = 0; i < points.size(); ++i) series->append(i, points[i].value);
-    // The first look no series of the chart has: a series removed leaves its look to the next.
+    QList<QPointF> xy;
+    xy.reserve(points.size());
+    for (int i = 0; i < points.size(); ++i) xy.append(QPointF(i, points[i].value));
+    series->replace(xy);
     QList<int> taken;
     for (const QAbstractSeries* other : chart()->series()) taken << other->property(lineChartLookProperty).toInt();
     int look = 0;
@@ -233,9 +261,6 @@ QLineSeries* LineChart::addSeries(const QString& title, const QList<ChartPoint>&
     series->setPointsVisible(points.size() == 1 || (look / lineChartStyleCount) % 2 == 1);
     series->attachAxis(bottom_);
     series->attachAxis(left_);
-    data_.append(points);
-    rebuildAxes();
-    rebuildLegend();
     return series;
 }
 
@@ -290,9 +315,25 @@ void LineChart::rebuildAxes()
     roundLeftTicks();
     const int n = std::max<int>(1, int(labels_.size()));
     bottom_->setRange(-0.5, n - 0.5);
+    // A label is measured whole only where the sum of its characters' advances (no kerning widens
+    // a number) may make it the widest: thousands of labels cost a few measures.
     const QFontMetricsF fm(bottom_->labelsFont());
+    std::array<double, 128> ascii;
+    ascii.fill(-1);
     double widest = 0;
-    for (const QString& label : labels_) widest = std::max(widest, fm.horizontalAdvance(label) + 8);
+    for (const QString& label : labels_) {
+        double bound = 8;
+        for (const QChar c : label) {
+            if (c.unicode() >= ascii.size()) {
+                bound += fm.horizontalAdvance(c);
+                continue;
+            }
+            double& a = ascii[c.unicode()];
+            if (a < 0) a = fm.horizontalAdvance(c);
+            bound += a;
+        }
+        if (bound > widest) widest = std::max(widest, fm.horizontalAdvance(label) + 8);
+    }
     labelRoom_ = std::max<double>(minLabelSpacing_, std::ceil(widest));
     placeLabels();
     holdLabelsWhole();

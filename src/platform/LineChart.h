@@ -33,6 +33,14 @@ public:
 
     // A line series of the points; nullptr (and nothing shown) when there are none.
     QLineSeries* addSeries(const QString& title, const QList<ChartPoint>& points, int penWidth = 2);
+    // Every series replaced by these, unzoomed: the axes are ranged before the lines are drawn in
+    // them and the legend made once, so a chart of thousands of points is laid out once.
+    struct Line {
+        QString title;
+        QList<ChartPoint> points;
+        int penWidth = 2;
+    };
+    void setSeries(const QList<Line>& lines);
     void removeSeries(QLineSeries* series);
     void removeAllSeries();
     int seriesCount() const;
@@ -46,6 +54,7 @@ public:
 
 private:
     void rebuildAxes();
+    QLineSeries* attachSeries(const QString& title, const QList<ChartPoint>& points, int penWidth);
     bool roundLeftTicks();
     double leftTickRoom() const;
     QStringList leftLabels() const;

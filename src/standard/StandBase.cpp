@@ -106,7 +106,8 @@ void TStandBase::checkCountOnExit() { CheckSpinCount(SpinNV, true); }
 
 void TStandBase::addCountCheck()
 {
-    addCustomCheck([this](bool show) { return CheckSpinCount(SpinNV, show); }, SpinNV);
+    addFieldCheck([this](bool show) { return CheckSpinCount(SpinNV, show); },
+                  [this](const FormValues& v) { return SpinCountRefusal(SpinNV, v(SpinNV)); });
 }
 
 void TStandBase::setCountRange(const stand::CountRange& r)

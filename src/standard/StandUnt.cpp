@@ -149,22 +149,20 @@ TStandFrm::TStandFrm(QWidget* parent) : TStandBase(parent, QStringLiteral("3"), 
     addCheck(frmSechG->cmbDiam, Check::Filled, QStringLiteral("размеров горизонтального проводника"));
     addCheck(frmSechG->EditDiam0, Check::PositiveFloat, QStringLiteral("диаметра горизонтального проводника"));
     const auto soilRange = [](TFrameP* frame, const QString& whose) {
-        return [frame, whose](bool show) {
-            const double ro0 = frame->GetRo0();
-            if (ro0 >= frame->RMin && ro0 <= frame->RMax) return true;
-            if (show)
-                msg::error(QStringLiteral("Ошибка. Допустимые значения удельного сопротивления грунта для %1: %2 .. %3.")
-                               .arg(whose, num::general(frame->RMin), num::general(frame->RMax)));
-            return false;
+        return [frame, whose](const FormValues& v) {
+            const double ro0 = v(frame->EditRo0);
+            return refuseUnless(ro0 >= frame->RMin && ro0 <= frame->RMax,
+                                QStringLiteral("Ошибка. Допустимые значения удельного сопротивления грунта для %1: %2 .. %3.")
+                                    .arg(whose, num::general(frame->RMin), num::general(frame->RMax)));
         };
     };
-    addCustomCheck(soilRange(FramePV, QStringLiteral("вертикальных электродов")));
+    addCondition(soilRange(FramePV, QStringLiteral("вертикальных электродов")));
     addCustomCheck([this](bool show) {
         const QString m = standcalc::ElectrodeConditionMessage(readInputs());
         if (!m.isEmpty() && show) msg::error(m);
         return m.isEmpty();
     });
-    addCustomCheck(soilRange(FramePG, QStringLiteral("горизонтального проводника")));
+    addCondition(soilRange(FramePG, QStringLiteral("горизонтального проводника")));
     addCustomCheck([this](bool show) {
         const QString m =
             standcalc::ConductorConditionMessage(readInputs(), num::parseOr(EditDlinaG->text(), 0), settings_);

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <cmath>
 
 using structures::makeInput;
 using structures::makeLabel;
@@ -46,6 +47,7 @@ const QString LengthChecked = QStringLiteral("длины технологиче�
 const QString PekvName = QStringLiteral("Эквивалентное удельное сопротивление грунта, Ом м");
 const QString SizeName = QStringLiteral("Наибольший горизонтальный размер фундамента, м");
 const QString SpacingName = QStringLiteral("Расстояние между соседними опорами, м");
+const QString PipesRangeText = QStringLiteral("Ошибка. Допустимые значения количества труб - 1 .. 100.");
 
 // ρЭ: the Symbol r with the subscript Э.
 FormulaMarks rhoMarks(int at = 1)
@@ -161,7 +163,14 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
     addCheck(EditRazmer, Check::PositiveFloat, QStringLiteral("наибольшего горизонтального размера фундамента опоры"));
     addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения фундамента опоры"));
     addCheck(EditRas, Check::PositiveFloat, QStringLiteral("расстояния между соседними опорами"));
-    addCustomCheck([this](bool show) { return SpinTrubExit(show); }, SpinTrub);
+    addFieldCheck([this](bool show) { return SpinTrubExit(show); },
+                  [this](const FormValues& v) {
+                      const double n = v(SpinTrub);
+                      const bool whole = n == std::round(n);
+                      // Disabled, the count is the type's own and refuses without a word.
+                      if (!SpinTrub->isEnabled()) return refuseUnless(whole && n > 0, QString());
+                      return refuseUnless(whole && n >= 1 && n <= 100, PipesRangeText);
+                  });
 
     addStored(QStringLiteral("Grunt"), QStringLiteral("Тип:"),
               [this] { return QVariant(rdgTip->item(rdgTip->itemIndex())->text()); },
@@ -256,7 +265,7 @@ bool TEstakFm::SpinTrubExit(bool show)
     if (!SpinTrub->isEnabled()) return pipes() > 0;
     QString problem;
     if (SpinTrub->text().isEmpty()) problem = QStringLiteral("Ошибка. Ввод значения обязателен.");
-    else if (pipes() < 1 || pipes() > 100) problem = QStringLiteral("Ошибка. Допустимые значения количества труб - 1 .. 100.");
+    else if (pipes() < 1 || pipes() > 100) problem = PipesRangeText;
     if (problem.isEmpty()) return true;
     if (show) {
         msg::error(problem);

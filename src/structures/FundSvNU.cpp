@@ -227,7 +227,7 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
     });
     addCheck(EditDst, Check::PositiveFloat, QStringLiteral("эквивалентного диаметра железобетонной стойки"));
     addCheck(EditRasV, Check::PositiveFloat, QStringLiteral("расстояния между железобетонными стойками"));
-    addCustomCheck([this](bool show) { return countInBounds(show); });
+    addCountCondition();
     addPlacementAndModelChecks(
         QStringLiteral("Ошибка. Заданное количество железобетонных стоек не может быть размещено в виде рядов."),
         [this] { return fundsvn::CheckModels(calcInputs(), modelV_, modelG_, num::parseOr(EditLg->text(), 0)); },

@@ -287,17 +287,16 @@ TFundFrm2::TFundFrm2(QWidget* parent) : TCalcForm(parent)
         return false;
     };
     const auto footings = [this] { return type() == fund2::Type::FourFootings; };
-    addCustomCheck([this, refuse, footings](bool show) {
-        return hasRecord()
-               || refuse(show, footings() ? QStringLiteral("Ошибка. Заполните справочную таблицу грибовидных подножников.")
-                                          : QStringLiteral("Ошибка. Заполните справочную таблицу стоек."));
+    addCondition([this, footings](const FormValues&) {
+        return refuseUnless(hasRecord(), footings() ? QStringLiteral("Ошибка. Заполните справочную таблицу грибовидных подножников.")
+                                                    : QStringLiteral("Ошибка. Заполните справочную таблицу стоек."));
     });
-    addCustomCheck([this, refuse, footings](bool show) {
-        return num::round(FieldNumber(EditLv), 4) <= num::round(height(), 4)
-               || refuse(show, footings() ? QStringLiteral("Ошибка. Глубина заложения фундамента не может быть больше высоты "
-                                                           "грибовидного подножника.")
-                                          : QStringLiteral("Ошибка. Глубина заложения фундамента не может быть больше высоты "
-                                                           "стойки."));
+    addCondition([this, footings](const FormValues& v) {
+        return refuseUnless(num::round(v(EditLv), 4) <= num::round(height(), 4),
+                            footings() ? QStringLiteral("Ошибка. Глубина заложения фундамента не может быть больше высоты "
+                                                        "грибовидного подножника.")
+                                       : QStringLiteral("Ошибка. Глубина заложения фундамента не может быть больше высоты "
+                                                        "стойки."));
     });
     addDerivedCheck([this, refuse](bool show) {
         const double p = num::round(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), 3);
@@ -305,35 +304,35 @@ TFundFrm2::TFundFrm2(QWidget* parent) : TCalcForm(parent)
                || refuse(show, QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли p1/p2 "
                                               "должно быть в пределах от 1 до 50."));
     });
-    addCustomCheck([this, refuse](bool show) {
-        return fund2::Within(FieldNumber(EditH) / FieldNumber(EditLv), 0.2, 1.25)
-               || refuse(show, QStringLiteral("Ошибка. Отношение толщины верхнего слоя земли к глубине заложения фундамента "
-                                              "H/Lв должно быть в пределах от 0,2 до 1,25."));
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(fund2::Within(v(EditH) / v(EditLv), 0.2, 1.25),
+                            QStringLiteral("Ошибка. Отношение толщины верхнего слоя земли к глубине заложения фундамента "
+                                           "H/Lв должно быть в пределах от 0,2 до 1,25."));
     });
-    addCustomCheck([this, refuse](bool show) {
+    addCondition([this](const FormValues& v) {
         const fund2::Bounds c = fund2::CRange(type());
-        if (fund2::Within(crossSize() / FieldNumber(EditLv), c.lo, c.hi)) return true;
-        return refuse(show, type() == fund2::Type::FourFootings
+        return refuseUnless(fund2::Within(crossSize() / v(EditLv), c.lo, c.hi),
+                            type() == fund2::Type::FourFootings
                                 ? QStringLiteral("Ошибка. Отношение длины стороны стержня грибовидного подножника к глубине "
                                                  "заложения фундамента c/Lв должно быть в пределах от 0,08 до 0,22.")
                                 : QStringLiteral("Ошибка. Отношение длины стороны стойки к глубине заложения фундамента c/Lв "
                                                  "должно быть в пределах от 0,02 до ")
                                       + num::general(c.hi) + u'.');
     });
-    addCustomCheck([this, refuse](bool show) {
-        return type() != fund2::Type::FourStands || fund2::Within(FieldNumber(EditA1) / FieldNumber(EditLv), 0.4, 2.2)
-               || refuse(show, QStringLiteral("Ошибка. Отношение расстояния между стойками к глубине заложения фундамента "
-                                              "a/Lв должно быть в пределах от 0,4 до 2,2."));
+    addCondition([this](const FormValues& v) {
+        return refuseUnless(type() != fund2::Type::FourStands || fund2::Within(v(EditA1) / v(EditLv), 0.4, 2.2),
+                            QStringLiteral("Ошибка. Отношение расстояния между стойками к глубине заложения фундамента "
+                                           "a/Lв должно быть в пределах от 0,4 до 2,2."));
     });
-    addCustomCheck([this, refuse](bool show) {
-        if (type() != fund2::Type::FourFootings) return true;
-        const double a1 = FieldNumber(EditA1), a2 = FieldNumber(EditA2);
-        if (!fund2::Within(a2 / FieldNumber(EditLv), 1.2, 2.7))
-            return refuse(show, QStringLiteral("Ошибка. Отношение расстояния между стержнями грибовидных подножников к "
-                                               "глубине заложения фундамента a2/Lв должно быть в пределах от 1,2 до 2,7."));
-        return fund2::Within(a2 / a1, 0.6, 1)
-               || refuse(show, QStringLiteral("Ошибка. Отношение расстояний между стержнями грибовидных подножников a2/a1 "
-                                              "должно быть в пределах от 0,6 до 1."));
+    addCondition([this](const FormValues& v) -> FormRefusal {
+        if (type() != fund2::Type::FourFootings) return std::nullopt;
+        const double a1 = v(EditA1), a2 = v(EditA2);
+        if (!fund2::Within(a2 / v(EditLv), 1.2, 2.7))
+            return QStringLiteral("Ошибка. Отношение расстояния между стержнями грибовидных подножников к "
+                                  "глубине заложения фундамента a2/Lв должно быть в пределах от 1,2 до 2,7.");
+        return refuseUnless(fund2::Within(a2 / a1, 0.6, 1),
+                            QStringLiteral("Ошибка. Отношение расстояний между стержнями грибовидных подножников a2/a1 "
+                                           "должно быть в пределах от 0,6 до 1."));
     });
 
     // Stored inputs in the order load and paste restore them.

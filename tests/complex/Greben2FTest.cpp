@@ -109,6 +109,38 @@ TEST_F(Greben2, ChecksOfTheMethodInTheirOrder)
                                        "быть в пределах от 0,5 до 20."});
 }
 
+// Each limit refused by "Расчет" puts the user in the field its words name, wherever the focus was.
+TEST_F(Greben2, RefusedLimitShowsTheFieldItNames)
+{
+    using Typed = std::vector<std::pair<QLineEdit*, const char*>>;
+    const std::vector<std::pair<Typed, QWidget*>> cases = {
+        {{{form->EditM, "2"}, {form->EditA, "4"}}, form->EditA},                                // Lг = 4
+        {{{form->pFrame->EditRo0, "40"}, {form->pFrame1->EditRo0, "150"}}, form->pFrame->EditRo0},  // p1/p2
+        {{{form->EditH, "0,9"}}, form->EditH},
+        {{{form->EditT, "0,49999"}}, form->EditT},
+        {{{form->EditM, "15"}}, form->EditM},
+        {{{form->EditA, "11"}}, form->EditA},                                                   // a/Lв
+        {{{form->EditLv, "4"}}, form->EditT},                                                   // Т/Lв
+        {{{form->EditH, "1"}, {form->EditT, "0,8"}, {form->EditLv, "12"}, {form->EditA, "6"}}, form->EditH},  // H/Lв
+    };
+    form->show();
+    QApplication::setActiveWindow(form);
+    for (const auto& [typed, focus] : cases) {
+        QStringList kept;
+        for (const auto& [field, text] : typed) {
+            kept << field->text();
+            field->setText(QString::fromUtf8(text));
+        }
+        form->frmSechV->EditDiam0->setFocus();
+        rec.clear();
+        form->btnScore->click();
+        const std::string what = typed.front().second;
+        EXPECT_EQ(rec.texts().size(), 1) << what << rec.texts().join("|").toStdString();
+        EXPECT_EQ(form->focusWidget(), focus) << what << " " << rec.texts().join("|").toStdString();
+        for (std::size_t i = typed.size(); i-- > 0;) typed[i].first->setText(kept[qsizetype(i)]);
+    }
+}
+
 TEST_F(Greben2, RangeLabelsFollowTheInputs)
 {
     form->EditLv->setText("4");

@@ -331,6 +331,47 @@ TEST_F(SweepTest, SweepWithTableListsEveryStepAndShowsTheVerdict)
     EXPECT_EQ(diag->Chart1->seriesCount(), 0);
 }
 
+// The table's window is hidden between sweeps, not closed: the next sweep shows the same native
+// window (a new one waits for the desktop to take it in), and paints it only with its rows.
+TEST_F(SweepTest, TableWindowKeepsItsNativeWindowAndPaintsItsRowsWhole)
+{
+    RodForm form;
+    form.l = 4;
+    TDiagForm* diag = DiagForm();
+    struct FirstPaint : QObject {
+        TDiagForm* diag = nullptr;
+        int rows = -1;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && rows < 0) rows = diag->model()->rowCount();
+            return QObject::eventFilter(watched, event);
+        }
+    } paint;
+    paint.diag = diag;
+    diag->StringGrid1->viewport()->installEventFilter(&paint);
+    QList<WId> windows;
+    QList<int> rows, current;
+    for (int run = 0; run < 2; ++run) {
+        FitHost host = form.host();
+        paint.rows = -1;
+        whenShown(diag, [&] {
+            for (int i = 0; i < 400 && paint.rows < 0; ++i) QTest::qWait(5);
+            windows << diag->winId();
+            rows << paint.rows;
+            current << diag->StringGrid1->currentIndex().row();
+            diag->btnClose->click();
+        });
+        msg::Recorder rec;
+        ASSERT_TRUE(RunParameterSweep(host, "Удельное сопротивление грунта, Ом м", 40, true));
+        EXPECT_FALSE(diag->isVisible());
+    }
+    diag->StringGrid1->viewport()->removeEventFilter(&paint);
+    ASSERT_EQ(windows.size(), 2);
+    EXPECT_EQ(windows[0], windows[1]);
+    EXPECT_EQ(rows, (QList<int>{5, 5}));
+    EXPECT_EQ(current, (QList<int>{4, 4}));  // the step that ended the sweep
+}
+
 TEST_F(SweepTest, SweepWithoutTableReportsFailureAndRefusesBadRanges)
 {
     RodForm form;
