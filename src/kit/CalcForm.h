@@ -110,8 +110,8 @@ public:
     void addCondition(FormCondition condition, std::function<QWidget*(const FormValues&)> focusOf);
     // A check of a field that "Расчет" runs as leaving the field does (an empty field has words of
     // its own, which no step's number is), and a step of a fitting or a sweep as `refuses` from
-    // the step's numbers, in the same words.
-    void addFieldCheck(std::function<bool(bool show)> check, FormCondition refuses);
+    // the step's numbers, in the same words. `field`: the one field it reads, when it reads one.
+    void addFieldCheck(std::function<bool(bool show)> check, FormCondition refuses, QWidget* field = nullptr);
     // A check of the form's own that reads its widgets: true to go on. A step of a fitting or a
     // sweep runs it with the step's values put in the fields for the moment: a condition over the
     // form's values (addCondition) says the same from the numbers.

@@ -170,7 +170,8 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
                       // Disabled, the count is the type's own and refuses without a word.
                       if (!SpinTrub->isEnabled()) return refuseUnless(whole && n > 0, QString());
                       return refuseUnless(whole && n >= 1 && n <= 100, PipesRangeText);
-                  });
+                  },
+                  SpinTrub);
 
     addStored(QStringLiteral("Grunt"), QStringLiteral("Тип:"),
               [this] { return QVariant(rdgTip->item(rdgTip->itemIndex())->text()); },
