@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 using structures::makeInput;
 using structures::makeLabel;
@@ -117,13 +119,24 @@ TRudForm::TRudForm(QWidget* parent)
     addSoilInputChecks();
     // Held to the largest input as every field the skeleton checks is.
     for (QLineEdit* e : {EditD, EditL, EditA}) SetFieldMaximum(e, MaxInputValue);
-    addCustomCheck([this](bool show) {
-        const auto positive = [show](QLineEdit* e, const QString& name) {
-            return CheckPositiveFloat(e, name, show) && CheckInputMaximum(e, name, show);
-        };
-        if (!vein()) return positive(EditD, QStringLiteral("диаметра линзы"));
-        return positive(EditL, QStringLiteral("длины жилы")) && positive(EditA, QStringLiteral("ширины жилы"));
-    });
+    // The sizes of the kind chosen: "Расчет" says what leaving the field says of its text, a step
+    // refuses its number in the same words.
+    const auto sizes = [this] {
+        return vein() ? std::vector<std::pair<QLineEdit*, QString>>{{EditL, QStringLiteral("длины жилы")},
+                                                                    {EditA, QStringLiteral("ширины жилы")}}
+                      : std::vector<std::pair<QLineEdit*, QString>>{{EditD, QStringLiteral("диаметра линзы")}};
+    };
+    addFieldCheck(
+        [sizes](bool show) {
+            for (const auto& [e, name] : sizes())
+                if (!CheckPositiveFloat(e, name, show) || !CheckInputMaximum(e, name, show)) return false;
+            return true;
+        },
+        [sizes](const FormValues& v) -> FormRefusal {
+            for (const auto& [e, name] : sizes())
+                if (FormRefusal refused = FieldNumberRefusal(e, name, v(e), true, false)) return refused;
+            return std::nullopt;
+        });
     addSoilRangeCheck(pFrame);
     addCondition([this](const FormValues& v) {
         return refuseUnless(!vein() || rud::Holds(condition(), v(EditL), v(EditA)), condition() == rud::Condition::LOverA
