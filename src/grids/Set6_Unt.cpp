@@ -355,18 +355,13 @@ TSet6_Frm::TSet6_Frm(QWidget* parent) : TCalcForm(parent)
     addCheck(EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода"));
     addCheck(EditNv, Check::PositiveInteger, QStringLiteral("количества вертикальных электродов"));
     // A count of 1 leaves no cell: the cell sizes would divide by zero.
-    addCustomCheck([this](bool show) {
-        for (auto [e, what] : {std::pair{EditNa, QStringLiteral("продольных")}, std::pair{EditNb, QStringLiteral("поперечных")}})
-            if (FieldNumber(e) < 2) {
-                if (show)
-                    msg::error(QStringLiteral("Ошибка. Количество ") + what + QStringLiteral(" проводников сетки ")
-                               + (e == EditNa ? QStringLiteral("Na") : QStringLiteral("Nb"))
-                               + QStringLiteral(" должно быть не менее 2."));
-                FocusField(e);
-                return false;
-            }
-        return true;
-    });
+    addCondition(
+        [this](const FormValues& v) -> FormRefusal {
+            if (v(EditNa) < 2) return QStringLiteral("Ошибка. Количество продольных проводников сетки Na должно быть не менее 2.");
+            if (v(EditNb) < 2) return QStringLiteral("Ошибка. Количество поперечных проводников сетки Nb должно быть не менее 2.");
+            return std::nullopt;
+        },
+        [this](const FormValues& v) -> QWidget* { return v(EditNa) < 2 ? EditNa : EditNb; });
     soil->addRangeChecks();
     addDerivedCheck([this](bool show) {
         const auto fail = [show](const QString& text) {
