@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -230,11 +232,19 @@ void TRayForm::addRayChecks()
     // An empty count is told by the field's exit check; one that is no number (too long for
     // one) goes on to the form's range check.
     if (SpinN)
-        addCustomCheck([this](bool) {
-            int n = 0;
-            if (SpinN->text().trimmed().isEmpty()) return false;
-            return !num::tryParseInt(SpinN->text().trimmed(), n) || n > 0;
-        }, SpinN);
+        addFieldCheck(
+            [this](bool) {
+                int n = 0;
+                if (SpinN->text().trimmed().isEmpty()) return false;
+                return !num::tryParseInt(SpinN->text().trimmed(), n) || n > 0;
+            },
+            [this](const FormValues& v) {
+                // A step's count is never empty; one that is no whole number goes on as its text does.
+                const double n = v(SpinN);
+                const bool whole = n == std::round(n) && std::abs(n) <= std::numeric_limits<int>::max();
+                return refuseUnless(!whole || n > 0, QString());
+            },
+            SpinN);
     addSoilRangeCheck(pFrame);
     addLengthOverDiameterCheck(QStringLiteral("Ошибка. Длина луча должна быть больше диаметра."));
     if (!EditGlub) return;
