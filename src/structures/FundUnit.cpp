@@ -309,7 +309,7 @@ TFundForm::TFundForm(QWidget* parent) : TCalcForm(parent)
     addCheck(EditGlub, Check::PositiveDepth, QStringLiteral("глубины заложения фундамента"));
     addSoilRangeCheck(pFrame);
     // A current foundation and a coefficient above 0 (a KI of 0 would divide by zero).
-    addCustomCheck([this](bool show) { return usable(show); });
+    addCondition([this](const FormValues& v) { return refuseUnless(usable(v(EditKI)), NoTableText); });
     addCondition([this](const FormValues& v) {
         fund::Row r;
         currentRow(r);
@@ -410,13 +410,11 @@ bool TFundForm::currentRow(fund::Row& row) const
     return true;
 }
 
-bool TFundForm::usable(bool show)
+bool TFundForm::usable(double ki)
 {
-    DbTable* ki = DataModule1 ? DataModule1->KIFundTable : nullptr;
+    DbTable* table = DataModule1 ? DataModule1->KIFundTable : nullptr;
     fund::Row r;
-    const bool ok = ki && ki->isActive() && !ki->isEmpty() && currentRow(r) && num::parseOr(EditKI->text(), 0) > 0;
-    if (!ok && show) msg::error(NoTableText);
-    return ok;
+    return table && table->isActive() && !table->isEmpty() && currentRow(r) && ki > 0;
 }
 
 // --- kind, scheme, current row ---------------------------------------------------------------

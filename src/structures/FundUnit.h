@@ -104,7 +104,8 @@ private:
     // The current row's key located (false, with the message, when it is gone).
     void locateFoundation(const QString& kod);
     void showResults(const fund::Result& r);
-    bool usable(bool show);
+    // A current foundation, the coefficients' table and a coefficient `ki` above 0.
+    bool usable(double ki);
 
     int FundScheme = 1;
     PictureChoices* choices_ = nullptr;
