@@ -233,12 +233,13 @@ TDPlManyF::TDPlManyF(QWidget* parent)
 
     // The plate's bounds on the sides the calculation uses (a round plate's square).
     const auto check = [this](std::function<bool(const Values&)> holds, const QString& message) {
-        addCustomCheck([this, holds, message](bool show) {
-            Values v = fieldValues();
-            if (round()) v.s[B] = v.s[A] = squareSide(v.s[Diam]);
-            if (holds(v)) return true;
-            if (show) msg::error(message);
-            return false;
+        addCondition([this, holds, message](const FormValues& fv) {
+            Values v;
+            for (const int i : {To, S}) v.s[size_t(i)] = fv(sizeEdit(i));
+            if (round()) v.s[B] = v.s[A] = squareSide(fv(sizeEdit(Diam)));
+            else
+                for (const int i : {B, A}) v.s[size_t(i)] = fv(sizeEdit(i));
+            return refuseUnless(holds(v), message);
         });
     };
     check([](const Values& v) { return r3(4 * v.s[A]) >= v.s[B]; },
@@ -249,14 +250,17 @@ TDPlManyF::TDPlManyF(QWidget* parent)
     check([](const Values& v) { return 2 * v.s[B] <= v.s[S] && v.s[S] <= 4 * v.s[B]; },
           QStringLiteral("Ошибка. Расстояние между пластинами в заземлителе должно быть в пределах от 2 до 4 длин отдельной "
                          "пластины."));
-    addCustomCheck([this](bool show) {
-        if (!SpinN->text().isEmpty()) return true;
-        if (show) {
-            msg::error(QStringLiteral("Введите значение количества пластин в заземлителе."));
-            SpinN->setFocus();
-        }
-        return false;
-    }, SpinN);
+    addFieldCheck(
+        [this](bool show) {
+            if (!SpinN->text().isEmpty()) return true;
+            if (show) {
+                msg::error(QStringLiteral("Введите значение количества пластин в заземлителе."));
+                SpinN->setFocus();
+            }
+            return false;
+        },
+        // A step's count is a number, never an empty field.
+        [this](const FormValues& v) { return refuseUnless(!std::isnan(v(SpinN)), QString()); }, SpinN);
     addCondition([this](const FormValues& v) {
         const double n = v(SpinN);
         return refuseUnless(n >= 2 && n <= 10, QStringLiteral("Ошибка. Количество пластин в заземлителе должно быть в пределах от 2 до 10 штук."));
