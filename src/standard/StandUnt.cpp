@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 TStandFrm::TStandFrm(QWidget* parent) : TStandBase(parent, QStringLiteral("3"), QStringLiteral("3"))
@@ -157,17 +158,14 @@ TStandFrm::TStandFrm(QWidget* parent) : TStandBase(parent, QStringLiteral("3"), 
         };
     };
     addCondition(soilRange(FramePV, QStringLiteral("вертикальных электродов")));
-    addCustomCheck([this](bool show) {
-        const QString m = standcalc::ElectrodeConditionMessage(readInputs());
-        if (!m.isEmpty() && show) msg::error(m);
-        return m.isEmpty();
+    addCondition([this](const FormValues& v) {
+        const QString m = standcalc::ElectrodeConditionMessage(readInputs(v));
+        return refuseUnless(m.isEmpty(), m);
     });
     addCondition(soilRange(FramePG, QStringLiteral("горизонтального проводника")));
-    addCustomCheck([this](bool show) {
-        const QString m =
-            standcalc::ConductorConditionMessage(readInputs(), num::parseOr(EditDlinaG->text(), 0), settings_);
-        if (!m.isEmpty() && show) msg::error(m);
-        return m.isEmpty();
+    addCondition([this](const FormValues& v) {
+        const QString m = standcalc::ConductorConditionMessage(readInputs(v), v(EditDlinaG), settings_);
+        return refuseUnless(m.isEmpty(), m);
     });
 
     // Similar calculations.
@@ -239,21 +237,23 @@ void TStandFrm::buildInputs(QWidget* box)
     connect(EditGlub, &QLineEdit::textChanged, this, [this] { EditGlubChange(); });
 }
 
-standcalc::Inputs TStandFrm::readInputs() const
+standcalc::Inputs TStandFrm::readInputs(const FormValues& v) const
 {
     standcalc::Inputs in;
-    in.ro0v = num::parseOr(FramePV->EditRo0->text(), 0);
-    in.kv = num::parseOr(FramePV->EditPKV->text(), 0);
-    in.lv = num::parseOr(EditDlinaV->text(), 0);
-    in.dv = num::parseOr(frmSechV->designDiameterText(), 0);
-    in.to = num::parseOr(EditGlub->text(), 0);
-    in.s = num::parseOr(EditRasSt->text(), 0);
-    num::tryParseInt(SpinNV->text(), in.nv);
+    in.ro0v = v(FramePV->EditRo0);
+    in.kv = v(FramePV->EditPKV);
+    in.lv = v(EditDlinaV);
+    in.dv = v.fixed("dv", [this] { return num::parseOr(frmSechV->designDiameterText(), 0); });
+    in.to = v(EditGlub);
+    in.s = v(EditRasSt);
+    // A count that is no whole number is none (its own check names it).
+    if (const double nv = v(SpinNV); nv == std::round(nv) && std::abs(nv) <= std::numeric_limits<int>::max())
+        in.nv = int(nv);
     in.layout = layout();
     in.size = rowSize();
-    in.ro0g = num::parseOr(FramePG->EditRo0->text(), 0);
-    in.kg = num::parseOr(FramePG->EditPKV->text(), 0);
-    in.dg = num::parseOr(frmSechG->designDiameterText(), 0);
+    in.ro0g = v(FramePG->EditRo0);
+    in.kg = v(FramePG->EditPKV);
+    in.dg = v.fixed("dg", [this] { return num::parseOr(frmSechG->designDiameterText(), 0); });
     return in;
 }
 

@@ -53,8 +53,9 @@ public:
     int NvMin() const { return nvMin_; }
     int NvMax() const { return nvMax_; }
 
-    // The inputs as numbers, the settings and the row size; D by the construction's rule.
-    standcalc::Inputs readInputs() const;
+    // The inputs as numbers, the settings and the row size; D by the construction's rule. From
+    // the values a condition reads (the fields as they stand by default).
+    standcalc::Inputs readInputs(const FormValues& v = FormValues()) const;
     void FillCalcOrder() override;
     void SyncInstallationRo() override;
 
