@@ -415,7 +415,6 @@ void TCalcForm::addSoilRangeCheck(TSoilFrame* f)
     }});
 }
 
-void TCalcForm::addCustomCheck(std::function<bool(bool)> check) { checks_.append({std::move(check)}); }
 void TCalcForm::addCustomCheck(std::function<bool(bool)> check, QWidget* field) { checks_.append({std::move(check), field}); }
 
 void TCalcForm::addFieldCheck(std::function<bool(bool)> check, FormCondition refuses, QWidget* field)

@@ -112,12 +112,10 @@ public:
     // its own, which no step's number is), and a step of a fitting or a sweep as `refuses` from
     // the step's numbers, in the same words. `field`: the one field it reads, when it reads one.
     void addFieldCheck(std::function<bool(bool show)> check, FormCondition refuses, QWidget* field = nullptr);
-    // A check of the form's own that reads its widgets: true to go on. A step of a fitting or a
-    // sweep runs it with the step's values put in the fields for the moment: a condition over the
-    // form's values (addCondition) says the same from the numbers.
-    void addCustomCheck(std::function<bool(bool show)> check);
-    // The same for a check that reads only `field` and what no step changes (a layer table filled):
-    // a step runs it only where it changes that field.
+    // A check of the form's own that reads its widgets, only `field` and what no step changes (a
+    // layer table filled): true to go on. A run of a fitting or a sweep runs it once from the
+    // widgets, and a step that changes `field` with the step's value put in it for the moment; a
+    // condition over the form's values (addCondition) says the same from the numbers.
     void addCustomCheck(std::function<bool(bool show)> check, QWidget* field);
     // A check of what the form derives from its inputs (a reduced layer model, a ratio or size it
     // shows beside them), which it may derive afresh itself: "Расчет" runs it in its order, but not

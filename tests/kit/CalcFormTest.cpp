@@ -67,7 +67,7 @@ public:
             if (num::parseOr(EditDlina->text(), 0) <= 10) return true;
             if (show) msg::error("Ошибка. Длина заземлителя должна быть не более 10 м.");
             return false;
-        });
+        }, EditDlina);
         addFitParam(FitOffer{"Длина заземлителя, м", "1", "5", "1", "double", "", "", "", 2, "L, м", "L, м - длина заземлителя, м"},
                     EditDlina);
     }
