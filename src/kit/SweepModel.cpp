@@ -2,6 +2,7 @@
 
 #include "FitEngine.h"
 #include "NumText.h"
+#include "TextAdvances.h"
 
 #include <QFontMetricsF>
 #include <array>
@@ -120,23 +121,13 @@ int TSweepModel::widestRow(int column, const QFontMetricsF& metrics) const
         // A form's cells: each distinct text once, by the sum of its characters' advances (a
         // table's text has no kerning that widens it), measured whole where it may be the widest.
         std::vector<bool> seen(rows_.cellTexts().size());
-        std::array<qreal, 128> ascii;
-        ascii.fill(-1);
+        TextAdvances advances(metrics);
         for (int row = 0; row < rows; ++row) {
             const std::uint32_t id = rows_.cellId(row, column);
             if (seen[id]) continue;
             seen[id] = true;
             const QString& text = rows_.cellTexts()[id];
-            qreal bound = 0;
-            for (const QChar c : text) {
-                if (c.unicode() >= ascii.size()) {
-                    bound += metrics.horizontalAdvance(c);
-                    continue;
-                }
-                qreal& a = ascii[c.unicode()];
-                if (a < 0) a = metrics.horizontalAdvance(c);
-                bound += a;
-            }
+            const qreal bound = advances.sum(text);
             if (bound > most) consider(row, metrics.horizontalAdvance(text));
         }
         return widest;

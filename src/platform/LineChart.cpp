@@ -1,5 +1,7 @@
 #include "LineChart.h"
 
+#include "TextAdvances.h"
+
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
@@ -318,20 +320,10 @@ void LineChart::rebuildAxes()
     // A label is measured whole only where the sum of its characters' advances (no kerning widens
     // a number) may make it the widest: thousands of labels cost a few measures.
     const QFontMetricsF fm(bottom_->labelsFont());
-    std::array<double, 128> ascii;
-    ascii.fill(-1);
+    TextAdvances advances(fm);
     double widest = 0;
     for (const QString& label : labels_) {
-        double bound = 8;
-        for (const QChar c : label) {
-            if (c.unicode() >= ascii.size()) {
-                bound += fm.horizontalAdvance(c);
-                continue;
-            }
-            double& a = ascii[c.unicode()];
-            if (a < 0) a = fm.horizontalAdvance(c);
-            bound += a;
-        }
+        const double bound = 8 + advances.sum(label);
         if (bound > widest) widest = std::max(widest, fm.horizontalAdvance(label) + 8);
     }
     labelRoom_ = std::max<double>(minLabelSpacing_, std::ceil(widest));
