@@ -82,7 +82,12 @@ QWidget* desktopOwner(QWidget* window)
 class Owners : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit Owners(QObject* parent) : QObject(parent) { qApp->installNativeEventFilter(this); }
-    ~Owners() override { qApp->removeNativeEventFilter(this); }
+    // A child of the application, deleted as it is destroyed: qApp is null by then, and the
+    // event dispatcher, if any is left, is told by the filter's own destructor.
+    ~Owners() override
+    {
+        if (QCoreApplication* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
