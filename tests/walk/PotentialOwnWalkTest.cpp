@@ -15,6 +15,8 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QTest>
+#include <QWindow>
 #include <cmath>
 #include <iostream>
 
@@ -107,6 +109,40 @@ TEST_F(PotentialOwnWalk, ElectrodePotentialIsCurrentTimesTheFormsResistance)
     EXPECT_GT(forms, 0);
     std::cout << "[ own      ] potentials opened from " << forms << " forms, " << cases << " cases: " << off
               << " with Uз more than 7 % from Iз·R, the farthest of those held " << worst * 100 << " %\n";
+}
+
+}  // namespace
+
+namespace {
+
+// The one potentials window, opened from one form and then from another, stands on the form
+// that opened it each time and comes up with the keys (from the parallel strips, after another
+// form, the main window kept them in 2 of 3 openings).
+TEST_F(PotentialOwnWalk, OpensOwnedByTheFormThatOpensIt)
+{
+    const QStringList texts{QStringLiteral("Вертикальный заземлитель у поверхности земли..."),
+                            QStringLiteral("Параллельно уложенные горизонтальные полосовые электроды..."),
+                            QStringLiteral("Вертикальный заземлитель у поверхности земли...")};
+    int openings = 0;
+    for (const QString& text : texts) {
+        auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(text));
+        ASSERT_NE(form, nullptr) << text.toStdString();
+        form->show();
+        formactivation::windowActivated(form);
+        ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << text.toStdString();
+        auto* button = form->findChild<QAbstractButton*>(QStringLiteral("btnPotencial"));
+        ASSERT_NE(button, nullptr) << text.toStdString();
+        const bool shown = testsupport::onModalOf<TKartaFrm>([button] { button->click(); }, [&](TKartaFrm* karta) {
+            ++openings;
+            EXPECT_EQ(karta->parentWidget(), form) << text.toStdString();
+            EXPECT_EQ(karta->windowHandle()->transientParent(), form->windowHandle()) << text.toStdString();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(karta)) << text.toStdString() << ": opened without the keys";
+            static_cast<QDialog*>(karta)->reject();
+        });
+        EXPECT_TRUE(shown) << text.toStdString();
+        form->hide();
+    }
+    EXPECT_EQ(openings, 3);
 }
 
 }  // namespace
