@@ -492,7 +492,8 @@ void TUpr_dopF::btnScoreClick()
     const std::pair<QLineEdit*, double> shown[] = {{EditUpr_dop, r.uprDop}, {EditM, r.m},       {EditB, r.b},
                                                    {EditKp, r.kp},          {EditUz, r.uz},     {EditRz_dop, r.rzDop},
                                                    {EditUpr, r.upr},        {EditIz_max, r.izMax}};
-    for (const auto& [e, value] : shown) e->setText(num::computed(value));
+    // Written as the fields write numbers, never with an exponent (Rз.доп. 1,322E-5 at Iз 1E8).
+    for (const auto& [e, value] : shown) e->setText(num::plain(num::computed(value)));
     lblUz->setText(r.uz > 10000 ? QStringLiteral("Uз>10000") : QStringLiteral("Uз<=10000"));
     lblUz->setStyleSheet(r.uz > 10000 ? QStringLiteral("color: red") : QStringLiteral("color: black"));
     lblResult->setText(r.upr > r.uprDop ? QStringLiteral("Uпр.>Uпр.доп.") : QStringLiteral("Uпр.<=Uпр.доп."));

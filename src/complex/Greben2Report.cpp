@@ -49,14 +49,14 @@ FormulaMarks rhoMarks(int indexLength)
 
 // The pieces of the formula pictures: symbols, or numbers put in.
 void rodR(draw::Bitmap& bm, int y, int& x, const QString& pe, const QString& lv, const QString& dv, const QString& t,
-          bool symbols)
+          bool symbols, const QString& pi = {})
 {
     DrawCenteredText(bm, y, QStringLiteral("Rв = "), x);
     if (symbols)
         DrawFormulaFraction(bm, y, QStringLiteral("rЭ_В"), QStringLiteral("2*П*Lв2"), rhoMarks(3),
                             formula::marked(7, 7, QStringLiteral("Super")), x);
     else {
-        const QString bottom = QStringLiteral("2*3,14*") + lv + u'2';
+        const QString bottom = QStringLiteral("2*") + pi + u'*' + lv + u'2';
         DrawFormulaFraction(bm, y, pe, bottom, {}, formula::marked(int(bottom.size()), int(bottom.size()), QStringLiteral("Super")),
                             x);
     }
@@ -64,11 +64,11 @@ void rodR(draw::Bitmap& bm, int y, int& x, const QString& pe, const QString& lv,
 }
 
 void elementR(draw::Bitmap& bm, int y, int& x, const QString& pe, const QString& l, const QString& dg, const QString& t,
-              bool symbols)
+              bool symbols, const QString& pi = {})
 {
     DrawCenteredText(bm, y, QStringLiteral("Rг = "), x);
     if (symbols) DrawFormulaFraction(bm, y, QStringLiteral("rЭ_Г"), QStringLiteral("2*П*L"), rhoMarks(3), {}, x);
-    else DrawFraction(bm, y, pe, QStringLiteral("2*3,14*") + l, x);
+    else DrawFraction(bm, y, pe, QStringLiteral("2*") + pi + u'*' + l, x);
     twolayerrod::DrawElementBracket(bm, y, x, l, dg + u'*' + t, QStringLiteral("2*") + t, l);
 }
 
@@ -205,7 +205,7 @@ void TGreben2F::WriteCalculationOrder()
            element.pe);
     o.line(QStringLiteral("Сопротивление горизонтального элемента:"));
     o.line(QStringLiteral("Rг = pэ_г / (2*П*Lг) * [Ln(Lг*Lг/(Dг*T)) + 2*T/Lг - 0,5*(2*T/Lг)*(2*T/Lг) - 0,61], Ом;"));
-    o.both(QStringLiteral("Rг = ") + element.pe + QStringLiteral(" / (2*3,14*") + l + QStringLiteral(") * [Ln(") + l + u'*' + l
+    o.both(QStringLiteral("Rг = ") + element.pe + QStringLiteral(" / (2*") + element.pi + u'*' + l + QStringLiteral(") * [Ln(") + l + u'*' + l
                + QStringLiteral("/(") + dg + u'*' + t + QStringLiteral(")) + 2*") + t + u'/' + l + QStringLiteral(" - 0,5*(2*") + t
                + u'/' + l + QStringLiteral(")*(2*") + t + u'/' + l + QStringLiteral(") - 0,61] = ") + element.r
                + QStringLiteral(" Ом."),
@@ -302,7 +302,7 @@ void TGreben2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
             DrawCenteredText(bm, y, QStringLiteral(", Ом;"), x);
         });
         r::picture(bm, word, counter, [&](int y, int& x) {
-            r::rodR(bm, y, x, pe, lv, dv, t, false);
+            r::rodR(bm, y, x, pe, lv, dv, t, false, rod.pi);
             DrawCenteredText(bm, y, QStringLiteral(" = ") + rv + QStringLiteral(" Ом."), x);
         });
     } else {
@@ -311,7 +311,7 @@ void TGreben2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeText(QStringLiteral(" / (2*П*Lв"), word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral(") * [Lв*Ln(4*Lв/Dв) + (Lв+T)*Ln((Lв+T)/(Lв+2*T)) + T*Ln(2*T/(Lв+2*T)) - 0,307*Lв], Ом;\r"), word);
-        WordTypeText(QStringLiteral("Rв = ") + pe + QStringLiteral(" / (2*3,14*") + lv, word);
+        WordTypeText(QStringLiteral("Rв = ") + pe + QStringLiteral(" / (2*") + rod.pi + u'*' + lv, word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral(") * [") + lv + QStringLiteral("*Ln(4*") + lv + u'/' + dv + QStringLiteral(") + (") + lv + u'+' + t
                          + QStringLiteral(")*Ln((") + lv + u'+' + t + QStringLiteral(")/(") + lv + QStringLiteral("+2*") + t
@@ -377,7 +377,7 @@ void TGreben2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
             DrawCenteredText(bm, y, QStringLiteral(", Ом;"), x);
         });
         r::picture(bm, word, counter, [&](int y, int& x) {
-            r::elementR(bm, y, x, peG, l, dg, t, false);
+            r::elementR(bm, y, x, peG, l, dg, t, false, element.pi);
             DrawCenteredText(bm, y, QStringLiteral(" = ") + rg + QStringLiteral(" Ом."), x);
         });
     } else {
@@ -388,7 +388,7 @@ void TGreben2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeText(QStringLiteral("/(T*Dг)) + 2*T/L - 0,5*(2*T/L)"), word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral(" - 0,61], Ом;\r"), word);
-        WordTypeText(QStringLiteral("Rг = ") + peG + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * [Ln(") + l, word);
+        WordTypeText(QStringLiteral("Rг = ") + peG + QStringLiteral("/(2*") + element.pi + u'*' + l + QStringLiteral(") * [Ln(") + l, word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral("/(") + t + u'*' + dg + QStringLiteral(")) + 2*") + t + u'/' + l + QStringLiteral(" - 0,5*(2*") + t
                          + u'/' + l + u')',

@@ -121,9 +121,9 @@ void TKontur2F1::WriteCalculationOrder()
         o.line(QStringLiteral("Сопротивление") + of + u':');
         o.line(QStringLiteral("Rг_%1 = pэ_%1 / (2*П*%2) * [Ln(%2*%2/(Dг*T)) + 2*T/%2 - 0,5*(2*T/%2)*(2*T/%2) - 0,61], Ом;")
                    .arg(x, L));
-        o.both(QStringLiteral("Rг_%1 = %2 / (2*3,14*%3) * [Ln(%3*%3/(%4*%5)) + 2*%5/%3 - 0,5*(2*%5/%3)*(2*%5/%3) - 0,61] = %6 "
+        o.both(QStringLiteral("Rг_%1 = %2 / (2*%7*%3) * [Ln(%3*%3/(%4*%5)) + 2*%5/%3 - 0,5*(2*%5/%3)*(2*%5/%3) - 0,61] = %6 "
                               "Ом.")
-                   .arg(x, pe, lText, dg, tText, rg),
+                   .arg(x, pe, lText, dg, tText, rg, element.pi),
                QStringLiteral("Сопротивление") + of, QStringLiteral("Rг_") + x, rg);
         o.line(QStringLiteral("Проводимость") + of + u':');
         o.both(QStringLiteral("Gг_%1 = 1 / Rг_%1 = 1 / %2 = %3 1/Ом.").arg(x, rg, gg), QStringLiteral("Проводимость") + of,

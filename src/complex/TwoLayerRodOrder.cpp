@@ -1,5 +1,7 @@
 #include "TwoLayerRodOrder.h"
 
+#include <numbers>
+
 #include "MemoUnit.h"
 #include "NumText.h"
 
@@ -11,8 +13,11 @@ ElementTexts WrittenElement(double pe, double r, double g, const QString& device
     t.g = num::detailed(g, 3, deviceR);
     t.r = num::detailed(r, 2, t.g);
     t.pe = num::detailed(pe, 2, t.r);
+    t.pi = piFor(t.r);
     return t;
 }
+
+QString piFor(const QString& result) { return num::detailed(std::numbers::pi, 2, result); }
 
 void WriteRodOrder(KonturOrder& o, const RodSplit& split, const ElementTexts& rod, const RodOrderTexts& x)
 {
@@ -55,7 +60,7 @@ void WriteRodOrder(KonturOrder& o, const RodSplit& split, const ElementTexts& ro
     o.line(QStringLiteral("Сопротивление вертикального электрода:"));
     o.line(QStringLiteral("Rв = pэ_в / (2*П*Lв*Lв) * [Lв*Ln(4*Lв/Dв) + (Lв+T)*Ln((Lв+T) / (Lв+2*T)) + T*Ln(2*T/(Lв+2*T)) - "
                           "0,307*Lв], Ом;"));
-    o.both(QStringLiteral("Rв = ") + pe + QStringLiteral(" / (2*3,14*") + lv + u'*' + lv + QStringLiteral(") * [") + lv
+    o.both(QStringLiteral("Rв = ") + pe + QStringLiteral(" / (2*") + rod.pi + u'*' + lv + u'*' + lv + QStringLiteral(") * [") + lv
                + QStringLiteral("*Ln(4*") + lv + u'/' + x.dv + QStringLiteral(") + (") + lv + u'+' + t + QStringLiteral(")*Ln((")
                + lv + u'+' + t + QStringLiteral(")/(") + lv + QStringLiteral("+2*") + t + QStringLiteral(")) + ") + t
                + QStringLiteral("*Ln(2*") + t + QStringLiteral("/(") + lv + QStringLiteral("+2*") + t

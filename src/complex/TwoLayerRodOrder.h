@@ -18,9 +18,12 @@ struct RodOrderTexts {
 
 // An element's ρэ, R and G = 1/R as the order and the reports write them: G with the digits the
 // device's resistance line needs for R (`deviceR`, as shown), R those of G, ρэ those of R.
+// The element's numbers as its lines write them; pi with the digits its line's result needs (the
+// lines wrote 3,14 and worked with π: 166 units of the last digit of Rг apart).
 struct ElementTexts {
-    QString pe, r, g;
+    QString pe, r, g, pi;
 };
+QString piFor(const QString& result);
 ElementTexts WrittenElement(double pe, double r, double g, const QString& deviceR);
 
 void WriteRodOrder(KonturOrder& o, const RodSplit& split, const ElementTexts& rod, const RodOrderTexts& x);

@@ -109,6 +109,8 @@ constexpr int kMaxImageSide = 6000;
 constexpr int kEmptyPicture = 50;
 // Cell lines closer than this (pixels) are not drawn: a line and four pixels of colour.
 constexpr int kMinGridPitch = 5;
+// The smallest font a cell's value is written in before it is left out.
+constexpr int kSmallestLabelPoints = 5;
 // Events are let run at least this often inside a loop (milliseconds).
 constexpr qint64 kPumpInterval = 15;
 // The property that keeps a row's caption as the window was built with it.
@@ -668,6 +670,11 @@ QWidget* TKartaFrm::buildMapTab()
     bRow->addWidget(btnScoreKarta);
     bRow->addWidget(btnLevel);
     v->addLayout(bRow);
+    lblMapNote = new QLabel(page);
+    lblMapNote->setObjectName(QStringLiteral("lblMapNote"));
+    lblMapNote->setWordWrap(true);
+    lblMapNote->hide();
+    v->addWidget(lblMapNote);
     v->addStretch();
     return kartaScrolledPage(page, "TabKartaScroll");
 }
@@ -823,7 +830,7 @@ bool TKartaFrm::prepareRun(pot::Inputs& in, bool needUz, double* uz)
                                       "отношение U/Uз вычислить нельзя.").arg(num::computed(u)));
             return false;
         }
-        EditFz_->setText(num::computed(u));
+        EditFz_->setText(karta::numberText(u));
         if (uz) *uz = u;
     }
     return true;
@@ -851,7 +858,7 @@ void TKartaFrm::EditIz_Change()
     QString error;
     double uz = 0;
     if (readInputs(in, error) && pot::validate(formula(), in).empty()) uz = pot::electrodePotential(formula(), in);
-    if (uz > 0 && std::isfinite(uz)) EditFz_->setText(num::computed(uz));
+    if (uz > 0 && std::isfinite(uz)) EditFz_->setText(karta::numberText(uz));
     else EditFz_->clear();
     if (cmbU->currentText() == u"U") BuildColourLegend();
 }
@@ -863,7 +870,7 @@ void TKartaFrm::btnScorePntClick()
         !karta::checkFloat(EditY0, QStringLiteral("ординаты расчетной точки"), true, &y) ||
         !karta::checkFloat(EditZ0, QStringLiteral("аппликаты расчетной точки"), true, &z))
         return;
-    if (const auto u = PotentialAt(x, y, z, true)) EditF->setText(num::computed(*u));
+    if (const auto u = PotentialAt(x, y, z, true)) EditF->setText(karta::numberText(*u));
 }
 
 void TKartaFrm::Image1MouseMove(QPoint pos)
@@ -877,7 +884,7 @@ void TKartaFrm::Image1MouseMove(QPoint pos)
     if (!rdgScore0->isChecked()) return;
     double z = 0;
     if (!karta::checkFloat(EditZ0, QStringLiteral("аппликаты расчетной точки"), false, &z)) return;
-    if (const auto u = PotentialAt(x, y, z)) EditF->setText(num::computed(*u));
+    if (const auto u = PotentialAt(x, y, z)) EditF->setText(karta::numberText(*u));
 }
 
 void TKartaFrm::Image1Click(QPoint)
@@ -897,7 +904,7 @@ void TKartaFrm::Image2MouseMove(QPoint pos)
     EditY0->setText(num::general(y));
     double z = 0;
     if (!karta::checkFloat(EditZ0, QStringLiteral("аппликаты расчетной точки"), false, &z)) return;
-    if (const auto u = PotentialAt(x, y, z)) EditF->setText(num::computed(*u));
+    if (const auto u = PotentialAt(x, y, z)) EditF->setText(karta::numberText(*u));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1349,7 +1356,7 @@ void TKartaFrm::btnScoreKrivClick()
         // place on its curve, or left out. It is written after every curve, on its own ground:
         // the curves drawn after it crossed its first and last digits.
         if (chkMapLabel->isChecked() && std::isfinite(um)) {
-            const QString text = QStringLiteral(" %1 ").arg(num::computed(um));
+            const QString text = QStringLiteral(" %1 ").arg(karta::numberText(um));
             for (const QPoint& place : places)
                 if (texts.place(karta::textBoxAround(fm, text, place), text, p.font(), Qt::black, Qt::white)) break;
         }
@@ -1408,9 +1415,18 @@ void TKartaFrm::btnScoreKartaClick()
     const auto px = [n](double m) { return draw::MetersToPixels(n, m); };
     levels_ = karta::loadColourLevels();
     karta::PictureTexts texts(bm.size());
-    // A cell's value is written inside the cell, clear of its lines, in the longest form that
-    // fits there; a cell lower or narrower than one digit takes none.
-    const bool labels = chkMapLabel->isChecked() && px(ch) - 1 >= fm.height() && px(cw) - 1 >= fm.horizontalAdvance(u'0');
+    // A cell's value is written whole inside the cell, clear of its lines: in the map's font, else
+    // in a smaller one, on one line or two; a cell that takes it in none is left without, and
+    // the note under the map says so.
+    const bool labels = chkMapLabel->isChecked();
+    std::vector<QFont> labelFonts{p.font()};
+    for (int size = p.font().pointSize() - 1; size >= kSmallestLabelPoints; --size) {
+        QFont smaller = p.font();
+        smaller.setPointSize(size);
+        labelFonts.push_back(smaller);
+    }
+    int unlabelled = 0;
+    cellLabels_.clear();
     beginLoop(nc * nr);
     bool stopped = false;
     for (int i = 0; i < nc && !stopped; ++i)
@@ -1425,13 +1441,10 @@ void TKartaFrm::btnScoreKartaClick()
             const QColor colour = level >= 0 ? levels_[level].colour : QColor(Qt::white);
             const QRect cell(QPoint(px(cw * i), px(ch * j)), QPoint(px(cw * (i + 1)) - 1, px(ch * (j + 1)) - 1));
             p.fillRect(cell, colour);
-            if (labels) {
+            if (labels && std::isfinite(u)) {
                 p.setPen(karta::textColourOn(colour));
-                const QRect room = cell.adjusted(1, 1, 0, 0);  // clear of the cell's own lines
-                for (const QString& text : karta::labelForms(u)) {
-                    const QRect box = karta::textBoxIn(fm, text, room);
-                    if (room.contains(box) && texts.write(p, box, text)) break;
-                }
+                const QRect room = cell.adjusted(1, 1, -1, -1);  // clear of the cell's lines and the outline
+                if (!writeCellLabel(p, texts, labelFonts, karta::numberText(u), room)) ++unlabelled;
             }
         }
     if (stopped) {
@@ -1452,6 +1465,14 @@ void TKartaFrm::btnScoreKartaClick()
     p.end();
     endLoop();
     showMap(bm, texts, true);
+    if (unlabelled > 0) {
+        lblMapNote->setText(QStringLiteral("Значения потенциала не помещаются в %1 из %2 ячеек карты в масштабе 1 : %3: "
+                                           "выберите более крупный масштаб карты или уменьшите количество колонок или строк.")
+                                .arg(unlabelled)
+                                .arg(nc * nr)
+                                .arg(n));
+        lblMapNote->show();
+    }
 }
 
 void TKartaFrm::btnLevelClick()
@@ -1529,8 +1550,37 @@ void TKartaFrm::btnDiagClick()
     Chart1->addSeries(QStringLiteral("1"), points, 2);
 }
 
+bool TKartaFrm::writeCellLabel(QPainter& p, karta::PictureTexts& texts, const std::vector<QFont>& fonts, const QString& text,
+                               const QRect& room)
+{
+    for (const QFont& font : fonts) {
+        p.setFont(font);
+        const QFontMetrics metrics(font);
+        for (const QStringList& lines : karta::labelLines(text)) {
+            const int height = metrics.height() * int(lines.size());
+            int width = 0;
+            for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+            const QRect block(room.left() + (room.width() - width) / 2, room.top() + (room.height() - height) / 2, width, height);
+            if (!room.contains(block) || !texts.fits(block)) continue;
+            for (int i = 0; i < lines.size(); ++i) {
+                const int lineWidth = metrics.horizontalAdvance(lines[i]);
+                texts.write(p, QRect(block.left() + (width - lineWidth) / 2, block.top() + i * metrics.height(), lineWidth, metrics.height()),
+                            lines[i]);
+            }
+            p.setFont(fonts.front());
+            cellLabels_ << text;
+            return true;
+        }
+    }
+    p.setFont(fonts.front());
+    return false;
+}
+
 void TKartaFrm::ClearMap()
 {
+    lblMapNote->hide();
+    lblMapNote->clear();
+    cellLabels_.clear();
     QImage bm(kEmptyPicture, kEmptyPicture, QImage::Format_RGB32);
     bm.fill(QApplication::palette().color(QPalette::Button));
     map_ = bm;

@@ -18,6 +18,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
+class QPainter;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -100,6 +101,9 @@ public:
     // Where the texts of the plan and of the map were written, in the picture's pixels.
     const std::vector<QRect>& planTexts() const { return planTexts_; }
     const std::vector<QRect>& mapTexts() const { return mapTexts_; }
+    // The values the cell map wrote into its cells, each whole (on one line or two).
+    const QStringList& cellLabels() const { return cellLabels_; }
+    QString mapNote() const { return lblMapNote->isHidden() ? QString() : lblMapNote->text(); }
 
     // The settings dialog is the application's; it sets this opener at start.
     static void setSettingsOpener(std::function<void(QWidget*)> opener);
@@ -134,6 +138,10 @@ private:
         int n = 0;
     };
     bool prepareMapRun(MapRun& run);
+
+    // Writes a cell's value whole in its room, in the first of the fonts and line forms that fits.
+    bool writeCellLabel(QPainter& p, karta::PictureTexts& texts, const std::vector<QFont>& fonts, const QString& text,
+                        const QRect& room);
 
     int planScale() const;
     int mapScale() const;
@@ -177,6 +185,7 @@ private:
     std::vector<karta::ColourLevel> levels_;
     QImage plan_, map_;
     std::vector<QRect> planTexts_, mapTexts_;
+    QStringList cellLabels_;
     bool planHasCurves_ = false;
     enum class MapShown { None, Cells, Levels } mapShown_ = MapShown::None;
     bool running_ = false;
@@ -206,6 +215,7 @@ public:
     KartaView *ScrollBox1, *ScrollBox2;
     QSplitter* SplitterHoriz;
     QLabel* lblColorU;
+    QLabel* lblMapNote;  // under the map: values the cells could not take
     QWidget* Legend;
     QTabWidget* PageControl1;
     LineChart* Chart1;

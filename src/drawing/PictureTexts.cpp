@@ -61,30 +61,23 @@ QRect textBoxIn(const QFontMetrics& fm, const QString& text, const QRect& room)
     return QRect(room.left() + (room.width() - w) / 2, room.top() + (room.height() - h) / 2, w, h);
 }
 
-QStringList labelForms(double value)
+QString numberText(double value)
 {
     if (!std::isfinite(value)) return {};
-    QStringList forms{num::computed(value)};
-    const auto add = [&forms](const QString& form) {
-        if (!forms.contains(form)) forms << form;
-    };
-    const QString full = forms.first();
-    const qsizetype comma = full.indexOf(u',');
-    if (comma >= 0 && !full.contains(u'E'))
-        for (int d = int(full.size() - comma - 2); d >= 0; --d) add(num::computed(num::round(value, d)));
-    // A whole part of five digits and more: its first digits and the power of ten.
-    const double magnitude = std::abs(value);
-    if (magnitude >= 1e4) {
-        const int power = int(std::floor(std::log10(magnitude)));
-        for (int digits = 2; digits >= 1; --digits) {
-            double mantissa = num::round(value / std::pow(10.0, power), digits - 1);
-            int p = power;
-            if (std::abs(mantissa) >= 10) {  // 9,96 rounded to 10
-                mantissa /= 10;
-                ++p;
-            }
-            add(num::computed(mantissa) + u'E' + QString::number(p));
-        }
+    return num::plain(num::computed(value));
+}
+
+QList<QStringList> labelLines(const QString& text)
+{
+    QList<QStringList> forms{{text}};
+    if (text.size() < 2) return forms;
+    const qsizetype comma = text.indexOf(u',');
+    const qsizetype whole = comma >= 0 ? comma : text.size();
+    const qsizetype half = (whole + 1) / 2;
+    if (comma > 0) forms.append({text.left(comma), text.mid(comma)});
+    if (whole >= 4) {
+        forms.append({text.left(half), text.mid(half)});
+        if (comma > 0) forms.append({text.left(half), text.mid(half, whole - half), text.mid(comma)});
     }
     return forms;
 }

@@ -51,9 +51,14 @@ private:
 QRect textBoxAround(const QFontMetrics& fm, const QString& text, QPoint centre);
 QRect textBoxIn(const QFontMetrics& fm, const QString& text, const QRect& room);
 
-// A potential written as a label, then in shorter forms for a small room: fewer decimals
-// ("19,468", "19,47", "19,5", "19"), and a long whole number by its first digits and its power
-// of ten ("21989999999998", "2,2E13", "2E13"). Nothing for a value that is not finite.
-QStringList labelForms(double value);
+// A number of the potentials window as its fields write it: the decimal comma, every digit the
+// value carries (a potential is rounded to the chosen decimals before), never in scientific
+// notation ("424800", "3314,8", "0,00001322"). Empty for a value that is not finite.
+QString numberText(double value);
+
+// The lines in which a label may stand in a small room: the number whole on one line, then on two
+// (the whole part over the comma and its decimals, a long whole part cut in its middle), then on
+// three (the two halves of the whole part over the decimals).
+QList<QStringList> labelLines(const QString& text);
 
 }  // namespace karta

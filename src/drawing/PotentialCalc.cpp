@@ -139,13 +139,16 @@ Uses usesOf(Formula f)
     return u;
 }
 
-// A rod from depth T to T + L crossing the boundary of two-layer soil, its current spread
-// evenly along it: the part in the upper layer and the part in the lower layer each with the
-// images of its own layer, for a point above or below the boundary. The sum is already
-// weighted by the resistivities; the caller multiplies by I/(4πL).
-double crossingRodSum(const Inputs& in, double T, double r, double z)
+// A rod from depth T to T + L crossing the boundary of two-layer soil. The rod is at one
+// potential, so each layer takes the current its part conducts: per metre in proportion to the
+// layer's conductivity (the split behind ρэ of the forms). Each part spreads with the images of
+// its own layer, for a point above or below the boundary. Returns the potential in volts.
+double crossingRodPotential(const Inputs& in, double T, double r, double z)
 {
     const double H = in.H, k = reflection(in), ro1 = in.ro, ro2 = in.ro2;
+    const double l1 = H - T, l2 = T + in.L - H;
+    // ρ·q of either part, q its current per metre: I / (l1/ρ1 + l2/ρ2), kept finite for any ratio.
+    const double roq = in.I * ro1 / (l1 + l2 * (ro1 / ro2));
     const auto lam = [r](double P, double Q) { return lambda(P, Q, r); };
     const double a1 = T, b1 = H, a2 = H, b2 = T + in.L;  // the upper and the lower part
     double upper = 0, lower = 0;
@@ -160,7 +163,8 @@ double crossingRodSum(const Inputs& in, double T, double r, double z)
             const double m = 2 * n * H;
             lower += std::pow(k, n) * (lam(z - a2 - m, z - b2 - m) + lam(z + b2 + m, z + a2 + m));
         }
-        return ro1 * upper + ro1 * (1 + k) * lower;
+        // the lower part seen from the upper layer: ρ1·(1 + k)·q2 = 2ρ1/(ρ1 + ρ2)·ρ2·q2
+        return roq / (4 * kPi) * (upper + 2 / (1 + ro2 / ro1) * lower);
     }
     for (int n = 0; n <= 2; ++n) {
         const double m = 2 * n * H;
@@ -173,7 +177,8 @@ double crossingRodSum(const Inputs& in, double T, double r, double z)
         series += std::pow(k, n) * lam(z + b2 + m, z + a2 + m);
     }
     lower += (1 - k * k) * series;
-    return ro1 * (1 + k) * upper + ro2 * lower;
+    // the upper part seen from the lower layer: ρ1·(1 + k)·q1 = 2ρ2/(ρ1 + ρ2)·ρ1·q1
+    return roq / (4 * kPi) * (2 / (1 + ro1 / ro2) * upper + lower);
 }
 
 }  // namespace
@@ -261,7 +266,8 @@ double PotentialVerticalInGround(const Inputs& in, double xc, double yc, double 
         return roundTo(in.ro * in.I / (4 * kPi * L) * (lambda(w - T, w - T - L, q) + lambda(w + T + L, w + T, q)),
                        in.digits);
     };
-    const double own = V(T, in.D / 2);
+    // The rod is at one potential: the larger of its values at the top and at the middle.
+    const double own = std::max(V(T, in.D / 2), V(T + L / 2, in.D / 2));
     double r = std::hypot(x - xc, y - yc);
     if (T <= z && z <= T + L && r <= in.D / 2) return own;
     if (r == 0) r = in.D / 2;
@@ -338,33 +344,24 @@ double PotentialSphere(const Inputs& in, double xc, double yc, double x, double 
     return std::min(U, own);
 }
 
-double PotentialVerticalAtSurfaceTwoLayer(const Inputs& in, double xc, double yc, double x, double y, double z)
+namespace {
+
+// The rod from the surface in two-layer soil at the depth z and the horizontal distance r.
+double surfaceRodTwoLayer(const Inputs& in, double r, double z)
 {
     const double L = in.L, H = in.H, k = reflection(in);
-    double r = std::hypot(x - xc, y - yc);
-    if (std::abs(x - xc) <= in.D / 2 && std::abs(y - yc) <= in.D / 2) {
-        r = in.D / 2;
-        if (z <= L) z = 0;
-    }
-    double sum = lambda(z + L, z - L, r);
-    if (r5(H) >= r5(L)) {  // the rod lies in the upper layer
-        for (int n = 1; n <= 2; ++n)
-            sum += std::pow(k, n) * (lambda(2 * n * H + L + z, 2 * n * H - L - z, r) +
-                                     lambda(2 * n * H + L - z, 2 * n * H - L + z, r));
-    } else {  // the rod crosses the boundary
-        return roundTo(in.I / (4 * kPi * L) * crossingRodSum(in, 0, r, z), in.digits);
-    }
-    return roundTo(in.ro * in.I / (4 * kPi * L) * sum, in.digits);
+    if (r5(H) < r5(L)) return crossingRodPotential(in, 0, r, z);  // the rod crosses the boundary
+    double sum = lambda(z + L, z - L, r);  // the rod lies in the upper layer
+    for (int n = 1; n <= 2; ++n)
+        sum += std::pow(k, n) * (lambda(2 * n * H + L + z, 2 * n * H - L - z, r) +
+                                 lambda(2 * n * H + L - z, 2 * n * H - L + z, r));
+    return in.ro * in.I / (4 * kPi * L) * sum;
 }
 
-double PotentialVerticalTwoLayer(const Inputs& in, double xc, double yc, double x, double y, double z)
+// The rod from depth T to T + L in two-layer soil at the depth z and the horizontal distance r.
+double buriedRodTwoLayer(const Inputs& in, double r, double z)
 {
     const double L = in.L, H = in.H, T = in.T, k = reflection(in);
-    double r = std::hypot(x - xc, y - yc);
-    if (std::abs(x - xc) <= in.D / 2 && std::abs(y - yc) <= in.D / 2) {
-        r = in.D / 2;
-        if (T <= z && z <= T + L) z = T;
-    }
     const auto lam = [r](double P, double Q) { return lambda(P, Q, r); };
     double sum = lam(z - T, z - T - L) + lam(z + T + L, z + T);
     double ro = in.ro;
@@ -376,7 +373,7 @@ double PotentialVerticalTwoLayer(const Inputs& in, double xc, double yc, double 
                                      lam(z - T - m, z - T - L - m) + lam(z + T + L + m, z + T + m));
         }
     } else if (t5 <= h5) {  // crossing the boundary; a top lying on it counts here too
-        return roundTo(in.I / (4 * kPi * L) * crossingRodSum(in, T, r, z), in.digits);
+        return crossingRodPotential(in, T, r, z);
     } else {  // in the lower layer
         ro = in.ro2;
         for (int n = 1; n <= 2; ++n) {
@@ -384,7 +381,63 @@ double PotentialVerticalTwoLayer(const Inputs& in, double xc, double yc, double 
             sum += std::pow(k, n) * (lam(z + T + L + m, z + T + m) + lam(z + T + m2, z + T + L + m2));
         }
     }
-    return roundTo(ro * in.I / (4 * kPi * L) * sum, in.digits);
+    return ro * in.I / (4 * kPi * L) * sum;
+}
+
+}  // namespace
+
+namespace {
+
+// ρэ of a rod from depth `top`: the resistivity whose homogeneous soil takes the current of the
+// rod as its two parts do, each by its length over its layer's resistivity.
+double rodEquivalentRo(const Inputs& in, double top)
+{
+    const double l1 = std::clamp(in.H - top, 0.0, in.L), l2 = in.L - l1;
+    return in.L * in.ro / (l1 + l2 * (in.ro / in.ro2));  // finite for any ratio of the layers
+}
+
+// The rod in two-layer soil is at one potential: that of the rod in soil of its ρэ, I·R of the
+// forms. The ground around it takes the shape of the layered spread (`layered`, at the rod's own
+// point `ownAt`), brought to that potential, and no point stands above it.
+double twoLayerRodPotential(const Inputs& in, double homogeneousOwn, double layeredOwn, double layeredHere)
+{
+    const double own = roundTo(homogeneousOwn, in.digits);
+    if (!(layeredOwn > 0)) return own;
+    return std::min(roundTo(layeredHere * (homogeneousOwn / layeredOwn), in.digits), own);
+}
+
+}  // namespace
+
+double PotentialVerticalAtSurfaceTwoLayer(const Inputs& in, double xc, double yc, double x, double y, double z)
+{
+    const double d = in.D / 2;
+    // the rod's own potential: at the surface, the middle of the rod and its mirror image
+    const double homogeneous = rodEquivalentRo(in, 0) * in.I / (4 * kPi * in.L) * lambda(in.L, -in.L, d);
+    double r = std::hypot(x - xc, y - yc);
+    if (std::abs(x - xc) <= d && std::abs(y - yc) <= d) {
+        if (z <= in.L) return roundTo(homogeneous, in.digits);
+        r = d;
+    }
+    return twoLayerRodPotential(in, homogeneous, surfaceRodTwoLayer(in, d, 0), surfaceRodTwoLayer(in, r, z));
+}
+
+double PotentialVerticalTwoLayer(const Inputs& in, double xc, double yc, double x, double y, double z)
+{
+    const double T = in.T, L = in.L, d = in.D / 2;
+    // the rod's own potential: the larger of its values at the top and at the middle (the middle
+    // deep in the ground, the top as the rod reaches up to the surface)
+    const auto homogeneousAt = [&](double w) {
+        return rodEquivalentRo(in, T) * in.I / (4 * kPi * L) * (lambda(w - T, w - T - L, d) + lambda(w + T + L, w + T, d));
+    };
+    const bool middle = homogeneousAt(T + L / 2) >= homogeneousAt(T);
+    const double ownAt = middle ? T + L / 2 : T;
+    const double homogeneous = homogeneousAt(ownAt);
+    double r = std::hypot(x - xc, y - yc);
+    if (std::abs(x - xc) <= d && std::abs(y - yc) <= d) {
+        if (T <= z && z <= T + L) return roundTo(homogeneous, in.digits);
+        r = d;
+    }
+    return twoLayerRodPotential(in, homogeneous, buriedRodTwoLayer(in, d, ownAt), buriedRodTwoLayer(in, r, z));
 }
 
 double PotentialHorizontalTwoLayer(const Inputs& in, double xc, double yc, double x, double y, double z)

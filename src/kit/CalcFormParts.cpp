@@ -808,6 +808,9 @@ void TCalcForm::btnPotencialClick()
 {
     TKartaFrm* karta = PotentialWindow();
     if (!FillPotentials(*karta)) return;
+    // Owned, at this opening, by the form that opens it: left with the form it first stood on,
+    // the desktop kept the keys on the window under it.
+    if (QWidget* owner = window(); karta->parentWidget() != owner) karta->setParent(owner, karta->windowFlags());
     karta->btnScoreKriv->setEnabled(karta->HasCurves());
     karta->exec();
 }

@@ -26,13 +26,13 @@ QString TableOf(const QString& zo)
     return QString();
 }
 
-double ComputeRo(double pekv, double d, double t) { return d >= t ? 0.3 * pekv / d : pekv / t; }
+double ComputeRo(double pekv, double d, double t) { return num::roundVisible(d >= t ? 0.3 * pekv / d : pekv / t, 2); }
 
-double ComputeRp(double ro, double a, double pekv) { return (ro * a + 1.5 * pekv) * 0.001; }
+double ComputeRp(double ro, double a, double pekv) { return num::roundVisible((ro * a + 1.5 * pekv) * 0.001, 2); }
 
-QString RoText(double ro) { return num::computed(num::roundVisible(ro, 2)); }
+QString RoText(double ro) { return num::computed(ro); }
 
-QString RpText(double rp) { return num::computed(num::roundVisible(rp, 4)); }
+QString RpText(double rp) { return num::computed(rp); }
 
 InputResistance LookupInputResistance(const QString& table, double l, double rp)
 {

@@ -13,9 +13,9 @@ QString ZoText(int kind, int pipes);
 // "1,5" → Z15, "0,75" → Z075, "0,5" → Z05; empty for any other text.
 QString TableOf(const QString& zo);
 
-// Both follow ρэ and stay unrounded, so the table's Rвх is read at the Rп of the soil as it is;
-// the form shows Ro to 2 and Rп to 4 decimals, a value too small for them with its significant
-// digits (never 0).
+// Both rounded to 2 decimals as the method rounds them, Rп before the table's lookup, so the
+// lines print the numbers the lookup takes; a value the rounding would take to 0 keeps its
+// significant digits (never 0).
 // Ro = 0,3·ρэ/D when D ≥ T, else ρэ/T.
 double ComputeRo(double pekv, double d, double t);
 // Rп = (Ro·a + 1,5·ρэ)·0,001 (Ом км).

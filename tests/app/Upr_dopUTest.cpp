@@ -63,6 +63,11 @@ TEST_F(Upr_dop, CheckOfTheDesignValues)
     EXPECT_FALSE(f->btnReport->isEnabled());
     f->btnScore->click();
     EXPECT_EQ(text("EditUpr"), "945");
+    // At a current of 1E8 A the allowed resistance is written whole, as a field writes it.
+    f->EditIz->setText("100000000");
+    f->btnScore->click();
+    EXPECT_FALSE(text("EditRz_dop").contains(u'E')) << text("EditRz_dop").toStdString();
+    EXPECT_EQ(text("EditRz_dop"), "0,000008466");
 }
 
 TEST_F(Upr_dop, HostFieldsAndTablesThatCannotServe)

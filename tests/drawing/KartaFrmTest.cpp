@@ -444,18 +444,42 @@ TEST_F(KartaFixture, AZoneTooSmallToDrawIsRefusedWithItsReason)
     }
 }
 
-// A value written in the longest form its room takes.
-TEST(PictureTexts, ShorterFormsOfALabel)
+// A number of the window is written whole, without an exponent, and a label may take two lines.
+TEST(PictureTexts, NumbersWholeAndTheirLines)
 {
-    const std::pair<double, QStringList> cases[] = {
-        {19.468, {"19,468", "19,47", "19,5", "19"}},
-        {21989999999998, {"21989999999998", "2,2E13", "2E13"}},
-        {99600, {"99600", "1E5"}},
-        {736, {"736"}},
-        {1e20, {"1E20"}},
-        {INFINITY, {}},
+    const std::pair<double, QString> numbers[] = {
+        {424800, "424800"}, {3314.8, "3314,8"}, {1.322e-5, "0,00001322"}, {1e20, "100000000000000000000"}, {INFINITY, ""}};
+    for (const auto& [value, text] : numbers) EXPECT_EQ(karta::numberText(value), text) << value;
+    const std::pair<QString, QList<QStringList>> lines[] = {
+        {"3314,8", {{"3314,8"}, {"3314", ",8"}, {"33", "14,8"}, {"33", "14", ",8"}}},
+        {"12,5", {{"12,5"}, {"12", ",5"}}},
+        {"424800", {{"424800"}, {"424", "800"}}},
+        {"736", {{"736"}}},
     };
-    for (const auto& [value, forms] : cases) EXPECT_EQ(karta::labelForms(value), forms) << value;
+    for (const auto& [text, forms] : lines) EXPECT_EQ(karta::labelLines(text), forms) << text.toStdString();
+}
+
+// The cell map writes every value whole to the decimals chosen, at any current: at Iз 100 000 A
+// its cells read «4E5» for 424 800 V and «2E5» for both 231 000 and 178 100 V, and with 3
+// decimals chosen «3315» for 3 314,8. A cell too small for its value is named in the note.
+TEST_F(KartaFixture, CellValuesWholeAtAnyCurrent)
+{
+    open(pot::type::kVerticalAtSurface);
+    w->EditIz_->setText("100000");
+    for (const QString digits : {"0", "3"}) {
+        w->cmbToch->setCurrentText(digits);
+        w->btnScoreKarta->click();
+        ASSERT_TRUE(rec.boxes().empty()) << rec.texts().join(u'|').toStdString();
+        const int nc = w->SpinCol->value(), nr = w->SpinRow->value();
+        const double cw = 40.0 / nc, ch = 40.0 / nr;
+        QStringList expected;
+        for (int i = 0; i < nc; ++i)
+            for (int j = 0; j < nr; ++j)
+                expected << karta::numberText(*w->PotentialAt(num::round(cw / 2, 2) + cw * i, num::round(ch / 2, 2) + ch * j, 0));
+        for (const QString& label : w->cellLabels()) EXPECT_TRUE(expected.contains(label)) << label.toStdString();
+        EXPECT_TRUE(w->cellLabels().size() == expected.size() || !w->mapNote().isEmpty())
+            << digits.toStdString() << ": " << w->cellLabels().size() << " of " << expected.size() << " cells labelled, no note";
+    }
 }
 
 }  // namespace

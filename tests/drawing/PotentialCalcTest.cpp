@@ -1,5 +1,6 @@
 #include "PotentialCalc.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
 #include <cmath>
@@ -149,7 +150,11 @@ TEST(PotentialFormulas, TwoLayerRodAndConductorAgreeWithTheirImageSeries)
     double sum = lamPlain(z + 5, z - 5, r);
     for (int n = 1; n <= 2; ++n)
         sum += std::pow(k, n) * (lamPlain(z + 2 * n * 8 + 5, z + 2 * n * 8 - 5, r) + lamPlain(z - 2 * n * 8 + 5, z - 2 * n * 8 - 5, r));
-    EXPECT_NEAR(PotentialAt(Formula::VerticalAtSurfaceTwoLayer, in, 23, 24, z), c * sum, 1e-3);
+    // brought to the rod's own potential, ρ1·I·λ(L, −L)/(4πL), from the series' own value there
+    double own = lamPlain(5, -5, 0.01);
+    for (int n = 1; n <= 2; ++n)
+        own += std::pow(k, n) * (lamPlain(2 * n * 8 + 5, 2 * n * 8 - 5, 0.01) + lamPlain(-2 * n * 8 + 5, -2 * n * 8 - 5, 0.01));
+    EXPECT_NEAR(PotentialAt(Formula::VerticalAtSurfaceTwoLayer, in, 23, 24, z), c * sum * lamPlain(5, -5, 0.01) / own, 1e-3);
     // buried conductor: its images at depths ±T ± 2nH
     const double u = 3.5, v = 3;
     sum = muPlain(z - 0.7, u, v, 5) + muPlain(z + 0.7, u, v, 5);
@@ -206,6 +211,43 @@ TEST(PotentialFormulas, RodCrossingTheBoundaryIsSound)
     }
 }
 
+// A rod at one potential: each layer takes the current its part conducts, so the rod's own
+// potential is I·R of the forms' equivalent resistivity (ρ1 300 over ρ2 40, H 3, L 5 gave 5 901 V
+// at 100 A against I·R 1 892 V), and no point of the ground, in the layers or on the boundary,
+// stands above it.
+TEST(PotentialFormulas, RodPotentialIsCurrentTimesResistanceAtAnyLayer)
+{
+    const auto rE = [](const Inputs& in, double top) {
+        const double l1 = std::clamp(in.H - top, 0.0, in.L), l2 = in.L - l1;
+        return in.L / (l1 / in.ro + l2 / in.ro2);
+    };
+    for (auto [ro1, ro2] : {std::pair{300.0, 40.0}, {40.0, 300.0}, {100.0, 100.0}})
+        for (double H : {1.0, 2.5, 3.0, 4.0, 4.9, 5.0, 6.0, 10.0}) {
+            Inputs in = base(0);
+            in.ro = ro1;
+            in.ro2 = ro2;
+            in.H = H;
+            in.D = 0.016;
+            const std::string what = std::to_string(ro1) + "/" + std::to_string(ro2) + " H " + std::to_string(H);
+            // at the surface: R = ρэ/(2πL)·ln(4L/d)
+            const double atSurface = in.I * rE(in, 0) / (2 * kPi * in.L) * std::log(4 * in.L / in.D);
+            const double own = electrodePotential(Formula::VerticalAtSurfaceTwoLayer, in);
+            EXPECT_NEAR(own, atSurface, 0.05 * atSurface) << what;
+            // buried: R = ρэ/(2πL)·[ln(2L/d) + ½·ln((4t + L)/(4t − L))], t the depth of the middle
+            in.T = 0.7;
+            const double t = in.T + in.L / 2;
+            const double buried = in.I * rE(in, in.T) / (2 * kPi * in.L) *
+                                  (std::log(2 * in.L / in.D) + 0.5 * std::log((4 * t + in.L) / (4 * t - in.L)));
+            const double ownBuried = electrodePotential(Formula::VerticalTwoLayer, in);
+            EXPECT_NEAR(ownBuried, buried, 0.05 * buried) << what;
+            for (double x : {20.0, 20.008, 20.05, 20.5, 22.0})
+                for (double z = 0; z <= 8; z += 0.25) {
+                    EXPECT_LE(PotentialAt(Formula::VerticalAtSurfaceTwoLayer, in, x, 20, z), own) << what << " x " << x << " z " << z;
+                    EXPECT_LE(PotentialAt(Formula::VerticalTwoLayer, in, x, 20, z), ownBuried) << what << " x " << x << " z " << z;
+                }
+        }
+}
+
 TEST(PotentialFormulas, ValueAtTheElectrodeIsItsMaximum)
 {
     for (Formula f : kAll) {
@@ -253,19 +295,19 @@ TEST(PotentialFormulas, PinnedValuesOfEveryFormula)
     struct Case { Formula f; double own, a, b, c; };
     const Case cases[] = {
         {Formula::VerticalAtSurface, 2199, 736, 281, 152},
-        {Formula::VerticalInGround, 1341, 569, 267, 149},
+        {Formula::VerticalInGround, 2109, 569, 267, 149},
         {Formula::Hemisphere, 159155, 1592, 318, 159},
         {Formula::HorizontalInGround, 2406, 1215, 315, 160},
         {Formula::HorizontalOnSurface, 3956, 3956, 318, 163},
         {Formula::RoundPlate, 250000, 1592, 318, 159},
         {Formula::Sphere, 80146, 1304, 315, 157},
-        {Formula::VerticalAtSurfaceTwoLayer, 1883, 458, 151, 78},
-        {Formula::VerticalTwoLayer, 1018, 328, 142, 77},
+        {Formula::VerticalAtSurfaceTwoLayer, 1222, 402, 149, 78},
+        {Formula::VerticalTwoLayer, 1087, 312, 140, 76},
         {Formula::HorizontalTwoLayer, 1973, 842, 174, 89},
         {Formula::ParallelStrips, 1002, 605, 352, 147},
         {Formula::ParallelStripsTwoLayer, 768, 391, 204, 82},
-        {Formula::CombTwoLayer, 433, 206, 128, 90},
-        {Formula::ContourTwoLayer, 217, 126, 126, 80},
+        {Formula::CombTwoLayer, 456, 200, 127, 88},
+        {Formula::ContourTwoLayer, 226, 122, 124, 80},
         {Formula::Rays, 1373, 842, 303, 171},
     };
     for (const Case& c : cases) {

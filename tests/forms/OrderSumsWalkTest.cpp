@@ -31,13 +31,27 @@
 
 namespace {
 
+// Forms whose lines write π with the digits their results need: a "3,14" of theirs is read as
+// the number it writes (the comb printed 3,14 and worked with π, Rг 166 units of its last digit
+// from its own numbers). The other forms' "3,14" is still read as π; the walk counts their lines
+// that would not check with it as written.
+bool orderSumsPiAsWritten(const TCalcForm* form)
+{
+    static const QStringList forms{QStringLiteral("TGreben2F"), QStringLiteral("TKontur2F1")};
+    return forms.contains(QLatin1String(form->metaObject()->className()));
+}
+int orderSumsPiLines = 0;
+
 // The lines of the form's order and of its report that do not check; the count of those that do.
-QStringList orderSumsMisses(const QStringList& lines, const QString& where, int& checked)
+QStringList orderSumsMisses(const QStringList& lines, const QString& where, int& checked, bool piAsWritten = false)
 {
     QStringList out;
-    for (const QString& line : lines)
-        for (const QString& miss : printedarith::misses(line, &checked))
+    for (const QString& line : lines) {
+        for (const QString& miss : printedarith::misses(line, &checked, piAsWritten))
             out << where + QStringLiteral(": ") + miss + QStringLiteral("   ← ") + line;
+        if (!piAsWritten && !printedarith::misses(line, nullptr, true).isEmpty() && printedarith::misses(line).isEmpty())
+            ++orderSumsPiLines;
+    }
     return out;
 }
 
@@ -57,7 +71,8 @@ protected:
                   << " of them calculations checked; Rсущ. not above 0 refused " << existingRefused << " times; "
                   << notationPairs << " notations of Rтреб. typed in pairs, " << notationRefused << " of them refused; "
                   << requiredLines << " lines of Rтреб. worked out exactly; " << writtenTexts
-                  << " typed texts written as numbers, " << textsRefused << " refused naming their field once\n";
+                  << " typed texts written as numbers, " << textsRefused << " refused naming their field once; "
+                  << orderSumsPiLines << " lines that write π as 3,14 and check only with π\n";
     }
     static inline int installationForms = 0;
     static inline int installationReports = 0;
@@ -125,8 +140,9 @@ TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
     int checked = 0;
     QStringList misses;
     const auto check = [&](const QString& factor) {
-        misses << orderSumsMisses(orderSumsOrderLines(form), QStringLiteral("×%1 порядок").arg(factor), checked);
-        misses << orderSumsMisses(testsupport::freshReportLines(form), QStringLiteral("×%1 отчет").arg(factor), checked);
+        const bool pi = orderSumsPiAsWritten(form);
+        misses << orderSumsMisses(orderSumsOrderLines(form), QStringLiteral("×%1 порядок").arg(factor), checked, pi);
+        misses << orderSumsMisses(testsupport::freshReportLines(form), QStringLiteral("×%1 отчет").arg(factor), checked, pi);
     };
     check(QStringLiteral("1"));
     const QList<QPair<QLineEdit*, QString>> inputs = soilResistivityInputs(form);
@@ -279,6 +295,10 @@ TEST(PrintedArithmetic, ReadsTheLinesAsTheOrdersWriteThem)
         {"Rтреб. = 4*4,167 / (4,167-4) = 100 Ом.", 1, 0},
         {"Rтреб. = 4*4,17 / (4,17-4) = 100 Ом.", 1, 1},
     };
+    // Read as written, 3,14 is no π: the comb's «Rг = …(2*3,14*…) … = 32,6657» was 166 units off.
+    EXPECT_EQ(printedarith::misses(QStringLiteral("R = 100/(2*3,14*10) = 1,5915")).size(), 0);
+    EXPECT_EQ(printedarith::misses(QStringLiteral("R = 100/(2*3,14*10) = 1,5915"), nullptr, true).size(), 1);
+    EXPECT_EQ(printedarith::misses(QStringLiteral("R = 100/(2*3,141593*10) = 1,5915"), nullptr, true).size(), 0);
     for (const Case& c : cases) {
         int checked = 0;
         const QStringList misses = printedarith::misses(QString::fromUtf8(c.line), &checked);

@@ -35,7 +35,9 @@ class Reader {
     static constexpr bool kFunctions = !std::is_same_v<Real, Exact>;
 
 public:
-    explicit Reader(const QString& text) : s_(text) {}
+    // `piAsWritten`: "3,14" is the number it writes, not π (a line whose result shows more digits
+    // than it carries does not follow from it).
+    explicit Reader(const QString& text, bool piAsWritten = false) : s_(text), piAsWritten_(piAsWritten) {}
 
     std::optional<Real> value()
     {
@@ -150,10 +152,10 @@ private:
         if (const QRegularExpressionMatch m = number.match(s_, pos_); m.hasMatch()) {
             pos_ += m.capturedLength();
             if constexpr (!kFunctions) {
-                if (m.captured() == QStringLiteral("3,14")) return fail();
+                if (m.captured() == QStringLiteral("3,14") && !piAsWritten_) return fail();
                 return digitsOf(m.captured());
             } else {
-                if (m.captured() == QStringLiteral("3,14")) return std::numbers::pi_v<Real>;
+                if (m.captured() == QStringLiteral("3,14") && !piAsWritten_) return std::numbers::pi_v<Real>;
                 return Real(num::parseOr(m.captured(), 0));
             }
         }
@@ -197,25 +199,26 @@ private:
 
     QString s_;
     qsizetype pos_ = 0;
+    bool piAsWritten_ = false;
     bool ok_ = true;
     int operators_ = 0;
     bool zeroDivisor_ = false;
 };
 
 // The expression's value, when it is one of numbers with at least one operation.
-inline std::optional<double> evaluate(const QString& expression)
+inline std::optional<double> evaluate(const QString& expression, bool piAsWritten = false)
 {
-    const std::optional<double> v = Reader<double>(expression).value();
+    const std::optional<double> v = Reader<double>(expression, piAsWritten).value();
     if (!v || std::isfinite(*v)) return v;
-    const std::optional<long double> wide = Reader<long double>(expression).value();
+    const std::optional<long double> wide = Reader<long double>(expression, piAsWritten).value();
     if (!wide) return std::nullopt;
     return static_cast<double>(*wide);
 }
 // The value of an expression of sums, products and quotients read exactly as written; none for
 // any other.
-inline std::optional<long double> exactValue(const QString& expression)
+inline std::optional<long double> exactValue(const QString& expression, bool piAsWritten = false)
 {
-    const std::optional<Exact> v = Reader<Exact>(expression).value();
+    const std::optional<Exact> v = Reader<Exact>(expression, piAsWritten).value();
     if (!v) return std::nullopt;
     return static_cast<long double>(*v);
 }
@@ -273,14 +276,15 @@ inline double lastDigit(const QString& number)
     return std::pow(10.0, exponent - decimals);
 }
 
-// The claims of a line that do not check: "expression = result (gives value)".
-inline QStringList misses(const QString& line, int* checked = nullptr)
+// The claims of a line that do not check: "expression = result (gives value)". With
+// `piAsWritten`, a "3,14" of the line is the number it writes.
+inline QStringList misses(const QString& line, int* checked = nullptr, bool piAsWritten = false)
 {
     QStringList out;
     for (const Claim& c : claims(line)) {
-        std::optional<double> got = evaluate(c.expression);
+        std::optional<double> got = evaluate(c.expression, piAsWritten);
         if (!got) continue;
-        if (const std::optional<long double> exact = exactValue(c.expression)) got = double(*exact);
+        if (const std::optional<long double> exact = exactValue(c.expression, piAsWritten)) got = double(*exact);
         if (checked) ++*checked;
         if (dividesByZero(c.expression)) {
             out << QStringLiteral("%1 = %2 (divides by 0)").arg(c.expression, c.result);

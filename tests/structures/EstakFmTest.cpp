@@ -42,15 +42,22 @@ QString reportText()
 
 }  // namespace
 
-// Ro and Rп follow ρэ from 1 to 20 000 Ом·м: at 1 Ом·м Rп is 0,0055 Ом км, no longer 0,01.
-TEST(EstakCalc, TransitionResistanceFollowsTheSoil)
+// Ro and Rп are rounded to 2 decimals as the method rounds them, Rп before the lookup: the line
+// «Rп = (28,33 * 24 + 1,5 * 170) * 0,001 = 0,935 Ом км.» looked the table up at 0,935 (Rвх 1,17
+// where the method gives 1,16). A value that 2 decimals would take to 0 keeps its digits.
+TEST(EstakCalc, TransitionResistanceRoundedBeforeTheLookup)
 {
-    const double perOhmMetre = estak::ComputeRp(estak::ComputeRo(100, 2.6, 6), 24, 100) / 100;
-    for (const double pekv : {1.0, 3.0, 37.0, 1000.0, 20000.0}) {
-        const double rp = estak::ComputeRp(estak::ComputeRo(pekv, 2.6, 6), 24, pekv);
-        EXPECT_NEAR(rp, perOhmMetre * pekv, 1e-12 * pekv) << pekv;
-    }
-    EXPECT_EQ(estak::RpText(estak::ComputeRp(estak::ComputeRo(37, 2.6, 6), 24, 37)), "0,2035");
+    const std::tuple<double, double, double, double, double> cases[] = {
+        // ρэ, D, T, a, Rп
+        {170, 2.6, 6, 24, 0.93},      // Ro 28,33; 0,93492
+        {37, 2.6, 6, 24, 0.2},        // Ro 6,17
+        {100, 2.6, 6, 24, 0.55},      // Ro 16,67
+        {0.001, 2.6, 6, 24, 5.501e-6}, // Ro 0,0001667 and Rп kept to their digits
+    };
+    for (const auto& [pekv, d, t, a, rp] : cases)
+        EXPECT_NEAR(estak::ComputeRp(estak::ComputeRo(pekv, d, t), a, pekv), rp, 1e-12) << pekv;
+    EXPECT_EQ(estak::RoText(estak::ComputeRo(170, 2.6, 6)), "28,33");
+    EXPECT_EQ(estak::RpText(estak::ComputeRp(28.33, 24, 170)), "0,93");
 }
 
 TEST_F(Estak, DefaultsGiveRoRpAndTheTableValueWithTheCalculationOrder)
@@ -67,6 +74,13 @@ TEST_F(Estak, DefaultsGiveRoRpAndTheTableValueWithTheCalculationOrder)
     EXPECT_TRUE(memo.contains("Эквивалентное удельное сопротивление грунта: pэ = 100 Ом м."));
     EXPECT_TRUE(form->ButtonFrame1->btnSave->isEnabled());
     EXPECT_TRUE(form->ButtonFrame1->btnMemo->isEnabled());
+
+    // ρэ 170: the table read at Rп 0,93 as printed.
+    form->EditPekv->setText("170");
+    form->btnScore->click();
+    EXPECT_TRUE(form->Memo1->toPlainText().contains("Rп = (28,33 * 24 + 1,5 * 170) * 0,001 = 0,93 Ом км.")) << form->Memo1->toPlainText().toStdString();
+    EXPECT_EQ(form->EditRvh->text(), "1,16");
+    form->EditPekv->setText("100");
 
     // D = T takes 0,3·ρэ/D.
     form->EditRazmer->setText("6");

@@ -407,8 +407,19 @@ protected:
                 karta->btnScoreKarta->click();
                 expectApart(karta->mapTexts(), karta->mapImage().size(), where + " / cell map");
                 expectReadable(karta->mapImage(), karta->mapTexts(), where + " / cell map");
-                // Cells of 30 pixels: most have room for their value in some form.
-                EXPECT_GE(karta->mapTexts().size(), 50u) << where.toStdString() << " / cell map";
+                // Every value written whole (it was «4E5» for 424 800 V): where a cell of 30 pixels
+                // has no room for it even in a smaller font on two lines, the note under the map says
+                // so; up to 10 000 A every cell takes its value.
+                const int cells = karta->SpinCol->value() * karta->SpinRow->value();
+                for (const QString& label : karta->cellLabels())
+                    EXPECT_FALSE(label.contains(u'E')) << where.toStdString() << " / cell map: " << label.toStdString();
+                if (QByteArray(current) == "999999999999") {
+                    if (karta->cellLabels().size() < cells) {
+                        EXPECT_FALSE(karta->mapNote().isEmpty()) << where.toStdString() << " / cell map: values left out unnoted";
+                    }
+                } else {
+                    EXPECT_EQ(karta->cellLabels().size(), cells) << where.toStdString() << " / cell map: " << karta->mapNote().toStdString();
+                }
                 for (const char* parameter : {"U/Uз", "U"}) {
                     karta->cmbU->setCurrentText(QString::fromUtf8(parameter));
                     expectLegendWhole(karta, where + " / legend " + QString::fromUtf8(parameter));
