@@ -463,9 +463,8 @@ void TCreateKontF::FillElectrodeGrid()
 }
 
 
-void TCreateKontF::afterChange()
+void TCreateKontF::afterPlanChange()
 {
-    placeRulers();
     FillElectrodeGrid();
     ClearModelResults();
 }
