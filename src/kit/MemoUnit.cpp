@@ -107,8 +107,11 @@ TMemoForm::TMemoForm(QWidget* parent) : QDialog(parent)
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    // A long parameter name takes the room the symbol and the value leave it.
+    // A long parameter name takes the room the symbol and the value leave it, wrapped into as
+    // many lines as it needs there.
     GiveWayDownTo(StringGrid1, 0, StringGrid1->horizontalHeader()->sectionSizeHint(0));
+    StringGrid1->setWordWrap(true);
+    StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lowerBox->addWidget(StringGrid1, 1);
 
     auto* buttons = new QHBoxLayout;
