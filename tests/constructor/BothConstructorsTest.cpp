@@ -371,6 +371,17 @@ TEST_F(BothConstructors, AFaultyElementOfNoLengthIsMarkedInRed)
                 if (fault.pixel(x, y) == qRgb(255, 0, 0)) red |= QRect(x, y, 1, 1);
         EXPECT_TRUE(red.contains(at)) << red.x() << ", " << red.y() << " " << red.width() << " x " << red.height();
         EXPECT_GE(std::min(red.width(), red.height()), 10) << red.width() << " x " << red.height();
+        // The conductor itself red, not a grey point inside a red ring.
+        for (const QPoint d : {QPoint(0, 0), QPoint(-2, -2), QPoint(2, 2)})
+            EXPECT_EQ(QColor(fault.pixel(at + d)), QColor(Qt::red)) << d.x() << ", " << d.y();
+        // On the plan outside a test, a mark of a few pixels on each side (1 × 4 px was all).
+        const QString shape = storeOf(standard).loadPlan(kod).conductors.back().shape;
+        w->show();
+        const zu::TShapeItem* item = w->shapeItem(shape);
+        ASSERT_NE(item, nullptr);
+        EXPECT_GE(std::min(item->boundingRect().width(), item->boundingRect().height()), 6)
+            << item->boundingRect().width() << " x " << item->boundingRect().height();
+        w->close();
         for (const zu::ProjectSettings& p : storeOf(standard).projects()) storeOf(standard).deleteProject(p.kod);
     }
 }
