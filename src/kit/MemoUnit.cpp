@@ -188,6 +188,7 @@ void TMemoForm::FormActivate()
     StringGrid1->resizeColumnToContents(2);
     if (rows > 0) StringGrid1->setCurrentCell(0, 1);
     else StringGrid1->setCurrentCell(-1, -1);
+    rbParam->setEnabled(true);
     {
         const QSignalBlocker block(EditFind);
         EditFind->clear();
@@ -343,8 +344,12 @@ bool TMemoForm::openFile(const QString& path)
     }
     if (text->endsWith(u'\n')) text->chop(1);
     Memo1->setPlainText(*text);
-    // the occurrences found belonged to the text just replaced
-    forgetFinds();
+    // The parameters and the occurrences found belonged to the order just replaced: the file is
+    // searched for what the user types.
+    StringGrid1->clearContents();
+    StringGrid1->setRowCount(0);
+    rbParam->setEnabled(false);
+    setSubstringMode(true);
     return true;
 }
 
