@@ -146,6 +146,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setFocusPolicy(Qt::NoFocus);
     Memo1->setWordWrap(true);
+    Memo1->setTextFormat(Qt::PlainText);  // a hint is text, whatever signs it holds
     Memo1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Memo1->setMinimumHeight(20);
     Memo1->setContentsMargins(2, 0, 2, 0);

@@ -134,7 +134,8 @@ void DrawTwoLayerModelStrip(Bitmap& bm, const QString& rho1Text, const QString& 
     };
     const int b1 = std::max(y1, groundY + textHeight(bm, l1) + 3);
     const int b2 = std::max(y2, b1 + textHeight(bm, l2) + 2);
-    if (h2 > 0 && b2 + 2 > bm.height())
+    // Taller only for a label pushed down below the picture, never for the layers themselves.
+    if (h2 > 0 && b2 > y2 && b2 + 2 > bm.height())
         bm.setSize(bm.width(), b2 + 2);
     layer(groundY + 1, y1, s.modelColor1);
     if (h2 > 0)
