@@ -140,14 +140,19 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(new MainBackground(central), 1);
-    Memo1 = new QLineEdit(central);
+    // A book's citation is wider than a small screen: the line wraps it from its beginning
+    // (one line cut off its start).
+    Memo1 = new QLabel(central);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
     Memo1->setFocusPolicy(Qt::NoFocus);
-    Memo1->setFixedHeight(20);
-    Memo1->setFrame(true);
+    Memo1->setWordWrap(true);
+    Memo1->setTextFormat(Qt::PlainText);  // a hint is text, whatever signs it holds
+    Memo1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Memo1->setMinimumHeight(20);
+    Memo1->setContentsMargins(2, 0, 2, 0);
+    Memo1->setAutoFillBackground(true);
     QPalette pal = Memo1->palette();
-    pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     Memo1->setPalette(pal);
     layout->addWidget(Memo1);
     setCentralWidget(central);

@@ -5,7 +5,7 @@
 #include <functional>
 
 class QAction;
-class QLineEdit;
+class QLabel;
 class QMenu;
 
 class TMainForm : public QMainWindow {
@@ -34,7 +34,7 @@ public:
     void N7Click();
     void DisplayHint(const QString& hint);
 
-    QLineEdit* Memo1 = nullptr;  // the status line
+    QLabel* Memo1 = nullptr;  // the status line: a hint whole, in as many lines as it needs
 
     // The dialogs of other parts: the program-settings dialog and the standard-device
     // constructor are installed by their owners; until then the items do nothing.

@@ -4,11 +4,13 @@
 #include "DbGrid.h"
 #include "DbNavigator.h"
 #include "DbTable.h"
+#include "DbTableModel.h"
 #include "DlgCommon.h"
 #include "DlgInputs.h"
 #include "HelpWindow.h"
 #include "NormCalc.h"
 #include "ReloadOnShow.h"
+#include "ScreenFit.h"
 #include "TableColumns.h"
 
 #include <QButtonGroup>
@@ -111,7 +113,9 @@ TParRdopF::TParRdopF(QWidget* parent) : QDialog(parent)
     }
     typeGroup->button(0)->setChecked(true);
     left->addWidget(RadioGroup1);
-    root->addLayout(left, 2);
+    // The sources and types as wide as they need; the norm table takes the rest.
+    root->addLayout(left, 0);
+    left_ = left;
 
     auto* right = new QVBoxLayout;
     grpObj = new QGroupBox(QStringLiteral("Таблица объектов"), this);
@@ -143,7 +147,7 @@ TParRdopF::TParRdopF(QWidget* parent) : QDialog(parent)
     buttons->addWidget(btnClose);
     buttons->addWidget(btnHelp);
     right->addLayout(buttons);
-    root->addLayout(right, 3);
+    root->addLayout(right, 1);
     help::bind(this, 101, btnHelp);
     resize(980, 600);
 
@@ -192,9 +196,9 @@ void TParRdopF::RadioGroup1Click()
         if (f == u"P") c.pickList = QStringList{QStringLiteral("+"), QString()};
         if (f == u"Ulin") c.pickList = QStringList{"660/380", "380/220", "220/127"};
         c.pickOnly = f == u"P" || f == u"Ulin";
-        // The interpretation's sentences take the room the numbers leave (a cut one reads whole in
-        // its tooltip): with 115 px of the grid free it showed «при р<=500…»; the numbers as wide as
-        // they and their titles need (at 100 px each for five characters it read «при р‹=10…»).
+        // The interpretation's sentences take the room the numbers leave: with 115 px of the grid
+        // free it showed «при р<=500…»; the numbers as wide as they and their titles need (at
+        // 100 px each for five characters it read «при р‹=10…»).
         c.fillsRoom = f == u"Prim";
         c.fitsValues = !c.fillsRoom;
         columns << c;
@@ -202,6 +206,28 @@ void TParRdopF::RadioGroup1Click()
     dlg::setColumns(gridNorm, columns);
     // The objects table only for the supports; the norm grid takes its room otherwise.
     grpObj->setVisible(itemIndex() == 6);
+    holdInterpretationWhole(t);
+}
+
+void TParRdopF::holdInterpretationWhole(DbTable* t)
+{
+    const int field = t->fieldIndex(QStringLiteral("Prim"));
+    const int prim = field < 0 ? -1 : gridNorm->tableModel()->columnOfField(field);
+    if (prim < 0) return;
+    // The dialog takes the screen's room the sentences need (at 1280 × 720 they read «при р‹=10…»
+    // with 150 px of the screen free on each side); where the screen has less, each wraps into
+    // its row's height.
+    const int whole = static_cast<const QAbstractItemView*>(gridNorm)->sizeHintForColumn(prim) + 1;
+    GiveWayDownTo(gridNorm, prim, 0);
+    const int others = ColumnsWidth(gridNorm) - GivesWayDownTo(gridNorm, prim);
+    const auto across = [](const QLayout* l) { return l->contentsMargins().left() + l->contentsMargins().right(); };
+    const int rest = across(layout()) + layout()->spacing() + left_->sizeHint().width() + across(grpNorm->layout()) +
+                     grpNorm->contentsMargins().left() + grpNorm->contentsMargins().right() + 4;
+    const int room = ScreenRoom(this).width() - rest - others;
+    const int title = gridNorm->horizontalHeader()->sectionSizeHint(prim);
+    GiveWayDownTo(gridNorm, prim, std::max(title, std::min(whole, room)));
+    gridNorm->setWordWrap(true);
+    gridNorm->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 int TParRdopF::Execute(int normsType, const QString& object, const QVariant& objectKod)

@@ -8,6 +8,7 @@ class DbGrid;
 class DbNavigator;
 class DbTable;
 class QButtonGroup;
+class QVBoxLayout;
 class QGroupBox;
 class QPushButton;
 
@@ -39,6 +40,8 @@ public:
 
 private:
     void prepareTables();
+    void holdInterpretationWhole(DbTable* t);
+    QVBoxLayout* left_ = nullptr;
 };
 
 // The global instance (created on first use by TParRdopF::instance()).

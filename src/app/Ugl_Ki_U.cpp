@@ -31,9 +31,11 @@ TUgl_Ki_F::TUgl_Ki_F(QWidget* parent) : QDialog(parent)
     DBGrid1 = dlg::grid(this, QStringLiteral("DBGrid1"), kinds);
     if (kinds) {
         DBGrid1->tableModel()->setReadOnly(true);
-        // The kinds' names take the grid's width, not 560 px of it.
+        // The kinds' names take the grid's width, not 560 px of it, and read whole: the window
+        // grows for them where the screen has the room.
         dlg::Column kind = dlg::col(QStringLiteral("Tip"), QStringLiteral("Тип углубленного заземлителя."), 560, true);
         kind.fillsRoom = true;
+        kind.leastWidth = QWIDGETSIZE_MAX;
         dlg::setColumns(DBGrid1, {kind});
     }
     top->addWidget(DBGrid1, 1);

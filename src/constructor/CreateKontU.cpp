@@ -6,6 +6,7 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "PlanPicture.h"
+#include "ShapePictures.h"
 #include "ProjKonU.h"
 #include "SchemeBase.h"
 #include "TableColumns.h"
@@ -463,9 +464,8 @@ void TCreateKontF::FillElectrodeGrid()
 }
 
 
-void TCreateKontF::afterChange()
+void TCreateKontF::afterPlanChange()
 {
-    placeRulers();
     FillElectrodeGrid();
     ClearModelResults();
 }
@@ -534,7 +534,11 @@ zu::PlanPainting PaintSchemeFault(const zu::ProjectSettings& p, const zu::Plan& 
             QPolygon line;
             for (QPointF m : fault.points)
                 line << px(m);
-            g.drawPolyline(line);
+            // A conductor of no length is a point: red as the message says, not the grey below.
+            if (line.boundingRect().size() == QSize(1, 1))
+                zu::DrawPointMark(g, line.first(), Qt::red);
+            else
+                g.drawPolyline(line);
             zu::MarkSmallFault(g, line.boundingRect());
         }
     }));

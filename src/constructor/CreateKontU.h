@@ -127,7 +127,7 @@ protected:
     void loadShapes() override;
     QHash<QString, bool> menuRules() const override { return kontMenuEnabling(kontState()); }
     QHash<QString, bool> toolRules() const override { return kontToolEnabling(kontState()); }
-    void afterChange() override;
+    void afterPlanChange() override;
     void ClearModelResults() override;
     void showNoProject() override;
     QStringList projectTypes(const std::vector<zu::ProjectSettings>& projects) override;

@@ -920,8 +920,10 @@ void TCreateZUF::afterChange()
 {
     fitScene();
     placeRulers();
-    ClearModelResults();
+    afterPlanChange();
 }
+
+void TCreateZUF::afterPlanChange() { ClearModelResults(); }
 
 void TCreateZUF::storeFailed()
 {

@@ -181,8 +181,10 @@ protected:
     // Enabled state by name for the menu items and the tool buttons.
     virtual QHash<QString, bool> menuRules() const { return menuEnabling(editorState()); }
     virtual QHash<QString, bool> toolRules() const { return toolEnabling(editorState()); }
-    // After every change of the plan.
-    virtual void afterChange();
+    // After every change of the plan: the scene fitted to it (the scroll bars reach every
+    // element), the rulers in front, then the variant's own refresh.
+    void afterChange();
+    virtual void afterPlanChange();
     virtual void showNoProject();
     // The column "Тип ЗУ" of the open dialog (hidden when empty).
     virtual QStringList projectTypes(const std::vector<ProjectSettings>&) { return {}; }

@@ -415,6 +415,7 @@ void TCreateKontF::RefreshSoilModel(bool autoIncH)
             for (int c = 3; c < StrGridVertElek->columnCount(); ++c) kontSetCell(StrGridVertElek, r, c, {});
         EditRoMin0_v->clear();
         EditRoMin_v->clear();
+        EditSH->clear();  // no layers, no total: «10» stood on from the project before
         ClearConductorSoilModel();
         RefreshModel();
         return;

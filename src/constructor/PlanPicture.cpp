@@ -1,5 +1,7 @@
 #include "PlanPicture.h"
 
+#include "ShapePictures.h"
+
 #include "SchemeBase.h"
 #include "SectionPieces.h"
 #include "WinColor.h"
@@ -78,7 +80,14 @@ QLine segmentLineOf(const Px& px, const Segment& s)
     return QLine(x, y, s.along() ? x + l : x, s.along() ? y : y + l);
 }
 
-void segmentLine(QPainter& g, const Px& px, const Segment& s) { g.drawLine(segmentLineOf(px, s)); }
+void segmentLine(QPainter& g, const Px& px, const Segment& s)
+{
+    const QLine l = segmentLineOf(px, s);
+    if (l.p1() == l.p2())
+        DrawPointMark(g, l.p1(), g.pen().color());
+    else
+        g.drawLine(l);
+}
 
 // The fence's posts every 1,5 m, those within `area` only: a long fence has a hundred thousand.
 void fencePosts(QPainter& g, const Px& px, const Segment& s, const QRect& area)

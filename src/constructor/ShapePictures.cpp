@@ -56,11 +56,19 @@ ShapeDrawing objectDrawing(const PlanObject& o, int scale, bool highlighted)
             }};
 }
 
+void DrawPointMark(QPainter& g, QPoint at, const QColor& colour)
+{
+    g.fillRect(QRect(at - QPoint(kPointMarkSide / 2, kPointMarkSide / 2), QSize(kPointMarkSide, kPointMarkSide)), colour);
+}
+
 ShapeDrawing conductorDrawing(const Segment& s, int scale, bool highlighted)
 {
     const int l = px(scale, s.L);
-    const QSize size = s.along() ? atLeastOne(l, 4) : atLeastOne(4, l);
     const QColor c = highlighted ? QColor(Qt::red) : kGrey;
+    if (l == 0)
+        return {QSize(kPointMarkSide, kPointMarkSide), {-kPointMarkSide / 2, -kPointMarkSide / 2},
+                [c](QPainter& g, const QRectF&) { DrawPointMark(g, QPoint(kPointMarkSide / 2, kPointMarkSide / 2), c); }};
+    const QSize size = s.along() ? atLeastOne(l, 4) : atLeastOne(4, l);
     return {size, s.along() ? QPoint(0, -2) : QPoint(-2, 0),
             [size, c](QPainter& g, const QRectF& area) { g.fillRect(area & QRectF(QPointF(0, 0), size), c); }};
 }

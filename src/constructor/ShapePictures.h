@@ -13,6 +13,13 @@ class QPainter;
 
 namespace zu {
 
+// The side of the square that stands for a conductor of no length (a point a 4 px line would
+// show as a 1 × 4 px mark on a grid crossing), in plan pixels.
+constexpr int kPointMarkSide = 8;
+// That square, centred on `at`, in `colour`.
+void DrawPointMark(QPainter& g, QPoint at, const QColor& colour);
+
+
 struct ShapeDrawing {
     QSize size;     // the picture's size
     QPoint corner;  // offset of the picture's top left from (px(DLeft), px(DTop))

@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 
 namespace zu {
@@ -129,8 +130,10 @@ void TPlanPreview::setPlan(const PlanPainting& plan, const QImage& top, const QI
     LeftImage->resize(left.size());
     Layer->setPainting({});
     fitSheet();
-    // The plan whole with its rulers where the screen has the room ("45" read "4", "50" was gone).
-    WidenToShowWhole(this, sheet_->width());
+    // The plan whole with its rulers where the screen has the room ("45" read "4", "50" was gone),
+    // as the dialog opens; once it shows, it keeps its place and size while the user types, and
+    // the preview scrolls what its room does not show (a length of 300 widened it by 250 px).
+    if (!window()->isVisible() || opening_) WidenToShowWhole(this, sheet_->width());
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
     pinRulers();
@@ -197,6 +200,14 @@ bool TPlanPreview::eventFilter(QObject* watched, QEvent* e)
             }
     }
     return QScrollArea::eventFilter(watched, e);
+}
+
+void TPlanPreview::showEvent(QShowEvent* e)
+{
+    QScrollArea::showEvent(e);
+    // What the dialog draws as it opens widens it still; what comes later does not.
+    opening_ = true;
+    QTimer::singleShot(0, this, [this] { opening_ = false; });
 }
 
 QPoint TPlanPreview::scrollOffset() const { return {horizontalScrollBar()->value(), verticalScrollBar()->value()}; }

@@ -88,10 +88,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     // The sheet as large as what it shows.
     void fitSheet();
+    bool opening_ = false;  // shown, and the events of its showing not yet done
     QWidget* sheet_;
     std::shared_ptr<QList<PreviewMark>> marks_;
 };

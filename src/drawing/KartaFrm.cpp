@@ -694,6 +694,7 @@ QWidget* TKartaFrm::buildDiagramTab()
     v->addWidget(Chart1, 1);
     auto* f = new QFormLayout;
     cmbDiagParam = makeCombo(page, "cmbDiagParam", {"X", "Y"}, QStringLiteral("X"));
+    Chart1->setBottomTitle(QStringLiteral("Y, м"));  // along Y while X is fixed, from the first opening
     f->addRow(QStringLiteral("Фиксированная координата плана:"), cmbDiagParam);
     EditDiamKoord = makeEdit(page, "EditDiamKoord", QStringLiteral("20"));
     std::vector<karta::SpinStep> koord = {{10, SpinDown::ToZero}, {1, SpinDown::Positive}, {0.1, SpinDown::Positive},

@@ -94,9 +94,14 @@ void DrawVerticalDimension(Bitmap& bm, int x0, int y1, int xLine, int y2, const 
     if (h + 2 < y2 - y1) {
         const int t = y1 + (y2 - y1 - h) / 2;
         copyRect(bm, xLine - w - 1, t, xLine - 1, t + h, label, 0, 0, w, h);
-    } else {
+    } else if (y1 - h - 1 >= 0 || y2 + h + 1 > bm.height()) {
         copyRect(bm, xLine - w - 1, y1 - h - 1, xLine - 1, y1 - 1, label, 0, 0, w, h);
         line(bm, xLine, y1, xLine, y1 - h - 3);
+    } else {
+        // Below the dimension where the picture has no room above it: a label over the
+        // picture's top edge read «1033,» in place of «1033,3».
+        copyRect(bm, xLine - w - 1, y2 + 1, xLine - 1, y2 + h + 1, label, 0, 0, w, h);
+        line(bm, xLine, y2, xLine, y2 + h + 3);
     }
     line(bm, xLine, y1 - 5, xLine, y2 + 5);
     if (markFirst)
@@ -124,10 +129,15 @@ void DrawHorizontalDimension(Bitmap& bm, int x1, int y0, int x2, int yLine, cons
         const int c = x1 + (x2 - x1) / 2;
         fillRect(bm, c - w / 2, yLine - h, c + w / 2 + 1, yLine);
         textOut(bm, c - w / 2, yLine - h, text);
-    } else {
+    } else if (x2 + 5 + w <= bm.width() || x1 - 5 - w < 0) {
         fillRect(bm, x2 + 3, yLine - h, x2 + 5 + w, yLine);
         textOut(bm, x2 + 3, yLine - h, text);
         line(bm, x2, yLine, x2 + 5 + w, yLine);
+    } else {
+        // Left of the dimension where the picture has no room right of it.
+        fillRect(bm, x1 - 5 - w, yLine - h, x1 - 3, yLine);
+        textOut(bm, x1 - 4 - w, yLine - h, text);
+        line(bm, x1 - 5 - w, yLine, x1, yLine);
     }
     line(bm, x1 - 5, yLine, x2 + 5, yLine);
     if (markFirst)

@@ -120,17 +120,29 @@ void DrawTwoLayerModelStrip(Bitmap& bm, const QString& rho1Text, const QString& 
     fillRect(bm, w0 - 10, 0, w - 10, groundY);
     line(bm, w0 - 11, groundY, w - 10, groundY);
     bm.canvas.penWidth = 1;
-    auto layer = [&](int top, int bottom, const QColor& colour, const QString& label) {
+    auto layer = [&](int top, int bottom, const QColor& colour) {
         fillRect(bm, w0 - 10, top, w - 10, bottom, colour);
         line(bm, w0 - 11, bottom, w - 10, bottom);
-        const int th = textHeight(bm, label);
-        bm.canvas.brushColor = clWindow();
-        fillRect(bm, w0 - 8, bottom - th - 1, w0 - 6 + textWidth(bm, label), bottom - 1);
-        textOut(bm, w0 - 8, bottom - th - 1, label);
     };
-    layer(groundY + 1, y1, s.modelColor1, l1);
+    // Each label above its layer's foot, and below the ground and the label above where the layer
+    // is thinner than a line of text: two «100 Ом м» stood over each other, the upper cut in half.
+    auto label = [&](int bottom, const QString& text) {
+        const int th = textHeight(bm, text);
+        bm.canvas.brushColor = clWindow();
+        fillRect(bm, w0 - 8, bottom - th - 1, w0 - 6 + textWidth(bm, text), bottom - 1);
+        textOut(bm, w0 - 8, bottom - th - 1, text);
+    };
+    const int b1 = std::max(y1, groundY + textHeight(bm, l1) + 3);
+    const int b2 = std::max(y2, b1 + textHeight(bm, l2) + 2);
+    // Taller only for a label pushed down below the picture, never for the layers themselves.
+    if (h2 > 0 && b2 > y2 && b2 + 2 > bm.height())
+        bm.setSize(bm.width(), b2 + 2);
+    layer(groundY + 1, y1, s.modelColor1);
     if (h2 > 0)
-        layer(y1 + 1, y2, s.modelColor2, l2);
+        layer(y1 + 1, y2, s.modelColor2);
+    label(b1, l1);
+    if (h2 > 0)
+        label(b2, l2);
     if (h2 != 0 && h2Above)
         DrawVerticalDimension(bm, w - 50, groundY, w - 45, y1, mmText(h1), true, true);
     else

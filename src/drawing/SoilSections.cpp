@@ -56,8 +56,12 @@ void DrawTwoLayerSoil(Bitmap& bm, const QString& upperSoil, const QString& upper
     bm.canvas.brushColor = soilColor(lowerSoil, clWindow());
     fillRect(bm, 10, groundY + h1 + 1, w - 10, bm.height() - 10);
     line(bm, 10, groundY + h1, w - 10, groundY + h1);
-    drawSoilLabel(bm, resistivityLabel(upperResistivityText), groundY + h1);
-    drawSoilLabel(bm, resistivityLabel(lowerResistivityText), bm.height() - 10);
+    // Below the ground line and above the lower layer's label however thin the upper layer is
+    // drawn: the two labels stood over each other.
+    const QString upper = resistivityLabel(upperResistivityText), lower = resistivityLabel(lowerResistivityText);
+    const int upperFoot = std::max(groundY + h1, groundY + textHeight(bm, upper) + 3);
+    drawSoilLabel(bm, upper, upperFoot);
+    drawSoilLabel(bm, lower, std::max(bm.height() - 10, upperFoot + textHeight(bm, lower) + 2));
     DrawVerticalDimension(bm, dimX0, groundY, dimX, groundY + h1, mmText(upperThickness), true,
                           true);
     bm.canvas.brushColor = clWindow();

@@ -107,8 +107,11 @@ TMemoForm::TMemoForm(QWidget* parent) : QDialog(parent)
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    // A long parameter name takes the room the symbol and the value leave it.
+    // A long parameter name takes the room the symbol and the value leave it, wrapped into as
+    // many lines as it needs there.
     GiveWayDownTo(StringGrid1, 0, StringGrid1->horizontalHeader()->sectionSizeHint(0));
+    StringGrid1->setWordWrap(true);
+    StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lowerBox->addWidget(StringGrid1, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -185,6 +188,7 @@ void TMemoForm::FormActivate()
     StringGrid1->resizeColumnToContents(2);
     if (rows > 0) StringGrid1->setCurrentCell(0, 1);
     else StringGrid1->setCurrentCell(-1, -1);
+    rbParam->setEnabled(true);
     {
         const QSignalBlocker block(EditFind);
         EditFind->clear();
@@ -340,8 +344,12 @@ bool TMemoForm::openFile(const QString& path)
     }
     if (text->endsWith(u'\n')) text->chop(1);
     Memo1->setPlainText(*text);
-    // the occurrences found belonged to the text just replaced
-    forgetFinds();
+    // The parameters and the occurrences found belonged to the order just replaced: the file is
+    // searched for what the user types.
+    StringGrid1->clearContents();
+    StringGrid1->setRowCount(0);
+    rbParam->setEnabled(false);
+    setSubstringMode(true);
     return true;
 }
 

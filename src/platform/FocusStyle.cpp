@@ -1,5 +1,7 @@
 #include "FocusStyle.h"
 
+#include "MenuItemLines.h"
+
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -48,6 +50,8 @@ bool framedReading(const QWidget* w)
 
 class FocusStyle : public QProxyStyle {
 public:
+    explicit FocusStyle(QStyle* base) : QProxyStyle(base) {}
+
     int pixelMetric(PixelMetric pm, const QStyleOption* opt, const QWidget* w) const override
     {
         // The whole ring in a ringed table's frame, as round a field: within a frame of one pixel
@@ -133,6 +137,7 @@ void RingTableWithFocus(QAbstractItemView* table)
 
 void InstallFocusStyle()
 {
-    // Its base is the application's own style; the application owns it from here.
-    QApplication::setStyle(new FocusStyle);
+    // Its base is the application's own style, its menu items kept within the screen; the
+    // application owns it from here.
+    QApplication::setStyle(new FocusStyle(NewMenuItemLinesStyle()));
 }

@@ -20,6 +20,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTextOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
@@ -100,6 +101,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     browser_ = new QTextBrowser(splitter);
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
     browser_->setOpenExternalLinks(true);
+    // A narrow table cell never breaks a word inside it («неизолированног|о»): the table is as
+    // wide as its longest words, and scrolls sideways only in a window narrower than that.
+    browser_->setWordWrapMode(QTextOption::WordWrap);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({220, 680});
     // Back and forward where one sees them (Alt+Left and Alt+Right are the browser's own).

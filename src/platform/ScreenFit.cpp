@@ -613,14 +613,15 @@ int WrapLabelsToFit(QWidget* window, int width, int mostLines)
             }
         }
     }
-    // Only as far as the room asks: once the window fits, a label whose row is not the one too
-    // wide reads in fewer lines again (a three-line label beside a band of empty room).
-    for (auto c = labels.rbegin(); c != labels.rend() && now <= width; ++c) {
+    // Only as far as the room asks: a label whose row is not the one too wide reads in fewer
+    // lines again (a three-line label beside a band of empty room), also where the window stays
+    // too wide (a formula 140 px wide in three lines over a row that the field beside sets).
+    for (auto c = labels.rbegin(); c != labels.rend(); ++c) {
         while (c->lines > 1) {
             int fewer = c->lines - 1;
             while (!wrapLabelInto(c->label, fewer, c->text, c->word, false)) --fewer;  // one line always reads
             const int need = layoutMinimumWidth(measured);
-            if (need > width) {
+            if (need > std::max(width, now)) {
                 wrapLabelInto(c->label, c->lines, c->text, c->word, false);
                 break;
             }

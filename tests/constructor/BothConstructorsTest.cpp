@@ -22,7 +22,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <algorithm>
 #include <functional>
@@ -118,6 +122,49 @@ TEST_F(BothConstructors, AShiftPastTheLeftOrTopEdgeIsRefusedInBoth)
         EXPECT_EQ(QPointF(plan.contours[0].left, plan.contours[0].top), QPointF(100, 0));
         EXPECT_EQ(QPointF(plan.electrodes[3].left, plan.electrodes[3].top), QPointF(100, 5));
         w->close();
+    }
+}
+
+// The plan's scroll area follows every change of the scheme: after a shift right or down, and
+// after a contour grows, every element lies within the scroll bars' reach (the standard-device
+// constructor kept the scene of the project as opened, its scheme out of sight and no bars).
+TEST_F(BothConstructors, ThePlanScrollsToEveryElementAfterEachChange)
+{
+    for (const bool standard : {false, true}) {
+        SCOPED_TRACE(standard ? "standard-device constructor" : "grounding-device constructor");
+        const qint64 kod = device(standard);
+        auto w = window(standard);
+        w->resize(900, 600);
+        w->show();
+        const auto reachesAll = [&w] {
+            const QRectF scene = w->ScrollBox1->sceneRect();
+            QRectF all;
+            for (const QGraphicsItem* item : w->ScrollBox1->scene()->items())
+                if (dynamic_cast<const zu::TShapeItem*>(item)) all |= item->sceneBoundingRect();
+            return scene.contains(all) ? QString() : QStringLiteral("scene %1 x %2, elements to %3; %4")
+                                                         .arg(scene.right()).arg(scene.bottom())
+                                                         .arg(all.right()).arg(all.bottom());
+        };
+        for (const QPointF shift : {QPointF(100, 0), QPointF(0, 100)}) {
+            answer = shiftBy(shift.x(), shift.y());
+            w->mnSdvigClick();
+            EXPECT_EQ(reachesAll(), QString()) << "shift " << shift.x() << "; " << shift.y();
+        }
+        EXPECT_GT(w->ScrollBox1->horizontalScrollBar()->maximum(), 0);
+        EXPECT_GT(w->ScrollBox1->verticalScrollBar()->maximum(), 0);
+        // The contour's side made 200 m long through its dialog.
+        answer = [](QDialog* d) {
+            auto* r = qobject_cast<zu::TRegionFm*>(d);
+            if (!r) return false;
+            r->EditL->setText("200");
+            return true;
+        };
+        w->SelectShape(storeOf(standard).loadPlan(kod).contours[0].shape);
+        w->editElement(zu::Kind::Region);
+        EXPECT_EQ(reachesAll(), QString()) << "a contour 200 m long";
+        EXPECT_EQ(storeOf(standard).loadPlan(kod).contours[0].L, 200);
+        w->close();
+        for (const zu::ProjectSettings& p : storeOf(standard).projects()) storeOf(standard).deleteProject(p.kod);
     }
 }
 
@@ -324,6 +371,17 @@ TEST_F(BothConstructors, AFaultyElementOfNoLengthIsMarkedInRed)
                 if (fault.pixel(x, y) == qRgb(255, 0, 0)) red |= QRect(x, y, 1, 1);
         EXPECT_TRUE(red.contains(at)) << red.x() << ", " << red.y() << " " << red.width() << " x " << red.height();
         EXPECT_GE(std::min(red.width(), red.height()), 10) << red.width() << " x " << red.height();
+        // The conductor itself red, not a grey point inside a red ring.
+        for (const QPoint d : {QPoint(0, 0), QPoint(-2, -2), QPoint(2, 2)})
+            EXPECT_EQ(QColor(fault.pixel(at + d)), QColor(Qt::red)) << d.x() << ", " << d.y();
+        // On the plan outside a test, a mark of a few pixels on each side (1 × 4 px was all).
+        const QString shape = storeOf(standard).loadPlan(kod).conductors.back().shape;
+        w->show();
+        const zu::TShapeItem* item = w->shapeItem(shape);
+        ASSERT_NE(item, nullptr);
+        EXPECT_GE(std::min(item->boundingRect().width(), item->boundingRect().height()), 6)
+            << item->boundingRect().width() << " x " << item->boundingRect().height();
+        w->close();
         for (const zu::ProjectSettings& p : storeOf(standard).projects()) storeOf(standard).deleteProject(p.kod);
     }
 }

@@ -147,6 +147,7 @@ TEST_F(KontSoilPanel, RefreshShowsTheModelsAndTheStatus)
     EXPECT_TRUE(statusColour().contains("maroon"));
     EXPECT_TRUE(rodRow(0, 3, 8).join("").isEmpty());
     EXPECT_TRUE(form->EditHe1_g->text().isEmpty());
+    EXPECT_TRUE(form->EditSH->text().isEmpty()) << "the total of no layers: " << form->EditSH->text().toStdString();
     EXPECT_EQ(form->StringGridGrunt->rowCount(), 1);
 }
 

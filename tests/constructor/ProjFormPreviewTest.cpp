@@ -124,12 +124,14 @@ QPoint buttonPlace(const zu::TProjForm& form, const char* name)
 }
 }  // namespace
 
-// The dialog's buttons keep their place while the preview changes: a plan wider than the
-// preview, the preview blanked, a small plan (OK went some 100 px aside as the preview cleared).
+// The dialog keeps its place, its size and its buttons' places while the preview changes: a plan
+// wider than the preview, the preview blanked, a small plan (OK went some 100 px aside as the
+// preview cleared; a length of 300 widened the dialog by 250 px, and it opened so ever after).
 TEST_F(ProjFormPreview, TheButtonsKeepTheirPlaceWhileThePreviewChanges)
 {
     waitForPreview();
     const QPoint corner = form.pos();
+    const QSize size = form.size();
     const QPoint ok = buttonPlace(form, "btnOK"), view = buttonPlace(form, "btnViewPlan");
     form.cmbPlanScale->setCurrentText(QStringLiteral("500"));
     for (const char* length : {"300", "", "20", "150"}) {
@@ -138,7 +140,8 @@ TEST_F(ProjFormPreview, TheButtonsKeepTheirPlaceWhileThePreviewChanges)
         if (!*length) QTest::keyClick(form.EditPlanDlina, Qt::Key_Backspace);
         waitForPreview();
         QApplication::processEvents();
-        EXPECT_EQ(form.pos(), corner);  // a wider plan widens the dialog to the right, where the screen has room
+        EXPECT_EQ(form.pos(), corner);
+        EXPECT_EQ(form.size(), size);  // the preview scrolls what its room does not show
         EXPECT_EQ(buttonPlace(form, "btnOK"), ok);
         EXPECT_EQ(buttonPlace(form, "btnViewPlan"), view);
     }

@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <QAbstractAxis>
+#include <QChart>
 #include <cmath>
 #include <memory>
 
@@ -266,6 +268,9 @@ TEST_F(KartaFixture, CurvesDrawCirclesAndStopKeepsThePlan)
 TEST_F(KartaFixture, DiagramAlongTheZone)
 {
     open(pot::type::kVerticalAtSurface);
+    // Empty at its first opening, the chart's axis already names the coordinate it runs along.
+    const auto along = [this] { return w->Chart1->chart()->axes(Qt::Horizontal).value(0)->titleText(); };
+    EXPECT_EQ(along(), "Y, м");
     w->btnDiag->click();
     EXPECT_TRUE(rec.boxes().empty());
     const QStringList labels = w->Chart1->labels();

@@ -3,7 +3,11 @@
 #include "SchemeBase.h"
 #include "SectionPieces.h"
 
+#include "CanvasVectors.h"
+#include "SoilSections.h"
+#include <QFontMetricsF>
 #include <QLabel>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace draw;
@@ -73,6 +77,53 @@ TEST(TwoLayerModelStrip, WidensTheBitmapAndShowsOneLayerWhenHTwoIsZero)
     EXPECT_EQ(bm.width(), 300 + textWidth(probe, QStringLiteral("120 Ом м")) + 40);
     EXPECT_EQ(bm.pixel(320, 50), QColor(255, 255, 128));  // GraphicModelColor1
     EXPECT_EQ(bm.pixel(320, 30 + 76 + 20), QColor(Qt::white));
+}
+
+namespace {
+
+// The ink boxes of the drawing's texts of `text`, from its vectors.
+QList<QRectF> piecesTextBoxes(const Bitmap& bm, const QString& text)
+{
+    QList<QRectF> out;
+    if (const auto v = vectorsOf(bm))
+        for (const vec::Op& op : v->ops)
+            if (const auto* t = std::get_if<vec::Text>(&op); t && t->text == text)
+                out << QFontMetricsF(t->font).tightBoundingRect(t->text).translated(t->baseline);
+    return out;
+}
+
+}  // namespace
+
+// Layers thinner than a line of text keep their labels apart, below the ground and within the
+// picture, in the model strip and in the two-layer section: two «100 Ом м» stood over each other,
+// the upper cut in half by the lower layer's fill.
+TEST(TwoLayerModelStrip, ThinLayersKeepTheirLabelsApartAndWhole)
+{
+    DrawDb db;
+    const QString label = QStringLiteral("100 Ом м");
+    struct Case {
+        const char* what;
+        std::function<void(Bitmap&)> draw;
+    };
+    const Case cases[] = {
+        {"model strip", [](Bitmap& bm) { DrawTwoLayerModelStrip(bm, "100", "100", 0.05, 0.05, 30, 100); }},
+        {"two-layer section", [](Bitmap& bm) { DrawTwoLayerSoil(bm, "", "100", "", "100", 0.05, 100, 30, 120, 100); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bitmap bm(200, 60);
+        c.draw(bm);
+        const QList<QRectF> boxes = piecesTextBoxes(bm, label);
+        ASSERT_EQ(boxes.size(), 2);
+        EXPECT_FALSE(boxes[0].intersects(boxes[1])) << boxes[0].top() << " " << boxes[1].top();
+        for (const QRectF& b : boxes) {
+            EXPECT_GT(b.top(), 30) << "above the ground";
+            EXPECT_LE(b.bottom(), bm.height());
+        }
+        // The upper label is not painted over: its ink shows in the picture.
+        const QRect upper = boxes[0].toAlignedRect();
+        EXPECT_GT(darkPixels(bm, upper.left(), upper.top(), upper.right(), upper.bottom()), 10);
+    }
 }
 
 TEST(Pieces, PileWithoutAboveGroundPartAndFoundationDrawWithTheirDimensions)

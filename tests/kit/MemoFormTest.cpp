@@ -1,6 +1,8 @@
 #include "MemoUnit.h"
 #include "Messages.h"
 
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -175,6 +177,11 @@ TEST_F(MemoFixture, OpenReadsTheTextAsItWasWritten)
             EXPECT_EQ(form.findIndex(), -1);
             for (auto* b : {form.btnFirst, form.btnPrior, form.btnNext, form.btnLast}) EXPECT_FALSE(b->isEnabled());
             EXPECT_FALSE(form.Memo1->textCursor().hasSelection());
+            // The form's parameters went with its order: the file is searched for what is typed.
+            EXPECT_EQ(form.StringGrid1->rowCount(), 0);
+            EXPECT_TRUE(form.rbSubstring->isChecked());
+            EXPECT_FALSE(form.rbParam->isEnabled());
+            EXPECT_TRUE(form.EditFind->isEnabled());
             // saved over the file it came from, the text is kept
             ASSERT_TRUE(form.saveToFile(path));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));

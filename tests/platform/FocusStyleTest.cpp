@@ -50,7 +50,10 @@ TEST(FocusStyle, WithoutTheFocusNothingLooksOtherwise)
 {
     auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
     ASSERT_TRUE(proxy);
-    std::unique_ptr<QStyle> own(QStyleFactory::create(proxy->baseStyle()->name()));
+    // The style under every proxy of the application's.
+    QStyle* base = proxy->baseStyle();
+    while (auto* under = qobject_cast<QProxyStyle*>(base)) base = under->baseStyle();
+    std::unique_ptr<QStyle> own(QStyleFactory::create(base->name()));
     ASSERT_TRUE(own);
     QWidget window;
     auto* l = new QVBoxLayout(&window);

@@ -187,6 +187,18 @@ TEST(ScreenFit, OnlyTheRowTooWideHasItsLabelWrapped)
     EXPECT_LE(WrapLabelsToFit(&w, target), target);
     EXPECT_TRUE(near->wordWrap());
     EXPECT_FALSE(longest->wordWrap()) << "the longest label wrapped though its row fits";
+    // Where the window stays too wide whatever wraps (a field wider than the room sets it), a long
+    // label over the field's row narrows nothing and keeps its line: a formula read in three
+    // lines 140 px wide beside 850 px of free room.
+    QWidget wide;
+    auto* column = new QVBoxLayout(&wide);
+    auto* formula = new QLabel(QStringLiteral("Расчетная формула:   R = pэ / (2*П*L*Kи*Кф) * Ln[L*L/(T*D)], Ом"), &wide);
+    auto* order = new QLineEdit(&wide);
+    order->setMinimumWidth(3 * formula->sizeHint().width());
+    column->addWidget(formula);
+    column->addWidget(order);
+    WrapLabelsToFit(&wide, 2 * formula->sizeHint().width());
+    EXPECT_FALSE(formula->wordWrap()) << "wrapped to " << formula->minimumWidth() << " px";
 }
 
 TEST(ScreenFit, APictureIsScaledIntoItsLabelNotCut)

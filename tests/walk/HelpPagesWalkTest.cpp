@@ -13,6 +13,11 @@
 #include "btnFrame.h"
 
 #include <QAbstractButton>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QUrl>
 #include <QDir>
 #include <QFileInfo>
 #include <iostream>
@@ -106,3 +111,51 @@ TEST_F(HelpPagesWalk, EveryWindowHasAPageOfItsOwn)
 }
 
 }  // namespace
+
+namespace {
+
+// The words of the document that its lines break inside: a line ending in a letter or digit and
+// the next beginning with one, in a block of one paragraph (a table cell «неизолированног|о»).
+QStringList helpPagesBrokenWords(QTextDocument* document)
+{
+    QStringList out;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const QString text = block.text();
+        for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+            const int end = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
+            if (end <= 0 || end >= text.size()) continue;
+            if (!text[end - 1].isLetterOrNumber() || !text[end].isLetterOrNumber()) continue;
+            qsizetype from = end - 1, to = end;
+            while (from > 0 && text[from - 1].isLetterOrNumber()) --from;
+            while (to < text.size() && text[to].isLetterOrNumber()) ++to;
+            out << text.mid(from, end - from) + u'|' + text.mid(end, to - end);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// Every page reads without a word broken inside it, at the width of the help window's page as it
+// first opens (526 px, where it also needs no sideways scrolling) and at a narrow 360 px.
+TEST_F(HelpPagesWalk, NoPageBreaksAWordAcrossLines)
+{
+    constexpr int opened = 526;
+    QTextBrowser* browser = HelpWindow::instance().browser();
+    const QStringList pages = QDir(dir).entryList({QStringLiteral("*.html")}, QDir::Files);
+    ASSERT_FALSE(pages.isEmpty());
+    QStringList broken;
+    for (const int width : {opened, 360}) {
+        for (const QString& page : pages) {
+            browser->setSource(QUrl::fromLocalFile(QDir(dir).filePath(page)));
+            browser->document()->setTextWidth(width);
+            for (const QString& word : helpPagesBrokenWords(browser->document()))
+                broken << QStringLiteral("%1 at %2 px: «%3»").arg(page).arg(width).arg(word);
+            // As it opens, a page reads without sideways scrolling too.
+            if (width == opened && browser->document()->size().width() > width + 1)
+                broken << QStringLiteral("%1 is %2 px wide in %3 px").arg(page).arg(browser->document()->size().width()).arg(width);
+        }
+    }
+    EXPECT_TRUE(broken.isEmpty()) << broken.join(u'\n').toStdString();
+}

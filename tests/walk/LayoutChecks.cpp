@@ -1,5 +1,8 @@
 #include "LayoutChecks.h"
 
+#include "Canvas.h"
+#include "CanvasVectors.h"
+
 #include "SpinStep.h"
 #include "WindowWalk.h"
 
@@ -335,6 +338,71 @@ QStringList coveredPictureTexts(const QString& svgFile)
                        .arg(name, text)
                        .arg(covered * 100 / std::max(ink, 1));
     }
+    return out;
+}
+
+namespace layoutparts {
+
+// The texts of a drawing with the transform that takes each onto the picture, those of drawings
+// copied in too.
+void collectPlacedTexts(const draw::vec::Drawing& d, const QTransform& onto, QList<QPair<QString, QRectF>>& out)
+{
+    for (const draw::vec::Op& op : d.ops) {
+        if (const auto* t = std::get_if<draw::vec::Text>(&op)) {
+            const QRectF ink = QFontMetricsF(t->font).tightBoundingRect(t->text).translated(t->baseline);
+            out.append({t->text, onto.mapRect(ink)});
+        } else if (const auto* placed = std::get_if<draw::vec::Placed>(&op); placed && placed->drawing) {
+            collectPlacedTexts(*placed->drawing, placed->transform * onto, out);
+        }
+    }
+}
+
+}  // namespace layoutparts
+
+QStringList picturePassingTexts(const QString& svgFile)
+{
+    using namespace layoutparts;
+    QFile file(svgFile);
+    if (!file.open(QIODevice::ReadOnly)) return {svgFile + QStringLiteral(": not read")};
+    const SvgParts parts = svgParts(QString::fromUtf8(file.readAll()));
+    const QString name = QFileInfo(svgFile).fileName();
+    QStringList out;
+    for (qsizetype i = 0; i < parts.elements.size(); ++i) {
+        if (parts.texts[i].isEmpty()) continue;
+        // The text alone over its view box and a margin of half the box round it, two pixels a unit.
+        QSvgRenderer renderer((parts.head + parts.elements[i] + QStringLiteral("</svg>")).toUtf8());
+        const QRectF box = renderer.viewBoxF();
+        const double margin = std::max(box.width(), box.height()) / 2;
+        renderer.setViewBox(box.adjusted(-margin, -margin, margin, margin));
+        QImage image(((box.size() + QSizeF(2 * margin, 2 * margin)) * 2).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            renderer.render(&painter);
+        }
+        const QRect inside(QPointF(margin * 2, margin * 2).toPoint(), (box.size() * 2).toSize());
+        int beyond = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) beyond += qAlpha(image.pixel(x, y)) >= 128 && !inside.contains(x, y);
+        if (beyond > 0) out << QStringLiteral("%1: «%2» leaves the picture, %3 px of its strokes").arg(name, parts.texts[i]).arg(beyond);
+    }
+    return out;
+}
+
+QStringList drawingPassingTexts(const draw::Bitmap& bm, const QString& name)
+{
+    const auto vectors = draw::vectorsOf(bm);
+    if (!vectors) return {};
+    QList<QPair<QString, QRectF>> texts;
+    layoutparts::collectPlacedTexts(*vectors, QTransform(), texts);
+    const QRectF picture(0, 0, bm.width(), bm.height());
+    QStringList out;
+    for (const auto& [text, ink] : std::as_const(texts))
+        if (!text.trimmed().isEmpty() && !picture.adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink))
+            out << QStringLiteral("%1: «%2» at %3; %4 to %5; %6 leaves the picture of %7 x %8")
+                       .arg(name, text)
+                       .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
+                       .arg(bm.width()).arg(bm.height());
     return out;
 }
 

@@ -7,6 +7,10 @@
 
 class QWidget;
 
+namespace draw {
+struct Bitmap;
+}
+
 namespace walk {
 
 // One line per field whose spin buttons (TSpinButton) do not stand beside it in a row of like
@@ -27,5 +31,10 @@ QStringList splitCaptions(QWidget* window);
 // One line per text of the SVG picture that a shape drawn after it covers in part ("ρ1, H1"
 // under a column of fill reads "ρ1,"), or that ends in a comma.
 QStringList coveredPictureTexts(const QString& svgFile);
+// One line per text of the SVG picture that leaves it in part: strokes beyond its view box.
+QStringList picturePassingTexts(const QString& svgFile);
+// One line per text of a drawing that leaves the picture in part (a label over its top edge
+// read «1033,» of «1033,3», on the screen and in the saved SVG).
+QStringList drawingPassingTexts(const draw::Bitmap& bm, const QString& name);
 
 }  // namespace walk

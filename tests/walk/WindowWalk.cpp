@@ -5,6 +5,8 @@
 #include "ScreenFit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
+#include <QStyleOptionViewItem>
 #include <QApplication>
 #include <cmath>
 #include <functional>
@@ -365,9 +367,11 @@ void checkTableWhole(QWidget* w, QStringList& out)
 }
 
 // A column of a table that cuts its title or a value (its tooltip shows it whole) while the table
-// leaves room empty beside its columns, «при р<=500…» with 115 px of the grid free, or while
-// another column is wider than its own texts and title need: «при р‹=10…» beside Рмин, Рмакс, Uлин
-// and R of about 100 px each for five characters.
+// leaves room empty beside its columns, «при р<=500…» with 115 px of the grid free, while another
+// column is wider than its own texts and title need: «при р‹=10…» beside Рмин, Рмакс, Uлин and R
+// of about 100 px each for five characters, or while its window could grow by what it lacks
+// within the screen (150 px free on each side at 1280 × 720). A cell that wraps its text into its
+// row's height is whole.
 void checkColumnsTakeRoom(QWidget* w, QStringList& out)
 {
     auto* table = qobject_cast<QTableView*>(w);
@@ -387,13 +391,30 @@ void checkColumnsTakeRoom(QWidget* w, QStringList& out)
             wide = table->model()->headerData(c, Qt::Horizontal).toString();
         }
     }
-    if (free < letters && spare < letters) return;
+    const int window = (w->window()->geometry() + WindowFrameMargins(w->window())).width();
+    const auto wrappedWhole = [table](int c) {
+        if (!table->wordWrap()) return false;
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            QStyleOptionViewItem option;
+            option.initFrom(table->viewport());
+            option.rect = QRect(0, 0, table->columnWidth(c), table->rowHeight(row));
+            option.features |= QStyleOptionViewItem::WrapText;
+            const QModelIndex cell = table->model()->index(row, c);
+            QAbstractItemDelegate* delegate = table->itemDelegateForIndex(cell);
+            if (delegate->sizeHint(option, cell).height() > table->rowHeight(row)) return false;
+        }
+        return true;
+    };
     for (int c = 0; c < header->count(); ++c) {
         if (header->isSectionHidden(c)) continue;
         const int size = header->sectionSize(c);
         if (needs[size_t(c)] <= size) continue;
+        const bool grows = window + needs[size_t(c)] - size <= screen().width();
+        if ((free < letters && spare < letters && !grows) || wrappedWhole(c)) continue;
         const QString beside = free >= letters ? QStringLiteral("%1 px left empty").arg(free)
-                                               : QStringLiteral("«%1» %2 px wider than it needs").arg(wide).arg(spare);
+                               : spare >= letters
+                                   ? QStringLiteral("«%1» %2 px wider than it needs").arg(wide).arg(spare)
+                                   : QStringLiteral("a window %1 px wide on a screen %2 px wide").arg(window).arg(screen().width());
         out << QStringLiteral("%1 %2: column «%3» %4 px cuts what needs %5 px beside %6")
                    .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
                         table->model()->headerData(c, Qt::Horizontal).toString())
