@@ -57,21 +57,13 @@ QString refTitle(const DbTable& t, const QString& field) { return t.displayLabel
 
 bool refOwn(const DbTable& t, const char* file) { return t.fileName() == QLatin1String(file); }
 
-// The other rows of the table (not the current record), with `columns` read.
+// The other rows of the table (not the stored row of the current record), with `columns` read.
 QSqlQuery refOthers(const DbTable& t, const QStringList& columns)
 {
     QStringList quoted;
     for (const QString& c : columns) quoted << db::quoted(c);
-    return db::query(QStringLiteral("SELECT rowid, %1 FROM %2").arg(quoted.join(u','), db::quoted(t.tableName())));
-}
-
-// Whether a stored row is the record under edit (its stored values).
-bool refIsCurrent(const DbTable& t, const QSqlQuery& q, const QStringList& columns)
-{
-    if (t.state() != DbState::Edit) return false;
-    for (int i = 0; i < columns.size(); ++i)
-        if (q.value(i + 1) != t.storedValue(columns[i])) return false;
-    return true;
+    return db::query(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IS NOT ?").arg(quoted.join(u','), db::quoted(t.tableName())),
+                     {t.currentRowid()});
 }
 
 // A stored row by its fields' titles and values.
@@ -105,7 +97,7 @@ bool rowAccepted(DbTable& t)
         while (q.next()) {
             bool same = true;
             for (int i = 0; i < columns.size() && same; ++i) same = q.value(i + 1).toDouble() == t.asFloat(columns[i]);
-            if (!same || refIsCurrent(t, q, columns)) continue;
+            if (!same) continue;
             return recordchecks::refuseIn(
                 t, QStringLiteral("Ошибка. Размер %1 в таблице уже есть: повторять его нельзя.").arg(refRowWords(t, q, columns)), columns);
         }
@@ -124,7 +116,7 @@ bool rowAccepted(DbTable& t)
         QSqlQuery q = refOthers(t, columns);
         while (q.next()) {
             const double otherLo = q.value(1).toDouble(), otherHi = q.value(2).toDouble();
-            if (!(lo < otherHi && otherLo < hi) || refIsCurrent(t, q, columns)) continue;
+            if (!(lo < otherHi && otherLo < hi)) continue;
             const QString name = nameField.isEmpty() ? QString() : QStringLiteral(" «") + q.value(3).toString() + QStringLiteral("»");
             return recordchecks::refuseIn(t, QStringLiteral("Ошибка. Диапазон %1 .. %2 перекрывает диапазон %3 .. %4 строки%5: "
                                                             "диапазоны не должны перекрываться. Измените значения полей \"%6\" и \"%7\".")

@@ -586,6 +586,12 @@ bool DbTable::setFieldValue(int i, const QVariant& v)
     return true;
 }
 
+qint64 DbTable::currentRowid() const
+{
+    if (state_ == DbState::Insert || cur_ < 0 || cur_ >= recordCount()) return 0;
+    return rows_[size_t(cur_)].rowid;
+}
+
 QString DbTable::lastSetOf(const QStringList& fields) const
 {
     QString last = fields.value(0);

@@ -145,6 +145,8 @@ public:
     QVariant storedValue(const QString& field) const;
     // The current record's value as stored, also while a new record is inserted (invalid without one).
     QVariant storedRecordValue(int i) const;
+    // The stored row the current record is (0 while a new record is inserted, or without one).
+    qint64 currentRowid() const;
     bool isNull(const QString& field) const { return value(field).isNull(); }
     double asFloat(const QString& field) const;
     int asInteger(const QString& field) const;
