@@ -48,50 +48,56 @@ QVector<FoundationSize> foundationSizesOf(const QString& file)
 
 QString kivzError(const QString& razm, int n, double otnosh, QStringList* named)
 {
-    QStringList none;
-    QStringList& f = named ? *named : none;
+    const auto said = [named](const QStringList& fields, const QString& message) {
+        if (named) *named = fields;
+        return message;
+    };
     if (razm != u"ряд" && razm != u"контур")
-        return f = QStringList{QStringLiteral("Razm")}, QStringLiteral("Ошибка. Поле \"Размещение\" (тип размещения вертикальных стержней) может принимать "
-                              "только два значения: \"ряд\" или \"контур\".");
+        return said({QStringLiteral("Razm")}, QStringLiteral("Ошибка. Поле \"Размещение\" (тип размещения вертикальных стержней) может принимать "
+                              "только два значения: \"ряд\" или \"контур\"."));
     if (razm == u"ряд" && (n < 2 || n > 100))
-        return f = QStringList{QStringLiteral("N")}, QStringLiteral("Ошибка. Значение поля \"Количество, шт.\" (количество вертикальных стержней) при "
-                              "размещении стержней в ряд должно быть в диапазоне 2 .. 100 шт.");
+        return said({QStringLiteral("N")}, QStringLiteral("Ошибка. Значение поля \"Количество, шт.\" (количество вертикальных стержней) при "
+                              "размещении стержней в ряд должно быть в диапазоне 2 .. 100 шт."));
     if (razm == u"контур" && (n < 4 || n > 300))
-        return f = QStringList{QStringLiteral("N")}, QStringLiteral("Ошибка. Значение поля \"Количество, шт.\" (количество вертикальных стержней) при "
-                              "размещении стержней по контуру должно быть в диапазоне 4 .. 300 шт.");
+        return said({QStringLiteral("N")}, QStringLiteral("Ошибка. Значение поля \"Количество, шт.\" (количество вертикальных стержней) при "
+                              "размещении стержней по контуру должно быть в диапазоне 4 .. 300 шт."));
     if (otnosh < 0.5 || otnosh > 6)
-        return f = QStringList{QStringLiteral("Otnosh")}, QStringLiteral("Ошибка. Значение поля \"Отношение\" (отношение расстояния между вертикальными "
-                              "стержнями к их длине) должно быть в диапазоне 0,5 .. 6.");
+        return said({QStringLiteral("Otnosh")}, QStringLiteral("Ошибка. Значение поля \"Отношение\" (отношение расстояния между вертикальными "
+                              "стержнями к их длине) должно быть в диапазоне 0,5 .. 6."));
     return {};
 }
 
 QString roIncError(double minValue, double maxValue, double inc1, double inc2, double inc3, QStringList* named)
 {
-    QStringList none;
-    QStringList& f = named ? *named : none;
+    const auto said = [named](const QStringList& fields, const QString& message) {
+        if (named) *named = fields;
+        return message;
+    };
     if (!(maxValue > minValue))
-        return f = QStringList{QStringLiteral("MaxValue"), QStringLiteral("MinValue")}, QStringLiteral("Ошибка. Значение поля \"Максимум\" должно быть больше значения поля \"Минимум\".");
+        return said({QStringLiteral("MaxValue"), QStringLiteral("MinValue")}, QStringLiteral("Ошибка. Значение поля \"Максимум\" должно быть больше значения поля \"Минимум\"."));
     if (!(inc2 < inc1 && inc3 < inc1 && inc3 < inc2))
-        return f = QStringList{QStringLiteral("Inc1"), QStringLiteral("Inc2"), QStringLiteral("Inc3")}, QStringLiteral("Ошибка. Значение поля \"Шаг 1\" должно быть больше значений полей \"Шаг 2\" и "
-                              "\"Шаг 3\", а значение поля \"Шаг 2\" должно быть больше значения поля \"Шаг 3\".");
+        return said({QStringLiteral("Inc1"), QStringLiteral("Inc2"), QStringLiteral("Inc3")}, QStringLiteral("Ошибка. Значение поля \"Шаг 1\" должно быть больше значений полей \"Шаг 2\" и "
+                              "\"Шаг 3\", а значение поля \"Шаг 2\" должно быть больше значения поля \"Шаг 3\"."));
     return {};
 }
 
 QString soilError(double pMin, double pMax, double pDefault, QStringList* named)
 {
-    QStringList none;
-    QStringList& f = named ? *named : none;
+    const auto said = [named](const QStringList& fields, const QString& message) {
+        if (named) *named = fields;
+        return message;
+    };
     // The soil frames take their range and default from here: a soil outside them could never
     // be calculated with.
     if (!(pMin > 0))
-        return f = QStringList{QStringLiteral("PMin")}, QStringLiteral("Ошибка. Значение поля \"Минимум\" (минимальное удельное сопротивление грунта) должно быть "
-                              "больше 0.");
+        return said({QStringLiteral("PMin")}, QStringLiteral("Ошибка. Значение поля \"Минимум\" (минимальное удельное сопротивление грунта) должно быть "
+                              "больше 0."));
     if (!(pMin <= pMax))
-        return f = QStringList{QStringLiteral("PMin"), QStringLiteral("PMax")}, QStringLiteral("Ошибка. Значение поля \"Минимум\" не должно быть больше значения поля \"Максимум\".");
+        return said({QStringLiteral("PMin"), QStringLiteral("PMax")}, QStringLiteral("Ошибка. Значение поля \"Минимум\" не должно быть больше значения поля \"Максимум\"."));
     if (!(pDefault >= pMin && pDefault <= pMax))
-        return f = QStringList{QStringLiteral("PDefault"), QStringLiteral("PMin"), QStringLiteral("PMax")}, QStringLiteral("Ошибка. Значение поля \"Принятое\" (удельное сопротивление грунта, принятое по умолчанию) "
+        return said({QStringLiteral("PDefault"), QStringLiteral("PMin"), QStringLiteral("PMax")}, QStringLiteral("Ошибка. Значение поля \"Принятое\" (удельное сопротивление грунта, принятое по умолчанию) "
                               "должно быть в интервале значений полей \"Минимум\" и \"Максимум\": %1 .. %2.")
-            .arg(num::exact(pMin), num::exact(pMax));
+            .arg(num::exact(pMin), num::exact(pMax)));
     return {};
 }
 
