@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "ProgramFolders.h"
 #include "RecordChecks.h"
+#include "RepeatedKey.h"
 #include "TableCatalogue.h"
 
 #include <QDir>
@@ -254,4 +255,8 @@ void TDataModule1::positionRdopVar()
     tblRdopVar->locate(QStringLiteral("VarName"), tblParams->value(QStringLiteral("SourceRdop")));
 }
 
-void TDataModule1::KIVZTablePostError(DbTable&, DbError& error) { TranslateDBError(error); }
+void TDataModule1::KIVZTablePostError(DbTable& table, DbError& error)
+{
+    NameRepeatedKey(table, error);
+    TranslateDBError(error);
+}

@@ -1,6 +1,7 @@
 #include "DataUnit1.h"
 
 #include "RecordChecks.h"
+#include "RepeatedKey.h"
 #include "TableCatalogue.h"
 
 #include <QtDebug>
@@ -107,5 +108,14 @@ QString DataFileOfTable(const QString& table)
     return file ? QString::fromUtf8(file) : table;
 }
 
-void TDataModule2::tblSt_Krug_CuPostError(DbTable&, DbError& error) { TranslateDBError(error); }
-void TDataModule2::tblEiPostError(DbTable&, DbError& error) { TranslateDBError(error); }
+void TDataModule2::tblSt_Krug_CuPostError(DbTable& table, DbError& error)
+{
+    NameRepeatedKey(table, error);
+    TranslateDBError(error);
+}
+
+void TDataModule2::tblEiPostError(DbTable& table, DbError& error)
+{
+    NameRepeatedKey(table, error);
+    TranslateDBError(error);
+}

@@ -6,6 +6,7 @@
 #include "RecordChecksReference.h"
 #include "RecordChecksSections.h"
 #include "RecordChecksStores.h"
+#include "ReferenceFieldRules.h"
 
 void BindRecordChecks(TDataModule1* module)
 {
@@ -14,6 +15,7 @@ void BindRecordChecks(TDataModule1* module)
     recordchecks::bindCoefficientChecks(module);
     recordchecks::bindNormChecks(module);
     recordchecks::bindStoreChecks(module);
+    refrules::bind(module);
     namerefs::install();
 }
 
@@ -22,4 +24,5 @@ void BindRecordChecks(TDataModule2* module)
     recordchecks::bindReferenceChecks(module);
     recordchecks::bindSectionChecks(module);
     recordchecks::bindStoreChecks(module);
+    refrules::bind(module);
 }

@@ -14,6 +14,12 @@ bool refuse(const QString& message)
     return false;
 }
 
+bool refuseIn(DbTable& table, const QString& message, const QStringList& named)
+{
+    if (!named.isEmpty()) table.markRefused(table.lastSetOf(named));
+    return refuse(message);
+}
+
 namespace {
 QString titleOf(const DbTable& table, int field) { return table.displayLabel(field).simplified(); }
 // A field the user knows by its title: one the grids show under it (their own title where the

@@ -12,6 +12,9 @@ QString fillAllMessage();  // "Ошибка. Заполнение всех по�
 
 // Shows the refusal in an error box; returns false, the silent veto of the handler.
 bool refuse(const QString& message);
+// The same for a record refused for the fields its message names (in its order): the user is put
+// in the one of them typed last (the first when none was).
+bool refuseIn(DbTable& table, const QString& message, const QStringList& named);
 // The same for a record that leaves a field empty which the message names (its title in
 // quotes): the user is put in the first such field.
 bool refuse(DbTable& table, const QString& message);

@@ -46,46 +46,58 @@ QVector<FoundationSize> foundationSizesOf(const QString& file)
 }
 }  // namespace
 
-QString kivzError(const QString& razm, int n, double otnosh)
+QString kivzError(const QString& razm, int n, double otnosh, QStringList* named)
 {
+    const auto said = [named](const QStringList& fields, const QString& message) {
+        if (named) *named = fields;
+        return message;
+    };
     if (razm != u"ряд" && razm != u"контур")
-        return QStringLiteral("Ошибка. Поле \"Размещение\" (тип размещения вертикальных стержней) может принимать "
-                              "только два значения: \"ряд\" или \"контур\".");
+        return said({QStringLiteral("Razm")}, QStringLiteral("Ошибка. Поле \"Размещение\" (тип размещения вертикальных стержней) может принимать "
+                              "только два значения: \"ряд\" или \"контур\"."));
     if (razm == u"ряд" && (n < 2 || n > 100))
-        return QStringLiteral("Ошибка. Значение поля \"Количество, шт.\" (количество вертикальных стержней) при "
-                              "размещении стержней в ряд должно быть в диапазоне 2 .. 100 шт.");
+        return said({QStringLiteral("N")}, QStringLiteral("Ошибка. Значение поля \"Количество, шт.\" (количество вертикальных стержней) при "
+                              "размещении стержней в ряд должно быть в диапазоне 2 .. 100 шт."));
     if (razm == u"контур" && (n < 4 || n > 300))
-        return QStringLiteral("Ошибка. Значение поля \"Количество, шт.\" (количество вертикальных стержней) при "
-                              "размещении стержней по контуру должно быть в диапазоне 4 .. 300 шт.");
+        return said({QStringLiteral("N")}, QStringLiteral("Ошибка. Значение поля \"Количество, шт.\" (количество вертикальных стержней) при "
+                              "размещении стержней по контуру должно быть в диапазоне 4 .. 300 шт."));
     if (otnosh < 0.5 || otnosh > 6)
-        return QStringLiteral("Ошибка. Значение поля \"Отношение\" (отношение расстояния между вертикальными "
-                              "стержнями к их длине) должно быть в диапазоне 0,5 .. 6.");
+        return said({QStringLiteral("Otnosh")}, QStringLiteral("Ошибка. Значение поля \"Отношение\" (отношение расстояния между вертикальными "
+                              "стержнями к их длине) должно быть в диапазоне 0,5 .. 6."));
     return {};
 }
 
-QString roIncError(double minValue, double maxValue, double inc1, double inc2, double inc3)
+QString roIncError(double minValue, double maxValue, double inc1, double inc2, double inc3, QStringList* named)
 {
+    const auto said = [named](const QStringList& fields, const QString& message) {
+        if (named) *named = fields;
+        return message;
+    };
     if (!(maxValue > minValue))
-        return QStringLiteral("Ошибка. Значение поля \"Максимум\" должно быть больше значения поля \"Минимум\".");
+        return said({QStringLiteral("MaxValue"), QStringLiteral("MinValue")}, QStringLiteral("Ошибка. Значение поля \"Максимум\" должно быть больше значения поля \"Минимум\"."));
     if (!(inc2 < inc1 && inc3 < inc1 && inc3 < inc2))
-        return QStringLiteral("Ошибка. Значение поля \"Шаг 1\" должно быть больше значений полей \"Шаг 2\" и "
-                              "\"Шаг 3\", а значение поля \"Шаг 2\" должно быть больше значения поля \"Шаг 3\".");
+        return said({QStringLiteral("Inc1"), QStringLiteral("Inc2"), QStringLiteral("Inc3")}, QStringLiteral("Ошибка. Значение поля \"Шаг 1\" должно быть больше значений полей \"Шаг 2\" и "
+                              "\"Шаг 3\", а значение поля \"Шаг 2\" должно быть больше значения поля \"Шаг 3\"."));
     return {};
 }
 
-QString soilError(double pMin, double pMax, double pDefault)
+QString soilError(double pMin, double pMax, double pDefault, QStringList* named)
 {
+    const auto said = [named](const QStringList& fields, const QString& message) {
+        if (named) *named = fields;
+        return message;
+    };
     // The soil frames take their range and default from here: a soil outside them could never
     // be calculated with.
     if (!(pMin > 0))
-        return QStringLiteral("Ошибка. Значение поля \"Минимум\" (минимальное удельное сопротивление грунта) должно быть "
-                              "больше 0.");
+        return said({QStringLiteral("PMin")}, QStringLiteral("Ошибка. Значение поля \"Минимум\" (минимальное удельное сопротивление грунта) должно быть "
+                              "больше 0."));
     if (!(pMin <= pMax))
-        return QStringLiteral("Ошибка. Значение поля \"Минимум\" не должно быть больше значения поля \"Максимум\".");
+        return said({QStringLiteral("PMin"), QStringLiteral("PMax")}, QStringLiteral("Ошибка. Значение поля \"Минимум\" не должно быть больше значения поля \"Максимум\"."));
     if (!(pDefault >= pMin && pDefault <= pMax))
-        return QStringLiteral("Ошибка. Значение поля \"Принятое\" (удельное сопротивление грунта, принятое по умолчанию) "
+        return said({QStringLiteral("PDefault"), QStringLiteral("PMin"), QStringLiteral("PMax")}, QStringLiteral("Ошибка. Значение поля \"Принятое\" (удельное сопротивление грунта, принятое по умолчанию) "
                               "должно быть в интервале значений полей \"Минимум\" и \"Максимум\": %1 .. %2.")
-            .arg(num::exact(pMin), num::exact(pMax));
+            .arg(num::exact(pMin), num::exact(pMax)));
     return {};
 }
 
@@ -104,9 +116,10 @@ bool KIVZTableBeforePost(DbTable& t)
 {
     if (!requireFilled(t)) return false;
     if (t.fileName() == u"Kivz.DB" || t.fileName() == u"KIGZ.DB") {
+        QStringList named;
         const QString e = kivzError(t.asString(QStringLiteral("Razm")), t.asInteger(QStringLiteral("N")),
-                                    t.asFloat(QStringLiteral("Otnosh")));
-        if (!e.isEmpty()) return refuse(e);
+                                    t.asFloat(QStringLiteral("Otnosh")), &named);
+        if (!e.isEmpty()) return refuseIn(t, e, named);
     }
     return referenceNameStandsOnce(t);
 }
@@ -117,9 +130,10 @@ bool TableUdeBeforePost(DbTable& t)
     if (blank(t, QStringLiteral("GruntColor")))
         t.setFieldValue(QStringLiteral("GruntColor"), qint64(kWindowColour));
     if (!requireFilled(t)) return false;
+    QStringList named;
     const QString e = soilError(t.asFloat(QStringLiteral("PMin")), t.asFloat(QStringLiteral("PMax")),
-                                t.asFloat(QStringLiteral("PDefault")));
-    return e.isEmpty() ? referenceNameStandsOnce(t) : refuse(e);
+                                t.asFloat(QStringLiteral("PDefault")), &named);
+    return e.isEmpty() ? referenceNameStandsOnce(t) : refuseIn(t, e, named);
 }
 
 // Psr.db shares the handler; it holds none of the pipes' sizes.
@@ -140,10 +154,9 @@ bool tblUColorBeforePost(DbTable& t)
     const double minU = t.asFloat(QStringLiteral("MinU")), maxU = t.asFloat(QStringLiteral("MaxU"));
     const QString minTitle = t.displayLabel(t.fieldIndex(QStringLiteral("MinU"))).simplified();
     const QString maxTitle = t.displayLabel(t.fieldIndex(QStringLiteral("MaxU"))).simplified();
-    if (!(minU < maxU)) {
-        t.markRefused(QStringLiteral("MaxU"));
-        return refuse(QStringLiteral("Ошибка. Значение поля \"%1\" должно быть больше значения поля \"%2\".").arg(maxTitle, minTitle));
-    }
+    if (!(minU < maxU))
+        return refuseIn(t, QStringLiteral("Ошибка. Значение поля \"%1\" должно быть больше значения поля \"%2\".").arg(maxTitle, minTitle),
+                        {QStringLiteral("MaxU"), QStringLiteral("MinU")});
     const bool keyed = t.fieldIndex(QStringLiteral("Kod")) >= 0;
     QSqlQuery q = db::query(QStringLiteral("SELECT MinU, MaxU FROM %1 WHERE MinU IS NOT NULL AND MaxU IS NOT NULL%2 ORDER BY %3")
                                 .arg(db::quoted(t.tableName()), keyed ? QStringLiteral(" AND Kod IS NOT ?") : QString(),
@@ -152,11 +165,11 @@ bool tblUColorBeforePost(DbTable& t)
     while (q.next()) {
         const double otherMin = q.value(0).toDouble(), otherMax = q.value(1).toDouble();
         if (!(minU < otherMax && otherMin < maxU)) continue;
-        t.markRefused(QStringLiteral("MinU"));
-        return refuse(QStringLiteral("Ошибка. Уровень %1 - %2 перекрывает уровень %3 - %4: уровни не должны перекрываться. "
-                                     "Измените значения полей \"%5\" и \"%6\".")
-                          .arg(num::general(minU), num::general(maxU), num::general(otherMin), num::general(otherMax), minTitle,
-                               maxTitle));
+        return refuseIn(t, QStringLiteral("Ошибка. Уровень %1 - %2 перекрывает уровень %3 - %4: уровни не должны перекрываться. "
+                                          "Измените значения полей \"%5\" и \"%6\".")
+                            .arg(num::general(minU), num::general(maxU), num::general(otherMin), num::general(otherMax), minTitle,
+                                 maxTitle),
+                        {QStringLiteral("MinU"), QStringLiteral("MaxU")});
     }
     return true;
 }
@@ -218,10 +231,11 @@ bool tblPokrutie1BeforePost(DbTable& t)
 bool RoIncTableBeforePost(DbTable& t)
 {
     if (!requireFilled(t, {QStringLiteral("Kod")})) return false;
+    QStringList named;
     const QString e = roIncError(t.asFloat(QStringLiteral("MinValue")), t.asFloat(QStringLiteral("MaxValue")),
                                  t.asFloat(QStringLiteral("Inc1")), t.asFloat(QStringLiteral("Inc2")),
-                                 t.asFloat(QStringLiteral("Inc3")));
-    return e.isEmpty() ? true : refuse(e);
+                                 t.asFloat(QStringLiteral("Inc3")), &named);
+    return e.isEmpty() ? true : refuseIn(t, e, named);
 }
 
 bool TableKorGrunt1BeforePost(DbTable& t)

@@ -2,6 +2,7 @@
 // Record checks of the reference tables: regions, soils, spin steps, products, foundation
 // brands, object kinds, coatings, the corrosivity chain and the utilisation coefficients.
 #include <QString>
+#include <QStringList>
 
 class DbTable;
 class TDataModule1;
@@ -9,12 +10,13 @@ class TDataModule2;
 
 namespace recordchecks {
 
-// The placement, count and ratio of a utilisation-coefficient row; empty when accepted.
-QString kivzError(const QString& razm, int n, double otnosh);
+// The placement, count and ratio of a utilisation-coefficient row; empty when accepted. A
+// refusal puts in `named` the fields its message names, in its order.
+QString kivzError(const QString& razm, int n, double otnosh, QStringList* named = nullptr);
 // The range and the three steps of a spin-step row; empty when accepted.
-QString roIncError(double minValue, double maxValue, double inc1, double inc2, double inc3);
+QString roIncError(double minValue, double maxValue, double inc1, double inc2, double inc3, QStringList* named = nullptr);
 // The resistivity range and the accepted value of a soil row; empty when accepted.
-QString soilError(double pMin, double pMax, double pDefault);
+QString soilError(double pMin, double pMax, double pDefault, QStringList* named = nullptr);
 // The first size of a foundation or pile row (sv_fund, sb_fund and their two-layer copies) that
 // is not above 0, as its message; empty when every size is.
 QString foundationSizeError(const DbTable& t);

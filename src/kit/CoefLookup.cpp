@@ -223,12 +223,6 @@ public:
         if (hasLow && hasHigh) {
             const double lo = (over - 1)->keys[size_t(k)], hi = above->keys[size_t(k)];
             if (lo == hi) return down(lo);
-            // A node most groups have between the two, missing here: a row deleted, not bridged.
-            if (const std::optional<double> gap = expectedBetween(k, lo, hi, x)) {
-                double min = 0, max = 0;
-                tableBounds(k, min, max);
-                return missing(k, *gap, min, max, false);
-            }
             const std::optional<Node> a = down(lo);
             if (!a) return a;
             const std::optional<Node> b = down(hi);
@@ -237,14 +231,8 @@ public:
             const double tt = (args_[size_t(k)] - lo) / (hi - lo);
             return Node{va - (va - vb) * tt, std::max(a->steps, b->steps) + 1};
         }
-        // Nodes on one side only among these rows. A node beyond that most groups have: the row
-        // there is missing. Else beyond the table's nodes on this key the value is held at its
-        // edge (or is no cell); within them a row of the cell is missing.
-        if (const std::optional<double> gap = expectedBeyond(k, x, !hasHigh)) {
-            double min = 0, max = 0;
-            m_.bounds(k, min, max);
-            return missing(k, *gap, min, max, false);
-        }
+        // Rows on one side only. Beyond the table's nodes on this key the value is held at its
+        // edge (or is no cell), which these rows may hold; else they do not surround it.
         double min = 0, max = 0;
         tableBounds(k, min, max);
         if (x < min || x > max) {
@@ -252,9 +240,9 @@ public:
             const double edge = x < min ? min : max;
             const double have = hasLow ? (over - 1)->keys[size_t(k)] : above->keys[size_t(k)];
             if (have == edge) return down(edge);
-            return missing(k, edge, min, max, true);
+            return unsurrounded(k, from, to, min, max);
         }
-        return missing(k, nearestTableNode(k, x, !hasLow), min, max, false);
+        return unsurrounded(k, from, to, min, max);
     }
 
     int rows() const { return rows_; }
@@ -290,35 +278,6 @@ private:
         return num::round(n.value, t_.decimals);
     }
 
-    // The node between lo and hi (both excluded) that most groups of key k have, nearest to x
-    // (the one above first); none when the rows between are only rows added here and there.
-    std::optional<double> expectedBetween(int k, double lo, double hi, double x) const
-    {
-        const std::vector<double>& nodes = m_.nodes(k);
-        std::optional<double> below;
-        for (auto it = std::upper_bound(nodes.begin(), nodes.end(), lo); it != nodes.end() && *it < hi; ++it) {
-            if (!m_.expected(k, *it)) continue;
-            if (*it >= x) return *it;
-            below = *it;
-        }
-        return below;
-    }
-
-    // The node that most groups of key k have on the side of x asked (at x or above it, at x or
-    // below it), nearest to x; none when there is none.
-    std::optional<double> expectedBeyond(int k, double x, bool above) const
-    {
-        const std::vector<double>& nodes = m_.nodes(k);
-        if (above) {
-            for (auto it = std::lower_bound(nodes.begin(), nodes.end(), x); it != nodes.end(); ++it)
-                if (m_.expected(k, *it)) return *it;
-        } else {
-            for (auto it = std::upper_bound(nodes.begin(), nodes.end(), x); it != nodes.begin();)
-                if (m_.expected(k, *--it)) return *it;
-        }
-        return std::nullopt;
-    }
-
     // The fixed keys before key k that select its rows.
     int fixedBefore(int k) const { return std::min(k, t_.fixedKeys); }
 
@@ -348,23 +307,6 @@ private:
             max = any ? std::max(max, v) : v;
             any = true;
         }
-    }
-
-    // The node of key k of the table nearest to x on the side asked (above or below).
-    double nearestTableNode(int k, double x, bool below) const
-    {
-        double best = x;
-        bool any = false;
-        const auto consider = [&](double v) {
-            if (below ? v >= x : v <= x) return;
-            if (!any || (below ? v > best : v < best)) best = v;
-            any = true;
-        };
-        if (fixedBefore(k) == 0)
-            for (double v : m_.nodes(k)) consider(v);
-        else
-            for (const Row* r : group(k)) consider(r->keys[size_t(k)]);
-        return best;
     }
 
     QString cellWords() const
@@ -403,17 +345,22 @@ private:
         return std::nullopt;
     }
 
-    // The row (the rows, for a key before the last) at `node` of key k beside the nodes chosen.
-    std::optional<Node> missing(int k, double node, double min, double max, bool beyond)
+    // The rows [from, to), which share the nodes chosen before key k, hold on it only nodes on
+    // one side of the value sought: named with the range they hold (and the table's, where the
+    // value is beyond it and held at its edge).
+    std::optional<Node> unsurrounded(int k, RowIt from, RowIt to, double min, double max)
     {
-        prefix_[size_t(k)] = node;
-        const QString lacking = rowText(k + 1);
-        const QString range = QStringLiteral("(%1 .. %2)").arg(coefKeyText(t_, k, min), coefKeyText(t_, k, max));
-        const QString where = beyond ? QStringLiteral("значение %1 вне диапазона таблицы %2 и берется на его границе")
-                                     : QStringLiteral("значение %1 внутри диапазона таблицы %2");
-        problem_ = cellWords() + QStringLiteral(": ") + where.arg(soughtText(k), range)
-                   + (k + 1 == keys_ ? QStringLiteral(", но в таблице нет строки %1.") : QStringLiteral(", но в таблице нет строк %1."))
-                         .arg(lacking);
+        const double lo = from->keys[size_t(k)], hi = (to - 1)->keys[size_t(k)];
+        const double x = x_[k];
+        const QString title = coef::keyTitle(t_, k);
+        const QString held = lo == hi ? QStringLiteral("только %1 = %2").arg(title, coefKeyText(t_, k, lo))
+                                      : QStringLiteral("%1 от %2 до %3").arg(title, coefKeyText(t_, k, lo), coefKeyText(t_, k, hi));
+        const QString rows = k == 0 ? QStringLiteral("в таблице есть ") : QStringLiteral("для %1 в таблице есть ").arg(rowText(k));
+        if (x < min || x > max)
+            problem_ = cellWords() + QStringLiteral(": значение %1 вне диапазона таблицы (%2 .. %3) и берется на его границе, но %4%5.")
+                                         .arg(soughtText(k), coefKeyText(t_, k, min), coefKeyText(t_, k, max), rows, held);
+        else
+            problem_ = cellWords() + QStringLiteral(": значение %1 не окружено строками таблицы: %2%3.").arg(soughtText(k), rows, held);
         return std::nullopt;
     }
 
@@ -569,7 +516,7 @@ Result InterpolateK(const Table& t, double kts, double e)
                                 ? QStringLiteral("значение %1 = %2 вне диапазона таблицы (%3 .. %4)")
                                       .arg(keyTitle(t, 0), num::general(kts), num::general(nodes.empty() ? 0 : nodes.front()),
                                            num::general(nodes.empty() ? 0 : nodes.back()))
-                                : QStringLiteral("для %1 = %2 в таблице должно быть две строки (два значения %3)")
+                                : QStringLiteral("для %1 = %2 в таблице должно быть не менее двух строк (значений %3)")
                                       .arg(keyTitle(t, 0), num::general(h), keyTitle(t, 1));
         res.problem = QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" нет ячейки для %2: %3.").arg(t.caption, sought, why);
         return res;
@@ -577,17 +524,16 @@ Result InterpolateK(const Table& t, double kts, double e)
     if (!hasLow || !hasHigh) return noCell(kts);
     const double hLow = onNode ? *upper : *(upper - 1);
     const double hHigh = *upper;
-    // The value of the two e rows of one H_S, or none.
+    // The value of one H_S from its two e rows that bracket e (the two at the edge beyond them:
+    // extrapolated), or none where it has fewer rows.
     const auto pairValue = [&](double h) -> std::optional<double> {
-        const MemoryTable::Row* pair[2] = {nullptr, nullptr};
-        int n = 0;
+        std::vector<const MemoryTable::Row*> at;
         for (const MemoryTable::Row& r : m.rows())
-            if (r.keys[0] == h) {
-                if (n < 2) pair[n] = &r;
-                ++n;
-            }
-        if (n != 2) return std::nullopt;
-        const double e1 = pair[0]->keys[1], e2 = pair[1]->keys[1], k1 = pair[0]->value, k2 = pair[1]->value;
+            if (r.keys[0] == h) at.push_back(&r);  // sorted by E
+        if (at.size() < 2) return std::nullopt;
+        size_t i = 0;
+        while (i + 2 < at.size() && at[i + 1]->keys[1] <= e) ++i;
+        const double e1 = at[i]->keys[1], e2 = at[i + 1]->keys[1], k1 = at[i]->value, k2 = at[i + 1]->value;
         if (e1 == e2) return k1;
         return num::round(k1 - (k1 - k2) * (e - e1) / (e2 - e1), t.decimals);
     };

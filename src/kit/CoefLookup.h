@@ -3,9 +3,11 @@
 // key, among the rows that share the nodes chosen on the keys before it, the node that brackets
 // the input from below (the greatest not above) and from above (the smallest not below), then
 // linear interpolation from the last key outward. So a row added at a new key changes only the
-// cells it stands in; a row missing where most groups of rows have one (deleted) is named, as is
-// a row at the table's edge. An input outside the table's nodes of a key is held at its edge. The rows come from the table's in-memory copy (CoefTable.h), re-read after
-// any write to the store; a row whose value its quantity cannot take is no value (named).
+// cells it stands in, and a row deleted is bridged by its neighbours. Where the rows present hold
+// a key's nodes on one side of the input only, the key is named with the range they hold. An
+// input outside the table's nodes of a key is held at its edge. The rows come from the table's
+// in-memory copy (CoefTable.h), re-read after any write to the store; a row whose value its
+// quantity cannot take is no value (named).
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -83,8 +85,8 @@ const Table& koefKa3a2a1();
 struct Result {
     std::optional<double> value;  // none when the rows do not form a grid cell
     int rows = 0;
-    // The message for a missing cell: the keys sought by their titles, whether the value lies
-    // outside the table or which row inside it is missing; or the row whose value is unusable.
+    // The message for a missing cell: the keys sought by their titles, the key whose value the
+    // rows do not surround and the range they hold; or the row whose value is unusable.
     QString problem;
 };
 
@@ -110,9 +112,9 @@ Result InterpolateKf4gr(double a2Lv, double a2a1, double cLv);
 Result InterpolateM(int type, double ratio);
 
 // Schwarz's coefficients of a grid, K1 (k1.db) and K2 (k2.DB), over the depth ratio Kтs
-// (`H_S`) and the side ratio e (`E`): the two e rows under each bracketing H_S, linear in e
-// (extrapolated beyond the pair), then linear in Kтs, each step to 2 decimals. A bracketing
-// H_S without exactly two rows, or none on one side, is no cell.
+// (`H_S`) and the side ratio e (`E`): under each bracketing H_S the two e rows that bracket e
+// (the two at the edge beyond them), linear in e, then linear in Kтs, each step to 2 decimals.
+// A bracketing H_S with fewer than two rows, or none on one side, is no cell.
 const Table& k1();
 const Table& k2();
 Result InterpolateK(const Table& t, double kts, double e);

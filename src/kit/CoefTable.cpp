@@ -76,28 +76,7 @@ void MemoryTable::index()
         auto& n = nodes_[size_t(k)];
         std::sort(n.begin(), n.end());
         n.erase(std::unique(n.begin(), n.end()), n.end());
-        // The groups of rows that share the keys before k, and in how many of them each node stands
-        // (the rows are sorted, so a group and a node within it are runs).
-        std::map<double, int> within;
-        int groups = 0;
-        for (size_t i = 0; i < rows_.size(); ++i) {
-            const Row& r = rows_[i];
-            bool newGroup = i == 0, newNode = i == 0;
-            for (int j = 0; j < k && !newGroup; ++j) newGroup = rows_[i - 1].keys[size_t(j)] != r.keys[size_t(j)];
-            newNode = newNode || newGroup || rows_[i - 1].keys[size_t(k)] != r.keys[size_t(k)];
-            groups += newGroup;
-            if (newNode) ++within[r.keys[size_t(k)]];
-        }
-        groups_[size_t(k)] = groups;
-        nodeGroups_[size_t(k)].assign(within.begin(), within.end());
     }
-}
-
-bool MemoryTable::expected(int k, double node) const
-{
-    const auto& counts = nodeGroups_[size_t(k)];
-    const auto at = std::lower_bound(counts.begin(), counts.end(), node, [](const auto& c, double v) { return c.first < v; });
-    return at != counts.end() && at->first == node && 2 * at->second > groups_[size_t(k)];
 }
 
 bool MemoryTable::bounds(int k, double& min, double& max) const

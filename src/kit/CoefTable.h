@@ -28,9 +28,6 @@ public:
     // Every complete row, sorted by the keys; the nodes of key k.
     const std::vector<Row>& rows() const { return rows_; }
     const std::vector<double>& nodes(int k) const { return nodes_[size_t(k)]; }
-    // Whether the node of key k stands in most groups of rows that share the keys before k: a group
-    // without it lacks a row (deleted), where a node that few groups have is a row added.
-    bool expected(int k, double node) const;
     // What the table's value can be, for the message about an unusable one.
     const QString& valueRule() const { return valueRule_; }
 
@@ -41,8 +38,6 @@ private:
     int keyCount_ = 0;
     std::vector<Row> rows_;
     std::array<std::vector<double>, MaxKeys> nodes_;
-    std::array<int, MaxKeys> groups_{};                                  // groups per key
-    std::array<std::vector<std::pair<double, int>>, MaxKeys> nodeGroups_;  // node, groups it stands in
     QString valueRule_;
 };
 

@@ -580,10 +580,30 @@ bool DbTable::setFieldValue(int i, const QVariant& v)
     QVariant out;
     if (!convert(i, v, out)) return false;
     buffer_[i] = out;
-    changed_[i] = true;
+    changed_[i] = ++setCount_;
     modified_ = true;
     emit fieldChanged(i);
     return true;
+}
+
+qint64 DbTable::currentRowid() const
+{
+    if (state_ == DbState::Insert || cur_ < 0 || cur_ >= recordCount()) return 0;
+    return rows_[size_t(cur_)].rowid;
+}
+
+QString DbTable::lastSetOf(const QStringList& fields) const
+{
+    QString last = fields.value(0);
+    int at = 0;
+    for (const QString& f : fields) {
+        const int i = fieldIndex(f);
+        if (i >= 0 && i < changed_.size() && changed_[i] > at) {
+            at = changed_[i];
+            last = f;
+        }
+    }
+    return last;
 }
 
 bool DbTable::setFieldValue(const QString& field, const QVariant& v)
@@ -702,7 +722,7 @@ bool DbTable::edit()
     if (beforeEdit_ && !beforeEdit_(*this)) return false;
     buffer_ = rows_[cur_].values;
     read_ = buffer_;
-    changed_ = QVector<bool>(fieldCount(), false);
+    changed_ = QVector<int>(fieldCount(), 0);
     modified_ = false;
     setState(DbState::Edit);
     emit afterEdit();
@@ -715,7 +735,7 @@ bool DbTable::startInsert(int position)
     if (!checkBrowseMode()) return false;
     if (beforeInsert_ && !beforeInsert_(*this)) return false;
     buffer_ = QVector<QVariant>(fieldCount());
-    changed_ = QVector<bool>(fieldCount(), false);
+    changed_ = QVector<int>(fieldCount(), 0);
     insertPos_ = std::clamp(position, 0, recordCount());
     setState(DbState::Insert);
     if (master_) {

@@ -145,6 +145,8 @@ public:
     QVariant storedValue(const QString& field) const;
     // The current record's value as stored, also while a new record is inserted (invalid without one).
     QVariant storedRecordValue(int i) const;
+    // The stored row the current record is (0 while a new record is inserted, or without one).
+    qint64 currentRowid() const;
     bool isNull(const QString& field) const { return value(field).isNull(); }
     double asFloat(const QString& field) const;
     int asInteger(const QString& field) const;
@@ -192,6 +194,9 @@ public:
     // A record check that refuses the record for one field names it: the views put the user
     // in that field of the record.
     void markRefused(const QString& field);
+    // Of `fields`, the one the edit under way set last (the one the user typed, for a check over
+    // two fields); the first when it set none of them.
+    QString lastSetOf(const QStringList& fields) const;
     // The user asked for a record to type (the navigator's "+"): the view of `window` that shows
     // the table takes the keys, in the record's first field. False when no view there took them.
     bool enterRecord(QWidget* window);
@@ -343,7 +348,8 @@ private:
     DbState state_ = DbState::Inactive;
     QVector<QVariant> buffer_;
     QVector<QVariant> read_;  // the record as read when the edit began (setReadValue)
-    QVector<bool> changed_;
+    QVector<int> changed_;  // per field: when the edit under way last set it (0: not set)
+    int setCount_ = 0;
     bool modified_ = false;
     int insertPos_ = -1;  // display position of the record being inserted
     bool takingEdits_ = false;

@@ -161,7 +161,9 @@ TEST_F(DataUnitTest, PostErrorsReachTheUserInRussian)
     k->setFieldValue("K", 0.5);
     EXPECT_FALSE(k->post());
     EXPECT_EQ(boxes.texts(msg::Kind::Error),
-              QStringList({QString::fromUtf8("Нарушение уникального ключа."), QString::fromUtf8("Нарушение первичного ключа.")}));
+              QStringList({QString::fromUtf8("Нарушение уникального ключа. В таблице уже есть строка K = 0,85 (Razm = ряд, N = 2, "
+                                             "Otnosh = 1)."),
+                           QString::fromUtf8("Нарушение первичного ключа.")}));
     EXPECT_EQ(k->state(), DbState::Insert);
 }
 

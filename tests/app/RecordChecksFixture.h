@@ -62,7 +62,13 @@ protected:
     }
     void TearDown() override { app::tearDownData(); }
 
-    // Empties coefficient tables whose shipped rows could hold the arguments a case posts.
+    // The tables of sizes that stand once within their table.
+    static QStringList sizeTables()
+    {
+        return {"st_krug.db", "st_kvad.db", "st_polos.db", "st_truba.db", "st_uglov.db", "truboprov.DB",
+                "cu_krug.DB", "st_krug_cu.DB", "st_krug_nzh.DB", "st_krug_zn.DB", "st_polos_zn.DB", "cu_polos.DB"};
+    }
+    // Empties tables whose shipped rows could hold the arguments (or the sizes) a case posts.
     void emptyTables(const QStringList& files)
     {
         for (const QString& file : files) {

@@ -39,6 +39,7 @@ struct Case {
 
 TEST_F(RecordChecksTest, ReferenceRowsPostOnlyWhenFilledAndValid)
 {
+    emptyTables(sizeTables());  // the cases post sizes the shipped tables hold
     const QString razm = QStringLiteral(
         "Ошибка. Поле \"Размещение\" (тип размещения вертикальных стержней) может принимать только два значения: "
         "\"ряд\" или \"контур\".");
@@ -114,7 +115,7 @@ TEST_F(RecordChecksTest, ReferenceRowsPostOnlyWhenFilledAndValid)
         {"ro_inc.db", with(ro, {{"Inc2", "1"}}), steps},
         {"ro_inc.db", with(ro, {{"Inc3", "0,5"}}), steps},
         {"ro_inc.db", with(ro, {{"Inc3", "2"}}), steps},
-        {"korgrunt0.db", {{"Name", "очень низкая"}, {"Pmin", "100"}, {"Pmax", "1000"}}, {}},
+        {"korgrunt0.db", {{"Name", "очень низкая"}, {"Pmin", "1000000"}, {"Pmax", "2000000"}}, {}},
         {"korgrunt0.db", {{"Name", "очень низкая"}, {"Pmin", "100"}}, leftEmpty(kFillAllPlain, "Pmax")},
         {"korgrunt0.db", {{"Name", "очень низкая"}, {"Pmin", "100"}, {"Pmax", "100"}},
          QStringLiteral("Ошибка. Значение поля \"р макс, Ом м\" должно быть больше значения поля \"р мин, Ом м\".")},

@@ -38,6 +38,7 @@ const std::vector<std::pair<const char*, QStringList>> kDerivedFields = {
 
 TEST_F(RecordChecksTest, SectionRowsAreRefusedBelowTheMinimaOfTheSettings)
 {
+    emptyTables(sizeTables());  // the cases post sizes the shipped tables hold
     const QString diam = QStringLiteral("Ошибка. Заполнение поля \"Диаметр, м\" обязательно.");
     const QString strip = QStringLiteral("Ошибка. Заполнение полей \"Ширина, м\" и \"Толщина, м\" обязательно.");
     const auto dia = [](const char* material, const char* value) {
@@ -85,6 +86,7 @@ TEST_F(RecordChecksTest, SectionRowsAreRefusedBelowTheMinimaOfTheSettings)
 
 TEST_F(RecordChecksTest, SectionAndMassAreDerivedOnPosting)
 {
+    emptyTables(sizeTables());  // the cases post sizes the shipped tables hold
     const std::vector<Derived> cases = {
         {"st_krug.db", {{"Diam", "0,012"}, {"Sech", "1"}}, {{"Sech", "113"}, {"Massa", "0,89"}}},  // always derived
         {"st_kvad.db", {{"Storona", "0,012"}}, {{"Sech", "144"}, {"Massa", "1,13"}}},
@@ -93,7 +95,7 @@ TEST_F(RecordChecksTest, SectionAndMassAreDerivedOnPosting)
         {"st_uglov.db", {{"Shir", "0,04"}, {"Tol", "0,005"}, {"Sech", "379"}}, {{"Massa", "2,98"}}},
         // Copper at 8920 kg/m3: a 12 mm rod weighs 1,01 kg per metre.
         {"cu_krug.DB", {{"Diam", "0,012"}}, {{"Sech", "113"}, {"Massa", "1,01"}}},
-        {"cu_krug.DB", {{"Diam", "0,012"}, {"Massa", "0,92"}}, {{"Sech", "113"}, {"Massa", "0,92"}}},  // typed stays
+        {"cu_krug.DB", {{"Diam", "0,014"}, {"Massa", "0,92"}}, {{"Sech", "154"}, {"Massa", "0,92"}}},  // typed stays
         {"cu_polos.DB", {{"Shir", "0,03"}, {"Tol", "0,003"}}, {{"Sech", "90"}, {"Massa", "0,8"}}},
         {"st_krug_cu.DB", {{"Diam", "0,016"}}, {{"Sech", "201"}, {"Massa", "1,58"}}},
         {"st_polos_zn.DB", {{"Shir", "0,04"}, {"Tol", "0,004"}}, {{"Sech", "160"}, {"Massa", "1,26"}}},
@@ -108,6 +110,7 @@ TEST_F(RecordChecksTest, SectionAndMassAreDerivedOnPosting)
 
 TEST_F(RecordChecksTest, SectionMinimaFollowTheSettings)
 {
+    emptyTables(sizeTables());  // the cases post sizes the shipped tables hold
     setSettings({{"KrugMinDiam", "12"}, {"PolosMinSech", "200"}});
     expectPost("st_krug.db", {{"Diam", "0,01"}},
                QStringLiteral("Ошибка. Минимально допустимый диаметр круглой стали 0,012 м."));

@@ -17,6 +17,7 @@ struct SizeCase {
 
 TEST_F(RecordChecksTest, ARowWithASizeNotAboveZeroIsRefusedNamingTheCell)
 {
+    emptyTables(sizeTables());  // the cases post sizes the shipped tables hold
     const std::vector<SizeCase> cases = {
         {"ChemVert.DB", {{"L", "3,05"}, {"Ld", "10"}}, {{"L", "Длина, м"}, {"Ld", "Длина, фут."}}},
         {"HakVert.db",

@@ -75,6 +75,35 @@ TEST_F(RefDialogs, SoilsUseFlagTakesOnlyPlusAndMinusAndColoursAreCopied)
     f.hide();
 }
 
+// A soil refused for its range is refused in the cell the message names, of two the one typed,
+// wherever the cursor stood when the row was stored.
+TEST_F(RefDialogs, ASoilRefusedPutsTheUserInTheCellNamed)
+{
+    DbTable* t = DataModule1->TableUde;
+    TUdeForm f;
+    f.show();
+    const auto columnOf = [&](const char* field) { return f.DBGrid1->tableModel()->columnOfField(t->fieldIndex(field)); };
+    struct Case {
+        const char* typed;
+        const char* text;
+        const char* refusedIn;
+    };
+    for (const Case c : {Case{"PMin", "0", "PMin"}, Case{"PMax", "0,001", "PMax"}, Case{"PMin", "1000000", "PMin"},
+                         Case{"PDefault", "1000000", "PDefault"}}) {
+        SCOPED_TRACE(c.typed);
+        boxes.clear();
+        t->first();
+        ASSERT_TRUE(t->edit());
+        ASSERT_TRUE(t->setFieldText(c.typed, c.text));
+        f.DBGrid1->setCurrentIndex(f.DBGrid1->tableModel()->index(t->currentDisplayRow(), columnOf("Vkl")));
+        f.findChild<QToolButton*>("nbPost")->click();
+        EXPECT_EQ(boxes.texts(msg::Kind::Error).size(), 1);
+        EXPECT_EQ(f.DBGrid1->currentIndex().column(), columnOf(c.refusedIn)) << boxes.texts().join(u'|').toStdString();
+        t->cancel();
+    }
+    f.hide();
+}
+
 TEST_F(RefDialogs, RegionsEditThroughTheirFields)
 {
     TRaionFrm f;

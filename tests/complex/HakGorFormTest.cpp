@@ -278,11 +278,11 @@ TEST_F(HakGorForm, MissingCoefficientsGiveTheLookupMessageAndNoResult)
 
 TEST_F(HakGorForm, AMissingRatioCellGivesTheLookupMessage)
 {
-    // ρ1э/ρ2э = 100/300 and (H1э − T)/L = 0,03333: one corner of its cell deleted.
+    // ρ1э/ρ2э = 100/300 and (H1э − T)/L = 0,03333: the rows above it of one corner deleted.
     setLayers({layer("100", "0,6"), layer("300", "20")});
     form->btnScore->click();
     ASSERT_TRUE(rec.boxes().empty()) << messages();
-    ASSERT_TRUE(db::exec("DELETE FROM gor_2land1 WHERE P1_P2 = 0.3 AND H_T_Lv = 0.03"));
+    ASSERT_TRUE(db::exec("DELETE FROM gor_2land1 WHERE P1_P2 = 0.3 AND H_T_Lv >= 0.03"));
     form->btnScore->click();
     ASSERT_EQ(rec.texts().size(), 1);
     EXPECT_TRUE(rec.texts()[0].contains("gor_2land1")) << messages();

@@ -121,8 +121,28 @@ TEST_F(LuchN, RangesAndTheLinkOfLengthAndDepth)
 TEST_F(LuchN, MissingCoefficientOfTheStarStopsAndFittingCountsItViolated)
 {
     example();
-    db::exec("DELETE FROM Kiluch1 WHERE N = 3 AND Diam = 0.01 AND Dlina = 5");
+    db::exec("DELETE FROM Kiluch1 WHERE N = 3 AND Diam = 0.01 AND Dlina <= 5");
     expectMissingCoefficientStops(form, rec, "Kiluch1.DB", {form->EditVS1, form->EditKI}, "Длина луча, м", 5, 10);
+}
+
+// A row of the star's table deleted: its neighbours bridge it, in a calculation and in every
+// fitting step across it.
+TEST_F(LuchN, ADeletedRowOfTheStarIsBridgedByItsNeighbours)
+{
+    example();
+    form->EditDlina->setText("3,5");
+    form->btnScore->click();
+    EXPECT_EQ(form->EditKI->text(), "0,739");  // 2,5 and 5
+    db::exec("DELETE FROM Kiluch1 WHERE N = 3 AND Diam = 0.01 AND Dlina = 5");
+    form->btnScore->click();
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditKI->text(), "0,738");  // 2,5 and 7,5
+    FitHost host = form->fitHost();
+    host.start();
+    for (double l : {4.0, 5.0, 6.0, 7.0}) {
+        host.setValue("Длина луча, м", l);
+        EXPECT_TRUE(host.compute().valid) << l;
+    }
 }
 
 TEST_F(LuchN, FittingStepsOutsideTheMethodAreViolated)

@@ -1,14 +1,15 @@
 // Every coefficient table the program looks up, on the shipped data: on each key a lookup
 // brackets the value among the rows present, whatever other rows exist. A valid row added at a
 // new node of the last key changes no result whose value there lies outside the row's two
-// neighbours, and breaks none inside them; a row deleted gives a message that names it by the
-// grid's titles (at the table's edge, or inside it where most groups of rows have its node), and
-// changes nothing else.
+// neighbours, and breaks none inside them; a row deleted inside its group gives the value
+// interpolated from its neighbours, a group replaced by two rows gives their interpolation, and
+// a value beyond a group's rows is named by the grid's title with the range the rows hold.
 #include "AllForms.h"
 #include "CoefLookup.h"
 #include "CoefTable.h"
 #include "Database.h"
 #include "FormData.h"
+#include "NumShown.h"
 #include "NumText.h"
 
 #include <QSqlQuery>
@@ -224,9 +225,25 @@ TEST_F(CoefficientTablesWalk, ARowAddedAtANewNodeChangesOnlyTheCellsItStandsIn)
     }
 }
 
-TEST_F(CoefficientTablesWalk, ARowDeletedIsNamed)
+// The value of one step between rows a and b of the last key, as the lookup rounds it.
+double between(const coef::Table& t, const Row& a, const Row& b, double x)
 {
-    int edges = 0, namedInside = 0, bridged = 0;
+    const int last = int(t.keys.size()) - 1;
+    const double tt = (x - a.keys[size_t(last)]) / (b.keys[size_t(last)] - a.keys[size_t(last)]);
+    return num::round(a.value - (a.value - b.value) * tt, t.decimals);
+}
+
+// A probe at the keys of `r` before the last, the last at x.
+Probe probeAt(const coef::Table& t, const Row& r, double x)
+{
+    Probe p(r.keys.begin(), r.keys.begin() + t.keys.size());
+    p.back() = x;
+    return p;
+}
+
+TEST_F(CoefficientTablesWalk, ARowDeletedIsBridgedAndAValueBeyondTheRowsIsNamed)
+{
+    int edges = 0, inners = 0;
     for (const coef::Table* t : coef::members()) {
         SCOPED_TRACE(t->caption.toStdString());
         // A copy: the table's memory is read anew after each write below.
@@ -255,80 +272,110 @@ TEST_F(CoefficientTablesWalk, ARowDeletedIsNamed)
                 innerHigh = rows[i + 1];
             }
         }
-        const auto removeAndKeep = [&](const Row& r) {
-            const qint64 id = rowidOf(*t, r);
-            QSqlQuery q = db::query(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(t->table), {id});
-            EXPECT_TRUE(q.next());
-            const QSqlRecord kept = q.record();
-            EXPECT_TRUE(db::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(t->table), {id}));
-            return kept;
-        };
-        const auto putBack = [&](const QSqlRecord& kept) {
-            QStringList columns, marks;
-            QVariantList values;
-            for (int i = 0; i < kept.count(); ++i) {
-                columns << db::quoted(kept.fieldName(i));
-                marks << QStringLiteral("?");
-                values << kept.value(i);
-            }
-            EXPECT_TRUE(db::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t->table, columns.join(u','), marks.join(u',')), values));
+        const auto remove = [&](const Row& r) {
+            EXPECT_TRUE(db::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(t->table), {rowidOf(*t, r)}));
         };
         if (edge) {
+            db::Transaction undo;
             const double lo = before->keys[size_t(last)], top = edge->keys[size_t(last)];
-            Probe inside(edge->keys.begin(), edge->keys.begin() + last + 1), beyond = inside;
-            inside[size_t(last)] = (lo + top) / 2;
-            beyond[size_t(last)] = top + (top - lo);
+            const Probe inside = probeAt(*t, *edge, (lo + top) / 2), beyond = probeAt(*t, *edge, top + (top - lo));
             EXPECT_TRUE(coef::lookup(*t, inside).value);
-            const QSqlRecord kept = removeAndKeep(*edge);
-            const QString named = QStringLiteral("нет строки ") + rowWords(*t, *edge) + u'.';
+            remove(*edge);
+            const QString title = coef::keyTitle(*t, last);
             const coef::Result r = coef::lookup(*t, inside);
             EXPECT_FALSE(r.value);
-            EXPECT_TRUE(r.problem.contains(u'"' + t->caption + u'"') && r.problem.contains(named)
-                        && r.problem.contains(QStringLiteral("внутри диапазона таблицы")))
-                << r.problem.toStdString() << "\n    wanted: " << named.toStdString();
+            EXPECT_TRUE(r.problem.contains(u'"' + t->caption + u'"') && r.problem.contains(QStringLiteral("значение ") + title + " = ")
+                        && r.problem.contains(QStringLiteral("не окружено строками таблицы"))
+                        && r.problem.endsWith(u' ' + num::general(lo) + u'.'))
+                << r.problem.toStdString();
             const coef::Result past = coef::lookup(*t, beyond);
             EXPECT_FALSE(past.value);
-            EXPECT_TRUE(past.problem.contains(QStringLiteral("вне диапазона таблицы"))
-                        && (!t->holdAtEdges || past.problem.contains(named)))
-                << past.problem.toStdString();
-            putBack(kept);
-            EXPECT_TRUE(coef::lookup(*t, inside).value);
+            EXPECT_TRUE(past.problem.contains(QStringLiteral("вне диапазона таблицы"))) << past.problem.toStdString();
             ++edges;
         }
         EXPECT_TRUE(edge || inner) << "no row to delete";
         if (!inner) continue;  // two nodes a group on the last key: every row is an edge
-        const double lo = innerLow->keys[size_t(last)], hi = innerHigh->keys[size_t(last)];
-        const std::vector<Probe> probes = probesAround(*t, coef::MemoryTable::of(*t), *inner, {lo, (lo + inner->keys[size_t(last)]) / 2,
-                                                                       inner->keys[size_t(last)], hi});
+        db::Transaction undo;
+        const double lo = innerLow->keys[size_t(last)], hi = innerHigh->keys[size_t(last)], at = inner->keys[size_t(last)];
+        const std::vector<Probe> probes = probesAround(*t, coef::MemoryTable::of(*t), *inner, {lo, (lo + at) / 2, at, (at + hi) / 2, hi});
         const auto kept = outcomes(*t, probes);
-        const QSqlRecord row = removeAndKeep(*inner);
-        // Named where most groups still have the node, else bridged by its neighbours.
-        const bool named = coef::MemoryTable::of(*t).expected(last, inner->keys[size_t(last)]);
-        const QString lacking = QStringLiteral("нет строки ") + rowWords(*t, *inner) + u'.';
-        int inside = 0;
+        remove(*inner);
         for (const Probe& p : probes) {
             SCOPED_TRACE(probeText(p));
             const Outcome now = outcomeAt(*t, p);
-            const bool sameGroup = std::equal(p.begin(), p.begin() + last, inner->keys.begin());
-            if (p[size_t(last)] > lo && p[size_t(last)] < hi && sameGroup) {
-                ++inside;
-                if (named) {
-                    EXPECT_TRUE(!now.value && now.problem.contains(lacking)) << now.problem.toStdString() << "\n    wanted: "
-                                                                              << lacking.toStdString();
-                } else if (kept.at(p).value) {
-                    EXPECT_TRUE(now.value) << now.problem.toStdString();
-                }
-            } else if (!(p[size_t(last)] > lo && p[size_t(last)] < hi)) {
+            const double x = p[size_t(last)];
+            if (!(x > lo && x < hi)) {
                 EXPECT_EQ(now, kept.at(p)) << now.problem.toStdString();
+            } else if (std::equal(p.begin(), p.begin() + last, inner->keys.begin())) {
+                EXPECT_EQ(now.value, between(*t, *innerLow, *innerHigh, x)) << now.problem.toStdString();
+            } else if (kept.at(p).value) {
+                EXPECT_TRUE(now.value) << now.problem.toStdString();
             }
         }
-        EXPECT_GT(inside, 0);
-        named ? ++namedInside : ++bridged;
-        putBack(row);
+        ++inners;
     }
-    std::cout << "[ tables   ] rows deleted: " << edges << " at an edge, " << namedInside << " inside named, " << bridged
-              << " inside bridged (a node few groups have)" << std::endl;
-    EXPECT_GT(namedInside, 10);
+    std::cout << "[ tables   ] rows deleted: " << edges << " at an edge, " << inners << " inside" << std::endl;
+    EXPECT_GT(inners, 20);
+}
+
+// A group of rows (those sharing the keys before the last) replaced by two rows of the user's
+// own: a value between them is their interpolation, one at a row its value, one beside them
+// inside the table is named.
+TEST_F(CoefficientTablesWalk, AGroupReplacedByTwoRowsGivesTheirInterpolation)
+{
+    int replaced = 0;
+    for (const coef::Table* t : coef::members()) {
+        SCOPED_TRACE(t->caption.toStdString());
+        const coef::MemoryTable& m = coef::MemoryTable::of(*t);
+        const std::vector<Row> rows = m.rows();
+        const int last = int(t->keys.size()) - 1;
+        const bool whole = integral(m.nodes(last));
+        // The first group of at least three rows with room for two new nodes inside it.
+        std::vector<Row> group;
+        for (size_t i = 0; i < rows.size() && group.size() < 3;) {
+            size_t j = i;
+            while (j < rows.size() && sameBefore(rows[i], rows[j], last)) ++j;
+            const double span = rows[j - 1].keys[size_t(last)] - rows[i].keys[size_t(last)];
+            if (j - i >= 3 && (!whole || span >= 4)) group.assign(rows.begin() + long(i), rows.begin() + long(j));
+            i = j;
+        }
+        if (group.empty()) continue;
+        const Row &first = group.front(), &end = group.back();
+        const double lo = first.keys[size_t(last)], hi = end.keys[size_t(last)];
+        Row a = first, b = end;
+        a.keys[size_t(last)] = whole ? lo + 1 : num::fifteenDigits(lo + 0.1 * (hi - lo));
+        b.keys[size_t(last)] = whole ? hi - 1 : num::fifteenDigits(hi - 0.1 * (hi - lo));
+        db::Transaction undo;
+        const qint64 from = rowidOf(*t, first);
+        for (size_t i = 1; i < group.size(); ++i)
+            ASSERT_TRUE(db::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(t->table), {rowidOf(*t, group[i])}));
+        ASSERT_GT(insertBeside(*t, from, a.keys[size_t(last)], a.value), 0);
+        ASSERT_GT(insertBeside(*t, from, b.keys[size_t(last)], b.value), 0);
+        ASSERT_TRUE(db::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(t->table), {from}));
+        const double na = a.keys[size_t(last)], nb = b.keys[size_t(last)];
+        for (const double x : {na + 0.3 * (nb - na), (na + nb) / 2}) {
+            const coef::Result r = coef::lookup(*t, probeAt(*t, a, x));
+            EXPECT_EQ(r.value, between(*t, a, b, x)) << num::general(x).toStdString() << ": " << r.problem.toStdString();
+        }
+        EXPECT_EQ(coef::lookup(*t, probeAt(*t, a, na)).value, a.value);
+        // Beside the new rows: inside the table, named; where the group was all the rows its fixed
+        // keys select, beyond the table (held at its edge, or named).
+        const coef::Result beside = coef::lookup(*t, probeAt(*t, a, (lo + na) / 2));
+        const QString range = QStringLiteral("%1 от %2 до %3").arg(coef::keyTitle(*t, last), num::general(na), num::general(nb));
+        const QString table = QStringLiteral("(%1 .. %2)").arg(num::general(na), num::general(nb));
+        if (last == t->fixedKeys && t->holdAtEdges) {
+            EXPECT_EQ(beside.value, a.value) << beside.problem.toStdString();
+        } else {
+            EXPECT_FALSE(beside.value);
+            EXPECT_TRUE(last == t->fixedKeys ? beside.problem.contains(QStringLiteral("вне диапазона таблицы ") + table)
+                                             : beside.problem.contains(QStringLiteral("не окружено строками таблицы"))
+                                                   && beside.problem.contains(range))
+                << beside.problem.toStdString();
+        }
+        ++replaced;
+    }
+    std::cout << "[ tables   ] groups replaced by two rows: " << replaced << std::endl;
+    EXPECT_GT(replaced, 20);
 }
 
 // A value its quantity cannot take, stored before the tables were checked or by another program,

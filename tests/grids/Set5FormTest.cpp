@@ -148,7 +148,7 @@ TEST_F(Set5, ChecksOfTheSideRatioDepthRatioAndCount)
     EXPECT_TRUE(form->EditVS1->text().isEmpty());
 }
 
-TEST_F(Set5, TheKLookupBracketsTheDepthRatioAndRefusesAnIncompleteTable)
+TEST_F(Set5, TheKLookupBracketsItsRowsAndRefusesADepthRatioWithOneRow)
 {
     struct Case {
         double kts, e, k1, k2;
@@ -162,12 +162,18 @@ TEST_F(Set5, TheKLookupBracketsTheDepthRatioAndRefusesAnIncompleteTable)
     // A depth ratio beyond the table has no upper row pair.
     EXPECT_FALSE(coef::InterpolateK(coef::k1(), 0.2, 2).value);
 
+    // A third e row of one Кts: e is bracketed by the rows around it.
+    ASSERT_TRUE(db::exec("INSERT INTO k1 (H_S, E, K) VALUES (0.1, 2, 1.2)"));
+    EXPECT_NEAR(coef::InterpolateK(coef::k1(), 0.1, 3).value.value_or(-1), 1.1, 1e-9);
+    EXPECT_NEAR(coef::InterpolateK(coef::k1(), 0.1, 1.4).value.value_or(-1), 1.17, 1e-9);
+    ASSERT_TRUE(db::exec("DELETE FROM k1 WHERE H_S = 0.1 AND E = 2"));
+
     // One row of a pair deleted: no result, the table named.
     ASSERT_TRUE(db::exec("DELETE FROM k1 WHERE H_S = 0.1 AND E = 4"));
     EXPECT_FALSE(coef::InterpolateK(coef::k1(), 0.1, 2).value);
     form->btnScore->click();
     EXPECT_EQ(rec.texts(), QStringList{"Ошибка. В таблице коэффициентов \"k1.db\" нет ячейки для Ктs = 0,1167, e = 2,25: "
-                                       "для Ктs = 0,1 в таблице должно быть две строки (два значения e)."});
+                                       "для Ктs = 0,1 в таблице должно быть не менее двух строк (значений e)."});
     EXPECT_TRUE(form->EditVS1->text().isEmpty());
     EXPECT_TRUE(form->EditK1->text().isEmpty());
 }

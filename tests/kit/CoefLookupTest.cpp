@@ -103,9 +103,9 @@ TEST_F(CoefLookup, NoCellGivesNoValueAndAMessageNamingTableAndArgument)
     EXPECT_DOUBLE_EQ(coef::lookupValue(coef::vz2land(), {7.5, 2, 3, 0.03}), -1);
     EXPECT_TRUE(r.problem.contains("\"vz2land.DB\" нет ячейки для L, м = 7,5, H, м = 2, р1/р2 = 3, D, м = 0,03: "))
         << r.problem.toStdString();
-    // The row missing, by the keys of its group.
-    EXPECT_TRUE(r.problem.endsWith("внутри диапазона таблицы (0,02 .. 0,04), но в таблице нет строки L, м = 10, H, м = 3, "
-                                   "р1/р2 = 5, D, м = 0,04."))
+    // The key the rows do not surround, with the range its group holds.
+    EXPECT_TRUE(r.problem.endsWith("значение D, м = 0,03 не окружено строками таблицы: для L, м = 10, H, м = 3, р1/р2 = 5 "
+                                   "в таблице есть только D, м = 0,02."))
         << r.problem.toStdString();
     // A row at a new D in one group: the other groups bracket D among their own rows.
     db::exec("INSERT INTO vz2land (D, L, H1, P1_P2, A) VALUES (0.03, 10, 1, 0.5, 0.5)");
@@ -215,5 +215,7 @@ TEST_F(CoefLookup, InputResistanceInterpolatesOverLThenRpRoundingOnlyTheEnd)
     db::exec("DELETE FROM Z15 WHERE (L = 1 AND Rp = 0.5) OR (L = 2 AND Rp = 0.25)");
     const auto broken = coef::lookup(*z15, {1.5, 0.35});
     EXPECT_FALSE(broken.value);
-    EXPECT_TRUE(broken.problem.endsWith("но в таблице нет строки L, км = 1, Rпер., Ом км = 0,5.")) << broken.problem.toStdString();
+    EXPECT_TRUE(broken.problem.endsWith("значение Rпер., Ом км = 0,35 не окружено строками таблицы: для L, км = 1 в таблице "
+                                        "есть только Rпер., Ом км = 0,25."))
+        << broken.problem.toStdString();
 }

@@ -59,14 +59,15 @@ TEST_F(CoefTables, AnEditThroughTheDataModuleIsSeenByTheNextLookup)
     }
     EXPECT_DOUBLE_EQ(nodeA(0.02, 5, 1, 0.5), 0.25);
 
-    // A deleted row at the edge of its group leaves a cell without a corner: the message names it.
+    // A deleted row at the edge of its group leaves a cell without a corner: the message names the
+    // key and what the group's rows hold.
     ASSERT_TRUE(t->locate(key, {0.02, 5, 1, 0.5}));
     ASSERT_TRUE(t->deleteRecord());
     const coef::Result gap = coef::InterpolateCoefA(0.02, 5, 1, 0.6);
     EXPECT_FALSE(gap.value);
     EXPECT_EQ(gap.problem, "Ошибка. В таблице коэффициентов \"vz2land.DB\" нет ячейки для L, м = 5, H, м = 1, р1/р2 = 0,6, "
-                           "D, м = 0,02: значение D, м = 0,02 внутри диапазона таблицы (0,02 .. 0,04), но в таблице нет строки "
-                           "L, м = 5, H, м = 1, р1/р2 = 0,5, D, м = 0,02.");
+                           "D, м = 0,02: значение D, м = 0,02 не окружено строками таблицы: для L, м = 5, H, м = 1, р1/р2 = 0,5 "
+                           "в таблице есть только D, м = 0,04.");
 
     ASSERT_TRUE(t->append());
     for (auto [f, v] : {std::pair{"D", 0.02}, {"L", 5.0}, {"H1", 1.0}, {"P1_P2", 0.5}, {"A", 0.3}}) t->setFieldValue(f, v);
@@ -99,8 +100,8 @@ TEST(CoefTableStores, AnotherStoreOpenedIsReadAnew)
 
 // The rows present bracket the value on each key, whatever other rows exist: a valid row at a new
 // (H−To)/Lв of ρ1/ρ2 10 leaves the other ratios as they were and a value between 5 and 10 still
-// calculates; a row deleted (one that the other groups of rows have) is named, inside the table
-// or at its edge.
+// calculates; a row deleted inside its group is bridged by its neighbours, one at its edge leaves
+// a value beyond the group's rows, named with the range they hold.
 TEST_F(CoefTables, TheRowsPresentBracketTheValue)
 {
     const auto at = [](double h) { return coef::InterpolateHorSetVert(7.5, 2, h); };
@@ -113,14 +114,12 @@ TEST_F(CoefTables, TheRowsPresentBracketTheValue)
     EXPECT_TRUE(with.value) << with.problem.toStdString();
     EXPECT_EQ(at(0.1).value, far.value);
     ASSERT_TRUE(db::exec("DELETE FROM HorSetVert WHERE P1_P2 = 5 AND A_Lv = 2 AND H_T_Lv = 0.4"));
-    EXPECT_EQ(at(0.35).problem.toStdString(),
-              "Ошибка. В таблице коэффициентов \"HorSetVert.DB\" нет ячейки для p1/p2 = 7,5, c/Lв = 2, (H-Tо)/Lв = 0,35: "
-              "значение (H-Tо)/Lв = 0,35 внутри диапазона таблицы (0,025 .. 0,95), но в таблице нет строки p1/p2 = 5, "
-              "c/Lв = 2, (H-Tо)/Lв = 0,4.");
+    const coef::Result bridged = at(0.35);
+    EXPECT_TRUE(bridged.value) << bridged.problem.toStdString();
     EXPECT_EQ(at(0.1).value, far.value);
     ASSERT_TRUE(db::exec("DELETE FROM HorSetVert WHERE P1_P2 = 5 AND A_Lv = 2 AND H_T_Lv = 0.95"));
     EXPECT_EQ(at(0.9).problem.toStdString(),
               "Ошибка. В таблице коэффициентов \"HorSetVert.DB\" нет ячейки для p1/p2 = 7,5, c/Lв = 2, (H-Tо)/Lв = 0,9: значение "
-              "(H-Tо)/Lв = 0,9 внутри диапазона таблицы (0,025 .. 0,95), но в таблице нет строки p1/p2 = 5, c/Lв = 2, "
-              "(H-Tо)/Lв = 0,95.");
+              "(H-Tо)/Lв = 0,9 не окружено строками таблицы: для p1/p2 = 5, c/Lв = 2 в таблице есть (H-Tо)/Lв от 0,025 "
+              "до 0,8.");
 }

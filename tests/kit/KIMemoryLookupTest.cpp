@@ -126,13 +126,13 @@ TEST_F(KIMemoryLookup, ALayoutsRowsAreBracketedAmongThemselves)
     each({{3, 1.25, 0.74},   // 0,8585 at 2 (1 .. 1,5), 0,625 at 4 (1 .. 2): 0,74175
           {4, 1.5, 0.65},    // as before
           {2, 1.25, 0.86}}); // 0,8585
-    // The edge row of count 4 gone: a ratio above its last row names the row it lacks.
+    // The edge row of count 4 gone: a ratio above its last row names the range its rows hold.
     ASSERT_TRUE(db::exec("DELETE FROM Kivz WHERE N = 4 AND Otnosh = 2"));
     const coef::Result r = coef::utilisation({"kivz", "ряд", 3, 1.5, {}, {}});
     EXPECT_FALSE(r.value);
     EXPECT_EQ(r.problem, "Ошибка. В таблице коэффициентов \"Kivz.DB\" нет ячейки для Размещение = ряд, Количество, шт. = 3, "
-                         "Отношение = 1,5: значение Отношение = 1,5 внутри диапазона таблицы (1 .. 2), но в таблице нет "
-                         "строки Размещение = ряд, Количество, шт. = 4, Отношение = 2.");
+                         "Отношение = 1,5: значение Отношение = 1,5 не окружено строками таблицы: для Размещение = ряд, "
+                         "Количество, шт. = 4 в таблице есть только Отношение = 1.");
     EXPECT_EQ(coef::InterpolateKI("kivz", "ряд", 3, 1.5), 0);
     ASSERT_TRUE(db::exec("DELETE FROM Kivz"));
     EXPECT_EQ(coef::InterpolateKI("kivz", "ряд", 3, 1.5), 0);

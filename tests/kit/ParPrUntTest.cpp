@@ -546,7 +546,7 @@ TEST_F(ParPrTest, TheLevelsAreStoredBySaveAlone)
     save();
     EXPECT_EQ(boxes.texts(), QStringList{"Ошибка. Уровень 0,1 - 0,25 перекрывает уровень 0,2 - 0,3: уровни не должны "
                                          "перекрываться. Измените значения полей \"Минимум (U/Uз)\" и \"Максимум (U/Uз)\"."});
-    EXPECT_EQ(g->currentIndex(), g->model()->index(1, minU));
+    EXPECT_EQ(g->currentIndex(), g->model()->index(1, maxU));  // the one typed
     EXPECT_EQ(levels(), shipped);
     boxes.clear();
     // The neighbour moved up first, then the level: both stored by "Сохранить".

@@ -35,6 +35,7 @@
 #include "ProjUnit.h"
 #include "ProjectStore.h"
 #include "RUnit.h"
+#include "ReferenceFieldRules.h"
 #include "ShellWindows.h"
 #include "TestSupport.h"
 #include "Upr_dopU.h"
@@ -214,6 +215,15 @@ protected:
         for (int i = 0; i < t->fieldCount(); ++i)
             if (t->fieldKind(i) != DbFieldKind::AutoInc) t->setFieldValue(i, values[i]);
         t->setFieldValue(QString::fromLatin1(field), name);
+        // A range no other row's may overlap moves above them all.
+        for (const refrules::RangeFields& r : refrules::ranges()) {
+            if (t->fileName() != QLatin1String(r.file)) continue;
+            const double top = db::scalar(QStringLiteral("SELECT max(%1) FROM %2").arg(db::quoted(QString::fromLatin1(r.to)),
+                                                                                   db::quoted(t->tableName())))
+                                   .toDouble();
+            t->setFieldValue(QString::fromLatin1(r.from), top);
+            t->setFieldValue(QString::fromLatin1(r.to), top + 1);
+        }
         t->post();
     }
 
