@@ -18,7 +18,17 @@ if(NOT EXISTS "${TOLMAR_GROUP_FILE}" OR "${TOLMAR_GROUP_EXE}" IS_NEWER_THAN "${T
                   WORKING_DIRECTORY "${TOLMAR_GROUP_DIR}"
                   OUTPUT_VARIABLE _out ERROR_VARIABLE _err RESULT_VARIABLE _rc TIMEOUT 120)
   if(NOT _rc EQUAL 0)
-    message(FATAL_ERROR "${TOLMAR_GROUP_EXE} --gtest_list_tests failed (${_rc}):\n${_out}${_err}")
+    # A program that cannot list its tests is one failing test by its name, saying why; the other
+    # programs' groups run, and the run ends on CTest's summary. Listed again at the next run.
+    get_filename_component(_prog "${TOLMAR_GROUP_EXE}" NAME)
+    set(_why "${_prog} --gtest_list_tests failed (${_rc}), so none of its tests ran:\n${_out}${_err}")
+    message(WARNING "${_why}")
+    file(REMOVE "${TOLMAR_GROUP_FILE}")
+    file(WRITE "${TOLMAR_GROUP_FILE}.failed.txt" "${_why}")
+    file(WRITE "${TOLMAR_GROUP_FILE}.failed.cmake"
+         "file(READ [==[${TOLMAR_GROUP_FILE}.failed.txt]==] _why)\nmessage(FATAL_ERROR \"\${_why}\")\n")
+    add_test("${_prog}_CANNOT_LIST_TESTS" "${TOLMAR_GROUP_CMAKE}" -P "${TOLMAR_GROUP_FILE}.failed.cmake")
+    return()
   endif()
   # Comments ("# GetParam() = ...") and characters that CMake lists treat specially go first.
   string(REGEX REPLACE "#[^\n]*" "" _out "${_out}")
