@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # CTest's listing of the gtest suites (cmake/TestGroups.cmake) against two stand-in programs: one
 # lists a suite, one cannot start. The one that cannot start is a failing test by its name with
-# its error output; the other's group still runs, and the run ends on CTest's summary.
+# its error output; the other's group still runs, and the run ends on CTest's summary. Each is
+# labelled with its program's name.
 #   test-groups-test.sh <cmake/TestGroups.cmake> <cmake>
 set -uo pipefail
 groups=$1 cmake=$2
@@ -48,5 +49,10 @@ for run in 1 2; do
     failed=1
   fi
 done
+# By the program's label: its groups alone, the failure among them.
+(cd "$work" && ctest -L '^test_broken$' > "$work/out" 2>&1)
+grep -q '1 tests failed out of 1' "$work/out" || { echo "test-groups-test: -L test_broken:"; sed 's/^/  ctest: /' "$work/out"; failed=1; }
+(cd "$work" && ctest -L '^test_sound$' > "$work/out" 2>&1) || { echo "test-groups-test: -L test_sound failed:"; sed 's/^/  ctest: /' "$work/out"; failed=1; }
+grep -q 'tests passed, 0 tests failed out of 1' "$work/out" || { echo "test-groups-test: -L test_sound ran other than its group"; failed=1; }
 [ $failed -eq 0 ] && echo "test-groups-test: ok"
 exit $failed
