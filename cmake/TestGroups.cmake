@@ -2,6 +2,7 @@
 # executable and adds CTest tests of whole test suites: neighbouring suites of at most
 # TOLMAR_GROUP_SIZE cases together, `A+B+C` running `--gtest_filter=A.*:B.*:C.*`; a larger
 # suite is cut into parts `Suite#1`, `Suite#2`, ...; a size of 0 gives one test per case, `Suite.Case`.
+# Every group is labelled with its program's name (`ctest -L '^test_platform$'`).
 # One process then runs many cases in turn instead of one process per case: the start of
 # Qt and of the executable is paid per group. The list is made again when the executable is
 # newer than it or than this script.
@@ -14,11 +15,22 @@ endif()
 
 if(NOT EXISTS "${TOLMAR_GROUP_FILE}" OR "${TOLMAR_GROUP_EXE}" IS_NEWER_THAN "${TOLMAR_GROUP_FILE}"
    OR "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${TOLMAR_GROUP_FILE}")
+  get_filename_component(_prog "${TOLMAR_GROUP_EXE}" NAME)
   execute_process(COMMAND "${TOLMAR_GROUP_EXE}" --gtest_list_tests
                   WORKING_DIRECTORY "${TOLMAR_GROUP_DIR}"
                   OUTPUT_VARIABLE _out ERROR_VARIABLE _err RESULT_VARIABLE _rc TIMEOUT 120)
   if(NOT _rc EQUAL 0)
-    message(FATAL_ERROR "${TOLMAR_GROUP_EXE} --gtest_list_tests failed (${_rc}):\n${_out}${_err}")
+    # A program that cannot list its tests is one failing test by its name, saying why; the other
+    # programs' groups run, and the run ends on CTest's summary. Listed again at the next run.
+    set(_why "${_prog} --gtest_list_tests failed (${_rc}), so none of its tests ran:\n${_out}${_err}")
+    message(WARNING "${_why}")
+    file(REMOVE "${TOLMAR_GROUP_FILE}")
+    file(WRITE "${TOLMAR_GROUP_FILE}.failed.txt" "${_why}")
+    file(WRITE "${TOLMAR_GROUP_FILE}.failed.cmake"
+         "file(READ [==[${TOLMAR_GROUP_FILE}.failed.txt]==] _why)\nmessage(FATAL_ERROR \"\${_why}\")\n")
+    add_test("${_prog}_CANNOT_LIST_TESTS" "${TOLMAR_GROUP_CMAKE}" -P "${TOLMAR_GROUP_FILE}.failed.cmake")
+    set_tests_properties("${_prog}_CANNOT_LIST_TESTS" PROPERTIES LABELS "${_prog}")
+    return()
   endif()
   # Comments ("# GetParam() = ...") and characters that CMake lists treat specially go first.
   string(REGEX REPLACE "#[^\n]*" "" _out "${_out}")
@@ -36,7 +48,7 @@ if(NOT EXISTS "${TOLMAR_GROUP_FILE}" OR "${TOLMAR_GROUP_EXE}" IS_NEWER_THAN "${T
     string(APPEND _script
            "add_test([==[${_name}]==] [==[${TOLMAR_GROUP_EXE}]==] [==[--gtest_filter=${_filter_of}]==])\n"
            "set_tests_properties([==[${_name}]==] PROPERTIES WORKING_DIRECTORY [==[${TOLMAR_GROUP_DIR}]==]"
-           " ENVIRONMENT QT_QPA_PLATFORM=offscreen${_cost})\n")
+           " ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS [==[${_prog}]==]${_cost})\n")
   endmacro()
   # Small suites of the executable run together, up to TOLMAR_GROUP_SIZE cases in one process:
   # the test `A+B+C` runs the suites A, B and C (so `ctest -R B` still finds B).

@@ -141,6 +141,7 @@ function(tolmar_tests folder)
     "set(TOLMAR_GROUP_DIR [==[${TOLMAR_BIN_DIR}]==])\n"
     "set(TOLMAR_GROUP_SIZE ${TOLMAR_TEST_GROUP_SIZE})\n"
     "set(TOLMAR_GROUP_COST [==[${TOLMAR_TEST_COST}]==])\n"
+    "set(TOLMAR_GROUP_CMAKE [==[${CMAKE_COMMAND}]==])\n"
     "include([==[${PROJECT_SOURCE_DIR}/cmake/TestGroups.cmake]==])\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_include})
 endfunction()

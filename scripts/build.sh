@@ -12,4 +12,5 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 # the map holds the clone's path but makes what is compiled the same in every clone.
 export CCACHE_IGNOREOPTIONS='-fmacro-prefix-map=*'
 cmake -S . -B "$BUILD_DIR" -G Ninja "$@"
-cmake --build "$BUILD_DIR" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+# BUILD_TARGETS (space-separated) builds those targets alone.
+cmake --build "$BUILD_DIR" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" ${BUILD_TARGETS:+--target $BUILD_TARGETS}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the whole test suite with AddressSanitizer and
 # UndefinedBehaviorSanitizer (TOLMAR_SANITIZE) in build/sanitize and runs it offscreen. Any report
-# ends its test, which then fails. Arguments go to ctest, as with scripts/test.sh.
+# ends its test, which then fails. Arguments go to ctest, as with scripts/test.sh. With
+# BUILD_TARGETS only those are built (CI: `BUILD_TARGETS=test_platform ... -L '^test_platform$'`).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh

@@ -134,12 +134,11 @@ TEST_P(LockedDatabaseStores, ASaveAndALoadNameTheLockAndChangeNothing)
         LockedDatabaseOther other;
         ASSERT_TRUE(other.locked());
         rec.clear();
-        onNextModal([] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (auto* ok = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("btnOK")) : nullptr) ok->click();
-            else if (dialog) dialog->close();
+        // The lock may be met before the list of saved calculations shows, or on loading from it.
+        testsupport::onModalOf<QWidget>([&] { form->ButtonFrame1btnLoadClick(); }, [](QWidget* dialog) {
+            if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("btnOK"))) ok->click();
+            else dialog->close();
         });
-        form->ButtonFrame1btnLoadClick();
         const QStringList errors = rec.texts(msg::Kind::Error);
         ASSERT_FALSE(errors.isEmpty()) << rec.texts().join("|").toStdString();
         EXPECT_TRUE(namesTheLock(errors.front())) << errors.front().toStdString();

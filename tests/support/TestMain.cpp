@@ -5,6 +5,7 @@
 #include "FocusRules.h"
 #include "MenuKeys.h"
 #include "Messages.h"
+#include "TestSupport.h"
 #include "VectorState.h"
 #include "WindowOwners.h"
 
@@ -45,6 +46,12 @@ QByteArray offscreenPlatform(const QTemporaryDir& dir)
     return "offscreen:configfile=" + path.toUtf8();
 }
 
+// Each test's waits for a window end with it: before the result is printed, so that a wait that
+// saw no window fails the test it belongs to.
+class WindowWaitsEnd : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { testsupport::endWindowWaits(); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -63,6 +70,10 @@ int main(int argc, char** argv)
     QTemporaryDir settings;  // and what the program remembers between runs
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
+    ::testing::TestEventListener* printer = listeners.Release(listeners.default_result_printer());
+    listeners.Append(new WindowWaitsEnd);
+    if (printer) listeners.Append(printer);
     ClearUpperVectorState();
     return RUN_ALL_TESTS();
 }

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <gtest/gtest.h>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
 namespace testsupport {
 
@@ -23,9 +25,38 @@ void writeFileBytes(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(f.write(bytes), bytes.size()) << path.toStdString();
 }
 
-void whenShown(QWidget* dialog, std::function<void()> action)
+namespace {
+
+struct WindowWait {
+    QPointer<QTimer> timer;
+    std::source_location where;
+};
+
+std::vector<WindowWait>& windowWaits()
+{
+    static std::vector<WindowWait> waits;
+    return waits;
+}
+
+}  // namespace
+
+void endWindowWaits()
+{
+    std::vector<WindowWait> waits;
+    waits.swap(windowWaits());
+    for (const WindowWait& wait : waits) {
+        // Stopped once it has run its action; still going, it saw no window.
+        if (!wait.timer || !wait.timer->isActive()) continue;
+        ADD_FAILURE_AT(wait.where.file_name(), static_cast<int>(wait.where.line()))
+            << "a modal window was waited for here and none came";
+        delete wait.timer;
+    }
+}
+
+void whenShown(QWidget* dialog, std::function<void()> action, std::source_location where)
 {
     auto* timer = new QTimer(dialog);
+    windowWaits().push_back({timer, where});
     QObject::connect(timer, &QTimer::timeout, dialog, [dialog, action, timer] {
         if (!dialog->isVisible()) return;
         timer->stop();
@@ -35,9 +66,10 @@ void whenShown(QWidget* dialog, std::function<void()> action)
     timer->start(10);
 }
 
-void onNextModal(std::function<void()> action)
+void onNextModal(std::function<void()> action, std::source_location where)
 {
     auto* timer = new QTimer;
+    windowWaits().push_back({timer, where});
     QObject::connect(timer, &QTimer::timeout, [timer, action] {
         if (!QApplication::activeModalWidget()) return;
         timer->stop();

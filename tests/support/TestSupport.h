@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <ostream>
+#include <source_location>
 
 namespace testsupport {
 
@@ -20,9 +21,13 @@ QByteArray fileBytes(const QString& path);
 void writeFileBytes(const QString& path, const QByteArray& bytes);
 
 // Runs `action` on the modal dialog once it shows (its own loop is running then).
-void whenShown(QWidget* dialog, std::function<void()> action);
+void whenShown(QWidget* dialog, std::function<void()> action,
+               std::source_location where = std::source_location::current());
 // Runs `action` once any modal dialog is up (its own loop then runs the timer).
-void onNextModal(std::function<void()> action);
+void onNextModal(std::function<void()> action, std::source_location where = std::source_location::current());
+// At the end of each test (the test main): a wait of the two above that saw no window fails the
+// test at its caller's line and is ended, so that nothing of it falls on a later test.
+void endWindowWaits();
 // Runs `open`, and `action` on the modal window of class `Window` it brings up, while that is
 // up; true when one came. Nothing is left waiting after `open`: a window that did not come
 // leaves no action to fall on the next one.
