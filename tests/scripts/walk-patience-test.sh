@@ -53,8 +53,9 @@ kill -9 "$spinning" "$stopped"
 # that lasts beyond WALK_STALL; one stopped behind a script is stalled as if it stood alone.
 bash -c 'bash -c "taskset -c '"$cpu"' bash -c \"while :; do :; done\" & wait" & wait' & pids+=($!); wrapped=$!; disown
 bash -c 'sleep 600 & wait' & pids+=($!); wrapped_stopped=$!; disown
-sleep 0.3
-for p in $(cat /proc/"$wrapped_stopped"/task/"$wrapped_stopped"/children); do kill -STOP "$p"; done
+kids=''
+until [ -n "$kids" ]; do { read -r kids <"/proc/$wrapped_stopped/task/$wrapped_stopped/children"; } 2>/dev/null; done
+kill -STOP $kids
 APP_PID=$wrapped
 load 1 600
 t0=$(now_ms)
