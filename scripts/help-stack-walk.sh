@@ -55,8 +55,7 @@ xvfb_up() {
 }
 wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-CORES=0,1
-[ "$(nproc 2>/dev/null || echo 1)" -ge 2 ] || CORES=0
+CORES=$(two_cores)
 t0=$SECONDS
 screens=0 failed=0
 for screen in 1280x720 1366x768; do

@@ -9,8 +9,8 @@
 # display under openbox, with the program copied to a scratch folder (portable mode: its Data
 # folder beside it). Of each ten: the first with no database and a fresh HOME (the program seeds
 # the database), the others with the database already there, every other one with a fresh HOME
-# and the rest with the settings the start before left; the last five under `taskset -c 0,1`
-# beside two busy loops on the same cores; the fifth and the tenth with openbox started only once
+# and the rest with the settings the start before left; the last five on two cores (the first two
+# the walk may use) beside two busy loops on the same cores; the fifth and the tenth with openbox started only once
 # the main window has shown (the window manager answering late). Each start waits for the main
 # window and for the program, the window manager and the X server to stand still
 # (scripts/walk-patience.sh: no deadline on the clock; a program that stops answering for
@@ -281,8 +281,7 @@ one_start() {
   case $status in FULL) FULL=$((FULL + 1)) ;; SMALL) SMALL=$((SMALL + 1)) ;; *) ERRORS=$((ERRORS + 1)) ;; esac
 }
 
-CORES=0,1
-[ "$(nproc 2>/dev/null || echo 1)" -ge 2 ] || CORES=0
+CORES=$(two_cores)
 STARTED=0 FULL=0 SMALL=0 ERRORS=0
 t0=$(now_ms)
 out "# start walk; start<TAB>screen<TAB>conditions<TAB>x<TAB>y<TAB>width<TAB>height<TAB>state<TAB>status<TAB>notes"

@@ -10,7 +10,8 @@
 # long, while a program that has stopped answering spends a wait's patience as fast as on an
 # idle machine.
 # Above every wait stands the stall guard: once the program itself has made no progress (no CPU
-# time, never ready to run) for WALK_STALL seconds, or has used WALK_FORM_CPU seconds of CPU on
+# time, never ready to run; the program is APP_PID with every process under it, as a program run
+# behind a script works in a child while the script waits) for WALK_STALL seconds, or has used WALK_FORM_CPU seconds of CPU on
 # one line, or has ended, STALLED says so, every wait fails at once and the session ends. A wait
 # that gives up on a program that did nothing at all while it waited first asks the program
 # whether it still answers (poke, a function of the caller: an event any live program takes in)
@@ -25,20 +26,43 @@ USED=0                  # patience spent since the start, all waits together (ms
 SAMPLE_T=0 SAMPLE_TICKS=0 MOVED=0
 PROG_TICKS=-1 PROG_NS=-1 PROG_SEEN=0 LINE_TICKS=0 S_PROG=0
 
+# program_tree: APP_PID and the processes under it (those its main threads started), in PROG_TREE
+program_tree() {
+  local i=0 kids
+  PROG_TREE=()
+  [ -n "$APP_PID" ] || return 0
+  PROG_TREE=("$APP_PID")
+  while [ $i -lt ${#PROG_TREE[@]} ]; do
+    kids=''
+    { read -r kids <"/proc/${PROG_TREE[$i]}/task/${PROG_TREE[$i]}/children"; } 2>/dev/null
+    PROG_TREE+=($kids)
+    i=$((i + 1))
+  done
+}
+
 # sample: the program's, the window manager's and the X server's state now; adds what the time
 # since the last sample cost to USED, sets MOVED (one of them ran or is ready to run or waits
 # on the disk) and keeps the stall guard.
 sample() {
-  local t=${EPOCHREALTIME/[.,]/} pid s ticks=0 run=0 prun=0 ptick=0 pns=0 alive=0 dt cost
+  local t=${EPOCHREALTIME/[.,]/} pid s ticks=0 run=0 prun=0 ptick=0 pns=0 ns alive=0 dt cost mine
   t=$(( t / 1000 ))
-  for pid in "$APP_PID" "$OB_PID" "$XVFB_PID"; do
+  program_tree
+  for pid in "${PROG_TREE[@]}" "$OB_PID" "$XVFB_PID"; do
     [ -n "$pid" ] || continue
     { read -r s <"/proc/$pid/stat"; } 2>/dev/null || continue
     s=${s##*) }
     set -- $s
-    case $1 in D|R) run=1; [ "$pid" = "$APP_PID" ] && prun=1 ;; esac
+    mine=0
+    [ "$pid" = "$OB_PID" ] || [ "$pid" = "$XVFB_PID" ] || mine=1
+    case $1 in D|R) run=1; [ $mine = 1 ] && prun=1 ;; esac
     ticks=$(( ticks + ${12} + ${13} ))
-    [ "$pid" = "$APP_PID" ] && { ptick=$(( ${12} + ${13} )); [ "$1" = Z ] || alive=1; }
+    [ $mine = 1 ] || continue
+    ptick=$(( ptick + ${12} + ${13} ))
+    [ "$pid" = "$APP_PID" ] && [ "$1" != Z ] && alive=1
+    # the time its main thread ran, to the nanosecond: an event taken in shows here at once
+    ns=0
+    { read -r ns _ <"/proc/$pid/schedstat"; } 2>/dev/null
+    pns=$(( pns + ${ns:-0} ))
   done
   dt=$(( t - SAMPLE_T ))
   if [ $run -eq 1 ] || [ $ticks -ne "$SAMPLE_TICKS" ]; then
@@ -51,10 +75,8 @@ sample() {
   USED=$(( USED + cost )); SAMPLE_T=$t; SAMPLE_TICKS=$ticks
   [ -n "$APP_PID" ] && [ -z "$STALLED" ] || return 0
   S_PROG=$ptick
-  # the time its main thread ran, to the nanosecond: an event taken in shows here at once
-  { read -r pns _ <"/proc/$APP_PID/schedstat"; } 2>/dev/null
-  if [ $prun -eq 1 ] || [ "$ptick" -ne "$PROG_TICKS" ] || [ "${pns:-0}" -ne "$PROG_NS" ]; then
-    PROG_SEEN=$t; PROG_TICKS=$ptick; PROG_NS=${pns:-0}
+  if [ $prun -eq 1 ] || [ "$ptick" -ne "$PROG_TICKS" ] || [ "$pns" -ne "$PROG_NS" ]; then
+    PROG_SEEN=$t; PROG_TICKS=$ptick; PROG_NS=$pns
   fi
   if [ $alive -eq 0 ]; then
     [ -z "$ENDING" ] || return 0

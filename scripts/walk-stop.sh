@@ -1,5 +1,6 @@
-# walk-stop.sh - ends a process the walks started, sourced by scripts/desktop-walk.sh and
-# scripts/start-walk.sh.
+# walk-stop.sh - ends a process the walks started, and names the cores their busy loops share
+# with the program; sourced by scripts/desktop-walk.sh, scripts/start-walk.sh and
+# scripts/help-stack-walk.sh.
 stop_pid() {   # stop_pid PID: TERM, wait up to 5 s, then KILL
   local pid=$1 i
   [ -n "$pid" ] || return 0
@@ -9,4 +10,17 @@ stop_pid() {   # stop_pid PID: TERM, wait up to 5 s, then KILL
   kill -0 "$pid" 2>/dev/null && kill -9 "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   return 0
+}
+
+# two_cores: the first two cores this shell may run on ("13,14" under `taskset -c 13,14`; one
+# when it has only one), so that a walk put on some cores keeps its load there
+two_cores() {
+  local list part a b c out=()
+  list=$(taskset -cp $$ 2>/dev/null | sed 's/.*: *//')
+  IFS=, read -ra parts <<<"${list:-0}"
+  for part in "${parts[@]}"; do
+    part=${part%%:*} a=${part%-*} b=${part#*-}
+    for ((c = a; c <= b && ${#out[@]} < 2; c++)); do out+=("$c"); done
+  done
+  (IFS=,; echo "${out[*]:-0}")
 }

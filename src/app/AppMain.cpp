@@ -56,11 +56,16 @@ int checkSelf(const std::function<void()>& installParts, const std::function<int
     QTextStream out(stdout);
     msg::Recorder said;  // no box waits for an answer; an error or a warning is a problem
     said.setDefaultAnswer(msg::Answer::No);
-    int problems = selfcheckstart::sayPlace(out, QCoreApplication::applicationDirPath(), display);
+    const selfcheckstart::Place place = selfcheckstart::sayPlace(out, QCoreApplication::applicationDirPath(), display);
+    int problems = place.problems;
+    if (!selfcheckstart::sayTempFolder(out)) {  // nothing could be kept apart from the user's files
+        out << "self-check: FAILED\n";
+        return 1;
+    }
     if (installParts) installParts();
     MainForm = new TMainForm;  // not shown: the check's form opens on its own
-    const selfcheckstart::Store store =
-        selfcheckstart::openCopy(out, folders::dataDir() + QStringLiteral("/TolmarZU32.sqlite"));
+    const selfcheckstart::Store store = selfcheckstart::openCopy(
+        out, folders::dataDir() + QStringLiteral("/TolmarZU32.sqlite"), !place.besidePassedOver);
     problems += store.problems;
     if (store.open) {
         DataModule1 = new TDataModule1();
@@ -94,9 +99,9 @@ int run(int argc, char** argv, const std::function<void()>& installParts,
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TolmarZU32"));
-    if (checking) selfcheckstart::keepApart();
     QApplication::setWindowIcon(emblem(64));
     installQtTranslations();
+    if (checking) selfcheckstart::keepApart();  // after the translations: it takes Qt's away
     InstallFocusRules();
     msg::followActiveWindows();
     InstallDialogRules();

@@ -1,5 +1,6 @@
 #include "SelfCheckStart.h"
 
+#include "AliasRegistry.h"
 #include "DbFile.h"
 #include "Database.h"
 #include "DisplayProbe.h"
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTranslator>
+#include <clocale>
 #include <cstdio>
 
 namespace selfcheckstart {
@@ -139,29 +142,59 @@ void keepApart()
         QString why;
         if (QFileInfo(original).isFile() && copyFile(original, copy, &why))
             QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        // The main window points the alias at the data folder as it is created.
+        const QString aliases = tempfolder::filePath(QStringLiteral("aliases.ini"));
+        if (QFileInfo(alias::registryFile()).isFile()) copyFile(alias::registryFile(), aliases, &why);
+        alias::useRegistryFile(aliases);
     }
+    // The translations are Qt's own words (an error reading a file and the like); the system's
+    // (strerror) follow LC_MESSAGES.
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) QCoreApplication::removeTranslator(t);
+    std::setlocale(LC_MESSAGES, "C");
     g_selfCheckPreviousHandler = qInstallMessageHandler(selfCheckMessage);
 }
 
-int sayPlace(QTextStream& out, const QString& exeDir, bool display)
+bool sayTempFolder(QTextStream& out)
 {
-    int problems = 0;
+    if (!tempfolder::path().isEmpty()) return true;
+    // Named as given: Qt's own name of a folder that is missing is empty.
+    QString named = qEnvironmentVariable("TMPDIR");
+    if (named.isEmpty()) named = QStringLiteral("/tmp");
+    const QFileInfo dir(named);
+    out << "problem: no private temporary folder for the copy in " << native(named) << ": "
+        << (!dir.exists()     ? "it does not exist"
+            : !dir.isDir()    ? "it is not a folder"
+            : !dir.isWritable() ? "no write right in it"
+                                : "it cannot be made there")
+        << '\n';
+    return false;
+}
+
+Place sayPlace(QTextStream& out, const QString& exeDir, bool display)
+{
+    Place place;
     if (!display) {
         out << "problem: no display answers (DISPLAY \"" << qEnvironmentVariable("DISPLAY") << "\", WAYLAND_DISPLAY \""
             << qEnvironmentVariable("WAYLAND_DISPLAY")
             << "\"): the program's window cannot open here; the check goes on without one (offscreen)\n";
-        ++problems;
+        ++place.problems;
     }
     const QString beside = QDir(exeDir).filePath(QStringLiteral("Data"));
     if (QFileInfo::exists(beside) && !folders::portable(exeDir)) {
-        out << "note: " << (QFileInfo(beside).isDir() ? "this user may not write into the Data folder beside the program, "
-                                                        : "a file stands where the Data folder beside the program belongs, ")
-            << native(beside) << ", so the program keeps its database in the user's data folder\n";
+        // The start says so once and goes on: saved calculations seem lost.
+        out << "problem: "
+            << (QFileInfo(beside).isDir() ? "this user may not write into the Data folder beside the program, "
+                                          : "a file stands where the Data folder beside the program belongs, ")
+            << native(beside) << ": a start works on the database "
+            << native(folders::dataDir(exeDir) + QStringLiteral("/TolmarZU32.sqlite"))
+            << " instead, and the calculations saved in that folder are not seen\n";
+        ++place.problems;
+        place.besidePassedOver = true;
     }
-    return problems;
+    return place;
 }
 
-Store openCopy(QTextStream& out, const QString& dbPath)
+Store openCopy(QTextStream& out, const QString& dbPath, bool mayMake)
 {
     Store s;
     const auto problem = [&](const QString& text) {
@@ -201,6 +234,10 @@ Store openCopy(QTextStream& out, const QString& dbPath)
         return s;
     }
     if (none) {
+        if (!mayMake) {
+            out << "note: there is no database at " << native(dbPath) << " yet; the check makes none there\n";
+            return s;
+        }
         if (s.problems > 0) return s;
         // A first start: nothing of the user's is there to change, and the program makes its database.
         const store::Result made = store::ensure(dbPath);
@@ -215,7 +252,7 @@ Store openCopy(QTextStream& out, const QString& dbPath)
 
     const QString copy = tempfolder::filePath(QStringLiteral("self-check.sqlite"));
     if (copy.isEmpty()) {
-        problem(QStringLiteral("no private temporary folder for the copy in ") + native(QDir::tempPath()));
+        s.problems += sayTempFolder(out) ? 0 : 1;
         return s;
     }
     QFile::remove(store::backupPath(copy));

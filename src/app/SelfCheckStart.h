@@ -14,10 +14,15 @@ namespace selfcheckstart {
 // the answer is false: the program's window could not open here.
 bool chooseDisplay(int& argc, char** argv);
 
-// Once the application object has its name: the settings are read from a copy in the private
-// temporary folder and written only there, and the offscreen platform's notice that it keeps no
-// size hints is not written (the check's windows need none; every other message goes out).
+// Once the application object has its name: the settings and the database alias registry are
+// read from copies in the private temporary folder and written only there, the check's lines
+// take Qt's and the system's words in English, and the offscreen platform's notice that it keeps
+// no size hints is not written (the check's windows need none; every other message goes out).
 void keepApart();
+
+// False, with the "problem:" line, when no private temporary folder can be made: then nothing
+// can be kept apart and the check goes no further.
+bool sayTempFolder(QTextStream& out);
 
 struct Store {
     bool open = false;  // the connection is open on the copy: the calculation can be checked
@@ -25,11 +30,15 @@ struct Store {
 };
 // The database at `dbPath`, its folder and its backup as the start would find them, said on
 // `out`. A missing database with no backup is made as at a first start (nothing was there to
-// change); an existing one is copied, never opened.
-Store openCopy(QTextStream& out, const QString& dbPath);
+// change) when `mayMake`; an existing one is copied, never opened.
+Store openCopy(QTextStream& out, const QString& dbPath, bool mayMake);
 
-// The Data folder beside the program that is passed over for the user's (a "note:" line), and
-// the display: the lines said before the database's, and the count of problems among them.
-int sayPlace(QTextStream& out, const QString& exeDir, bool display);
+struct Place {
+    int problems = 0;
+    bool besidePassedOver = false;  // a Data folder beside the program is there, but not used
+};
+// The Data folder beside the program that is passed over for the user's (the calculations in it
+// are not seen: a problem), and the display: the lines said before the database's.
+Place sayPlace(QTextStream& out, const QString& exeDir, bool display);
 
 }  // namespace selfcheckstart

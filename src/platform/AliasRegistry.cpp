@@ -12,12 +12,21 @@ const QString kGroup = QStringLiteral("TolmarZU32");
 const QString kPath = QStringLiteral("TolmarZU32/PATH");
 const QString kDriver = QStringLiteral("TolmarZU32/DRIVER");
 
+QString& registryOverride()
+{
+    static QString file;
+    return file;
+}
+
 }  // namespace
 
 QString registryFile()
 {
+    if (!registryOverride().isEmpty()) return registryOverride();
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/aliases.ini");
 }
+
+void useRegistryFile(const QString& file) { registryOverride() = file; }
 
 QString aliasPath(const QString& file)
 {

@@ -14,8 +14,10 @@ struct Result {
     QString error;  // a Russian message when the file cannot be written
 };
 
-// <AppConfigLocation>/aliases.ini
+// <AppConfigLocation>/aliases.ini, or the file given to useRegistryFile.
 QString registryFile();
+// From now on the registry is `file` (the self-check's copy: the user's own is never written).
+void useRegistryFile(const QString& file);
 
 // Points the alias TolmarZU32 at `dataPath` (folders::dataDir at start) in `file`.
 Result setUp(const QString& dataPath, const QString& file = registryFile());

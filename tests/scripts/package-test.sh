@@ -30,6 +30,10 @@ grep -q DEVELOPERS "$work/contents" && fail "the package ships the developers' n
 dpkg-deb -x "$deb" "$work/root"
 cmp -s "$work/root/usr/share/doc/tolmarzu32/README.md" "$source/README.md" ||
   fail "the README shipped is not the user's README.md"
+# What the README links to is shipped beside it.
+for link in $(grep -oE '\]\([^):#]+\)' "$work/root/usr/share/doc/tolmarzu32/README.md" | sed 's/^](//; s/)$//'); do
+  [ -e "$work/root/usr/share/doc/tolmarzu32/$link" ] || fail "the README links $link, which the package does not ship"
+done
 desktop-file-validate "$work/root/usr/share/applications/tolmarzu32.desktop"
 lintian --fail-on error "$deb"
 

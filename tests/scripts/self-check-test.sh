@@ -3,9 +3,12 @@
 # the executable: the database lives under HOME), as an unprivileged user when run as root and
 # `nobody` exists, each start under a time limit that catches one that waits for an answer:
 # a sound database gives "self-check: ok" with nothing on the error output; random bytes in the
-# database (with SQLite's header or without), an empty database beside its backup, a read-only database, a data folder without
-# the right to write and a missing display are each named on the console and end with 1. After
-# the first start (which makes the database, as a first start does) no file under HOME changes.
+# database (with SQLite's header or without), an empty database beside its backup, a read-only or
+# unreadable database, a data folder without the right to write, a missing temporary folder, a
+# Data folder beside the program the user may not write into and a missing display are each
+# named on the console and end with 1. After the first start (which makes the database, as a
+# first start does) no file under HOME changes; aliases.ini is never written. Every line is
+# English but for names in quotes and the program's own words in «».
 #   self-check-test.sh <TolmarZU32 of a build folder>
 set -uo pipefail
 exe=$1
@@ -46,6 +49,8 @@ check() {
   [ "$got" -eq "$code" ] || why=" exit $got, not $code"
   grep -qxF -- "$line" "$work/out" || why+=" no line \"$line\""
   [ ! -s "$work/err" ] || why+=" something on the error output"
+  ! sed -e 's/"[^"]*"//g' -e 's/«[^»]*»//g' "$work/out" | LC_ALL=C.UTF-8 grep -qP '[\x{0400}-\x{04FF}]' ||
+    why+=" a line not in English"
   if [ -n "$why" ]; then
     echo "self-check-test: $name:$why"
     sed 's/^/  out: /' "$work/out"
@@ -66,6 +71,7 @@ args=()
 check "first start" 0 "self-check: ok"
 grep -qx "database: $db" "$work/out" || { echo "self-check-test: the database named is not $db"; cat "$work/out"; failed=1; }
 [ -s "$db" ] || { echo "self-check-test: no database made at $db"; failed=1; }
+[ -z "$(find "$home" -name aliases.ini)" ] || { echo "self-check-test: the first start wrote aliases.ini"; failed=1; }
 snapshot > "$work/before"
 check "sound database" 0 "self-check: ok"
 grep -q '^saved as ".*" and loaded back: R = [0-9]' "$work/out" || { echo "self-check-test: nothing saved and loaded"; cat "$work/out"; failed=1; }
@@ -112,8 +118,46 @@ if [ "$owner" != root ]; then
     "problem: no write right in the data folder $data: the program stops at its start (it keeps the database's backup there)"
   unchanged "data folder without write right"
   chmod 755 "$data"
+  chmod 000 "$db"
+  snapshot > "$work/before"
+  check "unreadable database" 1 "problem: the database file cannot be read: Permission denied"
+  unchanged "unreadable database"
+  chmod 644 "$db"
+
+  # A Data folder beside the program that this user may not write into: a start would work on
+  # a database of its own under HOME, and what was saved beside the program would not be seen.
+  mkdir "$work/prog/Data"
+  chmod 555 "$work/prog/Data"
+  saved_home=$home
+  home=$work/home2
+  mkdir -p "$home"
+  chown "$owner" "$home"
+  snapshot > "$work/before"
+  check "Data folder beside the program without write right" 1 \
+    "problem: this user may not write into the Data folder beside the program, $work/prog/Data: a start works on the database $home/.local/share/TolmarZU32/TolmarZU32.sqlite instead, and the calculations saved in that folder are not seen"
+  unchanged "Data folder beside the program without write right"
+  home=$saved_home
+  rm -rf "$work/prog/Data"
 else
   echo "self-check-test: run as root without nobody: the write rights are not tried"
 fi
+
+snapshot > "$work/before"
+check "missing temporary folder" 1 "problem: no private temporary folder for the copy in $work/missing: it does not exist" \
+  TMPDIR="$work/missing" QT_QPA_PLATFORM=offscreen
+unchanged "missing temporary folder"
+
+# A portable copy moved from where its alias points: the alias stays as it was.
+mkdir "$work/prog/Data"
+cp -p "$work/sound.sqlite" "$work/prog/Data/TolmarZU32.sqlite"
+chown -R "$owner" "$work/prog/Data"
+mkdir -p "$home/.config/TolmarZU32"
+printf '[TolmarZU32]\nDRIVER=SQLITE\nPATH=/elsewhere/Data\n' > "$home/.config/TolmarZU32/aliases.ini"
+snapshot > "$work/before"
+check "portable copy moved" 0 "self-check: ok"
+grep -qx "database: $work/prog/Data/TolmarZU32.sqlite" "$work/out" || { echo "self-check-test: portable copy: another database checked"; cat "$work/out"; failed=1; }
+unchanged "portable copy moved"
+rm -rf "$work/prog/Data"
+
 [ $failed -eq 0 ] && echo "self-check-test: ok (run as $owner)"
 exit $failed

@@ -2,7 +2,8 @@
 # The start walk sees what the program says when it starts and closes: stand-ins for the program
 # (the program itself behind a script) that write to the error output, end with a failing status
 # at a normal close, or end before their window shows, fail the walk, which names the fault and
-# keeps the output.
+# keeps the output. One whose start works longer than WALK_STALL in a child of its script, as a
+# program on a busy machine does, passes.
 #   start-walk-test.sh PROGRAM_DIR
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -39,6 +40,11 @@ warns|the error output holds .* bytes (output/start-01.err), from: QWidget::setM
 fails|closed by Alt+F4, exit status 3|
 ends|no main window came up: the program ended (start 1); the program ended before the walk closed it, exit status 1; the error output|cannot start
 EOF_CASES
+
+stand_in slow '(timeout 3 bash -c "while :; do :; done"; exec ./real "$@") & c=$!; trap "kill \$c; wait \$c" TERM; wait $c'
+WALK_STALL=1 bash "$root/scripts/start-walk.sh" "$work/slow" "$work/out-slow" 1 >"$work/slow.txt" 2>&1 ||
+  fail "slow: a start at work behind its script failed the walk: $(cat "$work/slow.txt")
+the walk's log: $(tail -n 20 "$work/out-slow/walk.log")"
 
 [ $fails -eq 0 ] && echo "start walk faults: all checks passed"
 exit $fails

@@ -48,6 +48,26 @@ $spinning 600 1 the program stopped answering: busy for 1 s of CPU on one line
 EOF
 kill -9 "$spinning" "$stopped"
 
+# A program behind a script that waits for it (a wrapper, a stand-in): what its child and
+# grandchild do is the program's progress. One at work behind two scripts trips no guard in a wait
+# that lasts beyond WALK_STALL; one stopped behind a script is stalled as if it stood alone.
+bash -c 'bash -c "taskset -c '"$cpu"' bash -c \"while :; do :; done\" & wait" & wait' & pids+=($!); wrapped=$!; disown
+bash -c 'sleep 600 & wait' & pids+=($!); wrapped_stopped=$!; disown
+kids=''
+until [ -n "$kids" ]; do { read -r kids <"/proc/$wrapped_stopped/task/$wrapped_stopped/children"; } 2>/dev/null; done
+kill -STOP $kids
+APP_PID=$wrapped
+load 1 600
+t0=$(now_ms)
+if wait_for 2 never; then fail "wait_for succeeded behind a script"; fi
+[ -z "$STALLED" ] || fail "a program at work behind a script: $STALLED"
+[ $(( $(now_ms) - t0 )) -ge 1500 ] || fail "a program at work behind a script: the wait ended before its patience was spent"
+APP_PID=$wrapped_stopped
+load 1 600
+if wait_for 600 never; then fail "wait_for succeeded for a stopped program behind a script"; fi
+case $STALLED in *"no progress for"*) ;; *) fail "a stopped program behind a script: STALLED is \"$STALLED\"" ;; esac
+for APP_PID in "$wrapped" "$wrapped_stopped"; do program_tree; kill -9 "${PROG_TREE[@]}" 2>/dev/null; done
+
 # A program the walk closed itself: its end is what the wait waits for, no stall.
 sleep 600 & APP_PID=$!
 load 2 300

@@ -8,7 +8,9 @@
 #include "TestEntry.h"
 #include "TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -48,22 +50,35 @@ struct FormData {
     }
 
 private:
-    // The shipped database, built from the shipped tables once per test program: each case
-    // starts from a copy of it, as fresh as one built for it.
+    // The shipped database, built from the shipped tables once per build of the test program
+    // and kept beside it (TestSeed/, named by the program's size and time) for the suite's other
+    // processes of it: each case starts from a copy, as fresh as one built for it.
     static QString seededDatabase(QString* error)
     {
-        static QTemporaryDir folder;
         static QString built;
-        if (built.isEmpty()) {
-            const QString path = folder.path() + QStringLiteral("/TolmarZU32.sqlite");
-            const store::Result r = store::ensure(path, QStringLiteral(":/seed"));
-            db::close();
-            if (!r.ok) {
-                if (error) *error = r.error;
-                return {};
-            }
-            built = path;
+        if (!built.isEmpty()) return built;
+        const QFileInfo exe(QCoreApplication::applicationFilePath());
+        const QString kept = exe.absolutePath() + QStringLiteral("/TestSeed/") + exe.fileName() + u'-'
+                             + QString::number(exe.size()) + u'-'
+                             + QString::number(exe.lastModified().toMSecsSinceEpoch()) + QStringLiteral(".sqlite");
+        if (QFileInfo(kept).isFile()) return built = kept;
+        static QTemporaryDir folder;
+        const QString path = folder.path() + QStringLiteral("/TolmarZU32.sqlite");
+        const store::Result r = store::ensure(path, QStringLiteral(":/seed"));
+        db::close();
+        if (!r.ok) {
+            if (error) *error = r.error;
+            return {};
         }
+        built = path;
+        // Those of earlier builds go; a process beside this one may be keeping the same file.
+        QDir keep(QFileInfo(kept).absolutePath());
+        if (!keep.mkpath(QStringLiteral("."))) return built;
+        const QString name = QFileInfo(kept).fileName();
+        for (const QString& old : keep.entryList({exe.fileName() + QStringLiteral("-*")}, QDir::Files))
+            if (!old.startsWith(name)) keep.remove(old);
+        const QString part = kept + QStringLiteral(".part") + QString::number(QCoreApplication::applicationPid());
+        if (QFile::copy(path, part) && !QFile::rename(part, kept)) QFile::remove(part);
         return built;
     }
 };
