@@ -446,9 +446,34 @@ TEST(DiagForm, ALongSweepChartsItsExtremesInAFewThousandPoints)
     const QStringList labels = diag.Chart1->labels();
     ASSERT_EQ(labels.size(), series->count());
     for (qsizetype i = 1; i < labels.size(); ++i)
-        EXPECT_LT(num::parseOr(labels[i - 1], 0), num::parseOr(labels[i], 0)) << labels[i].toStdString();
+        EXPECT_LE(num::parseOr(labels[i - 1], 0), num::parseOr(labels[i], 0)) << labels[i].toStdString();
     EXPECT_TRUE(labels.contains("1,077"));    // the lowest R
     EXPECT_TRUE(labels.contains("124,457"));  // the spike
+}
+
+// A thinned chart keeps the parameter's scale even along its bottom axis: a label at a share of
+// the axis reads the value at that share of the range, whether the curve is flat there (one row
+// holding both extremes of a stretch), falls, or a stretch is broken by refused steps.
+TEST(DiagForm, AThinnedChartKeepsItsLabelsAtEqualStepsOfTheParameter)
+{
+    TDiagForm diag;
+    fit::SweepRows rows;
+    const int count = 9932;
+    for (int i = 0; i < count; ++i) {
+        const double r = i < 5000 ? 5 : 10 - i * 1e-4 + (i % 2) * 1e-3;
+        rows.append(1.5 + i * 0.1, {}, i % 7 == 3 ? std::nullopt : std::optional<double>(r));
+    }
+    diag.FillResults({"D, м", "R, Ом"}, std::move(rows));
+    const QStringList labels = diag.Chart1->labels();
+    ASSERT_GT(labels.size(), 1000);
+    ASSERT_LE(labels.size(), 2000);
+    const double first = 1.5, span = (count - 1) * 0.1;
+    const double stretch = span * 2 / labels.size();
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const double expected = first + span * double(i) / double(labels.size() - 1);
+        EXPECT_NEAR(num::parseOr(labels[i], 0), expected, 1.5 * stretch) << i;
+        if (HasFailure()) break;
+    }
 }
 
 TEST(DiagForm, EachColumnAsWideAsItsLongestTextAndTheTableAsItsColumns)
