@@ -171,6 +171,13 @@ std::vector<double> levelValues(const FitRange& range)
     }
 }
 
+std::optional<double> levelValue(const FitRange& range, long long k)
+{
+    const Level l = makeLevel(range);
+    if (l.step == 0 || k < 0) return k == 0 ? std::optional<double>(range.begin) : std::nullopt;
+    return valueAt(l, k, std::numeric_limits<double>::quiet_NaN());
+}
+
 long long valueCount(const FitRange& range)
 {
     if (range.step == 0) return 1;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace fit {
@@ -80,6 +81,9 @@ int digits(double begin, double step);
 
 // The values a level runs through, in order (begin to end, step negated when begin > end).
 std::vector<double> levelValues(const FitRange& range);
+
+// The k-th of them (0: begin) as the loop takes it; none past the end.
+std::optional<double> levelValue(const FitRange& range, long long k);
 
 // Number of values of a range: Round(|end − begin| / step) + 1.
 long long valueCount(const FitRange& range);
