@@ -309,6 +309,13 @@ QString calcFormTinyAdvice(const QString& advice)
 
 }  // namespace
 
+QString TCalcForm::ResistanceRefusal(double shown) const
+{
+    if (!std::isfinite(shown)) return InapplicableText(QStringLiteral("сопротивление растеканию не выражается конечным числом"));
+    const QString what = QStringLiteral("сопротивление растеканию ") + calcFormNotAboveZero(shown);
+    return shown == 0 ? calcFormInapplicable(what, calcFormTinyAdvice(inapplicableAdvice_)) : InapplicableText(what);
+}
+
 // The texts as shown are what is saved and reported, so the guard reads them back: what it
 // refuses, empty when every result is usable.
 QString TCalcForm::GuardResults()

@@ -667,7 +667,7 @@ FitHost TCalcForm::fitHost(bool sweep)
         if (refused && !refused->isEmpty()) return FitStep::refused(*refused);
         if (!step.valid) return step;
         if (refused) return FitStep::refused(*refused);
-        if (!UsableResistance(step.r)) return FitStep::violated(QStringLiteral("сопротивление получается не больше нуля"));
+        if (!UsableResistance(step.r)) return FitStep::violated(ResistanceRefusal(step.r));
         return step;
     };
     h.finish = [this](const FitOutcome& out) {

@@ -50,6 +50,7 @@ TDiagForm::TDiagForm(QWidget* parent) : QDialog(parent)
     Panel3->setObjectName(QStringLiteral("Panel3"));
     lblItog = new QLabel(QStringLiteral("подбор параметра ..."), Panel3);
     lblItog->setObjectName(QStringLiteral("lblItog"));
+    lblItog->setWordWrap(true);  // a broken sweep says where it stopped and what it found
     auto* result = new QHBoxLayout(Panel3);
     result->addWidget(new QLabel(QStringLiteral("Результат:"), Panel3));
     result->addWidget(lblItog, 1);

@@ -118,4 +118,8 @@ QString reasonClause(const QString& message);
 QString failureDetails(const FitOutcome& out, const std::vector<FitRange>& ranges,
                        const std::function<QString(const QString& name)>& label = {});
 
+// The result line of a sweep broken off (after "Результат: "): the value it stopped at, how many
+// of the range's values it tried, and the least R found up to there with its value.
+QString sweepBrokenText(const FitOutcome& out, const FitRange& range, const QString& label = {});
+
 }  // namespace fit

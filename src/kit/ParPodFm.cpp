@@ -159,6 +159,10 @@ TParPodFm::TParPodFm(QWidget* parent) : QDialog(parent)
                     << dlg::col(QStringLiteral("EValue"), QStringLiteral("Конец"), 95);
         columns << dlg::col(QStringLiteral("Shag"), QStringLiteral("Шаг"), kind == 1 ? 160 : 95);
         table->setFieldReadOnly(QStringLiteral("Param"), true);
+        // Steps and ends in decimal notation, as they are typed ("0,00001", not "1E-5").
+        if (kind != 3)
+            for (const char* field : {"BValue", "EValue", "Shag"})
+                table->setDisplayFormat(QLatin1String(field), QStringLiteral("0.###############"));
         dlg::setColumns(grid, columns);
         // A step that a sweep cannot run is refused like an empty field.
         table->setBeforePost(
@@ -360,8 +364,8 @@ QString ParPodLimitsLine(const QString& param, const std::vector<double>& values
             reasons << reason;
             runs.append(QStringList());
         }
-        runs[at] << (last == i ? num::general(values[i])
-                               : num::general(values[i]) + QStringLiteral(" .. ") + num::general(values[last]));
+        runs[at] << (last == i ? num::decimal(values[i])
+                               : num::decimal(values[i]) + QStringLiteral(" .. ") + num::decimal(values[last]));
         i = last;
     }
     QStringList lines;

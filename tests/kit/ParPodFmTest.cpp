@@ -108,6 +108,16 @@ TEST_F(ParPod, OpensOnTheFormsRowsAndLocatesTheFocusedParameter)
     EXPECT_TRUE(shown);
     EXPECT_EQ(ParPodFm()->result(), QDialog::Accepted);
 
+    // Small steps and ends read in decimal notation, as typed ("1E-5" and "5E-6" before).
+    exec("UPDATE rparpod1 SET BValue = 0.00001, Shag = 0.000005 WHERE Param = ?", {Koef});
+    exec("UPDATE sparpod1 SET Shag = 0.00001");
+    editForm3(2, Koef, [](TParPodFm* dlg) {
+        for (const auto& [grid, field, text] : {std::tuple{dlg->DBGrid2, "BValue", "0,00001"},
+                                                 {dlg->DBGrid2, "Shag", "0,000005"}, {dlg->DBGrid1, "Shag", "0,00001"}})
+            EXPECT_EQ(cellOf(grid, field).data().toString(), text) << field;
+        dlg->btnClose->click();
+    });
+
     // Form 4 shows its own length row; no name locates nothing.
     whenShown(ParPodFm(), [] {
         EXPECT_EQ(DataModule1->TableRParPod1->recordCount(), 1);
