@@ -775,7 +775,7 @@ QList<TCalcForm::CheckEntry> TCalcForm::numberTextChecks() const
         // A count is checked as its field checks it on leaving: within its range, and given.
         if (auto* spin = qobject_cast<QSpinBox*>(field)) {
             entries.append({[spin](bool show) { return CheckSpinCount(spin, show); }, field, name, true, true,
-                            [spin](const FormValues& v) { return SpinCountRefusal(spin, v(spin)); }});
+                            [spin](const FormValues& v) { return CountRefusal(v, spin); }});
             continue;
         }
         if (auto* count = qobject_cast<TCountEdit*>(field)) {
