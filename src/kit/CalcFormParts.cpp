@@ -670,6 +670,8 @@ FitHost TCalcForm::fitHost(bool sweep)
         if (!UsableResistance(step.r)) return FitStep::violated(ResistanceRefusal(step.r));
         return step;
     };
+    h.setAlone = [this](const QString& name, double v) { FitSet(name, v); };
+    h.computeAlone = [this] { return FitCompute(); };
     h.finish = [this](const FitOutcome& out) {
         FitWriteBack(out);
         UpdateButtons();
