@@ -407,6 +407,13 @@ void TCalcForm::addSectionChecks(TfrmSech* f)
     addCheck(f->EditDiam0, Check::PositiveFloat, QStringLiteral("диаметра заземлителя"));
 }
 
+namespace {
+struct RangeWords {
+    double min = 0, max = 0;
+    QString text;
+};
+}  // namespace
+
 void TCalcForm::addSoilRangeCheck(TSoilFrame* f)
 {
     checks_.append({[f](bool show) {
@@ -416,9 +423,13 @@ void TCalcForm::addSoilRangeCheck(TSoilFrame* f)
         if (ro0 >= f->RMin && ro0 <= f->RMax) return true;
         if (show) msg::error(f->rangeMessage());
         return false;
-    }, f->EditRo0, {}, false, true, [f](const FormValues& v) {
+    }, f->EditRo0, {}, false, true, [f, said = std::make_shared<RangeWords>()](const FormValues& v) {
         const double ro0 = v(f->EditRo0);
-        return ro0 >= f->RMin && ro0 <= f->RMax ? FormRefusal() : FormRefusal(f->rangeMessage());
+        if (ro0 >= f->RMin && ro0 <= f->RMax) return FormRefusal();
+        // A fitting may refuse most of its steps so: the words written once for the bounds.
+        if (!f->missingSoil().isEmpty()) return FormRefusal(f->rangeMessage());
+        if (said->text.isEmpty() || said->min != f->RMin || said->max != f->RMax) *said = {f->RMin, f->RMax, f->rangeMessage()};
+        return FormRefusal(said->text);
     }});
 }
 
