@@ -3,7 +3,7 @@
 // start it from, its first offered parameter swept 100 000 times over the offer's range (or as
 // many times as 4 s take, for a form whose step is that slow). Printed
 // per form: a step's microseconds checked and alone and their ratio; the summary gives the largest
-// ratio and its form.
+// ratio and its form. FORM_SWEEP_CLASS=<class name> measures that form alone.
 #include "AllForms.h"
 #include "CalcForm.h"
 #include "FormRegistry.h"
@@ -71,7 +71,10 @@ void BM_EveryFormsSweepStepCheckedAndAlone(benchmark::State& state)
     QString worstForm;
     for (auto _ : state) {
         std::printf("%-8s %-52s %10s %10s %7s\n", "record", "form / parameter", "checked", "alone", "ratio");
+        // FORM_SWEEP_CLASS=TSet2_Frm measures one form.
+        const QString only = qEnvironmentVariable("FORM_SWEEP_CLASS");
         for (const app::CalcForm& entry : app::calcForms()) {
+            if (!only.isEmpty() && entry.className != only) continue;
             auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(entry.listText()));
             if (!form) continue;
             form->show();
