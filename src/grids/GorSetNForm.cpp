@@ -320,9 +320,14 @@ void TGorSetNForm::addGridChecks()
     addCheck(EditNv, Check::PositiveInteger, QStringLiteral("количества ячеек по вертикали (ширине) сетки"));
     addCheck(EditT, Check::PositiveFloat, QStringLiteral("глубины заложения"));
     addCondition([this](const FormValues& v) {
-        double cap = 0;
-        num::tryParse(kitdata::paramText(QStringLiteral("HrasMaxGorSet")), cap);
-        return refuseUnless(!(v(EditT) > cap), QStringLiteral("Глубина заложения горизонтальной сетки превышает максимально допустимую расчетную глубину "
+        // The settings' table read once a run, not at every step.
+        const double cap = v.fixed("gorSetHrasMax", [] {
+            double c = 0;
+            num::tryParse(kitdata::paramText(QStringLiteral("HrasMaxGorSet")), c);
+            return c;
+        });
+        if (!(v(EditT) > cap)) return FormRefusal();
+        return refuseUnless(false, QStringLiteral("Глубина заложения горизонтальной сетки превышает максимально допустимую расчетную глубину "
                                       "двухслойной модели земли (Нрасч.макс. = ")
                        + kitdata::paramText(QStringLiteral("HrasMaxGorSet"))
                        + QStringLiteral(" м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "

@@ -416,10 +416,7 @@ void TGridRodForm::declareSkeleton()
     // A count that is no whole number above 0 or beyond its range refuses without a word: the
     // count's own check names it before the grid's conditions read it.
     const auto countFilled = [](QSpinBox* spin) {
-        return [spin](const FormValues& v) {
-            const double n = v(spin);
-            return refuseUnless(n > 0 && !SpinCountRefusal(spin, n), QString());
-        };
+        return [spin](const FormValues& v) { return refuseUnless(v(spin) > 0 && !CountRefusal(v, spin), QString()); };
     };
     addCondition(countFilled(SpinKolGor));
     addCondition(countFilled(SpinKolVert));

@@ -211,8 +211,10 @@ TSet2_Frm::TSet2_Frm(QWidget* parent) : TCalcForm(parent)
     addCheck(pFrame->ComboGrunt, Check::Filled, QStringLiteral("типа грунта"));
     addCheck(pFrame->EditRo0, Check::PositiveFloat, QStringLiteral("удельного сопротивления грунта"));
     addCondition([this](const FormValues& v) {
-        return refuseUnless(grids::countValue(SpinKolGor) > 0 && v.count(SpinKolGor) > 0 && rodCount() > 0 && v.count(SpinNv) > 0,
-                            QString());
+        // Nв worked out from N is 4·N: it holds when N does.
+        const bool automatic = v.fixed("set2AutoNv", [this] { return chkAutoScoreNv->isChecked() ? 1.0 : 0.0; }) != 0;
+        const auto given = [&v](const QSpinBox* spin) { return v(spin) > 0 && !CountRefusal(v, spin); };
+        return refuseUnless(given(SpinKolGor) && (automatic || given(SpinNv)), QString());
     });
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("размера ячейки"));
     addCheck(EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода"));

@@ -309,6 +309,13 @@ QString calcFormTinyAdvice(const QString& advice)
 
 }  // namespace
 
+QString TCalcForm::ResistanceRefusal(double shown) const
+{
+    if (!std::isfinite(shown)) return InapplicableText(QStringLiteral("сопротивление растеканию не выражается конечным числом"));
+    const QString what = QStringLiteral("сопротивление растеканию ") + calcFormNotAboveZero(shown);
+    return shown == 0 ? calcFormInapplicable(what, calcFormTinyAdvice(inapplicableAdvice_)) : InapplicableText(what);
+}
+
 // The texts as shown are what is saved and reported, so the guard reads them back: what it
 // refuses, empty when every result is usable.
 QString TCalcForm::GuardResults()
@@ -400,6 +407,13 @@ void TCalcForm::addSectionChecks(TfrmSech* f)
     addCheck(f->EditDiam0, Check::PositiveFloat, QStringLiteral("диаметра заземлителя"));
 }
 
+namespace {
+struct RangeWords {
+    double min = 0, max = 0;
+    QString text;
+};
+}  // namespace
+
 void TCalcForm::addSoilRangeCheck(TSoilFrame* f)
 {
     checks_.append({[f](bool show) {
@@ -409,9 +423,13 @@ void TCalcForm::addSoilRangeCheck(TSoilFrame* f)
         if (ro0 >= f->RMin && ro0 <= f->RMax) return true;
         if (show) msg::error(f->rangeMessage());
         return false;
-    }, f->EditRo0, {}, false, true, [f](const FormValues& v) {
+    }, f->EditRo0, {}, false, true, [f, said = std::make_shared<RangeWords>()](const FormValues& v) {
         const double ro0 = v(f->EditRo0);
-        return ro0 >= f->RMin && ro0 <= f->RMax ? FormRefusal() : FormRefusal(f->rangeMessage());
+        if (ro0 >= f->RMin && ro0 <= f->RMax) return FormRefusal();
+        // A fitting may refuse most of its steps so: the words written once for the bounds.
+        if (!f->missingSoil().isEmpty()) return FormRefusal(f->rangeMessage());
+        if (said->text.isEmpty() || said->min != f->RMin || said->max != f->RMax) *said = {f->RMin, f->RMax, f->rangeMessage()};
+        return FormRefusal(said->text);
     }});
 }
 
@@ -768,7 +786,7 @@ QList<TCalcForm::CheckEntry> TCalcForm::numberTextChecks() const
         // A count is checked as its field checks it on leaving: within its range, and given.
         if (auto* spin = qobject_cast<QSpinBox*>(field)) {
             entries.append({[spin](bool show) { return CheckSpinCount(spin, show); }, field, name, true, true,
-                            [spin](const FormValues& v) { return SpinCountRefusal(spin, v(spin)); }});
+                            [spin](const FormValues& v) { return CountRefusal(v, spin); }});
             continue;
         }
         if (auto* count = qobject_cast<TCountEdit*>(field)) {

@@ -71,6 +71,9 @@ public:
     void setInapplicableAdvice(const QString& advice) { inapplicableAdvice_ = advice; }
     // The message for `what` went wrong: "сопротивление растеканию получается не больше нуля".
     QString InapplicableText(const QString& what) const;
+    // What the guard says of R that it refuses, as "Расчет" says it (R as the form shows it: 0 is
+    // a resistance too small for its decimals); a sweep's step refused for its R says the same.
+    QString ResistanceRefusal(double shown) const;
     // The guard's test of a resistance.
     static bool UsableResistance(double r);
     // The field setResult declared (null when none).

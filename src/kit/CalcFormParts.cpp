@@ -667,9 +667,11 @@ FitHost TCalcForm::fitHost(bool sweep)
         if (refused && !refused->isEmpty()) return FitStep::refused(*refused);
         if (!step.valid) return step;
         if (refused) return FitStep::refused(*refused);
-        if (!UsableResistance(step.r)) return FitStep::violated(QStringLiteral("сопротивление получается не больше нуля"));
+        if (!UsableResistance(step.r)) return FitStep::violated(ResistanceRefusal(step.r));
         return step;
     };
+    h.setAlone = [this](const QString& name, double v) { FitSet(name, v); };
+    h.computeAlone = [this] { return FitCompute(); };
     h.finish = [this](const FitOutcome& out) {
         FitWriteBack(out);
         UpdateButtons();

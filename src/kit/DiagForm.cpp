@@ -50,6 +50,7 @@ TDiagForm::TDiagForm(QWidget* parent) : QDialog(parent)
     Panel3->setObjectName(QStringLiteral("Panel3"));
     lblItog = new QLabel(QStringLiteral("подбор параметра ..."), Panel3);
     lblItog->setObjectName(QStringLiteral("lblItog"));
+    lblItog->setWordWrap(true);  // a broken sweep says where it stopped and what it found
     auto* result = new QHBoxLayout(Panel3);
     result->addWidget(new QLabel(QStringLiteral("Результат:"), Panel3));
     result->addWidget(lblItog, 1);
@@ -151,53 +152,64 @@ void TDiagForm::chartRows(const QStringList& titles)
     qsizetype charted = 0;
     for (qsizetype row = 0; row < rows.size(); ++row)
         if (!rows.violated(row)) ++charted;
-    // Of a long sweep, the rows that hold the least and the largest value of any line in each
-    // stretch: the lines keep their shape, the chart a few thousand points.
+    // Of a long sweep, stretches of rows at equal steps of the parameter (the rows are), each
+    // giving the same number of points: the rows holding the least and the largest value of
+    // every line, so the bottom axis stays the parameter's even scale and the lines their shape.
     std::vector<qsizetype> shown;
-    const qsizetype stretches =
-        charted <= kChartRows ? charted : std::max<qsizetype>(1, kChartRows / (2 * std::max<qsizetype>(1, columns.size())));
-    struct Extremes {
-        qsizetype low = -1, high = -1;
-        double least = 0, largest = 0;
-    };
-    std::vector<Extremes> extremes(std::size_t(columns.size()));
-    qsizetype index = 0, stretch = -1;
-    const auto closeStretch = [&] {
-        for (Extremes& e : extremes) {
-            if (e.low >= 0) shown.push_back(e.low);
-            if (e.high >= 0 && e.high != e.low) shown.push_back(e.high);
-            e = {};
-        }
-    };
-    for (qsizetype row = 0; row < rows.size(); ++row) {
-        if (rows.violated(row)) continue;
-        const qsizetype at = charted <= kChartRows ? index : index * stretches / charted;
-        ++index;
-        if (charted <= kChartRows) {
-            shown.push_back(row);
-            continue;
-        }
-        if (at != stretch) {
-            closeStretch();
-            stretch = at;
-        }
-        for (int s = 0; s < columns.size(); ++s) {
-            const std::optional<double> v = number(row, columns[s]);
-            if (!v) continue;
-            Extremes& e = extremes[std::size_t(s)];
-            if (e.low < 0 || *v < e.least) {
-                e.low = row;
-                e.least = *v;
+    if (charted <= kChartRows) {
+        for (qsizetype row = 0; row < rows.size(); ++row)
+            if (!rows.violated(row)) shown.push_back(row);
+    } else {
+        const qsizetype perStretch = 2 * std::max<qsizetype>(1, columns.size());
+        const qsizetype stretches = std::max<qsizetype>(1, kChartRows / perStretch);
+        struct Extremes {
+            qsizetype low = -1, high = -1;
+            double least = 0, largest = 0;
+        };
+        std::vector<Extremes> extremes(std::size_t(columns.size()));
+        std::vector<qsizetype> kept;
+        qsizetype first = -1;  // a charted row of the stretch, when it has one
+        const auto closeStretch = [&] {
+            kept.clear();
+            for (Extremes& e : extremes) {
+                if (e.low >= 0) kept.push_back(e.low);
+                if (e.high >= 0) kept.push_back(e.high);
+                e = {};
             }
-            if (e.high < 0 || *v > e.largest) {
-                e.high = row;
-                e.largest = *v;
+            if (kept.empty() && first >= 0) kept.push_back(first);
+            first = -1;
+            if (kept.empty()) return;
+            std::sort(kept.begin(), kept.end());
+            kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+            // A stretch whose lines are flat holds its room with its row repeated.
+            for (qsizetype i = 0; i < perStretch; ++i)
+                shown.push_back(kept[std::size_t(std::min<qsizetype>(i, qsizetype(kept.size()) - 1))]);
+        };
+        qsizetype stretch = 0;
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            const qsizetype at = row * stretches / rows.size();
+            if (at != stretch) {
+                closeStretch();
+                stretch = at;
+            }
+            if (rows.violated(row)) continue;
+            if (first < 0) first = row;
+            for (int s = 0; s < columns.size(); ++s) {
+                const std::optional<double> v = number(row, columns[s]);
+                if (!v) continue;
+                Extremes& e = extremes[std::size_t(s)];
+                if (e.low < 0 || *v < e.least) {
+                    e.low = row;
+                    e.least = *v;
+                }
+                if (e.high < 0 || *v > e.largest) {
+                    e.high = row;
+                    e.largest = *v;
+                }
             }
         }
+        closeStretch();
     }
-    closeStretch();
-    std::sort(shown.begin(), shown.end());
-    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
 
     // R as its text reads: the chart's numbers are the table's.
     QList<QList<ChartPoint>> points(columns.size());

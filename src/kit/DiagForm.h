@@ -24,8 +24,9 @@ public:
 
     // Fills the table with the rows under the titles (one per column) and charts one line per
     // result column, the value's texts along the bottom; rows whose step has no R ("Нарушение
-    // условий") are listed but not charted. A chart of more points than its width can show takes
-    // the least and the largest value of each stretch of rows.
+    // условий") are listed but not charted. A chart of more points than its width can show takes,
+    // of each stretch of rows at equal steps of the parameter, the same number of points: the rows
+    // of the least and the largest value of each line.
     void FillResults(const QStringList& titles, fit::SweepRows rows);
     TSweepModel* model() const { return model_; }
     // The value of the row the user took into the form by a double click (none: closed).

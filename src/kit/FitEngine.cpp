@@ -171,6 +171,13 @@ std::vector<double> levelValues(const FitRange& range)
     }
 }
 
+std::optional<double> levelValue(const FitRange& range, long long k)
+{
+    const Level l = makeLevel(range);
+    if (l.step == 0 || k < 0) return k == 0 ? std::optional<double>(range.begin) : std::nullopt;
+    return valueAt(l, k, std::numeric_limits<double>::quiet_NaN());
+}
+
 long long valueCount(const FitRange& range)
 {
     if (range.step == 0) return 1;
@@ -226,8 +233,8 @@ namespace {
 QString fitValueText(const QString& label, double value)
 {
     const qsizetype comma = label.lastIndexOf(QStringLiteral(", "));
-    if (comma < 0) return label + QStringLiteral(" = ") + num::general(value);
-    return label.left(comma) + QStringLiteral(" = ") + num::general(value) + u' ' + label.mid(comma + 2);
+    if (comma < 0) return label + QStringLiteral(" = ") + num::decimal(value);
+    return label.left(comma) + QStringLiteral(" = ") + num::decimal(value) + u' ' + label.mid(comma + 2);
 }
 
 QString fitShortName(const QString& label)
@@ -285,6 +292,21 @@ QString failureDetails(const FitOutcome& out, const std::vector<FitRange>& range
         sentences << v + u'.';
     }
     return sentences.join(u' ');
+}
+
+QString sweepBrokenText(const FitOutcome& out, const FitRange& range, const QString& label)
+{
+    const QString name = label.isEmpty() ? range.name : label;
+    QString text = QStringLiteral("подбор параметра прерван");
+    if (!out.values.empty() && std::isfinite(out.values[0])) text += QStringLiteral(" при ") + fitValueText(name, out.values[0]);
+    text += QStringLiteral(": проверено значений %1 из %2").arg(out.evaluations).arg(valueCount(range));
+    if (!out.bestValues.empty() && std::isfinite(out.bestValues[0]))
+        text += QStringLiteral("; наименьшее полученное сопротивление %1 Ом при ")
+                    .arg(num::general(num::round(out.bestR, 2))) +
+                fitValueText(name, out.bestValues[0]);
+    else if (out.evaluations > 0)
+        text += QStringLiteral("; ни одно из них не удовлетворяет условиям расчета");
+    return text + u'.';
 }
 
 }  // namespace fit

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace fit {
@@ -81,6 +82,9 @@ int digits(double begin, double step);
 // The values a level runs through, in order (begin to end, step negated when begin > end).
 std::vector<double> levelValues(const FitRange& range);
 
+// The k-th of them (0: begin) as the loop takes it; none past the end.
+std::optional<double> levelValue(const FitRange& range, long long k);
+
 // Number of values of a range: Round(|end − begin| / step) + 1.
 long long valueCount(const FitRange& range);
 
@@ -113,5 +117,9 @@ QString reasonClause(const QString& message);
 // unit ("L, м") or nothing, for the name itself ("Длина стержня, м").
 QString failureDetails(const FitOutcome& out, const std::vector<FitRange>& ranges,
                        const std::function<QString(const QString& name)>& label = {});
+
+// The result line of a sweep broken off (after "Результат: "): the value it stopped at, how many
+// of the range's values it tried, and the least R found up to there with its value.
+QString sweepBrokenText(const FitOutcome& out, const FitRange& range, const QString& label = {});
 
 }  // namespace fit

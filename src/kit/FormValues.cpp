@@ -2,11 +2,13 @@
 
 #include "FieldChecks.h"
 #include "NumText.h"
+#include "NumberSpin.h"
 
 #include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -85,4 +87,13 @@ double FormValues::Run::value(const QWidget* field)
         e.stale = false;
     }
     return e.value;
+}
+
+FormRefusal CountRefusal(const FormValues& v, const QSpinBox* spin)
+{
+    const double n = v(spin);
+    const double lo = v.fixedOf(spin, 0, [spin] { return SpinCountMinimum(spin); });
+    const double hi = v.fixedOf(spin, 1, [spin] { return SpinCountMaximum(spin); });
+    if (n == std::round(n) && n >= lo && n <= hi) return std::nullopt;
+    return SpinRangeText(spin);
 }

@@ -30,6 +30,16 @@ public:
         return run_->keepFixed(key, read());
     }
 
+    // The same for what a field itself holds beside its number (a count's range, `which` telling
+    // which): read once a run, as the field's number is.
+    template <class Read>
+    double fixedOf(const QWidget* field, int which, Read read) const
+    {
+        if (!run_) return read();
+        if (const double* known = run_->fixedValue(field, which)) return *known;
+        return run_->keepFixed(field, which, read());
+    }
+
     // A run's values: each field read once, a step's values put over them. Kept by the run.
     class Run {
     public:
@@ -55,6 +65,17 @@ public:
             fixed_.emplace_back(key, value);
             return value;
         }
+        const double* fixedValue(const QWidget* field, int which) const
+        {
+            for (const auto& f : fieldFixed_)
+                if (f.field == field && f.which == which) return &f.value;
+            return nullptr;
+        }
+        double keepFixed(const QWidget* field, int which, double value)
+        {
+            fieldFixed_.push_back({field, which, value});
+            return value;
+        }
 
     private:
         struct Entry {
@@ -69,6 +90,12 @@ public:
         std::vector<Entry> entries_;
         std::vector<const QWidget*>* reads_ = nullptr;
         std::vector<std::pair<const char*, double>> fixed_;
+        struct FieldFixed {
+            const QWidget* field;
+            int which;
+            double value;
+        };
+        std::vector<FieldFixed> fieldFixed_;
     };
     explicit FormValues(Run& run) : run_(&run) {}
 
@@ -83,6 +110,10 @@ private:
 // another check names the fault), none when they hold.
 using FormRefusal = std::optional<QString>;
 using FormCondition = std::function<FormRefusal(const FormValues&)>;
+
+class QSpinBox;
+// What a count's check says of the count the values hold (SpinCountRefusal), its range read once a run.
+FormRefusal CountRefusal(const FormValues& v, const QSpinBox* spin);
 
 // The refusal of `text` when `holds` is false: the usual shape of a condition.
 inline FormRefusal refuseUnless(bool holds, const QString& text) { return holds ? FormRefusal() : FormRefusal(text); }

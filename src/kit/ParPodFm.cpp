@@ -26,6 +26,8 @@
 #include <QSqlQuery>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <map>
 
 QString ParPodParam;
 int ParPodKind = -1;
@@ -157,6 +159,10 @@ TParPodFm::TParPodFm(QWidget* parent) : QDialog(parent)
                     << dlg::col(QStringLiteral("EValue"), QStringLiteral("Конец"), 95);
         columns << dlg::col(QStringLiteral("Shag"), QStringLiteral("Шаг"), kind == 1 ? 160 : 95);
         table->setFieldReadOnly(QStringLiteral("Param"), true);
+        // Steps and ends in decimal notation, as they are typed ("0,00001", not "1E-5").
+        if (kind != 3)
+            for (const char* field : {"BValue", "EValue", "Shag"})
+                table->setDisplayFormat(QLatin1String(field), QStringLiteral("0.###############"));
         dlg::setColumns(grid, columns);
         // A step that a sweep cannot run is refused like an empty field.
         table->setBeforePost(
@@ -203,9 +209,11 @@ void TParPodFm::ShowLimits()
             while (q.next()) {
                 const FitRange range{q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()};
                 if (!ParPodRowError(2, range.name, range.begin, range.end, range.step).isEmpty()) continue;
-                const std::vector<double> values = ParPodProbeValues(range);
-                const QString line = ParPodLimitsLine(
-                    range.name, values, form->SweepVerdicts(range.name, values, range.name == ParPodParam ? formField_ : nullptr));
+                QWidget* field = range.name == ParPodParam ? formField_.data() : nullptr;
+                const ParPodVerdicts said = ParPodRangeVerdicts(range, [&](const std::vector<double>& values) {
+                    return form->SweepVerdicts(range.name, values, field);
+                });
+                const QString line = ParPodLimitsLine(range.name, said.values, said.verdicts);
                 if (!line.isEmpty()) lines << line;
             }
         }
@@ -303,16 +311,39 @@ bool ParPodRowCheck(DbTable& table)
     return false;
 }
 
-std::vector<double> ParPodProbeValues(const FitRange& range, int most)
+ParPodVerdicts ParPodRangeVerdicts(const FitRange& range, const ParPodAsk& verdicts, int most)
 {
-    if (fit::valueCount(range) <= most) return fit::levelValues(range);
-    // Spread over the range at the decimals its own values take, the end the last.
-    std::vector<double> values;
-    const int digit = fit::digits(range.begin, range.step);
-    const double span = range.end - range.begin;
-    for (int i = 0; i < most - 1; ++i) values.push_back(num::round(range.begin + span * i / (most - 1), -digit));
-    values.push_back(range.end);
-    return values;
+    long long count = fit::valueCount(range);
+    while (count > 1 && !fit::levelValue(range, count - 1)) --count;
+    most = std::max(most, 2);
+    // The values asked about so far, by their place in the range.
+    std::map<long long, std::pair<double, std::optional<QString>>> known;
+    const auto ask = [&](const std::vector<long long>& at) {
+        std::vector<double> values;
+        for (long long k : at) values.push_back(fit::levelValue(range, k).value_or(range.end));
+        const std::vector<std::optional<QString>> said = verdicts(values);
+        for (std::size_t i = 0; i < at.size(); ++i)
+            known[at[i]] = {values[i], i < said.size() ? said[i] : std::nullopt};
+    };
+    std::vector<long long> samples;
+    for (long long i = 0; i < std::min<long long>(count, most); ++i)
+        samples.push_back(count <= most ? i : i * (count - 1) / (most - 1));
+    ask(samples);
+    // Halving between two values taken differently, every such pair at once, until neighbours.
+    for (;;) {
+        std::vector<long long> middles;
+        for (auto it = known.begin(), next = std::next(it); next != known.end(); it = next++)
+            if (next->first > it->first + 1 && it->second.second != next->second.second)
+                middles.push_back(it->first + (next->first - it->first) / 2);
+        if (middles.empty()) break;
+        ask(middles);
+    }
+    ParPodVerdicts out;
+    for (const auto& [k, answer] : known) {
+        out.values.push_back(answer.first);
+        out.verdicts.push_back(answer.second);
+    }
+    return out;
 }
 
 QString ParPodLimitsLine(const QString& param, const std::vector<double>& values,
@@ -333,8 +364,8 @@ QString ParPodLimitsLine(const QString& param, const std::vector<double>& values
             reasons << reason;
             runs.append(QStringList());
         }
-        runs[at] << (last == i ? num::general(values[i])
-                               : num::general(values[i]) + QStringLiteral(" .. ") + num::general(values[last]));
+        runs[at] << (last == i ? num::decimal(values[i])
+                               : num::decimal(values[i]) + QStringLiteral(" .. ") + num::decimal(values[last]));
         i = last;
     }
     QStringList lines;

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -69,9 +70,16 @@ void ShowParPodDialog(int formCode, int kind, const QString& paramName);
 // refuses some, "<param>: 1; 7 .. 8 (<reason>).", empty where the form takes every value.
 QString ParPodLimitsLine(const QString& param, const std::vector<double>& values,
                          const std::vector<std::optional<QString>>& verdicts);
-// The values of a stored range the editor asks the form about: all of them up to `most`, else
-// `most` of them spread over it, its ends among them.
-std::vector<double> ParPodProbeValues(const FitRange& range, int most = 400);
+// What the form makes of a stored range's values, as ParPodLimitsLine takes it: every value up to
+// `most` of them; of a longer range, `most` values spread over it, and between two of them that
+// the form takes differently, the values found by halving until the border stands between
+// neighbours. `verdicts` answers for a list of values (TCalcForm::SweepVerdicts).
+struct ParPodVerdicts {
+    std::vector<double> values;
+    std::vector<std::optional<QString>> verdicts;
+};
+using ParPodAsk = std::function<std::vector<std::optional<QString>>(const std::vector<double>&)>;
+ParPodVerdicts ParPodRangeVerdicts(const FitRange& range, const ParPodAsk& verdicts, int most = 2000);
 
 // The error text of a range row that a sweep could not run (a step of 0 or below, or one
 // the rounding swallows); empty when the row is fine. `begin` and `end` are ignored for kind 1.

@@ -238,8 +238,9 @@ std::optional<FitOutcome> RunParameterSweep(FitHost& host, const QString& name, 
         diag->setWindowModality(Qt::ApplicationModal);
         diag->show();
         diag->FillResults(titles, std::move(table));
-        diag->lblItog->setText(out.found() ? QStringLiteral("подбор параметра успешен.")
-                                           : QStringLiteral("подбор параметра неудачен."));
+        diag->lblItog->setText(out.found()                 ? QStringLiteral("подбор параметра успешен.")
+                               : out.end == FitEnd::Broken ? fit::sweepBrokenText(out, *range, offer->column)
+                                                           : QStringLiteral("подбор параметра неудачен."));
         diag->exec();
         if (const std::optional<double> picked = diag->pickedValue()) takePickedValue(host, name, *picked);
     } else if (out.end == FitEnd::Exhausted) {

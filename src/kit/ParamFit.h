@@ -35,6 +35,10 @@ struct FitHost {
     std::function<void()> start;
     std::function<void(const QString& name, double value)> setValue;
     std::function<FitStep()> compute;
+    // The form's arithmetic alone, without the checks of its conditions: what a checked step is
+    // measured against (after start, as setValue and compute).
+    std::function<void(const QString& name, double value)> setAlone;
+    std::function<FitStep()> computeAlone;
     // Writes the working values back into the fields, shows R (or clears the result when the
     // last step had none) and updates the buttons.
     std::function<void(const FitOutcome&)> finish;

@@ -43,14 +43,14 @@ int sweepDecimalExponent(double x)
     return e;
 }
 
-// The most a number's text may take as the general format writes it: its sign, at most 15
-// significant digits (17 at the ends of the doubles; fewer where the value has only `decimals`
-// decimals, when known), the comma, and the exponent below 0,0001 and from 1E15.
+// The most a number's text may take as num::decimal writes it: its sign, at most 15 significant
+// digits (17 at the ends of the doubles; fewer where the value has only `decimals` decimals, when
+// known), the comma, the zeros after it, and the exponent below 1E-15 and from 1E15.
 qreal sweepTextBound(double v, int decimals, const SweepTextAdvances& a)
 {
     if (v == 0) return a.digit;
     const int e = sweepDecimalExponent(std::fabs(v));
-    const bool scientific = e < -4 || e >= 15;
+    const bool scientific = e < -15 || e >= 15;
     // The largest and the smallest doubles are written with every digit that reads them back.
     int k = e >= 308 || e < -307 ? 17 : 15;
     if (decimals >= 0 && !scientific) k = std::clamp(e + 1 + decimals, 1, 15);
@@ -160,7 +160,7 @@ int TSweepModel::widestRow(int column, const QFontMetricsF& metrics) const
             from = decade ? sweepPowerOfTen(e) : 1;
             to = decade ? sweepPowerOfTen(e + 1) : 0;
         }
-        if (bound > most) consider(row, metrics.horizontalAdvance(num::computed(v)));
+        if (bound > most) consider(row, metrics.horizontalAdvance(num::decimal(v)));
     }
     return widest;
 }

@@ -27,8 +27,8 @@ bool SweepRows::violated(qsizetype row) const { return std::isnan(r(row)); }
 
 QString SweepRows::text(qsizetype row, int column) const
 {
-    if (column == 0) return num::computed(value(row));
-    if (column == resultColumn()) return violated(row) ? ViolatedText : num::computed(r(row));
+    if (column == 0) return num::decimal(value(row));
+    if (column == resultColumn()) return violated(row) ? ViolatedText : num::decimal(r(row));
     return texts_[cellId(row, column)];
 }
 

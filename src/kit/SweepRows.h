@@ -39,7 +39,7 @@ public:
     std::uint32_t cellId(qsizetype row, int column) const { return cells_[std::size_t(column - 1)][std::size_t(row)]; }
     const std::vector<QString>& cellTexts() const { return texts_; }
 
-    // The cell as the table shows it: the value and R as the program writes what it works out,
+    // The cell as the table shows it: the value and R in decimal notation (num::decimal),
     // "Нарушение условий" for a step without R, a form's cell as the form wrote it.
     QString text(qsizetype row, int column) const;
 

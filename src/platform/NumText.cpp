@@ -229,6 +229,13 @@ QString general(double value) { return exact(std::isfinite(value) ? fifteenDigit
 
 QString computed(double value) { return general(value); }
 
+QString decimal(double value)
+{
+    const QString text = general(value);
+    const double magnitude = std::fabs(value);
+    return magnitude >= 1e-15 && magnitude < 1e15 ? plain(text) : text;
+}
+
 QString format(const QString& mask, double value)
 {
     // A number of more than 18 digits before the comma is written in the general format, as the

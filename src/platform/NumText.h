@@ -35,6 +35,9 @@ QString written(const QString& text);
 // The same, never in scientific notation: every digit in its place ("1E20" "100000000000000000000",
 // "1,6E17" "160000000000000000", "1E-5" "0,00001"), as a report writes a number the user gave.
 QString plain(const QString& text);
+// The general format in decimal notation, as the fields write numbers: every zero in its place
+// from 1E-15 to below 1E15 ("0,00001" for 1E-5), beyond that as general() writes it.
+QString decimal(double value);
 // The general format, by the name the places that work a value out gave it.
 QString computed(double value);
 // Whether the text is written as a number ("12,5", "-3", "1,5E-3"), a double holding it or not

@@ -190,6 +190,9 @@ void SetSpinCountRange(QSpinBox* spin, int minimum, int maximum)
     spin->setProperty(numberSpinMax, maximum);
 }
 
+int SpinCountMinimum(const QSpinBox* spin) { return numberSpinMinimum(spin); }
+int SpinCountMaximum(const QSpinBox* spin) { return numberSpinMaximum(spin); }
+
 QString SpinRangeText(const QSpinBox* spin)
 {
     const QString what = spin->property(numberSpinWhat).toString();

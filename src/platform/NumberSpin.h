@@ -49,6 +49,9 @@ void SetSpinRangeName(QSpinBox* spin, const QString& what, const QString& emptyT
 // A range the user's count is held to that is narrower than the box's own (the program may
 // write counts beyond it); the box's range by default.
 void SetSpinCountRange(QSpinBox* spin, int minimum, int maximum);
+// The count's range (SetSpinCountRange, else the box's own).
+int SpinCountMinimum(const QSpinBox* spin);
+int SpinCountMaximum(const QSpinBox* spin);
 // "Ошибка. Допустимые значения <what> - <minimum> .. <maximum>."
 QString SpinRangeText(const QSpinBox* spin);
 // The text as a whole number within the count's range.

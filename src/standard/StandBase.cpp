@@ -107,7 +107,7 @@ void TStandBase::checkCountOnExit() { CheckSpinCount(SpinNV, true); }
 void TStandBase::addCountCheck()
 {
     addFieldCheck([this](bool show) { return CheckSpinCount(SpinNV, show); },
-                  [this](const FormValues& v) { return SpinCountRefusal(SpinNV, v(SpinNV)); }, SpinNV);
+                  [this](const FormValues& v) { return CountRefusal(v, SpinNV); }, SpinNV);
 }
 
 void TStandBase::setCountRange(const stand::CountRange& r)

@@ -573,7 +573,7 @@ void TStandFmD::declareChecks()
         // The conductor's length as the spacing and the count give it, where the field that shows it
         // gives one: a spacing its check takes and a count within its range.
         const bool given = in.s > 0 && !FieldNumberRefusal(EditRasSt, QString(), in.s, true, false)
-                           && !SpinCountRefusal(SpinNV, v(SpinNV));
+                           && !CountRefusal(v, SpinNV);
         const double lg = given ? num::parseOr(num::computed(stand::conductorLength(in.layout, in.nv, in.s, in.size, true)), 0) : 0;
         const QString m = standcalcd::ConditionMessage(in, lg, settings_);
         return refuseUnless(m.isEmpty(), m);

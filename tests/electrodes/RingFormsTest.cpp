@@ -3,6 +3,7 @@
 #include "DiagForm.h"
 #include "FieldChecks.h"
 #include "KolUnit.h"
+#include "NumText.h"
 #include "ReportWindow.h"
 #include "SechFrame.h"
 #include "ShapeFixture.h"
@@ -52,6 +53,23 @@ TEST_F(Kol, ResultLineAndTheConductorsDiameter)
     sizes({"0,01"});
     EXPECT_EQ(calc(), "");
     EXPECT_EQ(rec.texts(), QStringList{RingDiameters});
+}
+
+// A ring whose R is too small for the form's decimals: a sweep's step and the range editor refuse
+// it in the words "Расчет" says (they said "сопротивление получается не больше нуля" of a
+// resistance above 0), and a value "Расчет" takes a sweep takes.
+TEST_F(Kol, ASweepRefusesAResistanceTooSmallToShowInTheWordsOfTheCalculation)
+{
+    soil("40");
+    conductor("сталь круглая", "0,01");
+    for (const char* d : {"15000", "150000", "1"}) {
+        sizes({d});
+        rec.clear();
+        const bool calculated = !calc().isEmpty();
+        const std::optional<QString> verdict = form->SweepVerdicts("Диаметр кольца, м", {num::parseOr(d, 0)}).at(0);
+        if (calculated) EXPECT_FALSE(verdict) << d << ' ' << verdict->toStdString();
+        else EXPECT_EQ(verdict.value_or("R"), rec.texts().value(0)) << d;
+    }
 }
 
 TEST_F(Kol, ReportAndBillOfMaterials)

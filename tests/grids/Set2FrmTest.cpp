@@ -5,6 +5,7 @@
 #include "GridVertCalc.h"
 #include "HistUnt1.h"
 #include "Param1Fm.h"
+#include "NumText.h"
 #include "ParPodFm.h"
 #include "ReportWindow.h"
 #include "Set2_Unt.h"
@@ -301,6 +302,16 @@ TEST_F(Set2, EachRefusedLengthStandsUnderTheConditionThatRefusesIt)
     EXPECT_EQ(ParPodLimitsLine(lv, values, verdicts),
               "Длина вертикального электрода, м: 0 (значение длины вертикального электрода должно быть больше 0).\n"
               "Длина вертикального электрода, м: 4,5 .. 10 (значение Тотн. должно быть в пределах от 0 до 0,5).");
+    // By steps of 0,00001 the editor's line starts the run at its true border, the value beside it
+    // taken (it began at the sample after it).
+    const ParPodVerdicts fine = ParPodRangeVerdicts({lv, 0, 10, 0.00001}, [&](const std::vector<double>& v) {
+        return form->SweepVerdicts(lv, v);
+    });
+    const QString line = ParPodLimitsLine(lv, fine.values, fine.verdicts);
+    const qsizetype from = line.lastIndexOf(QStringLiteral(": ")) + 2;
+    const double border = num::parseOr(line.mid(from, line.indexOf(QStringLiteral(" .. "), from) - from), -1);
+    EXPECT_TRUE(form->SweepVerdicts(lv, {border}).at(0)) << line.toStdString();
+    EXPECT_FALSE(form->SweepVerdicts(lv, {num::round(border - 0.00001, 5)}).at(0)) << line.toStdString();
     // A cell or a grid too small for the rods: the relative depth, named.
     for (const auto& [name, value] : {std::pair{QStringLiteral("Размер ячейки, м"), 1.0}, {QStringLiteral("Размер сетки, ячеек"), 2.0}})
         EXPECT_EQ(form->SweepVerdicts(name, {value}).at(0).value_or("R"), depth) << name.toStdString();

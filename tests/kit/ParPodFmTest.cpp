@@ -108,6 +108,16 @@ TEST_F(ParPod, OpensOnTheFormsRowsAndLocatesTheFocusedParameter)
     EXPECT_TRUE(shown);
     EXPECT_EQ(ParPodFm()->result(), QDialog::Accepted);
 
+    // Small steps and ends read in decimal notation, as typed ("1E-5" and "5E-6" before).
+    exec("UPDATE rparpod1 SET BValue = 0.00001, Shag = 0.000005 WHERE Param = ?", {Koef});
+    exec("UPDATE sparpod1 SET Shag = 0.00001");
+    editForm3(2, Koef, [](TParPodFm* dlg) {
+        for (const auto& [grid, field, text] : {std::tuple{dlg->DBGrid2, "BValue", "0,00001"},
+                                                 {dlg->DBGrid2, "Shag", "0,000005"}, {dlg->DBGrid1, "Shag", "0,00001"}})
+            EXPECT_EQ(cellOf(grid, field).data().toString(), text) << field;
+        dlg->btnClose->click();
+    });
+
     // Form 4 shows its own length row; no name locates nothing.
     whenShown(ParPodFm(), [] {
         EXPECT_EQ(DataModule1->TableRParPod1->recordCount(), 1);
@@ -224,3 +234,49 @@ TEST(ParPodRowError, StepsThatCannotAdvanceAreNamed)
     }
 }
 
+
+// Every value a form refuses stands in a line, each run between its true borders, however long the
+// range: of 20 001 counts sampled, 9 and 101 .. 104 fell between samples that the form took
+// differently and were left out; a length refused above 7,3 by steps of 0,00001 was listed from
+// the first sample above it (7,3183). A falling range lists its runs as it runs.
+TEST(ParPodRangeVerdicts, RunsOfALongRangeStandBetweenTheirTrueBorders)
+{
+    const QString beyond = QStringLiteral("Ошибка. Значение вне пределов.");
+    const QString few = QStringLiteral("Ошибка. Слишком мало.");
+    struct Case {
+        FitRange range;
+        std::function<std::optional<QString>(double)> refuses;
+        QString line;
+    };
+    const Case cases[] = {
+        {{"N", 0, 20000, 1},
+         [&](double v) -> std::optional<QString> {
+             if (v == 0 || v > 100) return beyond;
+             if (v >= 9) return few;
+             return std::nullopt;
+         },
+         "N: 0; 101 .. 20000 (значение вне пределов).\nN: 9 .. 100 (слишком мало)."},
+        {{"L", 0, 10, 0.00001},
+         [&](double v) -> std::optional<QString> {
+             if (v == 0) return few;
+             if (v > 7.3) return beyond;
+             return std::nullopt;
+         },
+         "L: 0 (слишком мало).\nL: 7,30001 .. 10 (значение вне пределов)."},
+        {{"L", 10, 0, 0.00001},
+         [&](double v) -> std::optional<QString> { return v > 7.3 ? std::optional(beyond) : std::nullopt; },
+         "L: 10 .. 7,30001 (значение вне пределов)."},
+        {{"L", 1, 2, 0.5}, [](double) { return std::nullopt; }, ""},
+    };
+    for (const Case& c : cases) {
+        long long asked = 0;
+        const ParPodVerdicts said = ParPodRangeVerdicts(c.range, [&](const std::vector<double>& values) {
+            asked += qsizetype(values.size());
+            std::vector<std::optional<QString>> out;
+            for (double v : values) out.push_back(c.refuses(v));
+            return out;
+        });
+        EXPECT_EQ(ParPodLimitsLine(c.range.name, said.values, said.verdicts), c.line) << c.range.end;
+        EXPECT_LE(asked, 2200) << c.range.end;  // the samples and a few halvings, not a million values
+    }
+}

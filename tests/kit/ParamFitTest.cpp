@@ -331,6 +331,40 @@ TEST_F(SweepTest, SweepWithTableListsEveryStepAndShowsTheVerdict)
     EXPECT_EQ(diag->Chart1->seriesCount(), 0);
 }
 
+// A sweep broken off says so, where it stopped and what it found up to there: it said
+// "подбор параметра неудачен." as a sweep that ran to its end.
+TEST_F(SweepTest, ABrokenSweepSaysWhereItStoppedAndWhatItFound)
+{
+    RodForm form;
+    form.l = 4;
+    FitHost host = form.host();
+    TDiagForm* diag = DiagForm();
+    QString itog, r;
+    whenShown(diag, [&] {
+        itog = diag->lblItog->text();
+        r = testsupport::readSweepTable(diag).cell(0, 1);
+        diag->btnClose->click();
+    });
+    QTimer breaker;  // the break button, pressed as the loop lets events run before its first step
+    QObject::connect(&breaker, &QTimer::timeout, [] { FitBreak = true; });
+    breaker.start(0);
+    const auto out = RunParameterSweep(host, "Длина стержня, м", 1, true);
+    breaker.stop();
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->end, FitEnd::Broken);
+    EXPECT_EQ(itog, "подбор параметра прерван при L = 1 м: проверено значений 1 из 5; наименьшее полученное "
+                    "сопротивление " + num::general(num::round(num::parseOr(r, 0), 2)) + " Ом при L = 1 м.");
+    EXPECT_EQ(form.finished, 0);  // nothing written back
+
+    // Nothing that gives R up to there: said so.
+    FitOutcome none;
+    none.values = {2};
+    none.evaluations = 2;
+    EXPECT_EQ(fit::sweepBrokenText(none, {"Длина стержня, м", 1, 5, 1}, "L, м"),
+              "подбор параметра прерван при L = 2 м: проверено значений 2 из 5; ни одно из них не удовлетворяет условиям "
+              "расчета.");
+}
+
 // The table's window is hidden between sweeps, not closed: the next sweep shows the same native
 // window (a new one waits for the desktop to take it in), and paints it only with its rows.
 TEST_F(SweepTest, TableWindowKeepsItsNativeWindowAndPaintsItsRowsWhole)
@@ -417,6 +451,18 @@ TEST(DiagForm, ViolatedRowsAreListedButNotCharted)
     EXPECT_EQ(diag.Chart1->labels(), (QStringList{"1", "3"}));
 }
 
+// Small values read in decimal notation in the table and under the chart ("1E-5" before).
+TEST(DiagForm, SmallValuesReadInDecimalNotation)
+{
+    TDiagForm diag;
+    fit::SweepRows rows;
+    rows.append(0.00001, {}, 0.00005);
+    rows.append(0.000015, {}, 2);
+    diag.FillResults({"L, м", "R, Ом"}, std::move(rows));
+    EXPECT_EQ(testsupport::readSweepTable(&diag).rows, (QList<QStringList>{{"0,00001", "0,00005"}, {"0,000015", "2"}}));
+    EXPECT_EQ(diag.Chart1->labels(), (QStringList{"0,00001", "0,000015"}));
+}
+
 // A long sweep charts a few thousand points that keep the lines' shape: each stretch of rows gives
 // its least and largest R, so a single spike and the lowest value are still drawn.
 TEST(DiagForm, ALongSweepChartsItsExtremesInAFewThousandPoints)
@@ -446,9 +492,34 @@ TEST(DiagForm, ALongSweepChartsItsExtremesInAFewThousandPoints)
     const QStringList labels = diag.Chart1->labels();
     ASSERT_EQ(labels.size(), series->count());
     for (qsizetype i = 1; i < labels.size(); ++i)
-        EXPECT_LT(num::parseOr(labels[i - 1], 0), num::parseOr(labels[i], 0)) << labels[i].toStdString();
+        EXPECT_LE(num::parseOr(labels[i - 1], 0), num::parseOr(labels[i], 0)) << labels[i].toStdString();
     EXPECT_TRUE(labels.contains("1,077"));    // the lowest R
     EXPECT_TRUE(labels.contains("124,457"));  // the spike
+}
+
+// A thinned chart keeps the parameter's scale even along its bottom axis: a label at a share of
+// the axis reads the value at that share of the range, whether the curve is flat there (one row
+// holding both extremes of a stretch), falls, or a stretch is broken by refused steps.
+TEST(DiagForm, AThinnedChartKeepsItsLabelsAtEqualStepsOfTheParameter)
+{
+    TDiagForm diag;
+    fit::SweepRows rows;
+    const int count = 9932;
+    for (int i = 0; i < count; ++i) {
+        const double r = i < 5000 ? 5 : 10 - i * 1e-4 + (i % 2) * 1e-3;
+        rows.append(1.5 + i * 0.1, {}, i % 7 == 3 ? std::nullopt : std::optional<double>(r));
+    }
+    diag.FillResults({"D, м", "R, Ом"}, std::move(rows));
+    const QStringList labels = diag.Chart1->labels();
+    ASSERT_GT(labels.size(), 1000);
+    ASSERT_LE(labels.size(), 2000);
+    const double first = 1.5, span = (count - 1) * 0.1;
+    const double stretch = span * 2 / labels.size();
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const double expected = first + span * double(i) / double(labels.size() - 1);
+        EXPECT_NEAR(num::parseOr(labels[i], 0), expected, 1.5 * stretch) << i;
+        if (HasFailure()) break;
+    }
 }
 
 TEST(DiagForm, EachColumnAsWideAsItsLongestTextAndTheTableAsItsColumns)
@@ -464,7 +535,7 @@ TEST(DiagForm, EachColumnAsWideAsItsLongestTextAndTheTableAsItsColumns)
         QString longest;  // of column 1
     } cases[] = {
         {{{1e-320, 1.35275258473475e162}, {1, 2.5}}, huge},
-        {{{1e-10, std::nullopt}, {100, 11.14}}, QStringLiteral("Нарушение условий")},
+        {{{0.5, std::nullopt}, {100, 11.14}}, QStringLiteral("Нарушение условий")},
     };
     for (const auto& c : cases) {
         fit::SweepRows rows;

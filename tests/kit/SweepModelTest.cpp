@@ -35,7 +35,7 @@ TEST(SweepModel, ShowsTheValueTheFormsCellsAndROrTheViolation)
     ASSERT_EQ(m.columnCount(), 4);
     EXPECT_EQ(m.headerData(3, Qt::Horizontal).toString(), "R, Ом");
     const QStringList expected[] = {{"0,3", "5", "0,7", "28,6312345678901"},
-                                    {"1E-5", "5", "Нет", fit::ViolatedText},
+                                    {"0,00001", "5", "Нет", fit::ViolatedText},
                                     {"-1E20", "6", "", "0"}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c) EXPECT_EQ(m.index(r, c).data().toString(), expected[r][c]) << r << ", " << c;

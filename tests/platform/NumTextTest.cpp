@@ -90,6 +90,19 @@ TEST(NumText, APlainNumberHasNoExponent)
     for (const auto& c : cases) EXPECT_EQ(num::plain(QString::fromUtf8(c.typed)), QString::fromUtf8(c.plain)) << c.typed;
 }
 
+// A number worked out in decimal notation, as a field writes it; the ends of the doubles keep the
+// exponent (a hundred zeros are no number to read).
+TEST(NumText, DecimalNotationKeepsEveryZeroInItsPlace)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{1e-5, "0,00001"}, {5e-6, "0,000005"}, {-1.25e-7, "-0,000000125"}, {0.1 + 0.2, "0,3"},
+                 {1e-15, "0,000000000000001"}, {1e-16, "1E-16"}, {123456789012345, "123456789012345"},
+                 {1e15, "1E15"}, {1e-320, "1E-320"}, {0, "0"}, {7.30001, "7,30001"}};
+    for (const auto& c : cases) EXPECT_EQ(num::decimal(c.value), QString::fromUtf8(c.text)) << c.value;
+}
+
 // A value typed or stored is written back as the text that reads back as it.
 TEST(NumText, ExactTextIsShortestWithFifteenDigits)
 {

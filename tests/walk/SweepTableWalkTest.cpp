@@ -87,13 +87,13 @@ TEST_F(SweepTableWalk, EveryCellAndAxisLabelReadsWholeAtAnySize)
 {
     const SweepTableCase cases[] = {
         // Ten thousand steps of S from 1E-10 up: values of 15 digits, R from 1,56·10⁷ down.
-        {"1E-10 .. 1000000 step 100", 1e-10, 1e6, 100, "1E-10", "1000000"},
+        {"1E-10 .. 1000000 step 100", 1e-10, 1e6, 100, "0,0000000001", "1000000"},
         // Four steps pass the end by the begin, 1E-10: the end is listed all the same.
-        {"1E-10 .. 1000000 step 250000", 1e-10, 1e6, 250000, "1E-10", "1000000"},
+        {"1E-10 .. 1000000 step 250000", 1e-10, 1e6, 250000, "0,0000000001", "1000000"},
         // A first step the form refuses: its message stands in the R column.
         {"0 .. 1000 step 50", 0, 1000, 50, "0", "1000"},
         {"the stored range", 50, 2500, 10, "50", "2500"},
-        {"1E-5 .. 0,001 step 1E-5", 1e-5, 0.001, 1e-5, "1E-5", "0,001"},
+        {"1E-5 .. 0,001 step 1E-5", 1e-5, 0.001, 1e-5, "0,00001", "0,001"},
     };
     // The two-layer contour's area.
     for (const SweepTableCase& c : cases) sweep(48, "EditS", "Площадь заземлителя, м2", c);
