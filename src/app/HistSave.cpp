@@ -388,6 +388,14 @@ bool ReadForLoad(const std::function<void()>& read)
     return false;
 }
 
+bool HoldForLoad()
+{
+    const std::optional<db::FaultNote> fault = db::holdReads();
+    if (!fault) return true;
+    msg::error(dberr::faultMessage(fault->error, false));
+    return false;
+}
+
 void FilterHist1(int kodTip) { refilter(DataModule1 ? DataModule1->TableHist1 : nullptr, QStringLiteral("KodTip"), kodTip); }
 
 void FilterGlub(int tip) { refilter(DataModule1 ? DataModule1->tblDGlubNap0 : nullptr, QStringLiteral("Tip"), tip); }

@@ -65,6 +65,11 @@ void FilterGlub(int tip);
 // read earlier, or none, are not offered for a load.
 bool ReadForLoad(const std::function<void()>& read);
 
+// Once the user chose the record to load: the file held for reading while the form takes it
+// (db::holdReads), so that no read of the load fails halfway; false, the lock told and the form
+// left as it was, when the file cannot be read now.
+bool HoldForLoad();
+
 // An update of a saved calculation that another copy of the program deleted names the
 // calculation by its saved name, not the table (`table` holds the calculations with their Name;
 // its own error handler runs first).

@@ -51,7 +51,10 @@ Choice ask(const store::Result& r, const QString& dbPath, const Kept& kept, cons
         const QString later = r.empty ? QStringLiteral(" Пустой файл не содержит расчетов: ни восстановление из копии, "
                                                        "ни новая база данных ничего не потеряют.")
                               : kept.file.isEmpty() ? QString()
-                                                    : QStringLiteral(" Расчеты, сохраненные позже, останутся только в файле ")
+                                                    : QStringLiteral(" Восстановление вернет к состоянию копии всю базу данных: "
+                                                                     "расчеты и проекты, сохраненные позже, и изменения, внесенные "
+                                                                     "позже в справочные таблицы, нормы, таблицы коэффициентов и "
+                                                                     "параметры программы, останутся только в файле ")
                                                           + native(kept.file) + u'.';
         const msg::Answer a = msg::question(
             head + QStringLiteral("Начать работу с последней исправной копии базы данных ") + native(copy)

@@ -38,9 +38,10 @@ std::vector<NamedRow> soilRows()
     std::vector<NamedRow> out;
     auto q = run(QStringLiteral("SELECT rowid, Grunt, Vkl FROM P_udel ORDER BY rowid"));
     while (q.next()) {
+        // A row another writer added without the flag is a soil in use: only "-" (or 0) leaves one out.
         const QVariant vkl = q.value(2);
         const QString t = vkl.toString().trimmed();
-        if (t == u"+" || t.compare(u"true", Qt::CaseInsensitive) == 0 || t == u"T" || (vkl.toInt() != 0))
+        if (vkl.isNull() || t.isEmpty() || t == u"+" || t.compare(u"true", Qt::CaseInsensitive) == 0 || t == u"T" || (vkl.toInt() != 0))
             out.push_back({q.value(0).toLongLong(), q.value(1).toString()});
     }
     return out;

@@ -19,7 +19,7 @@ struct NamedRow {
     QString name;
 };
 
-// Soils offered in the soil lists (Vkl set), in table order.
+// Soils offered in the soil lists (Vkl set, or not given at all), in table order.
 std::vector<NamedRow> soilRows();
 QStringList soilNames();
 // Every region, in table order.

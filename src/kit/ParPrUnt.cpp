@@ -500,8 +500,16 @@ bool TParPrFrm::btnSaveClick()
         msg::error(QStringLiteral("Ошибка. Параметры программы не сохранены: ") + transaction.error().text());
         return false;
     }
-    if (!writeRecord() || !writeLevels()) return false;
+    // What the record held stays what it holds where the transaction is not kept: the values
+    // the user typed are still changes, written by the next save.
+    const auto loadedBefore = loaded_;
+    if (!writeRecord()) return false;  // the dialog shows what it refused over
+    if (!writeLevels()) {
+        loaded_ = loadedBefore;
+        return false;
+    }
     if (!transaction.commit()) {
+        loaded_ = loadedBefore;
         msg::error(QStringLiteral("Ошибка. Параметры программы не сохранены: ") + transaction.error().text());
         if (DbTable* t = params()) t->refresh();
         return false;

@@ -20,6 +20,10 @@ quint64 faultCount = 0;
 FaultNote lastFault;
 bool faultUntold = false;
 
+// A hold of the file for reading (holdReads), with the connection's changes as it began.
+bool readHold = false;
+qint64 readHoldChanges = 0;
+
 // The file's data_version as last read, asked again in the next turn of the event loop.
 qint64 fileVersionSeen = -1;
 quint64 fileVersionConnection = 0;
@@ -56,6 +60,26 @@ qint64 totalChanges()
     return handle ? qint64(sqlite3_total_changes64(handle)) : -1;
 }
 
+// Runs a statement of the transaction's own; its error with the engine's code, so that a lock
+// reads as the lock (Qt's own transaction calls drop the code).
+QSqlError runOwn(const QString& sql)
+{
+    QSqlQuery q(database());
+    if (q.exec(sql)) return {};
+    return q.lastError();
+}
+
+void endReadHold()
+{
+    if (!std::exchange(readHold, false)) return;
+    sqlite3* handle = handleOf(database());
+    if (!handle || sqlite3_get_autocommit(handle)) return;
+    const QSqlError e = runOwn(QStringLiteral("COMMIT"));
+    if (!e.isValid()) return;
+    noteFailure(e, totalChanges() != readHoldChanges);
+    runOwn(QStringLiteral("ROLLBACK"));
+}
+
 // The file's version read in this turn of the event loop (the data a calculation reads stays
 // one within it).
 qint64 fileVersionOfTurn()
@@ -85,6 +109,37 @@ void noteFailure(const QSqlError& error, bool writing)
     ++faultCount;
     lastFault = {error, writing};
     if (!std::exchange(faultUntold, true)) databaseAtTurnEnd([] { faultUntold = false; });
+}
+
+std::optional<FaultNote> holdReads()
+{
+    sqlite3* handle = handleOf(database());
+    if (!handle || !sqlite3_get_autocommit(handle)) return std::nullopt;  // held already, or nothing to hold
+    QSqlError e = runOwn(QStringLiteral("BEGIN"));
+    if (!e.isValid()) {
+        QSqlQuery q(database());
+        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) e = q.lastError();  // the read lock, after the wait
+    }
+    if (e.isValid()) {
+        if (!sqlite3_get_autocommit(handle)) runOwn(QStringLiteral("ROLLBACK"));
+        noteFailure(e, false);
+        return FaultNote{e, false};
+    }
+    readHold = true;
+    readHoldChanges = totalChanges();
+    databaseAtTurnEnd(endReadHold);
+    return std::nullopt;
+}
+
+std::optional<FaultNote> writeFault()
+{
+    sqlite3* handle = handleOf(database());
+    if (!handle || !sqlite3_get_autocommit(handle)) return std::nullopt;  // inside a write: it tells its own
+    const QSqlError e = runOwn(QStringLiteral("BEGIN EXCLUSIVE"));
+    if (!sqlite3_get_autocommit(handle)) runOwn(QStringLiteral("ROLLBACK"));
+    if (!e.isValid() || dberr::faultOf(e) == dberr::Fault::None) return std::nullopt;
+    noteFailure(e, true);
+    return FaultNote{e, true};
 }
 
 FaultWatch::FaultWatch() : start_(faultCount) {}
@@ -148,6 +203,7 @@ void close()
 {
     if (!QSqlDatabase::contains(connectionName())) return;
     ++connectionCount;
+    readHold = false;
     {
         QSqlDatabase d = QSqlDatabase::database(connectionName(), false);
         if (d.isOpen()) d.close();
@@ -166,7 +222,9 @@ DataVersion dataVersion()
     sqlite3* handle = handleOf(d);
     // Inside a transaction the rows may still be rolled back, which the count of changes does
     // not undo.
-    if (!handle || !sqlite3_get_autocommit(handle)) return {connectionCount, --unknown, -1, faultCount};
+    // A hold for reading, while nothing was written under it, is no such transaction.
+    const bool heldOnly = readHold && totalChanges() == readHoldChanges;
+    if (!handle || (!sqlite3_get_autocommit(handle) && !heldOnly)) return {connectionCount, --unknown, -1, faultCount};
     const qint64 file = fileVersionOfTurn();
     return {connectionCount, qint64(sqlite3_total_changes64(handle)), file, faultCount};
 }
@@ -229,12 +287,11 @@ Transaction::Transaction()
         error_ = QSqlError(QStringLiteral("Database is not open"), {}, QSqlError::ConnectionError);
         return;
     }
-    QSqlDatabase d = database();
-    active_ = d.transaction();
-    if (!active_) {
-        error_ = d.lastError();
-        noteFailure(error_, true);
-    }
+    endReadHold();
+    // The write lock at once: a read lock taken first could not always wait for another's.
+    error_ = runOwn(QStringLiteral("BEGIN IMMEDIATE"));
+    active_ = !error_.isValid();
+    if (!active_) noteFailure(error_, true);
 }
 
 Transaction::~Transaction() { rollback(); }
@@ -243,11 +300,10 @@ bool Transaction::commit()
 {
     if (!active_) return false;
     active_ = false;
-    QSqlDatabase d = database();
-    if (d.commit()) return true;
-    error_ = d.lastError();
+    error_ = runOwn(QStringLiteral("COMMIT"));
+    if (!error_.isValid()) return true;
     noteFailure(error_, true);
-    d.rollback();
+    runOwn(QStringLiteral("ROLLBACK"));
     return false;
 }
 
@@ -255,7 +311,7 @@ void Transaction::rollback()
 {
     if (!active_) return;
     active_ = false;
-    database().rollback();
+    runOwn(QStringLiteral("ROLLBACK"));
 }
 
 }  // namespace db

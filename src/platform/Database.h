@@ -102,7 +102,20 @@ bool exec(const QString& sql, const QVariantList& values = {}, QString* error = 
 // The first column of the first row, or an invalid QVariant when there is none.
 QVariant scalar(const QString& sql, const QVariantList& values = {});
 
+// Holds the file for reading to the end of the action (until control is back in the event loop,
+// or a Transaction begins): another copy cannot take the write lock meanwhile, so what the action
+// reads it reads whole. The fault (another copy's lock, after the one wait) when the file cannot
+// be read now; nothing is held then. Used where a failed read halfway would leave a window half
+// changed (a load of a saved calculation).
+std::optional<FaultNote> holdReads();
+// Whether the file can be written now: the write lock taken and given back at once. The fault
+// (another copy's or another application's lock, also a read it holds) when it cannot; a save
+// asks it before it asks for anything, so that it says the lock once, after one wait.
+std::optional<FaultNote> writeFault();
+
 // A transaction that rolls back unless committed (writes that touch several rows or tables).
+// It takes the write lock as it begins; a lock it meets, as it begins or commits, is a fault
+// of the file (dberr::Fault::Busy), told as the lock.
 class Transaction {
 public:
     Transaction();

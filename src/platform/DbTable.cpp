@@ -883,11 +883,15 @@ bool DbTable::refuseStaleUpdate()
     }
     // Changed since it was read: what it holds now, in the words of the views (the fields they
     // title; the rest they show as they are).
+    // A record no view titles (the settings, shown in a dialog of their own) names the fields by
+    // their names.
+    bool titled = false;
+    for (int i = 0; i < fieldCount() && !titled; ++i) titled = hasDisplayLabel(i);
     QStringList held;
     if (now.isActive())
         for (int i = 0; i < fieldCount(); ++i) {
             const QVariant stored = now.value(i);
-            if (!hasDisplayLabel(i) || !fieldVisible(i) || dbTableSameValue(stored, read_.value(i))) continue;
+            if ((titled && !hasDisplayLabel(i)) || !fieldVisible(i) || dbTableSameValue(stored, read_.value(i))) continue;
             const QString shown = msg::shownValue(VisibleText(formatValue(i, stored)).simplified());
             held << displayLabel(i) + u' ' + (shown.isEmpty() ? QStringLiteral("(пусто)") : shown);
         }
@@ -968,17 +972,58 @@ bool DbTable::reportError(const QSqlError& error, int op, const QStringList& cha
     return showError(DbError{dberr::engineMessage(error, table_, dberr::Operation(op), changed)});
 }
 
-// The record by the first text it shows, as the database held it: "Запись «Суглинок»". The
+// The fields that tell a record apart: those of the table's unique index (a coefficient's
+// arguments), else the fields its views title, texts first, as few of them as tell the record
+// from every other row read.
+QVector<int> DbTable::keyFieldsOfCurrent() const
+{
+    QVector<int> key;
+    // The primary key first (a whole-number one is the rowid, listed as no index).
+    QSqlQuery list = db::query(QStringLiteral("SELECT name FROM pragma_index_list(?) WHERE \"unique\" = 1 "
+                                              "ORDER BY origin = 'pk' DESC, seq"),
+                               {table_});
+    while (key.isEmpty() && list.next()) {
+        QSqlQuery info = db::query(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"), {list.value(0)});
+        while (info.next())
+            if (const int i = fieldIndex(info.value(0).toString()); i >= 0) key << i;
+    }
+    if (!key.isEmpty()) return key;
+    const Row& row = rows_[cur_];
+    // Texts (names) first, then numbers.
+    QVector<int> titled;
+    for (const bool texts : {true, false})
+        for (int i = 0; i < fieldCount(); ++i)
+            if (hasDisplayLabel(i) && fieldVisible(i) && (fields_[i].kind == DbFieldKind::Text) == texts) titled << i;
+    for (const int i : titled) {
+        key << i;
+        const bool alone = std::none_of(rows_.cbegin(), rows_.cend(), [&](const Row& other) {
+            return other.rowid != row.rowid && std::all_of(key.cbegin(), key.cend(), [&](int k) {
+                       return formatValue(k, other.values[k]) == formatValue(k, row.values[k]);
+                   });
+        });
+        if (alone) break;
+    }
+    return key;
+}
+
+// The record by its key as the views title it, as the database held it: "Запись «Размещение:
+// контур, n: 4, a/L: 1»"; by the first text it shows where its views title nothing. The
 // table's name means nothing to the user.
 QString DbTable::recordWords() const
 {
     if (!recordName_.isEmpty()) return recordName_;
-    if (cur_ >= 0 && cur_ < recordCount() && state_ != DbState::Insert)
-        for (int i = 0; i < fieldCount(); ++i) {
-            if (fields_[i].kind != DbFieldKind::Text || !fieldVisible(i)) continue;
-            const QString shown = msg::shownValue(VisibleText(rows_[cur_].values[i].toString()).simplified());
-            if (!shown.isEmpty()) return QStringLiteral("Запись «") + shown + QStringLiteral("»");
-        }
+    if (cur_ < 0 || cur_ >= recordCount() || state_ == DbState::Insert) return QStringLiteral("Изменяемая запись");
+    QStringList named;
+    for (const int i : keyFieldsOfCurrent()) {
+        const QString shown = msg::shownValue(VisibleText(formatValue(i, rows_[cur_].values[i])).simplified());
+        named << displayLabel(i) + QStringLiteral(": ") + (shown.isEmpty() ? QStringLiteral("(пусто)") : shown);
+    }
+    if (!named.isEmpty()) return QStringLiteral("Запись «") + named.join(QStringLiteral(", ")) + QStringLiteral("»");
+    for (int i = 0; i < fieldCount(); ++i) {
+        if (fields_[i].kind != DbFieldKind::Text || !fieldVisible(i)) continue;
+        const QString shown = msg::shownValue(VisibleText(rows_[cur_].values[i].toString()).simplified());
+        if (!shown.isEmpty()) return QStringLiteral("Запись «") + shown + QStringLiteral("»");
+    }
     return QStringLiteral("Изменяемая запись");
 }
 

@@ -332,6 +332,7 @@ private:
     bool reportError(const QSqlError& error, int op, const QStringList& changed);
     bool showError(DbError e);  // hands the error to the handler, shows it, false
     QString recordWords() const;  // the current record as the user knows it, for a message
+    QVector<int> keyFieldsOfCurrent() const;
     bool currentRecordGone() const;  // the database no longer holds the current record
     // After an update that changed no row: the record deleted, or changed since it was read
     // (the views then show it as stored). Always false.

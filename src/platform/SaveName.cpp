@@ -1,5 +1,7 @@
 #include "SaveName.h"
 
+#include "Database.h"
+#include "DbErrors.h"
 #include "Messages.h"
 #include "VisibleText.h"
 
@@ -37,14 +39,36 @@ QString controlCharactersMessage(const QString& title)
         .arg(title);
 }
 
+QString withoutControlCharacters(const QString& name)
+{
+    QString out;
+    bool gap = false;  // a break or tab between two words, which the box showed as a space
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control) {
+            gap = gap || c.isSpace();
+            continue;
+        }
+        if (gap && !out.isEmpty() && !out.back().isSpace() && !c.isSpace()) out += u' ';
+        gap = false;
+        out += c;
+    }
+    return out;
+}
+
 std::optional<QString> ask(const QString& caption, const QString& prompt, const QString& offered, const QString& kind,
                            const Holder& holder)
 {
+    // A file another copy or another application holds is said before the name is asked, once.
+    if (const std::optional<db::FaultNote> fault = db::writeFault()) {
+        msg::error(dberr::faultMessage(fault->error, true));
+        return std::nullopt;
+    }
     QString name = offered;
     for (;;) {
         if (!msg::input(caption, prompt, name)) return std::nullopt;
         if (hasControlCharacters(name)) {
             msg::error(controlCharactersMessage(prompt.trimmed().remove(QRegularExpression(QStringLiteral("[:.]+$")))));
+            name = withoutControlCharacters(name);  // asked again with what can be stored
             continue;
         }
         const QString typed = asStored(name);

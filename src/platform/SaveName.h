@@ -14,7 +14,8 @@ using Holder = std::function<std::optional<QString>(const QString& name)>;
 
 // Asks the name in an input box (`caption`, `prompt`, offering `offered`); the name as stored
 // (asStored). A name a stored record already carries is taken only after "<kind> «<its name>» уже сохранен. Заменить его?" is
-// answered "Да"; "Нет", the default, asks the name again with the text typed. nullopt on Cancel.
+// answered "Да"; "Нет", the default, asks the name again with the text typed. nullopt on Cancel,
+// and, the lock told, when the database cannot be written now (db::writeFault).
 std::optional<QString> ask(const QString& caption, const QString& prompt, const QString& offered, const QString& kind,
                            const Holder& holder);
 
@@ -31,6 +32,9 @@ bool sameName(const QString& a, const QString& b);
 // and a pasted text is no name. The refusal naming the field (`title`) it was typed in.
 bool hasControlCharacters(const QString& name);
 QString controlCharactersMessage(const QString& title);
+// The name without its control characters, a line break or tab between two words read as the
+// one space the name box shows for it: what the box offers after refusing the name.
+QString withoutControlCharacters(const QString& name);
 
 // The refusal of a rename or a new record under a name the record stored under `stored` holds:
 // "Ошибка. <kind> «<stored>» уже сохранен. Введите другое наименование."

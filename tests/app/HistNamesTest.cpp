@@ -6,6 +6,7 @@
 #include "DlgFixture.h"
 #include "HistSave.h"
 #include "HistUnt1.h"
+#include "SaveName.h"
 
 #include <QToolButton>
 
@@ -71,11 +72,15 @@ TEST_F(HistNames, ARenameOfACalculationDeletedElsewhereNamesTheCalculation)
 namespace {
 
 // A name typed (pasted) into the save's name box with a line break or another control character is
-// refused there, naming the box's field, and asked again with what was typed; nothing is saved under it.
-TEST_F(HistNames, ASaveNameWithAControlCharacterIsAskedAgain)
+// refused there, naming the box's field, and asked again with what could be stored, which OK
+// stores; nothing is saved under the name refused.
+TEST_F(HistNames, ASaveNameWithAControlCharacterIsAskedAgainAsItCanBeStored)
 {
     boxes.queueInput(QStringLiteral("Опора\n2"));
-    boxes.queueInput(QStringLiteral("Опора 2"));
+    // OK on what the box offers the second time.
+    boxes.whenSaid([this](const msg::Box& b) {
+        if (b.kind == msg::Kind::Input && boxes.texts(msg::Kind::Error).size() == 1) boxes.queueInput(b.offered);
+    });
     const std::optional<QString> name =
         hist::AskCalculationName(QStringLiteral("Введите наименование."), QStringLiteral("Наименование заземляющего устройства:"),
                                  QString(), [](const QString& typed) { return hist::SavedHist1(7, typed); });
@@ -84,7 +89,22 @@ TEST_F(HistNames, ASaveNameWithAControlCharacterIsAskedAgain)
               QStringList{"Ошибка. Значение поля \"Наименование заземляющего устройства\" не должно содержать перевод строки, "
                           "табуляцию или другие управляющие символы. Введите его в одну строку."});
     ASSERT_EQ(boxes.boxes().size(), 3u);
-    EXPECT_EQ(boxes.boxes()[2].offered, QStringLiteral("Опора\n2"));  // asked again with the text typed
+    EXPECT_EQ(boxes.boxes()[2].offered, QStringLiteral("Опора 2"));
+}
+
+// What the box offers again: the control characters out, a break or tab between words as the one
+// space the box showed for it.
+TEST(SaveNameControls, TheNameOfferedAgainHoldsNone)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Опора\n2", "Опора 2"},      {"Опора\r\n2", "Опора 2"}, {"\tОпора 2\n", "Опора 2"},
+        {"Опора \n 2", "Опора  2"}, {"Опо\x07ра", "Опора"},       {"Опора\x1b 2", "Опора 2"},
+    };
+    for (const auto& [typed, offered] : cases) {
+        const QString again = savename::withoutControlCharacters(QString::fromUtf8(typed));
+        EXPECT_EQ(again, QString::fromUtf8(offered)) << typed;
+        EXPECT_FALSE(savename::hasControlCharacters(again)) << typed;
+    }
 }
 
 }  // namespace

@@ -292,6 +292,23 @@ TEST_F(StoreStartStates, TheStartSaysItsCausesInRussian)
     }
 }
 
+// The offer of the copy says all that goes back with it: not only the calculations saved since, but
+// the reference, norm and coefficient rows and the settings changed since, which stay only in the
+// damaged file.
+TEST_F(StoreStartStates, TheRestoreQuestionNamesAllThatGoesBack)
+{
+    damageReference(dbPath());
+    msg::Recorder boxes;
+    boxes.setDefaultAnswer(msg::Answer::Cancel);
+    EXPECT_FALSE(app::openStore(dbPath(), seed()));
+    ASSERT_EQ(boxes.texts(msg::Kind::Question).size(), 1);
+    const QString question = boxes.texts(msg::Kind::Question)[0];
+    EXPECT_TRUE(question.contains(QStringLiteral("Восстановление вернет к состоянию копии всю базу данных: расчеты и проекты, "
+                                                 "сохраненные позже, и изменения, внесенные позже в справочные таблицы, нормы, "
+                                                 "таблицы коэффициентов и параметры программы, останутся только в файле ")))
+        << question.toStdString();
+}
+
 // An empty file holds no calculation: the offer does not send the user to it for the later ones.
 TEST_F(StoreStartStates, AnEmptyFileIsNotOfferedAsTheKeeperOfCalculations)
 {

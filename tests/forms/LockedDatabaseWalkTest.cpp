@@ -12,23 +12,38 @@
 #include "ModalSteps.h"
 #include "RegisteredFormWalk.h"
 #include "ValidCase.h"
+#include "FormState.h"
+#include "TestSupport.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QPushButton>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A second connection on the same file in the middle of a write of its own.
+// The locks another program holds on the file: in the middle of its write (exclusive), with a
+// write begun (reserved), or reading in a transaction left open (shared).
+enum class OtherLock { Exclusive, Reserved, Shared };
+
+// A second connection on the same file holding one of them.
 class LockedDatabaseOther {
 public:
-    LockedDatabaseOther()
+    explicit LockedDatabaseOther(OtherLock lock = OtherLock::Exclusive)
     {
         QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
         d.setDatabaseName(db::path());
-        locked_ = d.open() && QSqlQuery(d).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        QSqlQuery q(d);
+        switch (lock) {
+        case OtherLock::Exclusive: locked_ = d.open() && q.exec(QStringLiteral("BEGIN EXCLUSIVE")); break;
+        case OtherLock::Reserved: locked_ = d.open() && q.exec(QStringLiteral("BEGIN IMMEDIATE")); break;
+        case OtherLock::Shared:
+            locked_ = d.open() && q.exec(QStringLiteral("BEGIN")) && q.exec(QStringLiteral("SELECT count(*) FROM P_udel")) && q.next();
+            break;
+        }
     }
     ~LockedDatabaseOther() { release(); }
     bool locked() const { return locked_; }
@@ -95,6 +110,44 @@ TEST_P(LockedDatabaseWalk, TheCalculationNamesTheLockAndWorksOnceItIsGone)
     EXPECT_EQ(form->resultField()->text(), result) << "after the lock";
 }
 
+// The lock taken while the load dialog stands open (its list read), met as OK loads the record:
+// the lock named alone, the form as it was, and once the lock is gone it calculates as before.
+TEST_P(LockedDatabaseWalk, ALoadNamesTheLockAloneAndLeavesTheForm)
+{
+    ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << rec.texts().join("|").toStdString();
+    const QString result = form->resultField()->text();
+    rec.clear();
+    rec.queueInput(QStringLiteral("Загрузка под замком"));
+    form->ButtonFrame1btnSaveClick();
+    ASSERT_TRUE(rec.texts(msg::Kind::Error).isEmpty()) << rec.texts().join("|").toStdString();
+    nextAction();
+    const QStringList shown = FormWidgetState(form);
+    std::optional<LockedDatabaseOther> other;
+    rec.clear();
+    bool loaded = false;
+    onNextModal([&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        other.emplace();
+        auto* ok = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("btnOK")) : nullptr;
+        loaded = ok && ok->isEnabled();
+        if (loaded) ok->click();
+        else if (dialog) dialog->close();
+    });
+    form->ButtonFrame1btnLoadClick();
+    ASSERT_TRUE(other && other->locked());
+    ASSERT_TRUE(loaded) << "no OK to press";
+    EXPECT_EQ(rec.texts().size(), 1) << rec.texts().join("|").toStdString();
+    EXPECT_TRUE(namesTheLock(rec.texts().value(0))) << rec.texts().join("|").toStdString();
+    EXPECT_FALSE(rec.texts().value(0).contains(QStringLiteral("Сохраненное значение"))) << rec.texts().value(0).toStdString();
+    EXPECT_EQ(changedLines(shown, FormWidgetState(form)), QString());
+    other.reset();
+    nextAction();
+    rec.clear();
+    form->Calculate(true);
+    EXPECT_TRUE(rec.boxes().empty()) << "after the lock: " << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->resultField()->text(), result) << "after the lock";
+}
+
 INSTANTIATE_TEST_SUITE_P(Registered, LockedDatabaseWalk, ::testing::Range(1, 81), registeredFormName);
 
 // One form of each store of saved calculations.
@@ -110,16 +163,19 @@ TEST_P(LockedDatabaseStores, ASaveAndALoadNameTheLockAndChangeNothing)
             .toInt();
     };
     const int before = saved();
-    nextAction();
-    {
-        LockedDatabaseOther other;
+    // Whatever lock another program holds, the save says it once, after its one wait, and asks
+    // no name it could not save under.
+    for (const OtherLock lock : {OtherLock::Exclusive, OtherLock::Reserved, OtherLock::Shared}) {
+        SCOPED_TRACE(static_cast<int>(lock));
+        nextAction();
+        LockedDatabaseOther other(lock);
         ASSERT_TRUE(other.locked());
         rec.clear();
         rec.queueInput(QStringLiteral("Под замком"));
         form->ButtonFrame1btnSaveClick();
-        const QStringList errors = rec.texts(msg::Kind::Error);
-        ASSERT_FALSE(errors.isEmpty()) << rec.texts().join("|").toStdString();
-        EXPECT_TRUE(namesTheLock(errors.front())) << errors.front().toStdString();
+        EXPECT_TRUE(rec.texts(msg::Kind::Input).isEmpty()) << "the name asked under the lock";
+        EXPECT_EQ(rec.texts().size(), 1) << rec.texts().join("|").toStdString();
+        EXPECT_TRUE(namesTheLock(rec.texts().value(0))) << rec.texts().join("|").toStdString();
     }
     EXPECT_EQ(saved(), before);
     nextAction();
@@ -152,7 +208,7 @@ TEST_P(LockedDatabaseStores, ASaveAndALoadNameTheLockAndChangeNothing)
 
 INSTANTIATE_TEST_SUITE_P(Stores, LockedDatabaseStores, ::testing::Values(22, 28, 56), registeredFormName);
 
-// A soil's value posted from its grid and the settings saved from their dialog under the lock: the
+// A soil's value posted from its grid and the settings saved from their dialog under each lock: the
 // lock named, nothing written; once the lock is gone both go through.
 TEST(LockedDatabase, AReferencePostAndTheSettingsNameTheLock)
 {
@@ -179,9 +235,10 @@ TEST(LockedDatabase, AReferencePostAndTheSettingsNameTheLock)
         settings->edit(QStringLiteral("PK"))->setText(QStringLiteral("1,25"));
         return settings->btnSaveClick();
     };
-    QCoreApplication::processEvents();
-    {
-        LockedDatabaseOther other;
+    for (const OtherLock lock : {OtherLock::Exclusive, OtherLock::Reserved, OtherLock::Shared}) {
+        SCOPED_TRACE(static_cast<int>(lock));
+        QCoreApplication::processEvents();
+        LockedDatabaseOther other(lock);
         ASSERT_TRUE(other.locked());
         EXPECT_FALSE(post());
         EXPECT_EQ(rec.texts().size(), 1) << rec.texts().join("|").toStdString();

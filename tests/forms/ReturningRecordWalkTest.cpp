@@ -1,6 +1,7 @@
 // A soil another writer deleted and then added again (another copy of the program, sqlite3): while
 // it is gone "Расчет" names it missing, once it is back the form calculates as before, the form
-// that named it missing and the form opened again alike, as a copy started anew does.
+// that named it missing and the form opened again alike, as a copy started anew does; a row added
+// without the use flag ("Использовать") is a soil in use.
 #include "Database.h"
 #include "FormRegistry.h"
 #include "RegisteredFormWalk.h"
@@ -44,14 +45,20 @@ public:
         del.addBindValue(soil);
         return del.exec() && del.numRowsAffected() > 0 ? row : QSqlRecord();
     }
-    // Adds the row again, under a record of its own.
-    bool add(const QSqlRecord& row)
+    // Adds the row again, under a record of its own; `only` its soil's values (as one types an
+    // INSERT in sqlite3, the colour and the use flag left out), or all of them.
+    bool add(const QSqlRecord& row, bool only = false)
     {
+        static const QStringList values{"Grunt", "PMin", "PMax", "PDefault"};
         QStringList fields, marks;
-        for (int i = 0; i < row.count(); ++i) fields << db::quoted(row.fieldName(i)), marks << QStringLiteral("?");
+        QVariantList bound;
+        for (int i = 0; i < row.count(); ++i) {
+            if (only && !values.contains(row.fieldName(i), Qt::CaseInsensitive)) continue;
+            fields << db::quoted(row.fieldName(i)), marks << QStringLiteral("?"), bound << row.value(i);
+        }
         QSqlQuery q(QSqlDatabase::database(name(), false));
         q.prepare(QStringLiteral("INSERT INTO P_udel (%1) VALUES (%2)").arg(fields.join(u','), marks.join(u',')));
-        for (int i = 0; i < row.count(); ++i) q.addBindValue(row.value(i));
+        for (const QVariant& v : bound) q.addBindValue(v);
         return q.exec();
     }
 
@@ -70,8 +77,9 @@ TEST_P(ReturningRecordWalk, ASoilAddedBackIsCalculatedWith)
     const QString result = form->resultField()->text();
     const QString soil = frames.front()->ComboGrunt->currentText();
     ReturningRecordWriter other;
-    const auto missingThenBack = [&](bool reopened) {
+    const auto missingThenBack = [&](bool reopened, bool valuesOnly) {
         SCOPED_TRACE(reopened ? "the form opened again" : "the same form");
+        SCOPED_TRACE(valuesOnly ? "added with its values alone" : "added whole");
         QCoreApplication::processEvents();
         const QSqlRecord row = other.remove(soil);
         ASSERT_FALSE(row.isEmpty()) << soil.toStdString();
@@ -82,7 +90,7 @@ TEST_P(ReturningRecordWalk, ASoilAddedBackIsCalculatedWith)
             << rec.texts().join("|").toStdString();
         EXPECT_TRUE(form->resultField()->text().isEmpty());
         if (reopened) form->close();
-        ASSERT_TRUE(other.add(row));
+        ASSERT_TRUE(other.add(row, valuesOnly));
         QCoreApplication::processEvents();
         if (reopened) {
             ASSERT_EQ(app::openFormByListText(text), form);
@@ -94,8 +102,9 @@ TEST_P(ReturningRecordWalk, ASoilAddedBackIsCalculatedWith)
         EXPECT_EQ(form->resultField()->text(), result);
         EXPECT_EQ(frames.front()->ComboGrunt->currentText(), soil);
     };
-    missingThenBack(false);
-    missingThenBack(true);
+    missingThenBack(false, false);
+    missingThenBack(true, false);
+    missingThenBack(false, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, ReturningRecordWalk, ::testing::Range(1, 81), registeredFormName);

@@ -171,6 +171,37 @@ TEST_F(DbTableTest, AnUpdateOfARecordDeletedElsewhereIsRefused)
     EXPECT_EQ(boxes.boxes().size(), 1u);
 }
 
+// The refusal of an update over another copy's change names the record by every field of its key
+// as the views title them: the table's unique key, or as few titled fields as tell it from the
+// other rows ("ряд" begins two rows of the coefficients, 37 two of the calculations).
+TEST_F(DbTableTest, ARecordChangedElsewhereIsNamedByItsKey)
+{
+    struct Case {
+        const char *file, *locateField, *locateValue, *changed, *named;
+    };
+    const Case cases[] = {
+        {"Kivz.db", "K", "0.78", "K", "Запись «Размещение: ряд, n: 3, a/L: 1»"},
+        {"hist.db", "Name", "y", "Vkl", "Запись «Код: 37, R: (пусто)»"},
+        {"hist.db", "Name", "z", "Vkl", "Запись «Код: 12»"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        boxes.clear();
+        DbTable mine(c.file), other(c.file);
+        for (const auto& [field, title] : {std::pair{"Razm", "Размещение"}, {"N", "n"}, {"Otnosh", "a/L"}, {"KodTip", "Код"}, {"R", "R"}})
+            mine.setDisplayLabel(field, title);
+        ASSERT_TRUE(mine.open() && other.open());
+        ASSERT_TRUE(mine.locate(c.locateField, QString::fromUtf8(c.locateValue).toDouble() != 0 ? QVariant(QString::fromUtf8(c.locateValue).toDouble()) : QVariant(c.locateValue)));
+        ASSERT_TRUE(other.locate(c.locateField, mine.value(c.locateField)));
+        ASSERT_TRUE(other.edit() && other.setFieldValue(c.changed, 7) && other.post());
+        ASSERT_TRUE(mine.edit() && mine.setFieldValue(c.changed, 8));
+        EXPECT_FALSE(mine.post());
+        ASSERT_EQ(boxes.texts(msg::Kind::Error).size(), 1);
+        EXPECT_TRUE(boxes.texts(msg::Kind::Error)[0].startsWith(QStringLiteral("Ошибка. ") + QString::fromUtf8(c.named) + u' '))
+            << boxes.texts(msg::Kind::Error)[0].toStdString();
+    }
+}
+
 // Two cursors on one table, as two copies of the program keep it: an update of a record the
 // other changed since it was read is refused naming the record and what it holds now, whichever
 // field either changed, and the cursor then shows the record as stored; the other's change stays.
@@ -187,6 +218,7 @@ TEST_F(DbTableTest, AnUpdateOfARecordChangedElsewhereIsRefusedAndShowsItAsStored
         db::exec("UPDATE hist SET R = 4.25, KodTip = 37 WHERE Name = 'x'");
         boxes.clear();
         DbTable mine("hist.db"), other("hist.db");
+        mine.setDisplayLabel("Name", "Наименование");
         mine.setDisplayLabel("R", "Сопротивление");
         mine.setDisplayLabel("KodTip", "Код");
         ASSERT_TRUE(mine.open());
@@ -204,7 +236,7 @@ TEST_F(DbTableTest, AnUpdateOfARecordChangedElsewhereIsRefusedAndShowsItAsStored
         EXPECT_EQ(posted.count(), 0);
         const QString held = QString::fromLatin1(c.theirs) == "R" ? "Сопротивление 41" : "Код 41";
         EXPECT_EQ(boxes.texts(msg::Kind::Error),
-                  QStringList{"Ошибка. Запись «x» изменена другой копией программы или другим приложением после того, как "
+                  QStringList{"Ошибка. Запись «Наименование: x» изменена другой копией программы или другим приложением после того, как "
                               "была прочитана, теперь в ней: " + held + ". Изменения не сохранены: показана запись, как она "
                               "сохранена. Повторите изменение, если оно еще нужно."});
         EXPECT_EQ(db::scalar(QStringLiteral("SELECT %1 FROM hist WHERE Name = 'x'").arg(c.theirs)).toInt(), 41)

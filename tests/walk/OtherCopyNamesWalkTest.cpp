@@ -25,6 +25,7 @@
 #include <QTest>
 #include <cstdio>
 #include <functional>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +62,7 @@ class OtherCopyNames : public walk::FormsData {
 protected:
     bool other(const QString& step)
     {
+        QCoreApplication::processEvents();  // the user goes to the other copy: this one's action is over
         QString output;
         const bool done = walk::runOtherCopy(data.dir.path(), step, output);
         EXPECT_TRUE(done) << step.toStdString() << "\n" << output.toStdString();

@@ -230,7 +230,7 @@ TEST_F(OtherCopy, ARowTheOtherCopyDeletedLeavesTheGridOnceItsEditIsRefusedOrCanc
             nav->button(DbNavigator::Post)->click();
             const QStringList errors = boxes.texts(msg::Kind::Error);
             ASSERT_EQ(errors.size(), 1) << boxes.texts().join(u'|').toStdString();
-            EXPECT_TRUE(errors.front().contains(u'«' + soil + QStringLiteral("» не найдена: ее удалила другая копия программы")))
+            EXPECT_TRUE(errors.front().contains(QStringLiteral("«Тип грунта: ") + soil + QStringLiteral("» не найдена: ее удалила другая копия программы")))
                 << errors.front().toStdString();
             EXPECT_EQ(soils->state(), DbState::Edit) << "what the user typed is not kept";
         }
@@ -278,7 +278,7 @@ TEST_F(OtherCopy, AnEditOfARowTheOtherCopyChangedIsRefusedAndTheGridShowsItAsSto
     nav->button(DbNavigator::Post)->click();
     const QStringList errors = boxes.texts(msg::Kind::Error);
     ASSERT_EQ(errors.size(), 1) << boxes.texts().join(u'|').toStdString();
-    EXPECT_TRUE(errors.front().startsWith(QStringLiteral("Ошибка. Запись «") + soil +
+    EXPECT_TRUE(errors.front().startsWith(QStringLiteral("Ошибка. Запись «Тип грунта: ") + soil +
                                           QStringLiteral("» изменена другой копией программы или другим приложением")))
         << errors.front().toStdString();
     EXPECT_TRUE(errors.front().contains(QStringLiteral("Принятое 41"))) << errors.front().toStdString();
@@ -309,6 +309,7 @@ TEST_F(OtherCopy, ASettingTheOtherCopySavedMeanwhileIsNotWrittenOver)
     ASSERT_EQ(errors.size(), 1) << boxes.texts().join(u'|').toStdString();
     EXPECT_TRUE(errors.front().startsWith(QStringLiteral("Ошибка. Запись параметров программы изменена другой копией программы")))
         << errors.front().toStdString();
+    EXPECT_TRUE(errors.front().contains(QStringLiteral("теперь в ней: PK 1,9."))) << errors.front().toStdString();
     EXPECT_EQ(settingNow("PK"), 1.9) << "the other copy's Кп is lost";
     EXPECT_EQ(f->edit(QStringLiteral("PK"))->text(), QStringLiteral("1,9")) << "the dialog does not show the record as stored";
     boxes.clear();
