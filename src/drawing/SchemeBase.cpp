@@ -252,6 +252,14 @@ std::vector<LayerDimension> placeLayerDimensions(const Bitmap& bm, const LayerGr
     return dims;
 }
 
+double LayersDepth(const LayerGrid& grid)
+{
+    double total = 0;
+    for (int r = 1; r < grid.rowCount(); ++r)
+        total += std::max(num::parseOr(grid.cell(4, r), 0.0), 0.0);
+    return total;
+}
+
 void MeasureLayerDimensions(Bitmap& bm, const LayerGrid& grid, int dimX, int groundY, int scale,
                             int& maxX)
 {

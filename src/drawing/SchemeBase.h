@@ -37,6 +37,9 @@ void DrawFilledBreakMark(Bitmap& bm, int x, int y, int conductorSize, int filler
                          const QColor& fill, BreakKind kind);
 void SetSchemeFont(Bitmap& bm);
 void DrawGroundSurface(Bitmap& bm, int groundY);
+// The depth the layers of the grid reach: the sum of their thicknesses, as DrawLayeredSoil draws
+// them whatever the form's total field shows.
+double LayersDepth(const LayerGrid& grid);
 // Raises maxX to the rightmost x the layer-thickness dimensions of DrawLayeredSoil will need.
 void MeasureLayerDimensions(Bitmap& bm, const LayerGrid& grid, int dimX, int groundY, int scale,
                             int& maxX);

@@ -636,8 +636,10 @@ draw::Bitmap TDPlManyF::DrawScheme(int scale)
         if (!z.along) draw::DrawConductorPlan(bm, x, z.y1, 90, z.h, scale, 0, false);
         else if (z.round) DrawShapeDisc(bm, x, z.y1, z.l);
         else
-            draw::DrawPlateSection(bm, x, 30, last ? 25 : 0, i == 0 ? 25 : 0, last ? (z.fits ? 25 : 50) : 0, scale, z.to,
-                                   z.length, z.height);
+            // The section moves a thickness that does not fit beside the plate out past the depth's line
+            // itself: 50 here took it twice as far, past the picture's edge.
+            draw::DrawPlateSection(bm, x, 30, last ? 25 : 0, i == 0 ? 25 : 0, last ? 25 : 0, scale, z.to, z.length,
+                                   z.height);
     }
     const int xLast = 37 + (z.n - 1) * z.sp + (z.along ? z.l : 0);
     if (!z.along || z.round) {

@@ -12,6 +12,7 @@
 #include "GridParts.h"
 #include "GridVertScheme.h"
 #include "RowSections.h"
+#include "SchemeBase.h"
 #include "SectionPieces.h"
 #include "InputChecks.h"
 #include "KitData.h"
@@ -37,6 +38,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -636,7 +638,7 @@ std::vector<draw::Bitmap> TGorSetNForm::DrawSchemeViews(int scale)
             break;
         }
     const draw::LayerGrid layersGrid = schemeLayerGrid(rows);
-    const double total = std::max(FieldNumber(LayerGrid1->EditSH), d.to);
+    const double total = std::max({num::parseOr(LayerGrid1->EditSH->text(), 0), draw::LayersDepth(layersGrid), d.to});
     // The two-layer model beside each section.
     const auto strip = [&](draw::Bitmap& bm) {
         if (!EditPe1->text().isEmpty())

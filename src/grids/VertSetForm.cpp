@@ -46,6 +46,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 namespace vertsetform {
@@ -665,7 +666,8 @@ std::vector<draw::Bitmap> TVertSetForm::DrawSchemeViews(int scale)
         }
     }
     const draw::LayerGrid layersGrid = schemeLayerGrid(rows);
-    const double total = std::max(FieldNumber(LayerGrid1->EditSH), d.to + d.lv);
+    // The picture reaches the foot of every drawn layer, also while the total field stands empty.
+    const double total = std::max({num::parseOr(LayerGrid1->EditSH->text(), 0), draw::LayersDepth(layersGrid), d.to + d.lv});
 
     gridscheme::HandSoil hand;
     {

@@ -40,8 +40,7 @@ void TTwoModelForm::setSlantedSoil(draw::DeviceView& view, const draw::LayerGrid
     };
     const int scale = view.scale;
     view.soil = [grid, scale, depthPx](draw::Bitmap& bm, int x1, int width) {
-        double total = 0;
-        for (int r = 1; r < grid.rowCount(); ++r) total += num::parseOr(grid.cell(4, r), 0);
+        const double total = draw::LayersDepth(grid);
         draw::MeasureLayerDimensions(bm, grid, x1, 30, scale, width);
         bm = draw::Bitmap(width, std::max(30 + depthPx, 30 + draw::MetersToPixels(scale, total) + 10));
         draw::SetSchemeFont(bm);

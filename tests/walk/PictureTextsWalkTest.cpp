@@ -29,7 +29,8 @@ namespace {
 
 using SchemeTextsWalk = walk::FormsData;
 
-// Inputs that set a label at a picture's edge: a layer as thin as its thickness's text is long.
+// Inputs that set a label at a picture's edge: a layer as thin as its thickness's text is long. The
+// cases of a form apply one after the other.
 struct SchemeEdgeCase {
     const char* form;
     std::vector<std::pair<const char*, const char*>> fields;
@@ -43,17 +44,20 @@ TEST_F(SchemeTextsWalk, EveryFormsSchemeKeepsItsTextsWithinThePicture)
 {
     const std::vector<SchemeEdgeCase> edges{
         {"TDPlRebro2F", {{"EditH", "1,0333"}}},
+        // Plates whose thickness, depth or spacing is too short for its text, the last one at the edge.
+        {"TDPlManyF", {{"EditA", "0,02"}}},
+        {"TDPlManyF", {{"EditS", "0,1"}, {"EditB", "0,1"}}},
+        {"TDPlManyF", {{"EditGlub", "0,05"}, {"SpinN", "10"}}},
+        // Rods far deeper than the layers, and layers far deeper than the rods.
+        {"TVertSetN1F", {{"EditLv", "40"}}},
+        {"TVertSetN1F", {{"EditLv", "0,5"}, {"EditT", "0,1"}}},
+        {"TVertSetF", {{"EditLv", "0,5"}, {"EditT", "0,1"}}},
     };
-    // Schemes that still draw a label past their edge in the case every form calculates: the
-    // dimension beside the last of several plates and the lower layer's label of a rod grid's
-    // soil section. Listed until their drawings are mended; a new one fails the walk.
-    const QStringList pending{QStringLiteral("TDPlManyF"), QStringLiteral("TVertSetN1F")};
     QStringList out;
     for (const QString& text : app::registeredForms()) {
         auto* form = qobject_cast<TCalcForm*>(app::formByListText(text));
         if (!form) continue;
         const QString name = form->metaObject()->className();
-        if (pending.contains(name)) continue;
         msg::Recorder boxes;
         form->show();
         testsupport::calculateValidCase(form);
