@@ -1,8 +1,9 @@
 // The program's windows on a real desktop, pressed as a user presses them (xdotool), the window
 // manager's own stacking (_NET_CLIENT_LIST_STACKING) and active window read after every press: a
 // press on a visible control acts on it, the window opened last stands on top and has the keys,
-// every modal window stands above the windows it blocks, and the help and a similar calculation,
-// usable beside any modal window, stay above the main window (the help beside the window that asked). Runs on an X display under
+// every modal window stands above the windows it blocks (a similar calculation and its form too),
+// and the help, usable beside any modal window, stays above the main window beside the window
+// that asked. Runs on an X display under
 // openbox only (scripts/help-stack-walk.sh, at 1280 x 720 and 1366 x 768); elsewhere it is skipped.
 #include "BesideWindow.h"
 #include "CalcForm.h"
@@ -770,24 +771,46 @@ TEST_F(HelpStackWalk, PotentialsComputedByAPressInsideTheHelpsRectangle)
     EXPECT_TRUE(shown);
 }
 
-// A similar calculation beside the sphere's form, the norms dialog over the form: the similar
-// calculation, which the dialog does not block, is pressed and calculates; the form, the main window
-// and the dialog pressed. The desktop keeps it over the main window, and every modal window over
-// what it blocks.
-TEST_F(HelpStackWalk, SimilarCalculationBesideAFormWithADialogOverIt)
+// The norms dialog's choice and memo as the user left them.
+std::pair<int, QString> stackNormsShown(TRForm* dialog) { return {dialog->typeGroup->checkedId(), dialog->MemoScore->toPlainText()}; }
+
+// The norms dialog shared by a form and the similar calculation beside it, after a form opened and
+// closed it first: each opening is owned by the window that asks and blocks the other, which a
+// press neither brings in front nor lets open the dialog again under the user (nor calculate).
+TEST_F(HelpStackWalk, SimilarCalculationAndItsFormBlockedByEachOthersDialogs)
 {
     testsupport::ShellDialogsInstalled dialogs;
     msg::Recorder rec;
+    // A form opens the norms dialog and closes with it by Escape, Escape first.
+    const bool firstShown = testsupport::onModalOf<TCalcForm>(
+        [] { MainForm->OpenCalculationForm(QString::fromUtf8(kStackGridForm)); },
+        [&](TCalcForm* first) {
+            const CloseLeftOpen left{first};
+            opened = {first};
+            ASSERT_TRUE(activeSoon(first));
+            auto* change = first->findChild<QPushButton*>(QStringLiteral("Button4"));
+            ASSERT_TRUE(change);
+            const bool normsShown = testsupport::onModalOf<TRForm>([&] { press(change, "the first form's «Изменить...»"); },
+                                                                  [&](TRForm* dialog) {
+                                                                      const CloseLeftOpen leftDialog{dialog};
+                                                                      ASSERT_TRUE(activeSoon(dialog));
+                                                                      ASSERT_TRUE(desktop.key("Escape"));
+                                                                  });
+            EXPECT_TRUE(normsShown);
+            ASSERT_TRUE(activeSoon(first));
+            ASSERT_TRUE(desktop.key("Escape"));
+        });
+    ASSERT_TRUE(firstShown);
+    opened.clear();
     const QString sphere = app::calcFormByClass(QStringLiteral("TSferaFrm"))->listText();
     const bool shown = testsupport::onModalOf<TCalcForm>(
         [&sphere] { MainForm->OpenCalculationForm(sphere); },
         [&](TCalcForm* form) {
             const CloseLeftOpen left{form};
             opened = {form};
-            ASSERT_TRUE(activeSoon(form));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form, kStackHang));
             step = "the form opened";
             expectFront(form, {{form, MainForm}});
-            // From the form's menu of similar calculations.
             form->ButtonFrame1PopupMenuScorePopup(form->ButtonFrame1->PopupMenuScore);
             auto* item = form->ButtonFrame1->PopupMenuScore->findChild<QAction*>(QStringLiteral("popPSferaFm"));
             ASSERT_TRUE(item && item->isEnabled());
@@ -798,43 +821,67 @@ TEST_F(HelpStackWalk, SimilarCalculationBesideAFormWithADialogOverIt)
             opened = {form, similar};
             ASSERT_TRUE(activeSoon(similar));
             step = "the similar calculation opened";
-            expectFront(similar, {{form, MainForm}});
-            const auto overMain = [&] {
-                expectStack(desktop.above(similar, MainForm), step + ": the similar calculation behind the main window: " + order());
+            expectFront(similar, {{similar, form}, {form, MainForm}});
+            auto* formChange = form->findChild<QPushButton*>(QStringLiteral("Button4"));
+            auto* similarChange = similar->findChild<QPushButton*>(QStringLiteral("Button4"));
+            auto* calculate = similar->findChild<QPushButton*>(QStringLiteral("btnScore"));
+            ASSERT_TRUE(formChange && similarChange && calculate);
+            // The dialog asked for by `asker`: owned by it, modal over both, and pressed around.
+            const auto walkNorms = [&](QWidget* asker, QWidget* other, QPushButton* change, bool confirm) {
+                // Where the window beside it covers the button, as the user would reach it.
+                const auto open = [&] {
+                    if (const QPoint at = visibleOn(change); !at.isNull()) {
+                        pressAt(at, "«Изменить...»");
+                    } else if (pressWindow(asker, "the window that asks") && activeSoon(asker)) {
+                        change->click();
+                    }
+                };
+                const bool normsShown = testsupport::onModalOf<TRForm>(open, [&](TRForm* dialog) {
+                    const CloseLeftOpen leftDialog{dialog};
+                    opened = {form, similar, dialog};
+                    const std::string who = "«" + asker->windowTitle().toStdString() + "»";
+                    const QList<std::pair<QWidget*, QWidget*>> chain{{dialog, form}, {dialog, similar}, {form, MainForm}};
+                    ASSERT_TRUE(activeSoon(dialog));
+                    step = "the norms dialog from " + who;
+                    expectFront(dialog, chain);
+                    expectStack(dialog->windowHandle()->transientParent() == asker->windowHandle(), step + ": not owned by " + who);
+                    expectStack(windowowners::blocked(form) && windowowners::blocked(similar) && windowowners::blocked(MainForm),
+                                step + ": a window beside it takes input");
+                    // A choice the user has not confirmed.
+                    for (QAbstractButton* b : dialog->typeGroup->buttons())
+                        if (!b->isChecked() && b->isEnabled()) {
+                            b->click();
+                            break;
+                        }
+                    const std::pair<int, QString> chosen = stackNormsShown(dialog);
+                    for (QWidget* w : {other, asker, static_cast<QWidget*>(MainForm)})
+                        if (pressWindow(w, "«" + w->windowTitle().toStdString() + "» under the norms dialog from " + who))
+                            expectFront(dialog, chain, false);
+                    for (QPushButton* b : {formChange, similarChange})
+                        if (const QPoint at = visibleOn(b);
+                            !at.isNull() && pressAt(at, "«Изменить...» of «" + b->window()->windowTitle().toStdString() + "» under the dialog from " + who)) {
+                            expectFront(dialog, chain, false);
+                            expectStack(QApplication::activeModalWidget() == dialog && stackNormsShown(dialog) == chosen,
+                                        step + ": the dialog opened again or reloaded under the user");
+                        }
+                    similar->resultField()->clear();
+                    if (const QPoint at = visibleOn(calculate);
+                        !at.isNull() && pressAt(at, "«Расчет» of the similar calculation under the dialog from " + who)) {
+                        expectFront(dialog, chain, false);
+                        expectStack(similar->resultField()->text().isEmpty(), step + ": the similar calculation calculated");
+                    }
+                    if (pressWindow(dialog, "the norms dialog from " + who)) expectFront(dialog, chain);
+                    ASSERT_TRUE(activeSoon(dialog));
+                    ASSERT_TRUE(desktop.key(confirm ? "Return" : "Escape"));
+                });
+                EXPECT_TRUE(normsShown);
+                opened = {form, similar};
+                step = "the norms dialog from «" + asker->windowTitle().toStdString() + "» closed";
+                expectStack(activeSoon(asker), step + ": the keys not back in it");
             };
-            // Over the form where the screen has no room beside it, clear of its title bar.
-            if (pressTitle(form, "the form's title bar")) expectFront(form, {{form, MainForm}});
-            auto* change = form->findChild<QPushButton*>(QStringLiteral("Button4"));
-            ASSERT_TRUE(change);
-            const bool dialogShown = testsupport::onModalOf<TRForm>([&] { press(change, "the form's «Изменить...»"); }, [&](TRForm* dialog) {
-                const CloseLeftOpen left{dialog};
-                opened = {form, similar, dialog};
-                const QList<std::pair<QWidget*, QWidget*>> chain{{dialog, form}, {form, MainForm}};
-                ASSERT_TRUE(activeSoon(dialog));
-                expectFront(dialog, chain);
-                if (pressWindow(similar, "the similar calculation")) expectFront(similar, chain);
-                auto* calculate = similar->findChild<QPushButton*>(QStringLiteral("btnScore"));
-                ASSERT_TRUE(calculate);
-                similar->resultField()->clear();
-                rec.clear();
-                if (press(calculate, "the similar calculation's «Расчет»")) {
-                    expectFront(similar, chain);
-                    expectStack(testsupport::showsResult(similar) && rec.boxes().empty(),
-                                step + ": nothing calculated (" + rec.texts().join(u'|').toStdString() + ")");
-                }
-                if (pressWindow(form, "the form")) {
-                    expectFront(dialog, chain);
-                    overMain();
-                }
-                if (pressWindow(MainForm, "the main window")) {
-                    expectFront(dialog, chain);
-                    overMain();
-                }
-                if (pressWindow(similar, "the similar calculation")) expectFront(similar, chain);
-                if (pressWindow(dialog, "the dialog")) expectFront(dialog, chain);
-                static_cast<QDialog*>(dialog)->reject();
-            });
-            EXPECT_TRUE(dialogShown);
+            walkNorms(similar, form, similarChange, true);
+            walkNorms(form, similar, formChange, false);
+            walkNorms(similar, form, similarChange, false);
             opened = {form, similar};
             similar->close();
             form->close();
