@@ -102,7 +102,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     browser_->setOpenExternalLinks(true);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({220, 680});
-    // Back and forward where one sees them (Alt+Left and Alt+Right are the browser's own).
+    // Back and forward where one sees them, and by Alt+Left and Alt+Right from any part of the
+    // window (the browser knows them only while it has the keys).
     const auto historyButton = [this](const char* name, const QString& text, QStyle::StandardPixmap icon) {
         auto* b = new QToolButton(this);
         b->setObjectName(QLatin1String(name));
@@ -134,6 +135,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addLayout(history);
     layout->addWidget(splitter);
     resize(wanted_);
+    for (const auto& [key, go] : {std::pair{Qt::Key_Left, &QTextBrowser::backward}, std::pair{Qt::Key_Right, &QTextBrowser::forward}})
+        connect(new QShortcut(QKeySequence(Qt::ALT | key), this), &QShortcut::activated, browser_, go);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
 

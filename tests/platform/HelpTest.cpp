@@ -327,7 +327,7 @@ TEST_F(HelpTest, OpensBesideTheWindowThatAsked)
 
 // Back and forward as buttons one sees, enabled as the pages read allow, and as the mouse's own
 // back and forward buttons.
-TEST_F(HelpTest, BackAndForwardButtonsAndMouseButtons)
+TEST_F(HelpTest, BackAndForwardByButtonsMouseButtonsAndAltArrows)
 {
     HelpWindow& w = HelpWindow::instance();
     auto* back = w.findChild<QToolButton*>(QStringLiteral("BackButton"));
@@ -355,6 +355,17 @@ TEST_F(HelpTest, BackAndForwardButtonsAndMouseButtons)
     EXPECT_TRUE(at("vert.html"));
     QTest::mouseClick(w.contents()->viewport(), Qt::ForwardButton);
     EXPECT_TRUE(at("index.html"));
+
+    // The keys, from the contents list as from the page.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.contents()->setFocus();
+    QTest::keyClick(w.contents(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_TRUE(at("vert.html"));
+    QTest::keyClick(w.contents(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_TRUE(at("index.html"));
+    w.browser()->setFocus();
+    QTest::keyClick(w.browser(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_TRUE(at("vert.html"));
     w.close();
 }
 
