@@ -68,8 +68,6 @@ TEST(MessageOwner, AFailedSaveLeavesTheReportActiveWithTheFocusWhereItWas)
 
     // The calculation form, its report window beside it.
     MessageOwnerForm owner;
-    QDialog& form = owner.form;
-    QLineEdit* field = owner.field;
     ASSERT_TRUE(owner.active());
     ReportWindow::connectDocument().insertText(QStringLiteral("Сопротивление растеканию: R = 3,48 Ом."));
     ReportWindow& report = ReportWindow::instance();
