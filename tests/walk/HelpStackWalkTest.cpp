@@ -28,6 +28,9 @@
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
 #include <QAction>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTimer>
 #include <QMenu>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -44,6 +47,8 @@
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
+#include <ctime>
+#include <deque>
 #include <cstring>
 #include <functional>
 #include <iostream>
@@ -885,6 +890,223 @@ TEST_F(HelpStackWalk, SimilarCalculationAndItsFormBlockedByEachOthersDialogs)
             opened = {form, similar};
             similar->close();
             form->close();
+        });
+    EXPECT_TRUE(shown);
+}
+
+// What the program wrote as warnings while a walk ran (Qt's and its own), but the platform's notes.
+QStringList& stackWarnings()
+{
+    static QStringList written;
+    return written;
+}
+QtMessageHandler stackPreviousHandler = nullptr;
+void stackWarningHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && !text.startsWith(QLatin1String("This plugin does not support")))
+        stackWarnings() << text;
+    if (stackPreviousHandler) stackPreviousHandler(type, context, text);
+}
+
+// The processor time the program has used, in milliseconds.
+double stackCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
+// Presses at random points of the program's visible windows (title bars and their buttons too)
+// and random keys, seeded; after each, the program answers and goes idle, the window with the
+// keys takes input, every modal window stands above what it blocks and nothing new is written
+// as a warning. Driven by a timer, so that it goes on inside every dialog a press opens.
+class StackRandomWalk : public HelpStackWalk {
+protected:
+    struct Press {
+        std::string what;
+        QPoint at;
+        const char* key = nullptr;
+        bool frame = false;
+    };
+
+    // The program's windows a press may land in, from the bottom up as the desktop stacks them.
+    QList<QWidget*> pressable() const
+    {
+        QList<QWidget*> out;
+        const QList<quint32> order = desktop.stacking();
+        for (const quint32 id : order)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !w->isMinimized() && w->windowHandle() && quint32(w->winId()) == id) out << w;
+        if (QWidget* popup = QApplication::activePopupWidget()) out << popup;
+        return out;
+    }
+
+    Press pick(QRandomGenerator& random)
+    {
+        static const char* const keys[] = {"Escape", "Return", "Tab", "F1", "alt+F4"};
+        QWidget* active = QApplication::activeWindow();
+        if (random.bounded(4) == 0) {
+            const char* key = keys[random.bounded(int(std::size(keys)))];
+            // Alt+F4 on the main window would end the walk's program.
+            if (!std::strcmp(key, "alt+F4") && (!active || active == MainForm)) key = "Escape";
+            return {std::string("key ") + key, {}, key, false};
+        }
+        const QList<QWidget*> windows = pressable();
+        if (windows.isEmpty()) return {"key Escape", {}, "Escape", false};
+        QWidget* w = QApplication::activePopupWidget() && random.bounded(2) ? QApplication::activePopupWidget()
+                                                                             : windows[random.bounded(int(windows.size()))];
+        const QRect frame = w->windowType() == Qt::Popup ? w->geometry() : stackFrame(w);
+        QRect area = frame.intersected(ScreenArea(w));
+        // The main window's title bar and menus end the walk's program (Выход, its close).
+        if (w == MainForm) area.setTop(MainForm->geometry().top() + 40);
+        if (area.isEmpty()) return {"key Tab", {}, "Tab", false};
+        const QPoint at(area.left() + random.bounded(area.width()), area.top() + random.bounded(area.height()));
+        // Only what the desktop shows of the window there: the press lands in the one on top.
+        QWidget* top = nullptr;
+        for (QWidget* o : windows)
+            if ((o->windowType() == Qt::Popup ? o->geometry() : stackFrame(o)).contains(at)) top = o;
+        if (top == MainForm && at.y() < MainForm->geometry().top() + 40) return {"key Tab", {}, "Tab", false};
+        const bool inFrame = top && top->windowType() != Qt::Popup && !top->geometry().contains(at);
+        QWidget* control = top ? top->childAt(top->mapFromGlobal(at)) : nullptr;
+        const std::string name = top ? "«" + top->windowTitle().left(30).toStdString() + "»" +
+                                           (control ? " " + std::string(control->metaObject()->className()) + " " +
+                                                          control->objectName().toStdString()
+                                                    : std::string(inFrame ? " frame" : ""))
+                                     : std::string("outside");
+        return {"press " + name + " at " + std::to_string(at.x()) + "," + std::to_string(at.y()), at, nullptr, inFrame || !top};
+    }
+
+    // A fault: printed with the seed and the presses before it, so that it replays.
+    void violation(const std::string& what)
+    {
+        ++violations;
+        std::cout << "[ random   ] seed " << seed << ", press " << done << ": " << what << "\n[ random   ] the last presses:";
+        for (const std::string& p : last) std::cout << "\n[ random   ]   " << p;
+        std::cout << '\n';
+    }
+
+    void check(const QElapsedTimer& since)
+    {
+        if (!desktop.settle()) {
+            violation("the program or the desktop stopped answering: " + order());
+            return;
+        }
+        if (since.elapsed() > answerMs) violation("answered after " + std::to_string(since.elapsed()) + " ms");
+        // Idle once it has answered: a short look, a longer one only where it is busy.
+        bool idle = false;
+        for (int look = 0; look < 8 && !idle; ++look) {
+            const double cpu = stackCpuMs();
+            QElapsedTimer wall;
+            wall.start();
+            QTest::qWait(look ? 250 : 60);
+            idle = (stackCpuMs() - cpu) < 0.5 * double(wall.elapsed());
+        }
+        if (!idle) violation("still busy 2 s after it answered: " + order());
+        QWidget* keys = QApplication::activeWindow();
+        if (keys && windowowners::blocked(keys))
+            violation("the keys in «" + keys->windowTitle().toStdString() + "», which a modal window blocks: " + order());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowHandle() && quint32(w->winId()) == desktop.active() && windowowners::blocked(w))
+                violation("the desktop's active window «" + w->windowTitle().toStdString() + "» is blocked: " + order());
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != modal && w->isVisible() && !w->isMinimized() && w->windowHandle() && windowowners::blocked(w) &&
+                    !desktop.above(modal, w))
+                    violation("«" + modal->windowTitle().toStdString() + "» behind «" + w->windowTitle().toStdString() +
+                              "», which it blocks: " + order());
+        if (stackWarnings().size() > warned) {
+            violation("written: " + stackWarnings().mid(warned).join(QStringLiteral(" | ")).toStdString());
+            warned = int(stackWarnings().size());
+        }
+    }
+
+    // One step, from whatever event loop runs: a dialog the press opens runs the next ones.
+    void step(QRandomGenerator& random)
+    {
+        if (busy || finished) return;
+        busy = true;
+        if (done >= total) {
+            // The walk's end: what it left open closed, from the top.
+            if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+            else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+            else if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != base) modal->close();
+            else finished = true;
+            busy = false;
+            return;
+        }
+        const Press p = pick(random);
+        ++done;
+        if (std::getenv("TOLMAR_WALK_VERBOSE")) std::cout << "[ random   ] " << done << ": " << p.what << '\n';
+        last.push_back(p.what);
+        if (last.size() > 12) last.pop_front();
+        QElapsedTimer since;
+        since.start();
+        busy = false;  // a dialog this press opens runs the next steps
+        const bool sent = p.key ? desktop.key(p.key) || true : p.frame ? desktop.clickFrame(p.at) : desktop.click(p.at);
+        busy = true;
+        if (!sent) violation("the press was not taken in: " + order());
+        check(since);
+        busy = false;
+    }
+
+    // `count` presses from `seed`, beside the windows open now (`base` the modal window under them).
+    void walk(quint32 walkSeed, int count, QWidget* under)
+    {
+        seed = walkSeed;
+        total = count;
+        base = under;
+        if (const char* ms = std::getenv("TOLMAR_WALK_ANSWER_MS")) answerMs = std::atoi(ms);
+        std::cout << "[ random   ] seed " << seed << ", " << total << " presses on " << screenText << '\n';
+        stackWarnings().clear();
+        stackPreviousHandler = qInstallMessageHandler(stackWarningHandler);
+        QRandomGenerator random(seed);
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] { step(random); });
+        timer.start(5);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, std::max(kStackHang, total * 4000)));
+        timer.stop();
+        qInstallMessageHandler(stackPreviousHandler);
+        std::cout << "[ random   ] " << violations << " violations in " << done << " presses (seed " << seed << ")\n";
+        EXPECT_EQ(violations, 0) << "replay with TOLMAR_WALK_SEED=" << seed;
+    }
+
+    quint32 seed = 0;
+    int total = 0, done = 0, violations = 0, warned = 0;
+    qint64 answerMs = 20000;  // a program that stopped answering; a busy machine is slower, never this slow
+    bool busy = false, finished = false;
+    QWidget* base = nullptr;
+    std::deque<std::string> last;
+};
+
+// Beside the main window, the sphere's form with its similar calculation and the help, a seeded
+// walk of presses and keys (TOLMAR_WALK_SEED, TOLMAR_WALK_PRESSES; by default one seed a screen).
+TEST_F(StackRandomWalk, PressesAtRandomPointsAndKeys)
+{
+    testsupport::ShellDialogsInstalled dialogs;
+    msg::Recorder rec;
+    const QSize screen = MainForm->screen()->size();
+    const char* givenSeed = std::getenv("TOLMAR_WALK_SEED");
+    const quint32 walkSeed = givenSeed ? quint32(std::strtoul(givenSeed, nullptr, 10)) : quint32(screen.width() * 1000 + screen.height());
+    const char* givenCount = std::getenv("TOLMAR_WALK_PRESSES");
+    const int count = givenCount ? std::atoi(givenCount) : 150;
+    const QString sphere = app::calcFormByClass(QStringLiteral("TSferaFrm"))->listText();
+    const bool shown = testsupport::onModalOf<TCalcForm>(
+        [&sphere] { MainForm->OpenCalculationForm(sphere); },
+        [&](TCalcForm* form) {
+            const CloseLeftOpen left{form};
+            ASSERT_TRUE(activeSoon(form));
+            form->ButtonFrame1PopupMenuScorePopup(form->ButtonFrame1->PopupMenuScore);
+            auto* item = form->ButtonFrame1->PopupMenuScore->findChild<QAction*>(QStringLiteral("popPSferaFm"));
+            ASSERT_TRUE(item && item->isEnabled());
+            item->trigger();
+            auto* similar = qobject_cast<TCalcForm*>(app::formByClass(QStringLiteral("TPSferaFm")));
+            ASSERT_TRUE(similar && similar->isVisible());
+            const CloseLeftOpen leftSimilar{similar};
+            ASSERT_TRUE(activeSoon(similar));
+            ASSERT_TRUE(desktop.key("F1"));
+            walk(walkSeed, count, form);
+            if (similar->isVisible()) similar->close();
+            if (form->isVisible()) form->close();
         });
     EXPECT_TRUE(shown);
 }
