@@ -1025,8 +1025,8 @@ protected:
     {
         if (busy || finished) return;
         busy = true;
-        if (done >= total) {
-            // The walk's end: what it left open closed, from the top.
+        if (done >= roundEnd || !base->isVisible()) {
+            // The round's end (its form closed): what it left open closed, from the top.
             if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
             else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
             else if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != base) modal->close();
@@ -1049,29 +1049,24 @@ protected:
         busy = false;
     }
 
-    // `count` presses from `seed`, beside the windows open now (`base` the modal window under them).
-    void walk(quint32 walkSeed, int count, QWidget* under)
+    // Presses from the generator beside the windows open now (`under` the modal window under
+    // them) until the round's share is made or `under` closes.
+    void walkRound(QRandomGenerator& random, QWidget* under)
     {
-        seed = walkSeed;
-        total = count;
         base = under;
-        if (const char* ms = std::getenv("TOLMAR_WALK_ANSWER_MS")) answerMs = std::atoi(ms);
-        std::cout << "[ random   ] seed " << seed << ", " << total << " presses on " << screenText << '\n';
-        stackWarnings().clear();
+        roundEnd = total;
+        finished = false;
         stackPreviousHandler = qInstallMessageHandler(stackWarningHandler);
-        QRandomGenerator random(seed);
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] { step(random); });
         timer.start(5);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, std::max(kStackHang, total * 4000)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, std::max(kStackHang, (total - done + 1) * 4000)));
         timer.stop();
         qInstallMessageHandler(stackPreviousHandler);
-        std::cout << "[ random   ] " << violations << " violations in " << done << " presses (seed " << seed << ")\n";
-        EXPECT_EQ(violations, 0) << "replay with TOLMAR_WALK_SEED=" << seed;
     }
 
     quint32 seed = 0;
-    int total = 0, done = 0, violations = 0, warned = 0;
+    int total = 0, roundEnd = 0, done = 0, violations = 0, warned = 0;
     qint64 answerMs = 20000;  // a program that stopped answering; a busy machine is slower, never this slow
     bool busy = false, finished = false;
     QWidget* base = nullptr;
@@ -1079,36 +1074,45 @@ protected:
 };
 
 // Beside the main window, the sphere's form with its similar calculation and the help, a seeded
-// walk of presses and keys (TOLMAR_WALK_SEED, TOLMAR_WALK_PRESSES; by default one seed a screen).
+// walk of presses and keys (TOLMAR_WALK_SEED, TOLMAR_WALK_PRESSES; by default one seed a screen),
+// the form opened again each time the walk closed it.
 TEST_F(StackRandomWalk, PressesAtRandomPointsAndKeys)
 {
     testsupport::ShellDialogsInstalled dialogs;
     msg::Recorder rec;
     const QSize screen = MainForm->screen()->size();
     const char* givenSeed = std::getenv("TOLMAR_WALK_SEED");
-    const quint32 walkSeed = givenSeed ? quint32(std::strtoul(givenSeed, nullptr, 10)) : quint32(screen.width() * 1000 + screen.height());
+    seed = givenSeed ? quint32(std::strtoul(givenSeed, nullptr, 10)) : quint32(screen.width() * 1000 + screen.height());
     const char* givenCount = std::getenv("TOLMAR_WALK_PRESSES");
-    const int count = givenCount ? std::atoi(givenCount) : 150;
+    total = givenCount ? std::atoi(givenCount) : 150;
+    if (const char* ms = std::getenv("TOLMAR_WALK_ANSWER_MS")) answerMs = std::atoi(ms);
+    std::cout << "[ random   ] seed " << seed << ", " << total << " presses on " << screenText << '\n';
+    stackWarnings().clear();
+    QRandomGenerator random(seed);
     const QString sphere = app::calcFormByClass(QStringLiteral("TSferaFrm"))->listText();
-    const bool shown = testsupport::onModalOf<TCalcForm>(
-        [&sphere] { MainForm->OpenCalculationForm(sphere); },
-        [&](TCalcForm* form) {
-            const CloseLeftOpen left{form};
-            ASSERT_TRUE(activeSoon(form));
-            form->ButtonFrame1PopupMenuScorePopup(form->ButtonFrame1->PopupMenuScore);
-            auto* item = form->ButtonFrame1->PopupMenuScore->findChild<QAction*>(QStringLiteral("popPSferaFm"));
-            ASSERT_TRUE(item && item->isEnabled());
-            item->trigger();
-            auto* similar = qobject_cast<TCalcForm*>(app::formByClass(QStringLiteral("TPSferaFm")));
-            ASSERT_TRUE(similar && similar->isVisible());
-            const CloseLeftOpen leftSimilar{similar};
-            ASSERT_TRUE(activeSoon(similar));
-            ASSERT_TRUE(desktop.key("F1"));
-            walk(walkSeed, count, form);
-            if (similar->isVisible()) similar->close();
-            if (form->isVisible()) form->close();
-        });
-    EXPECT_TRUE(shown);
+    for (int round = 0; done < total && round < total; ++round) {
+        const bool shown = testsupport::onModalOf<TCalcForm>(
+            [&sphere] { MainForm->OpenCalculationForm(sphere); },
+            [&](TCalcForm* form) {
+                const CloseLeftOpen left{form};
+                ASSERT_TRUE(activeSoon(form));
+                form->ButtonFrame1PopupMenuScorePopup(form->ButtonFrame1->PopupMenuScore);
+                auto* item = form->ButtonFrame1->PopupMenuScore->findChild<QAction*>(QStringLiteral("popPSferaFm"));
+                ASSERT_TRUE(item && item->isEnabled());
+                item->trigger();
+                auto* similar = qobject_cast<TCalcForm*>(app::formByClass(QStringLiteral("TPSferaFm")));
+                ASSERT_TRUE(similar && similar->isVisible());
+                const CloseLeftOpen leftSimilar{similar};
+                ASSERT_TRUE(activeSoon(similar));
+                if (!HelpWindow::instance().isVisible()) ASSERT_TRUE(desktop.key("F1"));
+                walkRound(random, form);
+                if (similar->isVisible()) similar->close();
+                if (form->isVisible()) form->close();
+            });
+        ASSERT_TRUE(shown);
+    }
+    std::cout << "[ random   ] " << violations << " violations in " << done << " presses (seed " << seed << ")\n";
+    EXPECT_EQ(violations, 0) << "replay with TOLMAR_WALK_SEED=" << seed;
 }
 
 }  // namespace
