@@ -147,6 +147,10 @@ public:
         return settle();
     }
 
+    // A key pressed into whatever window has the focus (maybe none of the program's), once the
+    // window manager and the program are done with it.
+    bool keyAnywhere(const char* name) { return xdotool({QStringLiteral("key"), QLatin1String(name)}) && settle(); }
+
     // The window manager done with all it was told, and the program with its answers (it talks to
     // the window manager in steps, each once the one before is taken in): the stacking the same
     // across three rounds of both.
@@ -982,7 +986,7 @@ protected:
         ++violations;
         std::cout << "[ random   ] seed " << seed << ", press " << done << ": " << what << "\n[ random   ] the last presses:";
         for (const std::string& p : last) std::cout << "\n[ random   ]   " << p;
-        std::cout << '\n';
+        std::cout << std::endl;
     }
 
     void check(const QElapsedTimer& since)
@@ -1036,13 +1040,13 @@ protected:
         }
         const Press p = pick(random);
         ++done;
-        if (std::getenv("TOLMAR_WALK_VERBOSE")) std::cout << "[ random   ] " << done << ": " << p.what << '\n';
+        if (std::getenv("TOLMAR_WALK_VERBOSE")) std::cout << "[ random   ] " << done << ": " << p.what << std::endl;
         last.push_back(p.what);
         if (last.size() > 12) last.pop_front();
         QElapsedTimer since;
         since.start();
         busy = false;  // a dialog this press opens runs the next steps
-        const bool sent = p.key ? desktop.key(p.key) || true : p.frame ? desktop.clickFrame(p.at) : desktop.click(p.at);
+        const bool sent = p.key ? desktop.keyAnywhere(p.key) : p.frame ? desktop.clickFrame(p.at) : desktop.click(p.at);
         busy = true;
         if (!sent) violation("the press was not taken in: " + order());
         check(since);
