@@ -1024,7 +1024,8 @@ protected:
         }
     }
 
-    // One step, from whatever event loop runs: a dialog the press opens runs the next ones.
+    // One step, from whatever event loop runs: a dialog the press opens runs the next ones (a
+    // step is chosen once the one before has been made).
     void step(QRandomGenerator& random)
     {
         if (busy || finished) return;
@@ -1045,12 +1046,12 @@ protected:
         if (last.size() > 12) last.pop_front();
         QElapsedTimer since;
         since.start();
-        busy = false;  // a dialog this press opens runs the next steps
+        // A dialog this press opens, as the program takes it in or while it is checked, runs the
+        // next steps.
+        busy = false;
         const bool sent = p.key ? desktop.keyAnywhere(p.key) : p.frame ? desktop.clickFrame(p.at) : desktop.click(p.at);
-        busy = true;
         if (!sent) violation("the press was not taken in: " + order());
         check(since);
-        busy = false;
     }
 
     // Presses from the generator beside the windows open now (`under` the modal window under
