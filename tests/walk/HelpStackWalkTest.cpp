@@ -1026,6 +1026,18 @@ protected:
 
     // One step, from whatever event loop runs: a dialog the press opens runs the next ones (a
     // step is chosen once the one before has been made).
+    // The next step, once. Each is a timer of its own: Qt fires no timer inside its own handler,
+    // where the dialog a press opens runs.
+    void schedule(QRandomGenerator& random)
+    {
+        if (pending || finished) return;
+        pending = true;
+        QTimer::singleShot(5, &ticker, [this, &random] {
+            pending = false;
+            step(random);
+        });
+    }
+
     void step(QRandomGenerator& random)
     {
         if (busy || finished) return;
@@ -1037,6 +1049,7 @@ protected:
             else if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != base) modal->close();
             else finished = true;
             busy = false;
+            schedule(random);
             return;
         }
         const Press p = pick(random);
@@ -1049,9 +1062,11 @@ protected:
         // A dialog this press opens, as the program takes it in or while it is checked, runs the
         // next steps.
         busy = false;
+        schedule(random);
         const bool sent = p.key ? desktop.keyAnywhere(p.key) : p.frame ? desktop.clickFrame(p.at) : desktop.click(p.at);
         if (!sent) violation("the press was not taken in: " + order());
         check(since);
+        schedule(random);
     }
 
     // Presses from the generator beside the windows open now (`under` the modal window under
@@ -1062,19 +1077,17 @@ protected:
         roundEnd = total;
         finished = false;
         stackPreviousHandler = qInstallMessageHandler(stackWarningHandler);
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&] { step(random); });
-        timer.start(5);
+        schedule(random);
         EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, std::max(kStackHang, (total - done + 1) * 4000)));
-        timer.stop();
         qInstallMessageHandler(stackPreviousHandler);
     }
 
     quint32 seed = 0;
     int total = 0, roundEnd = 0, done = 0, violations = 0, warned = 0;
     qint64 answerMs = 20000;  // a program that stopped answering; a busy machine is slower, never this slow
-    bool busy = false, finished = false;
+    bool busy = false, finished = false, pending = false;
     QWidget* base = nullptr;
+    QObject ticker;  // the steps' timers
     std::deque<std::string> last;
 };
 
