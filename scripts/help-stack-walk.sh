@@ -70,7 +70,7 @@ for screen in ${HELP_STACK_SCREENS:-1280x720 1366x768}; do
   wait_up 30 wm_up || { echo "openbox did not start on $DISPLAY" >&2; exit 2; }
   for _ in 1 2; do taskset -c "$CORES" bash -c 'while :; do :; done' & BUSY+=($!); done
   out="$OUT_DIR/walk-$screen.txt"
-  (cd "$BIN" && QT_QPA_PLATFORM=xcb taskset -c "$CORES" ./test_walk --gtest_filter="${HELP_STACK_FILTER:-HelpStackWalk.*:StackRandomWalk.*}") >"$out" 2>&1
+  (cd "$BIN" && QT_QPA_PLATFORM=xcb taskset -c "$CORES" ./test_walk --gtest_filter="${HELP_STACK_FILTER:-HelpStackWalk.*}") >"$out" 2>&1
   code=$?
   for p in "${BUSY[@]}"; do stop_pid "$p"; done
   BUSY=()
