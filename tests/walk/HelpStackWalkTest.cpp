@@ -1094,8 +1094,8 @@ protected:
 // Beside the main window, the sphere's form with its similar calculation and the help, a seeded
 // walk of presses and keys (TOLMAR_WALK_SEED, TOLMAR_WALK_PRESSES; by default one seed a screen),
 // the form opened again each time the walk closed it. Not yet in the suite's walk (run it with
-// HELP_STACK_FILTER='StackRandomWalk.*' scripts/help-stack-walk.sh): it does not yet come back
-// from its last round.
+// GTEST_ALSO_RUN_DISABLED_TESTS=1 HELP_STACK_FILTER='StackRandomWalk.*' scripts/help-stack-walk.sh):
+// it does not yet come back from its last round.
 TEST_F(StackRandomWalk, DISABLED_PressesAtRandomPointsAndKeys)
 {
     testsupport::ShellDialogsInstalled dialogs;
