@@ -163,10 +163,6 @@ void PlaceBeside(QWidget* window, QWidget* host, const BesideWish& wish)
         rules.keepClear << QRect(used->mapToGlobal(QPoint()), used->size());
     // A dialog's buttons (OK, Отмена, Справка...) close it: in view, where the room allows.
     if (const QRect buttons = DialogButtonRow(host); !buttons.isEmpty()) rules.keepClear << buttons;
-    // Its other buttons (Обоснование, Настройка...), given up first.
-    if (qobject_cast<const QDialog*>(host))
-        for (const QPushButton* b : host->findChildren<QPushButton*>())
-            if (b->window() == host && b->isVisibleTo(host)) rules.keepClear << QRect(b->mapToGlobal(QPoint()), b->size());
     const QSize size = wish.size.isEmpty() ? window->size() : wish.size;
     const QRect placed = FrameBeside(hostFrame, size.grownBy(frame), ScreenArea(host), rules);
     window->setGeometry(placed - frame);
