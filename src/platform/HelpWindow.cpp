@@ -16,6 +16,7 @@
 #include <QMoveEvent>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QDialog>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -223,6 +224,15 @@ void HelpWindow::keepUsersSize()
     if (size() != placed_) wanted_ = size();
 }
 
+bool HelpWindow::coversButtonsOf(const QWidget* asker) const
+{
+    const QRect frame = frameGeometry();
+    if (!qobject_cast<const QDialog*>(asker)) return false;
+    for (const QPushButton* b : asker->findChildren<QPushButton*>())
+        if (b->window() == asker && b->isVisible() && frame.intersects(QRect(b->mapToGlobal(QPoint()), b->size()))) return true;
+    return false;
+}
+
 void HelpWindow::bringForward(QWidget* asker, QWidget* used)
 {
     if (!asker) asker = QApplication::activeWindow();
@@ -236,8 +246,9 @@ void HelpWindow::bringForward(QWidget* asker, QWidget* used)
     }
     if (used && used->window() != asker) used = nullptr;
     // Closed or minimised, it comes beside the window that asked, at the size the user gave it
-    // (shrunk where the screen has no room beside it); in view, it stays where the user put it.
-    const bool placing = asker && asker->isVisible() && (!isVisible() || isMinimized());
+    // (shrunk where the screen has no room beside it); in view, it stays where the user put it
+    // but over the asking dialog's buttons, which it leaves clear where the screen has room.
+    const bool placing = asker && asker->isVisible() && (!isVisible() || isMinimized() || coversButtonsOf(asker));
     if (placing) {
         const BesideWish wish{wanted_, leastReadableSize(), used};
         if (!isVisible()) {
