@@ -58,7 +58,7 @@ wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 CORES=$(two_cores)
 t0=$SECONDS
 screens=0 failed=0
-for screen in 1280x720 1366x768; do
+for screen in ${HELP_STACK_SCREENS:-1280x720 1366x768}; do
   : >"$SCRATCH/display"
   Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$SCRATCH/display" >>"$SCRATCH/xvfb.log" 2>&1 &
   XVFB_PID=$!
@@ -69,7 +69,7 @@ for screen in 1280x720 1366x768; do
   wait_up 30 wm_up || { echo "openbox did not start on $DISPLAY" >&2; exit 2; }
   for _ in 1 2; do taskset -c "$CORES" bash -c 'while :; do :; done' & BUSY+=($!); done
   out="$OUT_DIR/walk-$screen.txt"
-  (cd "$BIN" && QT_QPA_PLATFORM=xcb taskset -c "$CORES" ./test_walk --gtest_filter='HelpStackWalk.*') >"$out" 2>&1
+  (cd "$BIN" && QT_QPA_PLATFORM=xcb taskset -c "$CORES" ./test_walk --gtest_filter="${HELP_STACK_FILTER:-HelpStackWalk.*}") >"$out" 2>&1
   code=$?
   for p in "${BUSY[@]}"; do stop_pid "$p"; done
   BUSY=()

@@ -208,12 +208,12 @@ void ShowBeside(QWidget* window, QWidget* host)
         window->activateWindow();
         return;
     }
-    // Shown modally from a list before: not modal now, and owned by no window of the program, so
-    // that no modal window but its own blocks it (a dialog over the host blocks the host alone).
-    // The desktop keeps it over the program's window (windowowners), beside the host: each comes
-    // forward when pressed.
+    // Shown modally from a list before: not modal now, and owned by the host, so that a modal
+    // window over either blocks both, as it blocks the main window. The desktop keeps it over the
+    // host (windowowners).
     window->setWindowModality(Qt::NonModal);
-    if (QWindow* handle = window->windowHandle()) handle->setTransientParent(nullptr);
+    window->setAttribute(Qt::WA_NativeWindow);  // a window handle before it shows
+    if (QWindow* handle = window->windowHandle()) handle->setTransientParent(host->window()->windowHandle());
     PlaceBesideAsShown(window, host);
     window->show();
     window->raise();

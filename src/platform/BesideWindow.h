@@ -43,7 +43,7 @@ void PlaceBeside(QWidget* window, QWidget* host, const BesideWish& wish = {});
 // As PlaceBeside, as it next shows, once it has the size it shows at.
 void PlaceBesideAsShown(QWidget* window, QWidget* host, const BesideWish& wish = {});
 
-// Shows `window` beside `host` on the host's screen, not modal and owned by no window of the
-// program (no modal window but its own blocks it): the desktop keeps it over the program's window,
-// above neither the host nor the host above it. It is placed once it has its size, as it shows.
+// Shows `window` beside `host` on the host's screen, not modal and owned by the host: a modal
+// window over either blocks both (and the main window), and the desktop keeps it over the host.
+// It is placed once it has its size, as it shows.
 void ShowBeside(QWidget* window, QWidget* host);

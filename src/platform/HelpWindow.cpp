@@ -16,6 +16,7 @@
 #include <QMoveEvent>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QDialog>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -106,7 +107,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     browser_->setWordWrapMode(QTextOption::WordWrap);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({220, 680});
-    // Back and forward where one sees them (Alt+Left and Alt+Right are the browser's own).
+    // Back and forward where one sees them, and by Alt+Left and Alt+Right from any part of the
+    // window (the browser knows them only while it has the keys).
     const auto historyButton = [this](const char* name, const QString& text, QStyle::StandardPixmap icon) {
         auto* b = new QToolButton(this);
         b->setObjectName(QLatin1String(name));
@@ -138,6 +140,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addLayout(history);
     layout->addWidget(splitter);
     resize(wanted_);
+    for (const auto& [key, go] : {std::pair{Qt::Key_Left, &QTextBrowser::backward}, std::pair{Qt::Key_Right, &QTextBrowser::forward}})
+        connect(new QShortcut(QKeySequence(Qt::ALT | key), this), &QShortcut::activated, browser_, go);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
 
@@ -224,6 +228,15 @@ void HelpWindow::keepUsersSize()
     if (size() != placed_) wanted_ = size();
 }
 
+bool HelpWindow::coversButtonsOf(const QWidget* asker) const
+{
+    const QRect frame = frameGeometry();
+    if (!qobject_cast<const QDialog*>(asker)) return false;
+    for (const QPushButton* b : asker->findChildren<QPushButton*>())
+        if (b->window() == asker && b->isVisible() && frame.intersects(QRect(b->mapToGlobal(QPoint()), b->size()))) return true;
+    return false;
+}
+
 void HelpWindow::bringForward(QWidget* asker, QWidget* used)
 {
     if (!asker) asker = QApplication::activeWindow();
@@ -237,8 +250,9 @@ void HelpWindow::bringForward(QWidget* asker, QWidget* used)
     }
     if (used && used->window() != asker) used = nullptr;
     // Closed or minimised, it comes beside the window that asked, at the size the user gave it
-    // (shrunk where the screen has no room beside it); in view, it stays where the user put it.
-    const bool placing = asker && asker->isVisible() && (!isVisible() || isMinimized());
+    // (shrunk where the screen has no room beside it); in view, it stays where the user put it
+    // but over the asking dialog's buttons, which it leaves clear where the screen has room.
+    const bool placing = asker && asker->isVisible() && (!isVisible() || isMinimized() || coversButtonsOf(asker));
     if (placing) {
         const BesideWish wish{wanted_, leastReadableSize(), used};
         if (!isVisible()) {

@@ -52,6 +52,8 @@ protected:
 
 private:
     explicit HelpWindow(QWidget* parent = nullptr);
+    // Whether it stands over a push button of the asking dialog.
+    bool coversButtonsOf(const QWidget* asker) const;
     void bringForward(QWidget* asker, QWidget* used);
     void keepUsersSize();
     void markCurrent(const QString& page);

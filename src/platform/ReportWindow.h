@@ -5,6 +5,7 @@
 #include "ReportWriter.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 class QPrinter;
@@ -73,4 +74,5 @@ private:
     QTextDocument* placeholder_ = nullptr;  // shown while no document is open
     QString suggestedName_;
     int writing_ = 0;  // reports being written
+    QPointer<QWidget> from_;  // the window the last report came from, which has the keys back
 };

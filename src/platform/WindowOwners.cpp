@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -14,6 +15,11 @@ namespace {
 
 const char* const kBlocked = "windowOwnersBlocked";
 const char* const kOverProgram = "windowOwnersOverProgram";
+// The owner this rule gave a modal window at its last opening, not one the code gave it.
+const char* const kOwnedHere = "windowOwnersOwnedHere";
+// A modal window the desktop keeps over a window beside its owner, which it would give the keys
+// to as the modal window closes.
+const char* const kTiedBeside = "windowOwnersTiedBeside";
 
 QPointer<QWidget>& programWindow()
 {
@@ -32,7 +38,7 @@ bool usableOwner(const QWidget* owner, const QWidget* window)
 QWidget* standingOn(QWidget* window)
 {
     if (QWidget* parent = window->parentWidget()) return parent->window();
-    if (const QWindow* given = window->windowHandle()->transientParent())
+    if (const QWindow* given = window->windowHandle()->transientParent(); given && !window->property(kOwnedHere).toBool())
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->windowHandle() == given) return w;
     // Not the help: it asks nothing; what opens while it has the keys stands on the window below.
@@ -50,7 +56,12 @@ void ownModal(QWidget* window)
     if (window->windowModality() != Qt::ApplicationModal) return;
     QWidget* owner = standingOn(window);
     if (!owner || !owner->windowHandle()) return;  // nothing under it yet (a start-up question)
-    if (!handle->transientParent()) handle->setTransientParent(owner->windowHandle());
+    // Each opening stands on the window that asks then: a shared dialog asked for by another
+    // window before is not left on that one (nor on one since hidden).
+    if (!handle->transientParent() || window->property(kOwnedHere).toBool()) {
+        window->setProperty(kOwnedHere, true);
+        handle->setTransientParent(owner->windowHandle());
+    }
     // As exec() found it: exec() takes the modality back once it returns, and the next showing
     // is owned by the window it then stands on.
     const bool set = window->testAttribute(Qt::WA_SetWindowModality);
@@ -59,11 +70,40 @@ void ownModal(QWidget* window)
     handle->setModality(Qt::WindowModal);
 }
 
+QWidget* widgetOf(const QWindow* handle)
+{
+    if (!handle) return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == handle) return w;
+    return nullptr;
+}
+
+// The window shown beside `owner` last (a similar calculation beside its form, and the one beside
+// that), `owner` itself when none.
+QWidget* lastBeside(QWidget* owner, const QWidget* window)
+{
+    for (bool found = true; found;) {
+        found = false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != window && w->isVisible() && w->windowHandle() && !w->isModal() &&
+                (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog) &&
+                w->windowHandle()->transientParent() == owner->windowHandle()) {
+                owner = w;
+                found = true;
+                break;
+            }
+        }
+    }
+    return owner;
+}
+
 // The window the desktop is to keep `window` over where Qt tells it none or the wrong one. Qt
 // names the owner of a dialog, not of a window (a calculation form); a dialog of no owner it
 // names the program's leader, which the desktop keeps it over no window for. A window owned by
-// none (the help, the report, a similar calculation beside a form) stands on the program's
-// window, so that a press on the program's window never hides it.
+// none (the help, the report) stands on the program's window, so that a press on the program's
+// window never hides it. A window beside its owner (a similar calculation) stands on the owner,
+// and a modal window on the last window beside its owner: the desktop brings a pressed window
+// forward with what stands on it, so that a press on any window it blocks leaves it in front.
 QWidget* desktopOwner(QWidget* window)
 {
     const QWindow* handle = window->windowHandle();
@@ -73,10 +113,12 @@ QWidget* desktopOwner(QWidget* window)
         QWidget* program = programWindow();
         return handle->modality() == Qt::NonModal && usableOwner(program, window) ? program : nullptr;
     }
-    if (type != Qt::Window || handle->modality() == Qt::NonModal) return nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowHandle() == handle->transientParent()) return w;
-    return nullptr;
+    QWidget* owner = widgetOf(handle->transientParent());
+    if (!owner) return nullptr;
+    if (handle->modality() == Qt::NonModal) return type == Qt::Window ? owner : nullptr;
+    QWidget* top = lastBeside(owner, window);
+    window->setProperty(kTiedBeside, top != owner);
+    return type == Qt::Window || top != owner ? top : nullptr;
 }
 
 class Owners : public QObject, public QAbstractNativeEventFilter {
@@ -93,12 +135,29 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::WindowActivate && keysBack_ && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            QWidget* owner = keysBack_;
+            if (watched != owner && !static_cast<QWidget*>(watched)->isModal() && !blocked(owner))
+                QTimer::singleShot(0, owner, [owner] { owner->activateWindow(); });
+            keysBack_ = nullptr;
+            return false;
+        }
         if (type == QEvent::WindowBlocked || type == QEvent::WindowUnblocked) {
             if (watched->isWindowType()) watched->setProperty(kBlocked, type == QEvent::WindowBlocked);
             return false;
         }
-        if (type != QEvent::Show || event->spontaneous() || !watched->isWidgetType()) return false;
+        if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous() || !watched->isWidgetType()) return false;
         auto* window = static_cast<QWidget*>(watched);
+        if (type == QEvent::Hide) {
+            // The keys back to the window that asked, not to the one the desktop kept it over,
+            // which it gives them to once it has let the modal window go.
+            if (window->isWindow() && window->property(kTiedBeside).toBool() && window->windowHandle())
+                if (QWidget* owner = widgetOf(window->windowHandle()->transientParent()); owner && owner->isVisible()) {
+                    keysBack_ = owner;
+                    QTimer::singleShot(0, owner, [owner] { owner->activateWindow(); });
+                }
+            return false;
+        }
         if (!window->isWindow() || !window->windowHandle()) return false;
         // Before Qt shows its window: the modality and the owner count from the first moment.
         if (window->testAttribute(Qt::WA_ShowModal)) ownModal(window);
@@ -123,6 +182,9 @@ protected:
         QWidget* pressed = desktopties::pressedWindow(type, message);
         return pressed && blocked(pressed->window());
     }
+
+private:
+    QPointer<QWidget> keysBack_;  // the window a closed modal window gives the keys back to
 };
 
 }  // namespace

@@ -2,10 +2,12 @@
 // Who owns each window of the program, given once as it opens, so that Qt and the desktop stack
 // the windows and no code raises, lowers or re-ties one in answer to a press or the focus.
 //
-// A window shown modally (a dialog's exec(), a calculation form) is owned by the window it
-// stands on and is modal to that window and those under it only (Qt's window modality): the
-// help, the report and a similar calculation beside a form, owned by none of them, stay usable
-// beside any modal window. The desktop keeps every owned window over its owner, and every window
+// A window shown modally (a dialog's exec(), a calculation form) is owned, at each opening, by
+// the window it stands on then and is modal to that window and those under it (Qt's window
+// modality): a calculation form stands on the main window, a similar calculation on the
+// form beside which it opens, so a modal window blocks them all; the help and the report, owned
+// by none, stay usable beside any modal window. The desktop keeps every owned window over its
+// owner (a modal window over the windows beside its owner too, which it blocks), and every window
 // owned by none over the program's window, so that a press on the main window never hides it.
 class QObject;
 class QWidget;

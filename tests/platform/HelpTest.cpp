@@ -327,7 +327,39 @@ TEST_F(HelpTest, OpensBesideTheWindowThatAsked)
 
 // Back and forward as buttons one sees, enabled as the pages read allow, and as the mouse's own
 // back and forward buttons.
-TEST_F(HelpTest, BackAndForwardButtonsAndMouseButtons)
+// Already open and put over the asking dialog's buttons, the help asked for again (F1 and
+// "Справка...") leaves them clear where the screen has room; elsewhere it stays where it stood.
+TEST_F(HelpTest, AskedAgainLeavesTheDialogsButtonsClear)
+{
+    HelpWindow& w = HelpWindow::instance();
+    HelpAsker asker(true);
+    auto* other = new QPushButton(QStringLiteral("Настройка..."), &asker.window);
+    other->move(150, 20);
+    other->show();
+    ASSERT_TRUE(activeSoon(&asker.window));
+    QTest::keyClick(&asker.window, Qt::Key_F1);
+    ASSERT_TRUE(w.isVisible());
+    const auto rectOf = [](const QWidget* b) { return QRect(b->mapToGlobal(QPoint()), b->size()); };
+    for (QPushButton* b : {other, asker.button}) {
+        SCOPED_TRACE(b->text().toStdString());
+        w.move(rectOf(b).topLeft() - QPoint(10, 10));
+        ASSERT_TRUE(w.frameGeometry().intersects(rectOf(b)));
+        asker.window.activateWindow();
+        ASSERT_TRUE(activeSoon(&asker.window));
+        if (b == asker.button) b->click();
+        else QTest::keyClick(&asker.window, Qt::Key_F1);
+        EXPECT_FALSE(w.frameGeometry().intersects(rectOf(other)) || w.frameGeometry().intersects(rectOf(asker.button)));
+    }
+    // Clear of them, it stays.
+    const QPoint stood = w.pos();
+    asker.window.activateWindow();
+    ASSERT_TRUE(activeSoon(&asker.window));
+    QTest::keyClick(&asker.window, Qt::Key_F1);
+    EXPECT_EQ(w.pos(), stood);
+    w.close();
+}
+
+TEST_F(HelpTest, BackAndForwardByButtonsMouseButtonsAndAltArrows)
 {
     HelpWindow& w = HelpWindow::instance();
     auto* back = w.findChild<QToolButton*>(QStringLiteral("BackButton"));
@@ -355,6 +387,17 @@ TEST_F(HelpTest, BackAndForwardButtonsAndMouseButtons)
     EXPECT_TRUE(at("vert.html"));
     QTest::mouseClick(w.contents()->viewport(), Qt::ForwardButton);
     EXPECT_TRUE(at("index.html"));
+
+    // The keys, from the contents list as from the page.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.contents()->setFocus();
+    QTest::keyClick(w.contents(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_TRUE(at("vert.html"));
+    QTest::keyClick(w.contents(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_TRUE(at("index.html"));
+    w.browser()->setFocus();
+    QTest::keyClick(w.browser(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_TRUE(at("vert.html"));
     w.close();
 }
 

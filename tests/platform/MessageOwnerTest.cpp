@@ -36,6 +36,24 @@ void onNextMessageBox(std::function<void(QMessageBox*)> action)
     timer->start(10);
 }
 
+// The calculation form as the main window shows it (modal), a field of it with the focus.
+struct MessageOwnerForm {
+    QDialog form;
+    QLineEdit* field = new QLineEdit(QStringLiteral("100"), &form);
+    MessageOwnerForm()
+    {
+        form.setWindowModality(Qt::ApplicationModal);
+        form.show();
+        form.activateWindow();
+    }
+    bool active()
+    {
+        if (!QTest::qWaitForWindowActive(&form)) return false;
+        field->setFocus();
+        return true;
+    }
+};
+
 // The report saved where no file can be written: a disk mounted read-only where the test may
 // mount one, else a folder standing where the file would go.
 TEST(MessageOwner, AFailedSaveLeavesTheReportActiveWithTheFocusWhereItWas)
@@ -48,14 +66,9 @@ TEST(MessageOwner, AFailedSaveLeavesTheReportActiveWithTheFocusWhereItWas)
         ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("отчет.docx")));
     }
 
-    // The calculation form as the main window shows it (modal), its report window beside it.
-    QDialog form;
-    form.setWindowModality(Qt::ApplicationModal);
-    auto* field = new QLineEdit(QStringLiteral("100"), &form);
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    field->setFocus();
+    // The calculation form, its report window beside it.
+    MessageOwnerForm owner;
+    ASSERT_TRUE(owner.active());
     ReportWindow::connectDocument().insertText(QStringLiteral("Сопротивление растеканию: R = 3,48 Ом."));
     ReportWindow& report = ReportWindow::instance();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&report));
@@ -90,6 +103,29 @@ TEST(MessageOwner, AFailedSaveLeavesTheReportActiveWithTheFocusWhereItWas)
     msg::Recorder quiet;
     quiet.setDefaultAnswer(msg::Answer::No);
     ReportWindow::closeIfOpen();
+}
+
+// The report closed: the keys go back to the form it came from, not to the help or another window
+// of the program that happens to be open.
+TEST(MessageOwner, TheReportClosedGivesTheKeysBackToTheFormItCameFrom)
+{
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Справка"));
+    other.show();
+    MessageOwnerForm owner;
+    QDialog& form = owner.form;
+    QLineEdit* field = owner.field;
+    ASSERT_TRUE(owner.active());
+    ReportWindow::connectDocument().insertText(QStringLiteral("R = 3,48 Ом."));
+    ReportWindow& report = ReportWindow::instance();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&report));
+    msg::Recorder quiet;
+    quiet.setDefaultAnswer(msg::Answer::No);
+    report.close();
+    EXPECT_FALSE(report.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }, 2000))
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "no window");
+    EXPECT_EQ(QApplication::focusWidget(), field);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The program's windows on a real desktop, pressed as a user presses them (xdotool), the window
 // manager's own stacking (_NET_CLIENT_LIST_STACKING) and active window read after every press: a
 // press on a visible control acts on it, the window opened last stands on top and has the keys,
-// every modal window stands above the windows it blocks, and the help and a similar calculation,
-// usable beside any modal window, stay above the main window (the help beside the window that asked). Runs on an X display under
+// every modal window stands above the windows it blocks (a similar calculation and its form too),
+// and the help, usable beside any modal window, stays above the main window beside the window
+// that asked. Runs on an X display under
 // openbox only (scripts/help-stack-walk.sh, at 1280 x 720 and 1366 x 768); elsewhere it is skipped.
 #include "BesideWindow.h"
 #include "CalcForm.h"
@@ -27,6 +28,9 @@
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
 #include <QAction>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTimer>
 #include <QMenu>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -43,6 +47,8 @@
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
+#include <ctime>
+#include <deque>
 #include <cstring>
 #include <functional>
 #include <iostream>
@@ -140,6 +146,10 @@ public:
         }
         return settle();
     }
+
+    // A key pressed into whatever window has the focus (maybe none of the program's), once the
+    // window manager and the program are done with it.
+    bool keyAnywhere(const char* name) { return xdotool({QStringLiteral("key"), QLatin1String(name)}) && settle(); }
 
     // The window manager done with all it was told, and the program with its answers (it talks to
     // the window manager in steps, each once the one before is taken in): the stacking the same
@@ -770,24 +780,46 @@ TEST_F(HelpStackWalk, PotentialsComputedByAPressInsideTheHelpsRectangle)
     EXPECT_TRUE(shown);
 }
 
-// A similar calculation beside the sphere's form, the norms dialog over the form: the similar
-// calculation, which the dialog does not block, is pressed and calculates; the form, the main window
-// and the dialog pressed. The desktop keeps it over the main window, and every modal window over
-// what it blocks.
-TEST_F(HelpStackWalk, SimilarCalculationBesideAFormWithADialogOverIt)
+// The norms dialog's choice and memo as the user left them.
+std::pair<int, QString> stackNormsShown(TRForm* dialog) { return {dialog->typeGroup->checkedId(), dialog->MemoScore->toPlainText()}; }
+
+// The norms dialog shared by a form and the similar calculation beside it, after a form opened and
+// closed it first: each opening is owned by the window that asks and blocks the other, which a
+// press neither brings in front nor lets open the dialog again under the user (nor calculate).
+TEST_F(HelpStackWalk, SimilarCalculationAndItsFormBlockedByEachOthersDialogs)
 {
     testsupport::ShellDialogsInstalled dialogs;
     msg::Recorder rec;
+    // A form opens the norms dialog and closes with it by Escape, Escape first.
+    const bool firstShown = testsupport::onModalOf<TCalcForm>(
+        [] { MainForm->OpenCalculationForm(QString::fromUtf8(kStackGridForm)); },
+        [&](TCalcForm* first) {
+            const CloseLeftOpen left{first};
+            opened = {first};
+            ASSERT_TRUE(activeSoon(first));
+            auto* change = first->findChild<QPushButton*>(QStringLiteral("Button4"));
+            ASSERT_TRUE(change);
+            const bool normsShown = testsupport::onModalOf<TRForm>([&] { press(change, "the first form's «Изменить...»"); },
+                                                                  [&](TRForm* dialog) {
+                                                                      const CloseLeftOpen leftDialog{dialog};
+                                                                      ASSERT_TRUE(activeSoon(dialog));
+                                                                      ASSERT_TRUE(desktop.key("Escape"));
+                                                                  });
+            EXPECT_TRUE(normsShown);
+            ASSERT_TRUE(activeSoon(first));
+            ASSERT_TRUE(desktop.key("Escape"));
+        });
+    ASSERT_TRUE(firstShown);
+    opened.clear();
     const QString sphere = app::calcFormByClass(QStringLiteral("TSferaFrm"))->listText();
     const bool shown = testsupport::onModalOf<TCalcForm>(
         [&sphere] { MainForm->OpenCalculationForm(sphere); },
         [&](TCalcForm* form) {
             const CloseLeftOpen left{form};
             opened = {form};
-            ASSERT_TRUE(activeSoon(form));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form, kStackHang));
             step = "the form opened";
             expectFront(form, {{form, MainForm}});
-            // From the form's menu of similar calculations.
             form->ButtonFrame1PopupMenuScorePopup(form->ButtonFrame1->PopupMenuScore);
             auto* item = form->ButtonFrame1->PopupMenuScore->findChild<QAction*>(QStringLiteral("popPSferaFm"));
             ASSERT_TRUE(item && item->isEnabled());
@@ -798,48 +830,309 @@ TEST_F(HelpStackWalk, SimilarCalculationBesideAFormWithADialogOverIt)
             opened = {form, similar};
             ASSERT_TRUE(activeSoon(similar));
             step = "the similar calculation opened";
-            expectFront(similar, {{form, MainForm}});
-            const auto overMain = [&] {
-                expectStack(desktop.above(similar, MainForm), step + ": the similar calculation behind the main window: " + order());
+            expectFront(similar, {{similar, form}, {form, MainForm}});
+            auto* formChange = form->findChild<QPushButton*>(QStringLiteral("Button4"));
+            auto* similarChange = similar->findChild<QPushButton*>(QStringLiteral("Button4"));
+            auto* calculate = similar->findChild<QPushButton*>(QStringLiteral("btnScore"));
+            ASSERT_TRUE(formChange && similarChange && calculate);
+            // The dialog asked for by `asker`: owned by it, modal over both, and pressed around.
+            const auto walkNorms = [&](QWidget* asker, QWidget* other, QPushButton* change, bool confirm) {
+                // Where the window beside it covers the button, as the user would reach it.
+                const auto open = [&] {
+                    if (const QPoint at = visibleOn(change); !at.isNull()) {
+                        pressAt(at, "«Изменить...»");
+                    } else if (pressWindow(asker, "the window that asks") && activeSoon(asker)) {
+                        change->click();
+                    }
+                };
+                const bool normsShown = testsupport::onModalOf<TRForm>(open, [&](TRForm* dialog) {
+                    const CloseLeftOpen leftDialog{dialog};
+                    opened = {form, similar, dialog};
+                    const std::string who = "«" + asker->windowTitle().toStdString() + "»";
+                    const QList<std::pair<QWidget*, QWidget*>> chain{{dialog, form}, {dialog, similar}, {form, MainForm}};
+                    ASSERT_TRUE(activeSoon(dialog));
+                    step = "the norms dialog from " + who;
+                    expectFront(dialog, chain);
+                    expectStack(dialog->windowHandle()->transientParent() == asker->windowHandle(), step + ": not owned by " + who);
+                    expectStack(windowowners::blocked(form) && windowowners::blocked(similar) && windowowners::blocked(MainForm),
+                                step + ": a window beside it takes input");
+                    // A choice the user has not confirmed.
+                    for (QAbstractButton* b : dialog->typeGroup->buttons())
+                        if (!b->isChecked() && b->isEnabled()) {
+                            b->click();
+                            break;
+                        }
+                    const std::pair<int, QString> chosen = stackNormsShown(dialog);
+                    for (QWidget* w : {other, asker, static_cast<QWidget*>(MainForm)})
+                        if (pressWindow(w, "«" + w->windowTitle().toStdString() + "» under the norms dialog from " + who))
+                            expectFront(dialog, chain, false);
+                    for (QPushButton* b : {formChange, similarChange})
+                        if (const QPoint at = visibleOn(b);
+                            !at.isNull() && pressAt(at, "«Изменить...» of «" + b->window()->windowTitle().toStdString() + "» under the dialog from " + who)) {
+                            expectFront(dialog, chain, false);
+                            expectStack(QApplication::activeModalWidget() == dialog && stackNormsShown(dialog) == chosen,
+                                        step + ": the dialog opened again or reloaded under the user");
+                        }
+                    similar->resultField()->clear();
+                    if (const QPoint at = visibleOn(calculate);
+                        !at.isNull() && pressAt(at, "«Расчет» of the similar calculation under the dialog from " + who)) {
+                        expectFront(dialog, chain, false);
+                        expectStack(similar->resultField()->text().isEmpty(), step + ": the similar calculation calculated");
+                    }
+                    if (pressWindow(dialog, "the norms dialog from " + who)) expectFront(dialog, chain);
+                    ASSERT_TRUE(activeSoon(dialog));
+                    ASSERT_TRUE(desktop.key(confirm ? "Return" : "Escape"));
+                });
+                EXPECT_TRUE(normsShown);
+                opened = {form, similar};
+                step = "the norms dialog from «" + asker->windowTitle().toStdString() + "» closed";
+                expectStack(activeSoon(asker), step + ": the keys not back in it");
             };
-            // Over the form where the screen has no room beside it, clear of its title bar.
-            if (pressTitle(form, "the form's title bar")) expectFront(form, {{form, MainForm}});
-            auto* change = form->findChild<QPushButton*>(QStringLiteral("Button4"));
-            ASSERT_TRUE(change);
-            const bool dialogShown = testsupport::onModalOf<TRForm>([&] { press(change, "the form's «Изменить...»"); }, [&](TRForm* dialog) {
-                const CloseLeftOpen left{dialog};
-                opened = {form, similar, dialog};
-                const QList<std::pair<QWidget*, QWidget*>> chain{{dialog, form}, {form, MainForm}};
-                ASSERT_TRUE(activeSoon(dialog));
-                expectFront(dialog, chain);
-                if (pressWindow(similar, "the similar calculation")) expectFront(similar, chain);
-                auto* calculate = similar->findChild<QPushButton*>(QStringLiteral("btnScore"));
-                ASSERT_TRUE(calculate);
-                similar->resultField()->clear();
-                rec.clear();
-                if (press(calculate, "the similar calculation's «Расчет»")) {
-                    expectFront(similar, chain);
-                    expectStack(testsupport::showsResult(similar) && rec.boxes().empty(),
-                                step + ": nothing calculated (" + rec.texts().join(u'|').toStdString() + ")");
-                }
-                if (pressWindow(form, "the form")) {
-                    expectFront(dialog, chain);
-                    overMain();
-                }
-                if (pressWindow(MainForm, "the main window")) {
-                    expectFront(dialog, chain);
-                    overMain();
-                }
-                if (pressWindow(similar, "the similar calculation")) expectFront(similar, chain);
-                if (pressWindow(dialog, "the dialog")) expectFront(dialog, chain);
-                static_cast<QDialog*>(dialog)->reject();
-            });
-            EXPECT_TRUE(dialogShown);
+            walkNorms(similar, form, similarChange, true);
+            walkNorms(form, similar, formChange, false);
+            walkNorms(similar, form, similarChange, false);
             opened = {form, similar};
             similar->close();
             form->close();
         });
     EXPECT_TRUE(shown);
+}
+
+// What the program wrote as warnings while a walk ran (Qt's and its own), but the platform's notes.
+QStringList& stackWarnings()
+{
+    static QStringList written;
+    return written;
+}
+QtMessageHandler stackPreviousHandler = nullptr;
+void stackWarningHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && !text.startsWith(QLatin1String("This plugin does not support")))
+        stackWarnings() << text;
+    if (stackPreviousHandler) stackPreviousHandler(type, context, text);
+}
+
+// The processor time the program has used, in milliseconds.
+double stackCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
+// Presses at random points of the program's visible windows (title bars and their buttons too)
+// and random keys, seeded; after each, the program answers and goes idle, the window with the
+// keys takes input, every modal window stands above what it blocks and nothing new is written
+// as a warning. Driven by a timer, so that it goes on inside every dialog a press opens.
+class StackRandomWalk : public HelpStackWalk {
+protected:
+    struct Press {
+        std::string what;
+        QPoint at;
+        const char* key = nullptr;
+        bool frame = false;
+    };
+
+    // The program's windows a press may land in, from the bottom up as the desktop stacks them.
+    QList<QWidget*> pressable() const
+    {
+        QList<QWidget*> out;
+        const QList<quint32> order = desktop.stacking();
+        for (const quint32 id : order)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !w->isMinimized() && w->windowHandle() && quint32(w->winId()) == id) out << w;
+        if (QWidget* popup = QApplication::activePopupWidget()) out << popup;
+        return out;
+    }
+
+    Press pick(QRandomGenerator& random)
+    {
+        static const char* const keys[] = {"Escape", "Return", "Tab", "F1", "alt+F4"};
+        QWidget* active = QApplication::activeWindow();
+        if (random.bounded(4) == 0) {
+            const char* key = keys[random.bounded(int(std::size(keys)))];
+            // Alt+F4 on the main window would end the walk's program.
+            if (!std::strcmp(key, "alt+F4") && (!active || active == MainForm)) key = "Escape";
+            return {std::string("key ") + key, {}, key, false};
+        }
+        const QList<QWidget*> windows = pressable();
+        if (windows.isEmpty()) return {"key Escape", {}, "Escape", false};
+        QWidget* w = QApplication::activePopupWidget() && random.bounded(2) ? QApplication::activePopupWidget()
+                                                                             : windows[random.bounded(int(windows.size()))];
+        const QRect frame = w->windowType() == Qt::Popup ? w->geometry() : stackFrame(w);
+        QRect area = frame.intersected(ScreenArea(w));
+        // The main window's title bar and menus end the walk's program (Выход, its close).
+        if (w == MainForm) area.setTop(MainForm->geometry().top() + 40);
+        if (area.isEmpty()) return {"key Tab", {}, "Tab", false};
+        const QPoint at(area.left() + random.bounded(area.width()), area.top() + random.bounded(area.height()));
+        // Only what the desktop shows of the window there: the press lands in the one on top.
+        QWidget* top = nullptr;
+        for (QWidget* o : windows)
+            if ((o->windowType() == Qt::Popup ? o->geometry() : stackFrame(o)).contains(at)) top = o;
+        if (top == MainForm && at.y() < MainForm->geometry().top() + 40) return {"key Tab", {}, "Tab", false};
+        const bool inFrame = top && top->windowType() != Qt::Popup && !top->geometry().contains(at);
+        QWidget* control = top ? top->childAt(top->mapFromGlobal(at)) : nullptr;
+        const std::string name = top ? "«" + top->windowTitle().left(30).toStdString() + "»" +
+                                           (control ? " " + std::string(control->metaObject()->className()) + " " +
+                                                          control->objectName().toStdString()
+                                                    : std::string(inFrame ? " frame" : ""))
+                                     : std::string("outside");
+        return {"press " + name + " at " + std::to_string(at.x()) + "," + std::to_string(at.y()), at, nullptr, inFrame || !top};
+    }
+
+    // A fault: printed with the seed and the presses before it, so that it replays.
+    void violation(const std::string& what)
+    {
+        ++violations;
+        std::cout << "[ random   ] seed " << seed << ", press " << done << ": " << what << "\n[ random   ] the last presses:";
+        for (const std::string& p : last) std::cout << "\n[ random   ]   " << p;
+        std::cout << std::endl;
+    }
+
+    void check(const QElapsedTimer& since)
+    {
+        if (!desktop.settle()) {
+            violation("the program or the desktop stopped answering: " + order());
+            return;
+        }
+        if (since.elapsed() > answerMs) violation("answered after " + std::to_string(since.elapsed()) + " ms");
+        // Idle once it has answered: a short look, a longer one only where it is busy.
+        bool idle = false;
+        for (int look = 0; look < 8 && !idle; ++look) {
+            const double cpu = stackCpuMs();
+            QElapsedTimer wall;
+            wall.start();
+            QTest::qWait(look ? 250 : 60);
+            idle = (stackCpuMs() - cpu) < 0.5 * double(wall.elapsed());
+        }
+        if (!idle) violation("still busy 2 s after it answered: " + order());
+        QWidget* keys = QApplication::activeWindow();
+        if (keys && windowowners::blocked(keys))
+            violation("the keys in «" + keys->windowTitle().toStdString() + "», which a modal window blocks: " + order());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowHandle() && quint32(w->winId()) == desktop.active() && windowowners::blocked(w))
+                violation("the desktop's active window «" + w->windowTitle().toStdString() + "» is blocked: " + order());
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != modal && w->isVisible() && !w->isMinimized() && w->windowHandle() && windowowners::blocked(w) &&
+                    !desktop.above(modal, w))
+                    violation("«" + modal->windowTitle().toStdString() + "» behind «" + w->windowTitle().toStdString() +
+                              "», which it blocks: " + order());
+        if (stackWarnings().size() > warned) {
+            violation("written: " + stackWarnings().mid(warned).join(QStringLiteral(" | ")).toStdString());
+            warned = int(stackWarnings().size());
+        }
+    }
+
+    // One step, from whatever event loop runs: a dialog the press opens runs the next ones (a
+    // step is chosen once the one before has been made).
+    // The next step, once. Each is a timer of its own: Qt fires no timer inside its own handler,
+    // where the dialog a press opens runs.
+    void schedule(QRandomGenerator& random)
+    {
+        if (pending || finished) return;
+        pending = true;
+        QTimer::singleShot(5, &ticker, [this, &random] {
+            pending = false;
+            step(random);
+        });
+    }
+
+    void step(QRandomGenerator& random)
+    {
+        if (busy || finished) return;
+        busy = true;
+        if (done >= roundEnd || !base->isVisible()) {
+            // The round's end (its form closed): what it left open closed, from the top.
+            if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+            else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+            else if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != base) modal->close();
+            else finished = true;
+            busy = false;
+            schedule(random);
+            return;
+        }
+        const Press p = pick(random);
+        ++done;
+        if (std::getenv("TOLMAR_WALK_VERBOSE")) std::cout << "[ random   ] " << done << ": " << p.what << std::endl;
+        last.push_back(p.what);
+        if (last.size() > 12) last.pop_front();
+        QElapsedTimer since;
+        since.start();
+        // A dialog this press opens, as the program takes it in or while it is checked, runs the
+        // next steps.
+        busy = false;
+        schedule(random);
+        const bool sent = p.key ? desktop.keyAnywhere(p.key) : p.frame ? desktop.clickFrame(p.at) : desktop.click(p.at);
+        if (!sent) violation("the press was not taken in: " + order());
+        check(since);
+        schedule(random);
+    }
+
+    // Presses from the generator beside the windows open now (`under` the modal window under
+    // them) until the round's share is made or `under` closes.
+    void walkRound(QRandomGenerator& random, QWidget* under)
+    {
+        base = under;
+        roundEnd = total;
+        finished = false;
+        stackPreviousHandler = qInstallMessageHandler(stackWarningHandler);
+        schedule(random);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, std::max(kStackHang, (total - done + 1) * 4000)));
+        qInstallMessageHandler(stackPreviousHandler);
+    }
+
+    quint32 seed = 0;
+    int total = 0, roundEnd = 0, done = 0, violations = 0, warned = 0;
+    qint64 answerMs = 20000;  // a program that stopped answering; a busy machine is slower, never this slow
+    bool busy = false, finished = false, pending = false;
+    QWidget* base = nullptr;
+    QObject ticker;  // the steps' timers
+    std::deque<std::string> last;
+};
+
+// Beside the main window, the sphere's form with its similar calculation and the help, a seeded
+// walk of presses and keys (TOLMAR_WALK_SEED, TOLMAR_WALK_PRESSES; by default one seed a screen),
+// the form opened again each time the walk closed it. Not yet in the suite's walk (run it with
+// GTEST_ALSO_RUN_DISABLED_TESTS=1 HELP_STACK_FILTER='StackRandomWalk.*' scripts/help-stack-walk.sh):
+// it does not yet come back from its last round.
+TEST_F(StackRandomWalk, DISABLED_PressesAtRandomPointsAndKeys)
+{
+    testsupport::ShellDialogsInstalled dialogs;
+    msg::Recorder rec;
+    const QSize screen = MainForm->screen()->size();
+    const char* givenSeed = std::getenv("TOLMAR_WALK_SEED");
+    seed = givenSeed ? quint32(std::strtoul(givenSeed, nullptr, 10)) : quint32(screen.width() * 1000 + screen.height());
+    const char* givenCount = std::getenv("TOLMAR_WALK_PRESSES");
+    total = givenCount ? std::atoi(givenCount) : 150;
+    if (const char* ms = std::getenv("TOLMAR_WALK_ANSWER_MS")) answerMs = std::atoi(ms);
+    std::cout << "[ random   ] seed " << seed << ", " << total << " presses on " << screenText << '\n';
+    stackWarnings().clear();
+    QRandomGenerator random(seed);
+    const QString sphere = app::calcFormByClass(QStringLiteral("TSferaFrm"))->listText();
+    for (int round = 0; done < total && round < total; ++round) {
+        const bool shown = testsupport::onModalOf<TCalcForm>(
+            [&sphere] { MainForm->OpenCalculationForm(sphere); },
+            [&](TCalcForm* form) {
+                const CloseLeftOpen left{form};
+                ASSERT_TRUE(activeSoon(form));
+                form->ButtonFrame1PopupMenuScorePopup(form->ButtonFrame1->PopupMenuScore);
+                auto* item = form->ButtonFrame1->PopupMenuScore->findChild<QAction*>(QStringLiteral("popPSferaFm"));
+                ASSERT_TRUE(item && item->isEnabled());
+                item->trigger();
+                auto* similar = qobject_cast<TCalcForm*>(app::formByClass(QStringLiteral("TPSferaFm")));
+                ASSERT_TRUE(similar && similar->isVisible());
+                const CloseLeftOpen leftSimilar{similar};
+                ASSERT_TRUE(activeSoon(similar));
+                if (!HelpWindow::instance().isVisible()) ASSERT_TRUE(desktop.key("F1"));
+                walkRound(random, form);
+                if (similar->isVisible()) similar->close();
+                if (form->isVisible()) form->close();
+            });
+        ASSERT_TRUE(shown);
+    }
+    std::cout << "[ random   ] " << violations << " violations in " << done << " presses (seed " << seed << ")\n";
+    EXPECT_EQ(violations, 0) << "replay with TOLMAR_WALK_SEED=" << seed;
 }
 
 }  // namespace

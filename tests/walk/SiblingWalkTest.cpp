@@ -1,6 +1,6 @@
 // Every similar calculation opens beside the form it comes from, while that form is shown
 // modally from the main window as the list shows it: on the screen, clear of the form where a
-// side of it has the room, a window of its own that the desktop keeps above neither, and both
+// side of it has the room, owned by the form (a modal window over either blocks both), and both
 // take input while the main window waits.
 #include "WindowWalk.h"
 #include "FormsWalkFixture.h"
@@ -94,8 +94,8 @@ TEST_F(SiblingWalk, EverySimilarCalculationOpensBesideItsHost)
                 ++opened;
                 EXPECT_EQ(sibling->windowModality(), Qt::NonModal);
                 ASSERT_TRUE(sibling->windowHandle());
-                EXPECT_NE(sibling->windowHandle()->transientParent(), host->windowHandle())
-                    << "the desktop would keep it above the host";
+                EXPECT_EQ(sibling->windowHandle()->transientParent(), host->windowHandle())
+                    << "a modal window over the host would not block it";
                 EXPECT_TRUE(siblingWalkPressReaches(siblingWalkButton(sibling))) << "the similar calculation takes no input";
                 EXPECT_TRUE(siblingWalkPressReaches(siblingWalkButton(host))) << "the host takes no input";
                 EXPECT_FALSE(siblingWalkPressReaches(lists)) << "the main window takes input beside a modal form";
