@@ -44,7 +44,8 @@ const std::vector<FieldBounds>& bounds()
         positive(l, {"st_truba.db", "truboprov.DB"}, {"Diam", "Tol"});
         positive(l, {"st_uglov.db"}, {"Shir", "Tol", "Sech"});
         positive(l, {"ChemVert.DB"}, {"L", "Ld"});
-        positive(l, {"HakVert.db", "HakGoriz.db"}, {"D", "L", "Lv", "Massa"});
+        positive(l, {"HakVert.db", "HakGoriz.db"}, {"D", "L", "Massa"});
+        positive(l, {"HakGoriz.db"}, {"Lv"});
         // The foundation catalogues, by the titles the forms head their sizes with.
         const auto foundation = [&l](const char* file, const char* field, const char* label, const char* meaning) {
             l.push_back({file, field, 0, false, std::nullopt, label, meaning});
@@ -64,9 +65,10 @@ const std::vector<FieldBounds>& bounds()
         foundation("sb_fund1.DB", "ShirPl", "c2, м", "ширина плиты подножника");
         foundation("sb_fund1.DB", "VusPl", "d, м", "высота плиты подножника");
         // A resistance or a factor not above 0 gives a norm no installation meets.
-        const std::initializer_list<const char*> norms = {"after1_ezn.DB", "after1_in.DB", "befaf1_in.DB", "before1_zn.DB",
-                                                          "p_bef1_zn.DB",  "bef1_in.DB",   "op_VL1.db"};
-        positive(l, norms, {"R", "R0", "K", "R1", "K1"});
+        positive(l, {"after1_ezn.DB", "after1_in.DB", "befaf1_in.DB", "before1_zn.DB", "p_bef1_zn.DB", "bef1_in.DB", "op_VL1.db"},
+                 {"R", "K"});
+        positive(l, {"p_bef1_zn.DB"}, {"R1", "K1"});
+        positive(l, {"op_VL1.db"}, {"R0"});
         // A coating's resistance and thickness or layers multiply its resistance per area.
         positive(l, {"pokrutie1.db"}, {"Tol", "Sloev", "Ri"});
         // The settings' tables: a resistivity range's steps advance a sweep, a level's ratios are not negative.
