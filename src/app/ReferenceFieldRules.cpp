@@ -75,6 +75,8 @@ const std::vector<FieldBounds>& bounds()
         notNegative(l, {"ro_inc.db"}, {"MinValue"});
         positive(l, {"ro_inc.db"}, {"Inc1", "Inc2", "Inc3"});
         notNegative(l, {"u_color.db"}, {"MinU"});
+        // A fitting steps its parameter by these: a step not above 0 never reaches the end.
+        positive(l, {"sparpod1.DB", "iparpod1.DB", "rparpod1.DB"}, {"Shag"});
         return l;
     }();
     return list;

@@ -38,6 +38,8 @@ TEST_F(ReferenceFieldRules, ANumberOutsideItsBoundsIsRefusedInItsCell)
     DbTable* steps = DataModule1->RoIncTable;
     DbTable* levels = DataModule1->tblUColor;
     DbTable* coats = DataModule2->tblPokrutie1;
+    DbTable* fitSteps = DataModule1->TableRParPod1;
+    const std::pair<const char*, QVariant> firstStep{"Kod", db::scalar("SELECT min(Kod) FROM rparpod1")};
     ASSERT_TRUE(DataModule2->tblPokrutie0->open() && DataModule2->tblPokrutie0->locate("Kod", 1));  // its variants' kind
     const std::pair<const char*, QVariant> first{"Raion", QStringLiteral("I")}, low{"Name", QStringLiteral("низкая")}, kod1{"Kod", 1};
     struct Case {
@@ -54,7 +56,8 @@ TEST_F(ReferenceFieldRules, ANumberOutsideItsBoundsIsRefusedInItsCell)
                           // The settings' tables: a zero step never advances a sweep.
                           Case{steps, &kod1, "Inc3", 0, "больше 0"}, Case{steps, &kod1, "MinValue", -1, "не меньше 0"},
                           Case{levels, &kod1, "MinU", -0.1, "не меньше 0"}, Case{steps, &kod1, "Inc3", 0.02, ""},
-                          Case{coats, &kod1, "Ri", 0, "больше 0"}, Case{coats, &kod1, "Sloev", -2, "больше 0"}}) {
+                          Case{coats, &kod1, "Ri", 0, "больше 0"}, Case{coats, &kod1, "Sloev", -2, "больше 0"},
+                          Case{fitSteps, &firstStep, "Shag", 0, "больше 0"}}) {
         SCOPED_TRACE(c.field);
         const auto [said, in] = post(c.table, c.row, {{c.field, c.value}});
         if (!*c.bounds) {
