@@ -58,18 +58,6 @@ bool requireFilledIn(DbTable& table, const QStringList& fields, const QString& m
     return true;
 }
 
-bool requirePositive(DbTable& table, const QStringList& fields)
-{
-    for (const QString& f : fields) {
-        const int i = table.fieldIndex(f);
-        if (i < 0 || blank(table, f) || table.asFloat(f) > 0) continue;
-        table.markRefused(f);
-        return refuse(QStringLiteral("Ошибка. Значение поля \"%1\" должно быть больше 0.")
-                          .arg(titled(table, i) ? titleOf(table, i) : f));
-    }
-    return true;
-}
-
 bool blank(const DbTable& table, const QString& field) { return table.displayText(field).isEmpty(); }
 
 QString blankFieldExcept(const DbTable& table, const QStringList& skipped)

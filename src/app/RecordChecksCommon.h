@@ -28,10 +28,6 @@ bool requireFilled(DbTable& table, const QStringList& skipped = {}, const QStrin
 // The same over the fields named.
 bool requireFilledIn(DbTable& table, const QStringList& fields, const QString& message = fillAllMessage());
 
-// Every field named that holds a value holds a number above 0 (a length, a diameter, a section,
-// a mass); else the record refused naming the first that does not, the user put in it (false).
-bool requirePositive(DbTable& table, const QStringList& fields);
-
 // True when the field shows an empty text (a null value; a missing field counts as empty).
 bool blank(const DbTable& table, const QString& field);
 bool anyBlank(const DbTable& table, const QStringList& fields);

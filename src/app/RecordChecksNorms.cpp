@@ -3,6 +3,7 @@
 #include "DataUnit.h"
 #include "Database.h"
 #include "RecordChecksCommon.h"
+#include "ReferenceFieldRules.h"
 #include "RecordChecksNames.h"
 
 #include <QSqlQuery>
@@ -206,9 +207,7 @@ bool normBeforePost(DbTable& t, NormTable table)
     const NormRow row = normRowOf(t);
     const QString e = normRowError(table, row);
     if (!e.isEmpty()) return refuse(t, e);
-    // A resistance or a factor not above 0 gives a norm no installation meets.
-    if (!requirePositive(t, {QStringLiteral("R"), QStringLiteral("R0"), QStringLiteral("K"), QStringLiteral("R1"), QStringLiteral("K1")}))
-        return false;
+    if (!refrules::withinBounds(t)) return false;
     if (!normRowStandsAlone(t, table)) return false;
     t.setFieldValue(QStringLiteral("Prim"), normPrim(table, row));  // stored whole, never cut
     return true;

@@ -6,6 +6,7 @@
 #include "NumText.h"
 #include "RecordChecksCommon.h"
 #include "RecordChecksNames.h"
+#include "ReferenceFieldRules.h"
 
 #include <QSqlQuery>
 #include <utility>
@@ -15,35 +16,6 @@ namespace recordchecks {
 namespace {
 // The toolkit's window colour (system colour 5), as a 32-bit colour value.
 constexpr qint32 kWindowColour = qint32(0x80000005u);
-
-// A size of a foundation catalogue as its grid heads and explains it.
-struct FoundationSize {
-    const char* field;
-    const char* label;
-    const char* meaning;
-};
-
-// The sizes of each catalogue, in the order of its grid (the labels as the forms show them).
-QVector<FoundationSize> foundationSizesOf(const QString& file)
-{
-    if (file == u"sv_fund.db")
-        return {{"Dlina", "h, м", "полная высота фундамента"}, {"Diam", "c, м", "поперечный размер фундамента"}};
-    if (file == u"sb_fund.db")
-        return {{"DlinaSt", "h, м", "полная высота фундамента"},
-                {"DiamSt", "c, м", "поперечный размер стержня фундамента"},
-                {"DlinaPl", "а, м", "длина плиты фундамента"},
-                {"ShirPl", "b, м", "ширина плиты фундамента"},
-                {"VusPl", "d, м", "высота плиты фундамента"}};
-    if (file == u"sv_fund1.DB")
-        return {{"Dlina", "L, м", "полная высота стойки"}, {"Diam", "с, м", "поперечный размер стойки"}};
-    if (file == u"sb_fund1.DB")
-        return {{"DlinaSt", "L, м", "полная высота подножника"},
-                {"DiamSt", "с, м", "поперечный размер стержня подножника"},
-                {"DlinaPl", "с1, м", "длина плиты подножника"},
-                {"ShirPl", "c2, м", "ширина плиты подножника"},
-                {"VusPl", "d, м", "высота плиты подножника"}};
-    return {};
-}
 }  // namespace
 
 QString kivzError(const QString& razm, int n, double otnosh, QStringList* named)
@@ -89,26 +61,12 @@ QString soilError(double pMin, double pMax, double pDefault, QStringList* named)
     };
     // The soil frames take their range and default from here: a soil outside them could never
     // be calculated with.
-    if (!(pMin > 0))
-        return said({QStringLiteral("PMin")}, QStringLiteral("Ошибка. Значение поля \"Минимум\" (минимальное удельное сопротивление грунта) должно быть "
-                              "больше 0."));
     if (!(pMin <= pMax))
         return said({QStringLiteral("PMin"), QStringLiteral("PMax")}, QStringLiteral("Ошибка. Значение поля \"Минимум\" не должно быть больше значения поля \"Максимум\"."));
     if (!(pDefault >= pMin && pDefault <= pMax))
         return said({QStringLiteral("PDefault"), QStringLiteral("PMin"), QStringLiteral("PMax")}, QStringLiteral("Ошибка. Значение поля \"Принятое\" (удельное сопротивление грунта, принятое по умолчанию) "
                               "должно быть в интервале значений полей \"Минимум\" и \"Максимум\": %1 .. %2.")
             .arg(num::exact(pMin), num::exact(pMax)));
-    return {};
-}
-
-QString foundationSizeError(const DbTable& t)
-{
-    for (const FoundationSize& size : foundationSizesOf(t.fileName())) {
-        const QString field = QString::fromLatin1(size.field);
-        if (t.fieldIndex(field) < 0 || t.asFloat(field) > 0) continue;
-        return QStringLiteral("Ошибка. Значение поля \"%1\" (%2) должно быть больше 0.")
-            .arg(QString::fromUtf8(size.label), QString::fromUtf8(size.meaning));
-    }
     return {};
 }
 
@@ -129,7 +87,7 @@ bool TableUdeBeforePost(DbTable& t)
     // A soil without a colour is drawn in the window colour (stored as the 32-bit colour value).
     if (blank(t, QStringLiteral("GruntColor")))
         t.setFieldValue(QStringLiteral("GruntColor"), qint64(kWindowColour));
-    if (!requireFilled(t)) return false;
+    if (!requireFilled(t) || !refrules::withinBounds(t)) return false;
     QStringList named;
     const QString e = soilError(t.asFloat(QStringLiteral("PMin")), t.asFloat(QStringLiteral("PMax")),
                                 t.asFloat(QStringLiteral("PDefault")), &named);
@@ -139,9 +97,9 @@ bool TableUdeBeforePost(DbTable& t)
 // Psr.db shares the handler; it holds none of the pipes' sizes.
 bool TableTruboprovBeforePost(DbTable& t)
 {
-    return requireFilled(t) && requirePositive(t, {QStringLiteral("Diam"), QStringLiteral("Tol")});
+    return requireFilled(t) && refrules::withinBounds(t);
 }
-bool tblChemVertBeforePost(DbTable& t) { return requireFilled(t) && requirePositive(t, {QStringLiteral("L"), QStringLiteral("Ld")}); }
+bool tblChemVertBeforePost(DbTable& t) { return requireFilled(t) && refrules::withinBounds(t); }
 bool tblEiBeforePost(DbTable& t) { return requireFilled(t); }
 
 bool tblUColorBeforePost(DbTable& t)
@@ -178,9 +136,7 @@ namespace {
 // Filled, and every size above 0: the forms calculate with the catalogue's sizes as stored.
 bool foundationRowAccepted(DbTable& t)
 {
-    if (!requireFilled(t, {QStringLiteral("Kod"), QStringLiteral("Kod0")})) return false;
-    const QString e = foundationSizeError(t);
-    return e.isEmpty() ? referenceNameStandsOnce(t) : refuse(e);
+    return requireFilled(t, {QStringLiteral("Kod"), QStringLiteral("Kod0")}) && refrules::withinBounds(t) && referenceNameStandsOnce(t);
 }
 }  // namespace
 
@@ -190,7 +146,7 @@ bool tblSbFundBeforePost(DbTable& t) { return foundationRowAccepted(t); }
 bool tblHakVertBeforePost(DbTable& t)
 {
     return requireFilled(t, {QStringLiteral("Kod"), QStringLiteral("Kod0")})
-           && requirePositive(t, {QStringLiteral("D"), QStringLiteral("L"), QStringLiteral("Lv"), QStringLiteral("Massa")})
+           && refrules::withinBounds(t)
            && referenceNameStandsOnce(t);
 }
 bool tblSpr_ObjBeforePost(DbTable& t)

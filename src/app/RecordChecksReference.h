@@ -17,9 +17,6 @@ QString kivzError(const QString& razm, int n, double otnosh, QStringList* named 
 QString roIncError(double minValue, double maxValue, double inc1, double inc2, double inc3, QStringList* named = nullptr);
 // The resistivity range and the accepted value of a soil row; empty when accepted.
 QString soilError(double pMin, double pMax, double pDefault, QStringList* named = nullptr);
-// The first size of a foundation or pile row (sv_fund, sb_fund and their two-layer copies) that
-// is not above 0, as its message; empty when every size is.
-QString foundationSizeError(const DbTable& t);
 
 bool KIVZTableBeforePost(DbTable& t);       // raion, Kivz, KIGZ, Z05, Z075, Z15, m
 bool TableUdeBeforePost(DbTable& t);        // P_udel

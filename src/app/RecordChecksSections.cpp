@@ -4,6 +4,7 @@
 #include "DataUnit1.h"
 #include "NumText.h"
 #include "RecordChecksCommon.h"
+#include "ReferenceFieldRules.h"
 
 #include <cmath>
 
@@ -33,7 +34,7 @@ void derive(DbTable& t, const QString& field, double value, bool always)
 bool roundBar(DbTable& t, const char* minField, const QString& material, double density, bool always)
 {
     if (blank(t, kDiam)) return refuse(t, QStringLiteral("Ошибка. Заполнение поля \"Диаметр, м\" обязательно."));
-    if (!requirePositive(t, {kDiam, kSech, kMassa})) return false;
+    if (!refrules::withinBounds(t)) return false;
     const double d = t.asFloat(kDiam), minimum = setting(QString::fromLatin1(minField));
     if (d < minimum / 1000)
         return refuse(QStringLiteral("Ошибка. Минимально допустимый диаметр ") + material + u' ' +
@@ -48,7 +49,7 @@ bool strip(DbTable& t, const char* minTolField, const char* minSechField, const 
 {
     if (anyBlank(t, {kShir, kTol}))
         return refuse(t, QStringLiteral("Ошибка. Заполнение полей \"Ширина, м\" и \"Толщина, м\" обязательно."));
-    if (!requirePositive(t, {kShir, kTol, kSech, kMassa})) return false;
+    if (!refrules::withinBounds(t)) return false;
     const double b = t.asFloat(kShir), th = t.asFloat(kTol);
     const double minTol = setting(QString::fromLatin1(minTolField));
     if (th < minTol / 1000)
@@ -74,7 +75,7 @@ bool TableKvadBeforePost(DbTable& t)
 {
     const QString side = QStringLiteral("Storona");
     if (blank(t, side)) return refuse(t, QStringLiteral("Ошибка. Заполнение поля \"Сторона, м\" обязательно."));
-    if (!requirePositive(t, {side})) return false;
+    if (!refrules::withinBounds(t)) return false;
     const double a = t.asFloat(side), minimum = setting(QStringLiteral("KvadMinStor"));
     if (a < minimum / 1000)
         return refuse(QStringLiteral("Ошибка. Минимально допустимая сторона квадратной стали ") +
@@ -91,7 +92,7 @@ bool TablePolosBeforePost(DbTable& t)
 
 bool TableTrubaBeforePost(DbTable& t)
 {
-    if (!requireFilledIn(t, {kDiam, kTol}) || !requirePositive(t, {kDiam, kTol})) return false;
+    if (!requireFilledIn(t, {kDiam, kTol}) || !refrules::withinBounds(t)) return false;
     const double d = t.asFloat(kDiam), wall = t.asFloat(kTol);
     const double minTol = setting(QStringLiteral("TrubMinTol")), minDiam = setting(QStringLiteral("TrubMinDiam"));
     if (num::round(wall, 4) < num::round(minTol / 1000, 4))
@@ -113,7 +114,7 @@ bool TableUglovBeforePost(DbTable& t)
     if (anyBlank(t, {kShir, kTol, kSech}))
         return refuse(t, QStringLiteral("Ошибка. Заполнение полей \"Ширина, м\", \"Толщина, м\" и \"Сечение, мм2\" "
                                      "обязательно."));
-    if (!requirePositive(t, {kShir, kTol, kSech})) return false;
+    if (!refrules::withinBounds(t)) return false;
     const double minTol = setting(QStringLiteral("UgolMinTol")), minSech = setting(QStringLiteral("UgolMinSech"));
     if (t.asFloat(kTol) < minTol / 1000)
         return refuse(QStringLiteral("Ошибка. Минимально допустимая толщина полки угловой стали ") +

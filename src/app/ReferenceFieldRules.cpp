@@ -11,19 +11,74 @@
 
 namespace refrules {
 
+namespace {
+// Above 0: what a calculation divides by, takes a log of or counts with.
+void positive(std::vector<FieldBounds>& list, std::initializer_list<const char*> files, std::initializer_list<const char*> fields)
+{
+    for (const char* file : files)
+        for (const char* field : fields) list.push_back({file, field, 0, false, std::nullopt});
+}
+void notNegative(std::vector<FieldBounds>& list, std::initializer_list<const char*> files, std::initializer_list<const char*> fields)
+{
+    for (const char* file : files)
+        for (const char* field : fields) list.push_back({file, field, 0, true, std::nullopt});
+}
+}  // namespace
+
 const std::vector<FieldBounds>& bounds()
 {
-    static const std::vector<FieldBounds> list = {
+    static const std::vector<FieldBounds> list = [] {
+        std::vector<FieldBounds> l;
         // The seasonal coefficients multiply a resistivity; the freezing lasts days of a year.
-        {"raion.db", "V3p", 0, false, std::nullopt},      {"raion.db", "V3s", 0, false, std::nullopt},
-        {"raion.db", "V3m", 0, false, std::nullopt},      {"raion.db", "V5p", 0, false, std::nullopt},
-        {"raion.db", "V5s", 0, false, std::nullopt},      {"raion.db", "V5m", 0, false, std::nullopt},
-        {"raion.db", "G10p", 0, false, std::nullopt},     {"raion.db", "G10s", 0, false, std::nullopt},
-        {"raion.db", "G10m", 0, false, std::nullopt},     {"raion.db", "G50p", 0, false, std::nullopt},
-        {"raion.db", "G50s", 0, false, std::nullopt},     {"raion.db", "G50m", 0, false, std::nullopt},
-        {"raion.db", "IceWater1", 0, true, 366.0},        {"raion.db", "IceWater2", 0, true, 366.0},
-        {"korgrunt0.db", "Pmin", 0, true, std::nullopt},  {"korgrunt0.db", "Pmax", 0, false, std::nullopt},
-    };
+        positive(l, {"raion.db"}, {"V3p", "V3s", "V3m", "V5p", "V5s", "V5m", "G10p", "G10s", "G10m", "G50p", "G50s", "G50m"});
+        l.push_back({"raion.db", "IceWater1", 0, true, 366.0});
+        l.push_back({"raion.db", "IceWater2", 0, true, 366.0});
+        notNegative(l, {"korgrunt0.db"}, {"Pmin"});
+        positive(l, {"korgrunt0.db"}, {"Pmax"});
+        // The soil frames take their range from here; a resistivity is divided by and taken a log of.
+        l.push_back({"P_udel.DB", "PMin", 0, false, std::nullopt, "Минимум", "минимальное удельное сопротивление грунта"});
+        // Sections and masses: the forms calculate with the sizes as stored.
+        positive(l, {"st_krug.db", "cu_krug.DB", "st_krug_cu.DB", "st_krug_nzh.DB", "st_krug_zn.DB"}, {"Diam", "Sech", "Massa"});
+        positive(l, {"st_kvad.db"}, {"Storona"});
+        positive(l, {"st_polos.db", "st_polos_zn.DB", "cu_polos.DB"}, {"Shir", "Tol", "Sech", "Massa"});
+        positive(l, {"st_truba.db", "truboprov.DB"}, {"Diam", "Tol"});
+        positive(l, {"st_uglov.db"}, {"Shir", "Tol", "Sech"});
+        positive(l, {"ChemVert.DB"}, {"L", "Ld"});
+        positive(l, {"HakVert.db", "HakGoriz.db"}, {"D", "L", "Massa"});
+        positive(l, {"HakGoriz.db"}, {"Lv"});
+        // The foundation catalogues, by the titles the forms head their sizes with.
+        const auto foundation = [&l](const char* file, const char* field, const char* label, const char* meaning) {
+            l.push_back({file, field, 0, false, std::nullopt, label, meaning});
+        };
+        foundation("sv_fund.db", "Dlina", "h, м", "полная высота фундамента");
+        foundation("sv_fund.db", "Diam", "c, м", "поперечный размер фундамента");
+        foundation("sb_fund.db", "DlinaSt", "h, м", "полная высота фундамента");
+        foundation("sb_fund.db", "DiamSt", "c, м", "поперечный размер стержня фундамента");
+        foundation("sb_fund.db", "DlinaPl", "а, м", "длина плиты фундамента");
+        foundation("sb_fund.db", "ShirPl", "b, м", "ширина плиты фундамента");
+        foundation("sb_fund.db", "VusPl", "d, м", "высота плиты фундамента");
+        foundation("sv_fund1.DB", "Dlina", "L, м", "полная высота стойки");
+        foundation("sv_fund1.DB", "Diam", "с, м", "поперечный размер стойки");
+        foundation("sb_fund1.DB", "DlinaSt", "L, м", "полная высота подножника");
+        foundation("sb_fund1.DB", "DiamSt", "с, м", "поперечный размер стержня подножника");
+        foundation("sb_fund1.DB", "DlinaPl", "с1, м", "длина плиты подножника");
+        foundation("sb_fund1.DB", "ShirPl", "c2, м", "ширина плиты подножника");
+        foundation("sb_fund1.DB", "VusPl", "d, м", "высота плиты подножника");
+        // A resistance or a factor not above 0 gives a norm no installation meets.
+        positive(l, {"after1_ezn.DB", "after1_in.DB", "befaf1_in.DB", "before1_zn.DB", "p_bef1_zn.DB", "bef1_in.DB", "op_VL1.db"},
+                 {"R", "K"});
+        positive(l, {"p_bef1_zn.DB"}, {"R1", "K1"});
+        positive(l, {"op_VL1.db"}, {"R0"});
+        // A coating's resistance and thickness or layers multiply its resistance per area.
+        positive(l, {"pokrutie1.db"}, {"Tol", "Sloev", "Ri"});
+        // The settings' tables: a resistivity range's steps advance a sweep, a level's ratios are not negative.
+        notNegative(l, {"ro_inc.db"}, {"MinValue"});
+        positive(l, {"ro_inc.db"}, {"Inc1", "Inc2", "Inc3"});
+        notNegative(l, {"u_color.db"}, {"MinU"});
+        // A fitting steps its parameter by these: a step not above 0 never reaches the end.
+        positive(l, {"sparpod1.DB", "iparpod1.DB", "rparpod1.DB"}, {"Shag"});
+        return l;
+    }();
     return list;
 }
 
@@ -55,7 +110,7 @@ namespace {
 
 QString refTitle(const DbTable& t, const QString& field) { return t.displayLabel(t.fieldIndex(field)).simplified(); }
 
-bool refOwn(const DbTable& t, const char* file) { return t.fileName() == QLatin1String(file); }
+bool refOwn(const DbTable& t, const char* file) { return t.fileName().compare(QLatin1String(file), Qt::CaseInsensitive) == 0; }
 
 // The other rows of the table (not the stored row of the current record), with `columns` read.
 QSqlQuery refOthers(const DbTable& t, const QStringList& columns)
@@ -77,17 +132,24 @@ QString refRowWords(const DbTable& t, const QSqlQuery& q, const QStringList& col
 
 }  // namespace
 
-bool rowAccepted(DbTable& t)
+bool withinBounds(DbTable& t)
 {
-    using recordchecks::blank;
     for (const FieldBounds& b : bounds()) {
         const QString field = QString::fromLatin1(b.field);
-        if (!refOwn(t, b.file) || t.fieldIndex(field) < 0 || blank(t, field)) continue;
+        if (!refOwn(t, b.file) || t.fieldIndex(field) < 0 || recordchecks::blank(t, field)) continue;
         const double v = t.asFloat(field);
         if ((b.lowIncluded ? v >= b.low : v > b.low) && (!b.high || v <= *b.high)) continue;
-        return recordchecks::refuseIn(t, QStringLiteral("Ошибка. Значение поля \"%1\" должно быть %2.").arg(refTitle(t, field), boundsText(b)),
+        const QString title = b.label ? QString::fromUtf8(b.label) : refTitle(t, field);
+        const QString meaning = b.meaning ? QStringLiteral(" (%1)").arg(QString::fromUtf8(b.meaning)) : QString();
+        return recordchecks::refuseIn(t, QStringLiteral("Ошибка. Значение поля \"%1\"%2 должно быть %3.").arg(title, meaning, boundsText(b)),
                                       {field});
     }
+    return true;
+}
+
+bool rowAccepted(DbTable& t)
+{
+    if (!withinBounds(t)) return false;
     for (const SizeFields& s : sizes()) {
         if (!refOwn(t, s.file)) continue;
         QStringList columns;

@@ -19,6 +19,8 @@ struct FieldBounds {
     double low;
     bool lowIncluded;
     std::optional<double> high;  // included; none: no upper bound
+    const char* label = nullptr;    // the title the message gives, where the forms head it otherwise
+    const char* meaning = nullptr;  // said after the title, in brackets
 };
 // Fields whose values together name a size of the table's kind: a second row with them is refused.
 struct SizeFields {
@@ -38,6 +40,9 @@ const std::vector<RangeFields>& ranges();
 // "больше 0", "не меньше 0 и не больше 366"
 QString boundsText(const FieldBounds& b);
 
+// The listed bounds of the row's fields (the first outside refused naming its cell); the tables'
+// own checks call it where a bound comes before what they derive from the field.
+bool withinBounds(DbTable& t);
 // The row as the list allows; else refused naming the cell (the user put in it), false.
 bool rowAccepted(DbTable& t);
 // The check after each listed table's own.

@@ -122,6 +122,19 @@ TEST_F(RefDialogs, RegionsEditThroughTheirFields)
     f.findChild<QToolButton*>("nbPost")->click();
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
     EXPECT_DOUBLE_EQ(db::scalar("SELECT V3p FROM raion WHERE Raion = ?", {t->asString("Raion")}).toDouble(), 1.95);
+    // A coefficient no soil can be multiplied by is refused where it was typed.
+    DbFieldEdit* g50m = f.fieldEdit("G50m");
+    ASSERT_TRUE(g50m);
+    const QString stored = g50m->text();
+    g50m->setText("-1");
+    emit g50m->textEdited("-1");
+    f.findChild<QToolButton*>("nbPost")->click();
+    ASSERT_EQ(boxes.texts(msg::Kind::Error).size(), 1);
+    EXPECT_TRUE(boxes.texts(msg::Kind::Error).front().endsWith("должно быть больше 0.")) << boxes.texts().join("|").toStdString();
+    EXPECT_EQ(f.focusWidget(), g50m);
+    EXPECT_EQ(t->state(), DbState::Edit);
+    t->cancel();
+    EXPECT_EQ(g50m->text(), stored);
     f.hide();
 }
 

@@ -15,6 +15,7 @@ struct ReferenceFieldRules : ShippedData {
                                      std::initializer_list<std::pair<const char*, QVariant>> values)
     {
         boxes.clear();
+        if (!t->isActive()) EXPECT_TRUE(t->open());
         if (locate) {
             EXPECT_TRUE(t->locate(QString::fromLatin1(locate->first), locate->second));
             EXPECT_TRUE(t->edit());
@@ -34,7 +35,13 @@ TEST_F(ReferenceFieldRules, ANumberOutsideItsBoundsIsRefusedInItsCell)
 {
     DbTable* raion = DataModule1->TableRaion;
     DbTable* classes = DataModule1->TableKorGrunt0;
-    const std::pair<const char*, QVariant> first{"Raion", QStringLiteral("I")}, low{"Name", QStringLiteral("низкая")};
+    DbTable* steps = DataModule1->RoIncTable;
+    DbTable* levels = DataModule1->tblUColor;
+    DbTable* coats = DataModule2->tblPokrutie1;
+    DbTable* fitSteps = DataModule1->TableRParPod1;
+    const std::pair<const char*, QVariant> firstStep{"Kod", db::scalar("SELECT min(Kod) FROM rparpod1")};
+    ASSERT_TRUE(DataModule2->tblPokrutie0->open() && DataModule2->tblPokrutie0->locate("Kod", 1));  // its variants' kind
+    const std::pair<const char*, QVariant> first{"Raion", QStringLiteral("I")}, low{"Name", QStringLiteral("низкая")}, kod1{"Kod", 1};
     struct Case {
         DbTable* table;
         const std::pair<const char*, QVariant>* row;
@@ -45,7 +52,12 @@ TEST_F(ReferenceFieldRules, ANumberOutsideItsBoundsIsRefusedInItsCell)
     for (const Case& c : {Case{raion, &first, "V3p", 0, "больше 0"}, Case{raion, &first, "G50m", -1, "больше 0"},
                           Case{raion, &first, "IceWater2", -10, "не меньше 0 и не больше 366"},
                           Case{raion, &first, "IceWater1", 400, "не меньше 0 и не больше 366"},
-                          Case{raion, &first, "V3p", 1.2, ""}, Case{classes, &low, "Pmin", -5, "не меньше 0"}}) {
+                          Case{raion, &first, "V3p", 1.2, ""}, Case{classes, &low, "Pmin", -5, "не меньше 0"},
+                          // The settings' tables: a zero step never advances a sweep.
+                          Case{steps, &kod1, "Inc3", 0, "больше 0"}, Case{steps, &kod1, "MinValue", -1, "не меньше 0"},
+                          Case{levels, &kod1, "MinU", -0.1, "не меньше 0"}, Case{steps, &kod1, "Inc3", 0.02, ""},
+                          Case{coats, &kod1, "Ri", 0, "больше 0"}, Case{coats, &kod1, "Sloev", -2, "больше 0"},
+                          Case{fitSteps, &firstStep, "Shag", 0, "больше 0"}}) {
         SCOPED_TRACE(c.field);
         const auto [said, in] = post(c.table, c.row, {{c.field, c.value}});
         if (!*c.bounds) {
@@ -55,6 +67,18 @@ TEST_F(ReferenceFieldRules, ANumberOutsideItsBoundsIsRefusedInItsCell)
         const QString title = c.table->displayLabel(c.table->fieldIndex(c.field)).simplified();
         EXPECT_EQ(said, QStringLiteral("Ошибка. Значение поля \"%1\" должно быть %2.").arg(title, c.bounds));
         EXPECT_EQ(in, c.field);
+    }
+}
+
+// A bound of a file or field the tables do not have would hold nothing back.
+TEST_F(ReferenceFieldRules, EveryListedFieldIsOneATableEdits)
+{
+    for (const refrules::FieldBounds& b : refrules::bounds()) {
+        SCOPED_TRACE(std::string(b.file) + " " + b.field);
+        const QString file = QString::fromLatin1(b.file);
+        DbTable* t = DataModule1->catalogueFile(file) ? DataModule1->tableByFileName(file) : DataModule2->tableByFileName(file);
+        ASSERT_NE(t, nullptr);
+        EXPECT_GE(t->fieldIndex(QString::fromLatin1(b.field)), 0);
     }
 }
 
