@@ -1,6 +1,7 @@
 #include "FormValues.h"
 
 #include "FieldChecks.h"
+#include "NumShown.h"
 #include "NumText.h"
 #include "NumberSpin.h"
 
@@ -46,7 +47,7 @@ FormValues::Run::Entry& FormValues::Run::entryOf(const QWidget* field)
             if (e.alias == e.field) e.alias = field;
             return e;
         }
-    entries_.push_back({named, field, liveNumber(named), {}, false, false});
+    entries_.push_back({named, field, liveNumber(named), {}, {}, false, false});
     return entries_.back();
 }
 
@@ -57,11 +58,12 @@ int FormValues::Run::addSwept(const QWidget* field)
     return int(&e - entries_.data());
 }
 
-void FormValues::Run::addFollowing(const QWidget* field, std::function<QString()> cell)
+void FormValues::Run::addFollowing(const QWidget* field, std::function<QString()> cell, std::function<double()> number)
 {
     Entry& e = entryOf(field);
     e.swept = true;
     e.cell = std::move(cell);
+    e.number = std::move(number);
     e.stale = true;
 }
 
@@ -83,7 +85,10 @@ double FormValues::Run::value(const QWidget* field)
     Entry& e = entryOf(field);
     if (reads_) reads_->push_back(e.field);
     if (e.stale) {
-        e.value = num::parseOr(e.cell(), e.value);
+        // The general format reads back as the value to 15 digits; what is no finite number
+        // writes no number.
+        const double x = e.number ? e.number() : 0;
+        e.value = e.number && std::isfinite(x) ? num::fifteenDigits(x) : num::parseOr(e.cell(), e.value);
         e.stale = false;
     }
     return e.value;
