@@ -89,6 +89,8 @@ public:
         };
         Entry& entryOf(const QWidget* field);
         std::vector<Entry> entries_;
+        std::vector<std::pair<const QWidget*, const QWidget*>> keys_;  // each entry's field and alias
+        std::size_t next_ = 0;  // where the next search starts
         std::vector<const QWidget*>* reads_ = nullptr;
         std::vector<std::pair<const char*, double>> fixed_;
         struct FieldFixed {
