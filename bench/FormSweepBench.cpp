@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr int kFormSweepSteps = 100000;
+// FORM_SWEEP_STEPS asks for more (a profile of one form's step).
+const int kFormSweepSteps = qEnvironmentVariableIsSet("FORM_SWEEP_STEPS") ? qEnvironmentVariableIntValue("FORM_SWEEP_STEPS") : 100000;
 
 // The offer's range as numbers, 1 .. 5 where it gives none.
 std::pair<double, double> formSweepBounds(const FitOffer& offer)

@@ -375,17 +375,21 @@ void TCalcForm::addCheck(QWidget* field, Check kind, const QString& name, const 
         }
         return false;
     }, field, name, false, true, [field, kind, name, negativeText](const FormValues& v) -> FormRefusal {
-        // The same from a number: a number is given, so only its value may be refused.
+        // The same from a number: a number is given, so only its value may be refused. The
+        // field's maximum is read once a run (beside a count's range, 0 and 1).
         const double x = v(field);
+        const auto refusal = [&v, field, &name, x](bool positive, bool integer) {
+            return FieldNumberRefusal(name, x, positive, integer, v.fixedOf(field, 2, [field] { return FieldMaximum(field); }));
+        };
         switch (kind) {
         case Check::Filled: return std::nullopt;
-        case Check::Float: return FieldNumberRefusal(field, name, x, false, false);
-        case Check::PositiveFloat: return FieldNumberRefusal(field, name, x, true, false);
-        case Check::PositiveInteger: return FieldNumberRefusal(field, name, x, true, true);
+        case Check::Float: return refusal(false, false);
+        case Check::PositiveFloat: return refusal(true, false);
+        case Check::PositiveInteger: return refusal(true, true);
         case Check::Depth:
         case Check::PositiveDepth:
             if (x < 0) return negativeText.isEmpty() ? NegativeDepthText() : negativeText;
-            return FieldNumberRefusal(field, name, x, kind == Check::PositiveDepth, false);
+            return refusal(kind == Check::PositiveDepth, false);
         }
         return std::nullopt;
     }});

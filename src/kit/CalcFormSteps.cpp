@@ -107,7 +107,7 @@ void TCalcForm::PrepareStepCheck(StepCheck& run)
                 break;
             }
     for (const FitHost::SweepColumn& c : run.columns)
-        if (c.field) run.values.addFollowing(c.field, c.cell);
+        if (c.field) run.values.addFollowing(c.field, c.cell, c.number);
     run.live.clear();
     run.standing.reset();
     run.standingWords.clear();

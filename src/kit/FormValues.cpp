@@ -1,6 +1,7 @@
 #include "FormValues.h"
 
 #include "FieldChecks.h"
+#include "NumShown.h"
 #include "NumText.h"
 #include "NumberSpin.h"
 
@@ -37,16 +38,23 @@ double FormValues::operator()(const QWidget* field) const { return run_ ? run_->
 
 FormValues::Run::Entry& FormValues::Run::entryOf(const QWidget* field)
 {
-    for (Entry& e : entries_)
-        if (e.field == field || e.alias == field) return e;
+    // The conditions read their fields in the same order at every step: the search, over the
+    // names alone, starts after the field read last.
+    const std::size_t n = keys_.size();
+    for (std::size_t k = 0, i = next_ < n ? next_ : 0; k < n; ++k, i = i + 1 == n ? 0 : i + 1)
+        if (keys_[i].first == field || keys_[i].second == field) {
+            next_ = i + 1;
+            return entries_[i];
+        }
     // Read for the first time: as it stands, the same at every step unless the steps change it.
     const QWidget* named = formValuesField(field);
-    for (Entry& e : entries_)
-        if (e.field == named) {
-            if (e.alias == e.field) e.alias = field;
+    for (std::size_t i = 0; i < n; ++i)
+        if (Entry& e = entries_[i]; e.field == named) {
+            if (e.alias == e.field) keys_[i].second = e.alias = field;
             return e;
         }
-    entries_.push_back({named, field, liveNumber(named), {}, false, false});
+    entries_.push_back({named, field, liveNumber(named), {}, {}, false, false});
+    keys_.emplace_back(named, field);
     return entries_.back();
 }
 
@@ -57,11 +65,12 @@ int FormValues::Run::addSwept(const QWidget* field)
     return int(&e - entries_.data());
 }
 
-void FormValues::Run::addFollowing(const QWidget* field, std::function<QString()> cell)
+void FormValues::Run::addFollowing(const QWidget* field, std::function<QString()> cell, std::function<double()> number)
 {
     Entry& e = entryOf(field);
     e.swept = true;
     e.cell = std::move(cell);
+    e.number = std::move(number);
     e.stale = true;
 }
 
@@ -83,7 +92,10 @@ double FormValues::Run::value(const QWidget* field)
     Entry& e = entryOf(field);
     if (reads_) reads_->push_back(e.field);
     if (e.stale) {
-        e.value = num::parseOr(e.cell(), e.value);
+        // The general format reads back as the value to 15 digits; what is no finite number
+        // writes no number.
+        const double x = e.number ? e.number() : 0;
+        e.value = e.number && std::isfinite(x) ? num::fifteenDigits(x) : num::parseOr(e.cell(), e.value);
         e.stale = false;
     }
     return e.value;

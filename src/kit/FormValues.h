@@ -46,7 +46,7 @@ public:
         // The fields the steps change and where each value comes from: set() or, for a field that
         // follows the swept one (a sweep's column), the text `cell` gives at each step.
         int addSwept(const QWidget* field);
-        void addFollowing(const QWidget* field, std::function<QString()> cell);
+        void addFollowing(const QWidget* field, std::function<QString()> cell, std::function<double()> number = {});
         void set(int slot, double value) { entries_[std::size_t(slot)].value = value; }
         // A new step: the following fields are read again when a condition asks for them.
         void nextStep();
@@ -83,11 +83,14 @@ public:
             const QWidget* alias;  // a spin box's edit and the spin box are one field
             double value = 0;
             std::function<QString()> cell;
+            std::function<double()> number;  // the cell's value unwritten, where it has one
             bool stale = false;
             bool swept = false;
         };
         Entry& entryOf(const QWidget* field);
         std::vector<Entry> entries_;
+        std::vector<std::pair<const QWidget*, const QWidget*>> keys_;  // each entry's field and alias
+        std::size_t next_ = 0;  // where the next search starts
         std::vector<const QWidget*>* reads_ = nullptr;
         std::vector<std::pair<const char*, double>> fixed_;
         struct FieldFixed {

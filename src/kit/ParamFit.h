@@ -53,6 +53,9 @@ struct FitHost {
         // The input the column shows when it follows the swept one (a depth linked to the length):
         // a step is checked with the cell's value there.
         QWidget* field = nullptr;
+        // The cell's value as a number, where the cell writes one as num::general does: a step
+        // reads it without writing and parsing the text.
+        std::function<double()> number = {};
     };
     std::function<std::vector<SweepColumn>(const QString& name)> sweepColumns;
     // Adjusts a stored sweep range before the run (a depth tied to a layer ends above it); none

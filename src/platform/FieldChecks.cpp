@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <vector>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -295,12 +296,21 @@ bool PositiveFieldNumber(const QWidget* field, double& v)
 std::optional<QString> FieldNumberRefusal(const QWidget* field, const QString& name, double value, bool positive,
                                           bool integer)
 {
+    return FieldNumberRefusal(name, value, positive, integer, FieldMaximum(field));
+}
+
+std::optional<QString> FieldNumberRefusal(const QString& name, double value, bool positive, bool integer, double maximum)
+{
     if (integer && value != std::round(value)) return InvalidValueText(num::general(value), name);
     if (positive && !(value > 0)) return QStringLiteral("Значение ") + name + QStringLiteral(" должно быть больше 0.");
-    if (const auto maximum = fieldChecksMaximums().constFind(field);
-        maximum != fieldChecksMaximums().cend() && std::abs(value) > *maximum)
-        return FieldMaximumText(name, *maximum);
+    if (std::abs(value) > maximum) return FieldMaximumText(name, maximum);
     return std::nullopt;
+}
+
+double FieldMaximum(const QWidget* field)
+{
+    const auto maximum = fieldChecksMaximums().constFind(field);
+    return maximum != fieldChecksMaximums().cend() ? *maximum : std::numeric_limits<double>::infinity();
 }
 
 QString FieldMaximumText(const QString& name, double maximum)

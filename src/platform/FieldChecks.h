@@ -96,6 +96,10 @@ void SetFieldMaximum(QWidget* field, double maximum);
 // when they take it.
 std::optional<QString> FieldNumberRefusal(const QWidget* field, const QString& name, double value, bool positive,
                                           bool integer);
+// The same against a maximum read before (FieldMaximum: a run's steps read it once).
+std::optional<QString> FieldNumberRefusal(const QString& name, double value, bool positive, bool integer, double maximum);
+// The field's maximum, infinity where it has none.
+double FieldMaximum(const QWidget* field);
 // "Значение <name> должно быть не больше <maximum>."
 QString FieldMaximumText(const QString& name, double maximum);
 // The positive number in the field as its check takes it (within its maximum), read without a

@@ -410,9 +410,11 @@ void TRudForm::FitWriteBack(const FitOutcome& outcome)
 std::vector<FitHost::SweepColumn> TRudForm::SweepColumns(const QString& name)
 {
     if (name == LName)
-        return {{QStringLiteral("A, м"), QStringLiteral("A, м - ширина жилы, м"), [this] { return num::general(fitA_); }, EditA}};
+        return {{QStringLiteral("A, м"), QStringLiteral("A, м - ширина жилы, м"), [this] { return num::general(fitA_); }, EditA,
+                 [this] { return fitA_; }}};
     if (name == AName)
-        return {{QStringLiteral("L, м"), QStringLiteral("L, м - длина жилы, м"), [this] { return num::general(fitL_); }, EditL}};
+        return {{QStringLiteral("L, м"), QStringLiteral("L, м - длина жилы, м"), [this] { return num::general(fitL_); }, EditL,
+                 [this] { return fitL_; }}};
     return {};
 }
 
