@@ -38,12 +38,8 @@ namespace {
 bool orderSumsPiAsWritten(const TCalcForm* form)
 {
     static const QStringList piStill = QStringLiteral(
-        "TDKolForm TKolForm TDPlRebroF TDPlRebro2F TPrPlastF TSferaFrm TPSferaFm TGorizFm "
-        "TGorizFm1 TGoriz2_1Fm TGorNapFm TUGorizFm TDVertFm TDVertFm1 TVert2_1F TVert2_2F TUVertFm "
-        "TUVert2Fm TVertNasF TDVertNapF TUVertNapF TDGlubFrm TDGlubNapF TDGlubNapF1 TUGlubNapF "
-        "TStandFrm TSet3_Frm TLuchForm TLuchFrm1 TULuchFrm TNaklForm TParalFm TDPlManyF TSet4_Frm "
-        "TFundForm TMKFundFm TRudForm TVertNFrm TGorNFrm TUVertNFm TLuchNFrm TStandNFm TStanNapNF "
-        "THakVertF THakGorF TStandNFm1 TFundSvNF TUglGorNF")
+        "TStandFrm TStandNFm TStandNFm1 TStanNapNF TSet3_Frm TSet4_Frm TNaklForm TParalFm THakVertF "
+        "THakGorF TFundForm TMKFundFm TRudForm TFundSvNF TUglGorNF")
         .split(u' ');
     return !piStill.contains(QLatin1String(form->metaObject()->className()));
 }
