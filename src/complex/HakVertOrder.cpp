@@ -118,6 +118,6 @@ void THakVertF::WriteCalculationOrder()
     o.triple(QStringLiteral("Сопротивление одного вертикального электрода"), QStringLiteral("rв"), rv1);
     WriteOrderSums(o,
                    {QStringLiteral("вертикальных электродов"), QStringLiteral("rг = pэ_г/(2*П*Lг) * Ln[Lг*Lг/(Dг*To)], Ом;"),
-                    QStringLiteral("rг = %1/(2*3,14*%2) * Ln[%2*%2/(%3*%4)] = %5 Ом.")},
+                    QStringLiteral("rг = %1/(2*%6*%2) * Ln[%2*%2/(%3*%4)] = %5 Ом.")},
                    true);
 }

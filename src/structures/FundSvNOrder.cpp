@@ -108,7 +108,7 @@ void TFundSvNF::WriteCalculationOrder()
     o.triple(QStringLiteral("Сопротивление одной железобетонной стойки"), QStringLiteral("rв"), partTexts().rv1);
     WriteOrderSums(o,
                    {QStringLiteral("железобетонных стоек"), QStringLiteral("rг = pэ_г/(2*П*Lг) * Ln[Lг**2/(Dг*T)], Ом;"),
-                    QStringLiteral("rг = %1/(2*3,14*%2) * Ln[%2**2/(%3*%4)] = %5 Ом.")},
+                    QStringLiteral("rг = %1/(2*%6*%2) * Ln[%2**2/(%3*%4)] = %5 Ом.")},
                    withConductor);
 }
 

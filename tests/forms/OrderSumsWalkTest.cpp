@@ -38,7 +38,7 @@ namespace {
 bool orderSumsPiAsWritten(const TCalcForm* form)
 {
     static const QStringList piStill = QStringLiteral(
-        "TStandFrm TStandNFm TStandNFm1 TStanNapNF TSet3_Frm TSet4_Frm TNaklForm TParalFm THakVertF "
+        "TSet3_Frm TSet4_Frm TNaklForm TParalFm THakVertF "
         "THakGorF TFundForm TMKFundFm TRudForm TFundSvNF TUglGorNF")
         .split(u' ');
     return !piStill.contains(QLatin1String(form->metaObject()->className()));
