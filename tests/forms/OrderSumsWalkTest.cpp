@@ -38,8 +38,8 @@ namespace {
 bool orderSumsPiAsWritten(const TCalcForm* form)
 {
     static const QStringList piStill = QStringLiteral(
-        "TSet3_Frm TSet4_Frm TNaklForm TParalFm THakVertF "
-        "THakGorF TFundForm TMKFundFm TRudForm TFundSvNF TUglGorNF")
+        "TSet3_Frm TSet4_Frm "
+        "TFundForm TMKFundFm TRudForm TFundSvNF TUglGorNF")
         .split(u' ');
     return !piStill.contains(QLatin1String(form->metaObject()->className()));
 }
