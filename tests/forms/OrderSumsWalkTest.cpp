@@ -38,7 +38,7 @@ namespace {
 bool orderSumsPiAsWritten(const TCalcForm* form)
 {
     static const QStringList piStill = QStringLiteral(
-        "TSet3_Frm TSet4_Frm "
+        ""
         "TFundForm TMKFundFm TRudForm TFundSvNF TUglGorNF")
         .split(u' ');
     return !piStill.contains(QLatin1String(form->metaObject()->className()));
