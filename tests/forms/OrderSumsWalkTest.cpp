@@ -39,7 +39,7 @@ bool orderSumsPiAsWritten(const TCalcForm* form)
 {
     static const QStringList piStill = QStringLiteral(
         ""
-        "TFundForm TMKFundFm TRudForm TFundSvNF TUglGorNF")
+        "TMKFundFm TFundSvNF")
         .split(u' ');
     return !piStill.contains(QLatin1String(form->metaObject()->className()));
 }
