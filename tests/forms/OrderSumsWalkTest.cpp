@@ -39,7 +39,7 @@ bool orderSumsPiAsWritten(const TCalcForm* form)
 {
     static const QStringList piStill = QStringLiteral(
         ""
-        "TMKFundFm TFundSvNF")
+        "TMKFundFm")
         .split(u' ');
     return !piStill.contains(QLatin1String(form->metaObject()->className()));
 }
