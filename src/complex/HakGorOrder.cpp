@@ -1,6 +1,7 @@
 // The calculation line of the horizontal electrolytic electrodes and the pictures of r and R in
 // the methods reference.
 #include "HakGorU.h"
+#include "NumText.h"
 
 #include "Formula.h"
 #include "FormWidgets.h"
@@ -64,7 +65,7 @@ void THakGorF::ShowCalculationLine()
 {
     const QString c = EditC->text(), pe = PartText(EditPe), la = EditLa->text(), da = EditDa->text(), t = EditGlub->text();
     const QString x = cmbFormula->currentIndex() == 0 ? EditLe->text() : la;
-    EditRaschet->setText(QStringLiteral("R = ") + c + u'*' + pe + QStringLiteral(" / (2*3,14*") + x + QStringLiteral(") * [Ln(2*") +
+    EditRaschet->setText(QStringLiteral("R = ") + c + u'*' + pe + QStringLiteral(" / (2*") + num::pi(EditVS1->text()) + QStringLiteral("*") + x + QStringLiteral(") * [Ln(2*") +
                          la + u'/' + da + QStringLiteral(")+Ln((") + la + QStringLiteral("+Корень(") + la + u'*' + la +
                          QStringLiteral("+16*") + t + u'*' + t + QStringLiteral("))/(4*") + t + QStringLiteral("))+") +
                          pFrameNap->EditRo->text() + u'/' + pe + QStringLiteral("*Ln(") + da + u'/' + EditDe->text() +

@@ -117,7 +117,7 @@ void THakGorF::WriteReport(ReportWriter& word, bool pictures, const std::functio
         const auto [numerator, numeratorMarks] = hakgororder::rootNumerator(la, t);
         DrawFormulaPicture(bm, QStringLiteral("r = "), [&](int y, int& x) {
             DrawCenteredText(bm, y, QStringLiteral("r = "), x);
-            DrawFraction(bm, y, EditC->text() + u'*' + pe, QStringLiteral("2*3,14*") + (byL ? l : la), x);
+            DrawFraction(bm, y, EditC->text() + u'*' + pe, QStringLiteral("2*") + num::pi(PartText(EditRe1)) + QStringLiteral("*") + (byL ? l : la), x);
             DrawCenteredText(bm, y, QStringLiteral(" * [ Ln"), x);
             DrawFraction(bm, y, QStringLiteral("2*") + la, da, x);
             DrawCenteredText(bm, y, QStringLiteral(" + Ln"), x);
@@ -145,7 +145,7 @@ void THakGorF::WriteReport(ReportWriter& word, bool pictures, const std::functio
         WordTypeText(QStringLiteral("/"), word);
         typeRho(QStringLiteral("Э"), word);
         WordTypeText(QStringLiteral("*Ln(Da/D)], Ом;\r"), word);
-        WordTypeText(QStringLiteral("r = (") + EditC->text() + u'*' + pe + QStringLiteral(") / (2*3,14*") + (byL ? l : la) +
+        WordTypeText(QStringLiteral("r = (") + EditC->text() + u'*' + pe + QStringLiteral(") / (2*") + num::pi(PartText(EditRe1)) + QStringLiteral("*") + (byL ? l : la) +
                          QStringLiteral(") * [Ln(2*") + la + u'/' + da + QStringLiteral(")+Ln((") + la + QStringLiteral("+(") + la,
                      word);
         WordTypeSuperscript(QStringLiteral("2"), word);

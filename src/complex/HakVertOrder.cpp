@@ -107,17 +107,17 @@ void THakVertF::WriteCalculationOrder()
     if (rdgFormulaRv->itemIndex() == 1) {
         o.add(QStringLiteral("rв = C/(2*П*Lв) * [ pн_в*Ln(4*Lв/Dв) + 0,5*(рэ_в-рн_в)*Ln((Корень(Lв*Lв+Dа_в*Dа_в/4)+Lв)/"
                              "(Корень(Lв*Lв+Dа_в*Dа_в/4)-Lв)) ], Ом;"));
-        o.add(QStringLiteral("rв = %1/(2*3,14*%2) * [ %3*Ln(4*%2/%4) + 0,5*(%5-%3)*Ln((Корень(%2*%2+%6*%6/4)+%2)/"
+        o.add(QStringLiteral("rв = %1/(2*%8*%2) * [ %3*Ln(4*%2/%4) + 0,5*(%5-%3)*Ln((Корень(%2*%2+%6*%6/4)+%2)/"
                              "(Корень(%2*%2+%6*%6/4)-%2)) ]  = %7 Ом.")
-                  .arg(c, lv, ron, dv, pev, da, rv1));
+                  .arg(c, lv, ron, dv, pev, da, rv1, num::pi(rv1)));
     } else {
         o.add(QStringLiteral("rв = C/(2*П*Lв) * [ pэ_в*(Ln(8*Lв/Dа_в)-1) + pн_в*(Ln(8*Lв/Dв)-1) - pн_в*(Ln(8*Lв/Dа_в)-1) ], Ом;"));
-        o.add(QStringLiteral("rв = %1/(2*3,14*%2) * [ %3*(Ln(8*%2/%4)-1) + %5*(Ln(8*%2/%6)-1) - %5*(Ln(8*%2/%4)-1) ] = %7 Ом.")
-                  .arg(c, lv, pev, da, ron, dv, rv1));
+        o.add(QStringLiteral("rв = %1/(2*%8*%2) * [ %3*(Ln(8*%2/%4)-1) + %5*(Ln(8*%2/%6)-1) - %5*(Ln(8*%2/%4)-1) ] = %7 Ом.")
+                  .arg(c, lv, pev, da, ron, dv, rv1, num::pi(rv1)));
     }
     o.triple(QStringLiteral("Сопротивление одного вертикального электрода"), QStringLiteral("rв"), rv1);
     WriteOrderSums(o,
                    {QStringLiteral("вертикальных электродов"), QStringLiteral("rг = pэ_г/(2*П*Lг) * Ln[Lг*Lг/(Dг*To)], Ом;"),
-                    QStringLiteral("rг = %1/(2*3,14*%2) * Ln[%2*%2/(%3*%4)] = %5 Ом.")},
+                    QStringLiteral("rг = %1/(2*%6*%2) * Ln[%2*%2/(%3*%4)] = %5 Ом.")},
                    true);
 }

@@ -183,7 +183,7 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
             insert();
             DrawFormulaPicture(bm, QStringLiteral("rв = "), [&](int y, int& x) {
                 DrawCenteredFormulaText(bm, y, QStringLiteral("rВ = "), sub2(), x);
-                DrawFraction(bm, y, c, QStringLiteral("2*3,14*") + lv, x);
+                DrawFraction(bm, y, c, QStringLiteral("2*") + num::pi(rv1) + QStringLiteral("*") + lv, x);
                 DrawCenteredText(bm, y, QStringLiteral(" * [ %1*Ln").arg(ron), x);
                 DrawFraction(bm, y, QStringLiteral("4*") + lv, dv, x);
                 DrawCenteredText(bm, y, QStringLiteral(" + 0,5*(%1-%2)*Ln").arg(pe, ron), x);
@@ -198,7 +198,7 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
             insert();
             DrawFormulaPicture(bm, QStringLiteral("rв = "), [&](int y, int& x) {
                 DrawCenteredFormulaText(bm, y, QStringLiteral("rВ = "), sub2(), x);
-                DrawFraction(bm, y, c, QStringLiteral("2*3,14*") + lv, x);
+                DrawFraction(bm, y, c, QStringLiteral("2*") + num::pi(rv1) + QStringLiteral("*") + lv, x);
                 DrawCenteredText(bm, y, QStringLiteral(" * [ %1*(Ln").arg(pe), x);
                 DrawFraction(bm, y, QStringLiteral("8*") + lv, da, x);
                 DrawCenteredText(bm, y, QStringLiteral("-1) + %1*(Ln").arg(ron), x);
@@ -235,7 +235,7 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
             symbols(QStringLiteral("-LВ))], Ом;\r"));
             t(QStringLiteral("r"));
             sub(QStringLiteral("В"));
-            t(QStringLiteral(" = %1/(2*3,14*%2) * [ %3*Ln(4*%2/%4) + 0,5*(%5-%3)*Ln(((%2").arg(c, lv, ron, dv, pe));
+            t(QStringLiteral(" = %1/(2*%6*%2) * [ %3*Ln(4*%2/%4) + 0,5*(%5-%3)*Ln(((%2").arg(c, lv, ron, dv, pe, num::pi(rv1)));
             const auto numbers = [&] {
                 sup(QStringLiteral("2"));
                 t(QStringLiteral("+") + da);
@@ -256,8 +256,8 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
             symbols(QStringLiteral("*(Ln(8*LВ/Dа_в)-1) ], Ом;\r"));
             t(QStringLiteral("r"));
             sub(QStringLiteral("В"));
-            t(QStringLiteral(" = %1/(2*3,14*%2) * [ %3*(Ln(8*%2/%4)-1) + %5*(Ln(8*%2/%6)-1) - %5*(Ln(8*%2/%4)-1) ] = %7 Ом.\r")
-                  .arg(c, lv, pe, da, ron, dv, rv1));
+            t(QStringLiteral(" = %1/(2*%8*%2) * [ %3*(Ln(8*%2/%4)-1) + %5*(Ln(8*%2/%6)-1) - %5*(Ln(8*%2/%4)-1) ] = %7 Ом.\r")
+                  .arg(c, lv, pe, da, ron, dv, rv1, num::pi(rv1)));
         }
     }
     word.alignLeft();

@@ -143,7 +143,7 @@ void TKontur2F1::WriteReport(ReportWriter& word, bool pictures, const std::funct
         });
         f::picture(bm, word, counter, 10, [&](int y, int& x) {
             DrawCenteredFormulaText(bm, y, QStringLiteral("RВ = "), f::marks({{2, "Sub"}}), x);
-            const QString under = QStringLiteral("2*") + twolayerrod::piFor(rv) + u'*' + lvText + u'2';
+            const QString under = QStringLiteral("2*") + num::pi(rv) + u'*' + lvText + u'2';
             DrawFormulaFraction(bm, y, pev, under, {}, f::lastRaised(under), x);
             twolayerrod::DrawRodBracket(bm, y, x, lvText, tText, dvText);
             DrawCenteredText(bm, y, QStringLiteral(" = ") + rv + QStringLiteral(" Ом."), x);
@@ -155,7 +155,7 @@ void TKontur2F1::WriteReport(ReportWriter& word, bool pictures, const std::funct
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral(") * [Lв*Ln(4*Lв/Dв) + (Lв+T)*Ln((Lв+T)/(Lв+2*T)) + T*Ln(2*T/(Lв+2*T)) - 0,307*Lв], Ом;\r"),
                      word);
-        WordTypeText(QStringLiteral("Rв = ") + pev + QStringLiteral(" / (2*") + twolayerrod::piFor(rv) + u'*' + lvText, word);
+        WordTypeText(QStringLiteral("Rв = ") + pev + QStringLiteral(" / (2*") + num::pi(rv) + u'*' + lvText, word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral(") * [%1*Ln(4*%1/%2) + (%1+%3)*Ln((%1+%3)/(%1+2*%3)) + %3*Ln(2*%3/(%1+2*%3)) - 0,307*%1] = %4 "
                                     "Ом.\r")
@@ -289,7 +289,7 @@ void TKontur2F1::reportSide(ReportWriter& word, bool pictures, bool sideA, const
         });
         f::picture(bm, word, counter, 10, [&](int y, int& x) {
             DrawCenteredFormulaText(bm, y, QStringLiteral("R") + index + QStringLiteral(" = "), sub3, x);
-            DrawFraction(bm, y, pe, QStringLiteral("2*") + twolayerrod::piFor(rg) + u'*' + lText, x);
+            DrawFraction(bm, y, pe, QStringLiteral("2*") + num::pi(rg) + u'*' + lText, x);
             twolayerrod::DrawElementBracket(bm, y, x, lText, dgText + u'*' + tText, QStringLiteral("2*") + tText, lText);
             DrawCenteredText(bm, y, QStringLiteral(" = ") + rg + QStringLiteral(" Ом."), x);
         });
@@ -303,7 +303,7 @@ void TKontur2F1::reportSide(ReportWriter& word, bool pictures, bool sideA, const
         WordTypeText(QStringLiteral("/(T*Dг)) + 2*T/") + L + QStringLiteral(" - 0,5*(2*T/") + L + u')', word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral(" - 0,61], Ом;\r"), word);
-        WordTypeText(name + QStringLiteral(" = ") + pe + QStringLiteral("/(2*") + twolayerrod::piFor(rg) + u'*' + lText + QStringLiteral(") * [Ln(") + lText,
+        WordTypeText(name + QStringLiteral(" = ") + pe + QStringLiteral("/(2*") + num::pi(rg) + u'*' + lText + QStringLiteral(") * [Ln(") + lText,
                      word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral("/(") + tText + u'*' + dgText + QStringLiteral(")) + 2*") + tText + u'/' + lText

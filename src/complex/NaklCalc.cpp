@@ -27,7 +27,7 @@ Result CalcResistance(int n, double ro0, double k, double l, double d)
 QString CalculationLine(const QString& ro, const QString& n, const QString& l, const QString& d, const QString& an,
                         const QString& r)
 {
-    return QStringLiteral("R = ") + ro + QStringLiteral(" / (2*3,14*") + n + u'*' + l + QStringLiteral(") * [Ln(2*") + l + u'/' + d
+    return QStringLiteral("R = ") + ro + QStringLiteral(" / (2*") + num::pi(r) + QStringLiteral("*") + n + u'*' + l + QStringLiteral(") * [Ln(2*") + l + u'/' + d
            + QStringLiteral(")+") + an + QStringLiteral("] = ") + r + QStringLiteral(" Ом");
 }
 

@@ -14,7 +14,7 @@ struct Result {
 // ρ = ρ0·Kп to 5 decimals, An as the table gives it, R to 2 decimals.
 Result CalcResistance(int n, double ro0, double k, double l, double d);
 
-// The one-line calculation order (3,14 printed for π).
+// The one-line calculation order (π written with the digits the result needs).
 QString CalculationLine(const QString& ro, const QString& n, const QString& l, const QString& d, const QString& an,
                         const QString& r);
 

@@ -65,7 +65,7 @@ void TNaklForm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeText(QStringLiteral("R = "), word);
         WordTypeSymbol(QStringLiteral("r"), word);
         WordTypeText(QStringLiteral("/(2*П*N*L) * [Ln(2*L/D)+An], Ом.\r"), word);
-        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + n + u'*' + l + QStringLiteral(") * [Ln(2*") + l + u'/'
+        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*") + num::pi(r) + QStringLiteral("*") + n + u'*' + l + QStringLiteral(") * [Ln(2*") + l + u'/'
                          + d + QStringLiteral(")+") + an + QStringLiteral("] = ") + r + QStringLiteral(" Ом.\r"),
                      word);
     } else {
@@ -74,7 +74,7 @@ void TNaklForm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         naklreport::drawFormula(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral("2*П*N*L"), QStringLiteral("L"),
                                 QStringLiteral("D"), QStringLiteral("+An ], Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
-        naklreport::drawFormula(bm, ro, {}, QStringLiteral("2*3,14*") + n + u'*' + l, l, d,
+        naklreport::drawFormula(bm, ro, {}, QStringLiteral("2*") + num::pi(r) + QStringLiteral("*") + n + u'*' + l, l, d,
                                 QStringLiteral("+") + an + QStringLiteral(" ] = ") + r + QStringLiteral(" Ом."));
         WordInsertFormulaBitmap(bm, word, counter);
     }

@@ -79,7 +79,7 @@ bool Applicable2(double h, double ratio, const Strips& s)
 QString CalculationLine(const QString& ro, const QString& l, const QString& t, double d, const QString& n,
                         const QString& k, const QString& r)
 {
-    return QStringLiteral("R = [") + ro + QStringLiteral(" / (2*3,14*") + l + QStringLiteral(") * Ln(") + l + u'*' + l
+    return QStringLiteral("R = [") + ro + QStringLiteral(" / (2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * Ln(") + l + u'*' + l
            + QStringLiteral("/ (") + t + u'*' + num::general(d) + QStringLiteral("))] / (") + n + u'*' + k
            + QStringLiteral(") = ") + r + QStringLiteral(" Ом");
 }

@@ -41,7 +41,7 @@ Outcome ComputeR2(double ro01, double k1, double ro02, double k2, double h, cons
 bool Applicable(const Strips& s);
 bool Applicable2(double h, double ratio, const Strips& s);
 
-// "R = [ρ / (2*3,14*L) * Ln(L*L/ (T*D))] / (N*k) = R Ом" from the shown texts.
+// "R = [ρ / (2*π*L) * Ln(L*L/ (T*D))] / (N*k) = R Ом" from the shown texts.
 QString CalculationLine(const QString& ro, const QString& l, const QString& t, double d, const QString& n,
                         const QString& k, const QString& r);
 

@@ -186,7 +186,7 @@ void TParalFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
         WordTypeText(QStringLiteral(" / (2*П*L) * Ln(L"), word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral(" /(T*D))] / (N*Ки), Ом.\r"), word);
-        WordTypeText(QStringLiteral("R = [") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * Ln(") + l, word);
+        WordTypeText(QStringLiteral("R = [") + ro + QStringLiteral("/(2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * Ln(") + l, word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral("/(") + t + u'*' + d + QStringLiteral("))] / (") + n + u'*' + k + QStringLiteral(") = ") + r
                          + QStringLiteral(" Ом.\r"),
@@ -204,7 +204,7 @@ void TParalFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
         WordInsertFormulaBitmap(bm, word, counter);
         DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
             DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-            DrawFraction(bm, y, ro, QStringLiteral("2*3,14*") + l + u'*' + n + u'*' + k, x);
+            DrawFraction(bm, y, ro, QStringLiteral("2*") + num::pi(r) + QStringLiteral("*") + l + u'*' + n + u'*' + k, x);
             DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
             DrawFormulaFraction(bm, y, l + u'2', t + u'*' + d, formula::marked(int(l.size()) + 1, int(l.size()) + 1, "Super"),
                                 {}, x);

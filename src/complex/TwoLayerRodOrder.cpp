@@ -1,7 +1,5 @@
 #include "TwoLayerRodOrder.h"
 
-#include <numbers>
-
 #include "MemoUnit.h"
 #include "NumText.h"
 
@@ -13,11 +11,9 @@ ElementTexts WrittenElement(double pe, double r, double g, const QString& device
     t.g = num::detailed(g, 3, deviceR);
     t.r = num::detailed(r, 2, t.g);
     t.pe = num::detailed(pe, 2, t.r);
-    t.pi = piFor(t.r);
+    t.pi = num::pi(t.r);
     return t;
 }
-
-QString piFor(const QString& result) { return num::detailed(std::numbers::pi, 2, result); }
 
 void WriteRodOrder(KonturOrder& o, const RodSplit& split, const ElementTexts& rod, const RodOrderTexts& x)
 {

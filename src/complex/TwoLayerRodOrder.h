@@ -23,7 +23,6 @@ struct RodOrderTexts {
 struct ElementTexts {
     QString pe, r, g, pi;
 };
-QString piFor(const QString& result);
 ElementTexts WrittenElement(double pe, double r, double g, const QString& deviceR);
 
 void WriteRodOrder(KonturOrder& o, const RodSplit& split, const ElementTexts& rod, const RodOrderTexts& x);

@@ -132,7 +132,7 @@ QString SumText(const layers::LayerRows& rows)
 
 QString CalculationLine(const layers::LayerRows& rows, const QString& psr, const QString& r)
 {
-    return QStringLiteral("R = ") + psr + QStringLiteral("/[2*3,14*") + SumText(rows) + QStringLiteral("] = ") + r
+    return QStringLiteral("R = ") + psr + QStringLiteral("/[2*") + num::pi(r) + QStringLiteral("*") + SumText(rows) + QStringLiteral("] = ") + r
            + QStringLiteral(" Ом");
 }
 

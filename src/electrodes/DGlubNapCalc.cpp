@@ -57,15 +57,15 @@ double ResistanceAtSurface(double ro, double roA, double l, double da, double d)
 QString LineByPsr(const layers::LayerRows& rows, const QString& psr, const QString& roA, const QString& l,
                   const QString& da, const QString& d, const QString& r)
 {
-    return QStringLiteral("R = ") + psr + QStringLiteral("/[2*3,14*") + dglub::SumText(rows) + QStringLiteral("] + ") + roA
-           + QStringLiteral("/(2*3,14*") + l + QStringLiteral(")*Ln(") + da + u'/' + d + QStringLiteral(") = ") + r
+    return QStringLiteral("R = ") + psr + QStringLiteral("/[2*") + num::pi(r) + QStringLiteral("*") + dglub::SumText(rows) + QStringLiteral("] + ") + roA
+           + QStringLiteral("/(2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(")*Ln(") + da + u'/' + d + QStringLiteral(") = ") + r
            + QStringLiteral(" Ом");
 }
 
 QString LineByFillLength(const QString& ro, const QString& roA, const QString& l, const QString& t, const QString& la,
                          const QString& da, const QString& d, const QString& r)
 {
-    return QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * [Ln(2*") + la + u'/' + da
+    return QStringLiteral("R = ") + ro + QStringLiteral("/(2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * [Ln(2*") + la + u'/' + da
            + QStringLiteral(") + 0,5*Ln((4*") + t + u'+' + la + QStringLiteral(")/(4*") + t + u'-' + la
            + QStringLiteral(")) + ") + roA + u'/' + ro + QStringLiteral("*Ln(") + da + u'/' + d + QStringLiteral(")] = ") + r
            + QStringLiteral(" Ом");
@@ -74,7 +74,7 @@ QString LineByFillLength(const QString& ro, const QString& roA, const QString& l
 QString LineAtSurface(const QString& ro, const QString& roA, const QString& l, const QString& da, const QString& d,
                       const QString& r)
 {
-    return QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * [Ln(4*") + l + u'/' + da
+    return QStringLiteral("R = ") + ro + QStringLiteral("/(2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * [Ln(4*") + l + u'/' + da
            + QStringLiteral(")+") + roA + u'/' + ro + QStringLiteral("*Ln(") + da + u'/' + d + QStringLiteral(")] = ") + r
            + QStringLiteral(" Ом");
 }

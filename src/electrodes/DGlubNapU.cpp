@@ -129,8 +129,8 @@ void TDGlubNapF::writeReportFormulas(ReportWriter& word, bool pictures)
         WordTypeSymbol(QStringLiteral("r"), word);
         WordTypeSubscript(QStringLiteral("a"), word);
         WordTypeText(QStringLiteral("/(2*П*L)*Ln(Da/D), Ом;\r"), word);
-        WordTypeText(QStringLiteral("R = ") + psr + QStringLiteral(" / [2*3,14*") + dglub::SumText(rows) + QStringLiteral("] + ")
-                         + roA + QStringLiteral("/(2*3,14*") + l + QStringLiteral(")*Ln(") + da + u'/' + d
+        WordTypeText(QStringLiteral("R = ") + psr + QStringLiteral(" / [2*") + num::pi(r) + QStringLiteral("*") + dglub::SumText(rows) + QStringLiteral("] + ")
+                         + roA + QStringLiteral("/(2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(")*Ln(") + da + u'/' + d
                          + QStringLiteral(") = ") + r + QStringLiteral(" Ом.\r"),
                      word);
         return;
@@ -148,8 +148,8 @@ void TDGlubNapF::writeReportFormulas(ReportWriter& word, bool pictures)
                                          QStringLiteral("2*П*L"), QStringLiteral("Da"), QStringLiteral("D"),
                                          QStringLiteral(", Ом;")));
     WordInsertFormulaBitmap(bm, word, reportCounter_);
-    dglubdraw::drawDeep(bm, psr, dglubdraw::sumPieces(QStringLiteral("2*3,14*"), numbers, false), extra,
-                        dglubNapFillTail(roA, {}, QStringLiteral("2*3,14*") + l, da, d,
+    dglubdraw::drawDeep(bm, psr, dglubdraw::sumPieces(QStringLiteral("2*") + num::pi(r) + QStringLiteral("*"), numbers, false), extra,
+                        dglubNapFillTail(roA, {}, QStringLiteral("2*") + num::pi(r) + QStringLiteral("*") + l, da, d,
                                          QStringLiteral(" = ") + r + QStringLiteral(" Ом.")));
     WordInsertFormulaBitmap(bm, word, reportCounter_);
 }

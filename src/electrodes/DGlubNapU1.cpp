@@ -262,7 +262,7 @@ void TDGlubNapF1::writeReportFormulas(ReportWriter& word, bool pictures)
     draw::Bitmap bm = NewFormulaBitmap();
     dglubNap1Draw(bm, dglubNap1Letters(QStringLiteral(" ], Ом;"), true));
     WordInsertFormulaBitmap(bm, word, reportCounter_);
-    dglubNap1Draw(bm, {ro, QStringLiteral("2*3,14*") + l, QStringLiteral("2*") + la, da, QStringLiteral("4*") + t + u'+' + la,
+    dglubNap1Draw(bm, {ro, QStringLiteral("2*") + num::pi(r) + QStringLiteral("*") + l, QStringLiteral("2*") + la, da, QStringLiteral("4*") + t + u'+' + la,
                        QStringLiteral("4*") + t + u'-' + la, roA, d, QStringLiteral(" ] = ") + r + QStringLiteral(" Ом."),
                        {}, {}, {}});
     WordInsertFormulaBitmap(bm, word, reportCounter_);

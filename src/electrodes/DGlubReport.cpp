@@ -61,7 +61,7 @@ void TDGlubFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeText(QStringLiteral("R = Рср / [2*П*("), word);
         dglubdraw::typeSymbolicSum(word);
         WordTypeText(QStringLiteral(")], Ом;\r"), word);
-        WordTypeText(QStringLiteral("R = ") + psr + QStringLiteral(" / [2*3,14*") + dglub::SumText(rows)
+        WordTypeText(QStringLiteral("R = ") + psr + QStringLiteral(" / [2*") + num::pi(r) + QStringLiteral("*") + dglub::SumText(rows)
                          + QStringLiteral("] = ") + r + QStringLiteral(" Ом.\r"),
                      word);
     } else {
@@ -76,7 +76,7 @@ void TDGlubFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         dglubdraw::drawDeep(bm, QStringLiteral("Pcp"), dglubdraw::sumPieces(QStringLiteral("2*П*"), symbols, true), 6 * int(rows.size()),
                  dglubdraw::plainTail(QStringLiteral(", Ом;")));
         WordInsertFormulaBitmap(bm, word, counter);
-        dglubdraw::drawDeep(bm, psr, dglubdraw::sumPieces(QStringLiteral("2*3,14*"), numbers, false), 6 * int(rows.size()),
+        dglubdraw::drawDeep(bm, psr, dglubdraw::sumPieces(QStringLiteral("2*") + num::pi(r) + QStringLiteral("*"), numbers, false), 6 * int(rows.size()),
                  dglubdraw::plainTail(QStringLiteral(" = ") + r + QStringLiteral(" Ом.")));
         WordInsertFormulaBitmap(bm, word, counter);
     }

@@ -87,8 +87,8 @@ bool TDKolForm::valid(const Values& v) const
 QString TDKolForm::calculationLine() const
 {
     const QString bigD = EditDiam->text();
-    return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral(" / (2*3,14*3,14*") + bigD
-           + QStringLiteral(") * ln[4*3,14*") + bigD + QStringLiteral("*") + bigD + QStringLiteral("/ (")
+    return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral(" / (2*") + num::pi(EditVS1->text()) + QStringLiteral("*") + num::pi(EditVS1->text()) + QStringLiteral("*") + bigD
+           + QStringLiteral(") * ln[4*") + num::pi(EditVS1->text()) + QStringLiteral("*") + bigD + QStringLiteral("*") + bigD + QStringLiteral("/ (")
            + num::general(fieldValues().d) + QStringLiteral("*") + EditGlub->text() + QStringLiteral(")] = ") + EditVS1->text()
            + QStringLiteral(" Ом");
 }
@@ -136,9 +136,9 @@ void TDKolForm::writeFormulaLines(ReportWriter& word) const
     WordTypeText(QStringLiteral("*D) * Ln[4*П*D"), word);
     WordTypeSuperscript(QStringLiteral("2"), word);
     WordTypeText(QStringLiteral("*/ (d*T)], Ом;\r"), word);
-    WordTypeText(QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral("/(2*3,14"), word);
+    WordTypeText(QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral("/(2*") + num::pi(EditVS1->text()), word);
     WordTypeSuperscript(QStringLiteral("2"), word);
-    WordTypeText(QStringLiteral("*") + bigD + QStringLiteral(") * Ln[4*3,14*") + bigD, word);
+    WordTypeText(QStringLiteral("*") + bigD + QStringLiteral(") * Ln[4*") + num::pi(EditVS1->text()) + QStringLiteral("*") + bigD, word);
     WordTypeSuperscript(QStringLiteral("2"), word);
     WordTypeText(QStringLiteral("/ (") + num::general(fieldValues().d) + QStringLiteral("*") + EditGlub->text()
                      + QStringLiteral(")] = ") + EditVS1->text() + QStringLiteral(" Ом.\r"),
@@ -148,9 +148,10 @@ void TDKolForm::writeFormulaLines(ReportWriter& word) const
 void TDKolForm::drawFormula(draw::Bitmap& bm, bool numbers) const
 {
     const QString bigD = EditDiam->text();
+    const QString pi = num::pi(EditVS1->text());
     if (numbers)
-        dkolunt::drawR(bm, pFrame->EditRo->text(), {}, QStringLiteral("2*3,142*") + bigD, 7,
-                       QStringLiteral("4*3,14*") + bigD + QStringLiteral("2"),
+        dkolunt::drawR(bm, pFrame->EditRo->text(), {}, QStringLiteral("2*") + pi + QStringLiteral("2*") + bigD, int(pi.size()) + 3,
+                       QStringLiteral("4*") + num::pi(EditVS1->text()) + QStringLiteral("*") + bigD + QStringLiteral("2"),
                        num::general(fieldValues().d) + QStringLiteral("*") + EditGlub->text(),
                        QStringLiteral(" = ") + EditVS1->text() + QStringLiteral(" Ом."));
     else

@@ -89,7 +89,7 @@ QString TDKrugFrm::calculationLine() const
 {
     const QString d = EditDiam->text(), to = EditGlub->text();
     return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral(" / (4*") + d
-           + QStringLiteral(") * [1+2/3,14*arcsin(") + d + QStringLiteral(" / (Корень(16*") + to + QStringLiteral("*") + to
+           + QStringLiteral(") * [1+2/") + num::pi(EditVS1->text()) + QStringLiteral("*arcsin(") + d + QStringLiteral(" / (Корень(16*") + to + QStringLiteral("*") + to
            + QStringLiteral("+") + d + QStringLiteral("*") + d + QStringLiteral(")))] = ") + EditVS1->text()
            + QStringLiteral(" Ом");
 }
@@ -113,7 +113,7 @@ void TDKrugFrm::writeFormulaLines(ReportWriter& word) const
     WordTypeSuperscript(QStringLiteral("1/2"), word);
     WordTypeText(QStringLiteral(" )], Ом;\r"), word);
     WordTypeText(QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral("/(4*") + d
-                     + QStringLiteral(") * [1 + 2/3,14 * arcsin(") + d + QStringLiteral(" / (16*") + to,
+                     + QStringLiteral(") * [1 + 2/") + num::pi(EditVS1->text()) + QStringLiteral(" * arcsin(") + d + QStringLiteral(" / (16*") + to,
                  word);
     WordTypeSuperscript(QStringLiteral("2"), word);
     WordTypeText(QStringLiteral(" +") + d, word);
@@ -127,7 +127,7 @@ void TDKrugFrm::drawFormula(draw::Bitmap& bm, bool numbers) const
 {
     if (numbers)
         dkrugunt::drawR(bm, pFrame->EditRo->text(), {}, EditDiam->text(), EditGlub->text(), QStringLiteral("4*"),
-                        QStringLiteral("3,14"), QStringLiteral(" ] = ") + EditVS1->text() + QStringLiteral(" Ом."));
+                        num::pi(EditVS1->text()), QStringLiteral(" ] = ") + EditVS1->text() + QStringLiteral(" Ом."));
     else
         dkrugunt::drawSymbols(bm, QStringLiteral(" ], Ом;"));
 }

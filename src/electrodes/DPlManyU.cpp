@@ -432,7 +432,7 @@ QString TDPlManyF::calculationLine() const
 {
     QString b = EditB->text(), a = EditA->text();
     if (round()) b = a = num::general(dplmanyu::squareSide(FieldNumber(EditDiam)));
-    return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral("/(2*3,14*") + a + QStringLiteral(") * [Ln(4*") + a
+    return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral("/(2*") + num::pi(EditVS1->text()) + QStringLiteral("*") + a + QStringLiteral(") * [Ln(4*") + a
            + QStringLiteral("/") + b + QStringLiteral(")+") + a + (rdgFormula->itemIndex() == 1 ? "/(2*" : "/(4*")
            + EditGlub->text() + QStringLiteral(")] / (") + SpinN->text() + QStringLiteral("*") + EditKI->text()
            + QStringLiteral(") = ") + EditVS1->text() + QStringLiteral(" Ом");
@@ -590,7 +590,7 @@ void TDPlManyF::drawFormula(draw::Bitmap& bm, bool numbers) const
     QString b = EditB->text(), a = EditA->text();
     if (round()) b = a = num::general(dplmanyu::squareSide(FieldNumber(EditDiam)));
     DrawEdgeR(bm, pFrame->EditRo->text(), {},
-                    QStringLiteral("2*3,14*") + a + QStringLiteral("*") + SpinN->text() + QStringLiteral("*") + EditKI->text(),
+                    QStringLiteral("2*") + num::pi(EditVS1->text()) + QStringLiteral("*") + a + QStringLiteral("*") + SpinN->text() + QStringLiteral("*") + EditKI->text(),
                     QStringLiteral("4*") + a, b, a, depth + EditGlub->text(),
                     QStringLiteral(" ) = ") + EditVS1->text() + QStringLiteral(" Ом."), QStringLiteral("+"));
 }

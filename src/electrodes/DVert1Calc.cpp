@@ -23,7 +23,7 @@ double Resistance(double ro, double l, double d, double t)
 
 QString CalculationLine(const QString& ro, const QString& l, double d, const QString& t, const QString& r)
 {
-    return QStringLiteral("R = ") + ro + QStringLiteral(" / (2*3,14*") + l + QStringLiteral("*") + l
+    return QStringLiteral("R = ") + ro + QStringLiteral(" / (2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral("*") + l
            + QStringLiteral(") * [") + l + QStringLiteral("*Ln(4*") + l + QStringLiteral("/") + num::general(d)
            + QStringLiteral(") + (") + l + QStringLiteral("+") + t + QStringLiteral(")*Ln((") + l + QStringLiteral("+") + t
            + QStringLiteral(")/(") + l + QStringLiteral("+2*") + t + QStringLiteral(")) + ") + t + QStringLiteral("*Ln(2*")

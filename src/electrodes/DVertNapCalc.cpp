@@ -22,7 +22,7 @@ QString FillLengthText(double l, double dl) { return num::format(QStringLiteral(
 QString CalculationLine(const QString& ro, const QString& ron, const QString& l, const QString& t, const QString& la,
                         const QString& da, double d, const QString& r)
 {
-    return QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * [Ln(2*") + la + u'/' + da
+    return QStringLiteral("R = ") + ro + QStringLiteral("/(2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * [Ln(2*") + la + u'/' + da
            + QStringLiteral(") + 0,5*Ln((4*") + t + u'+' + la + QStringLiteral(")/(4*") + t + u'-' + la
            + QStringLiteral(")) + ") + ron + u'/' + ro + QStringLiteral("*Ln(") + da + u'/' + num::general(d)
            + QStringLiteral(")] = ") + r + QStringLiteral(" Ом");

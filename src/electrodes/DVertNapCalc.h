@@ -11,7 +11,7 @@ double ComputeR(double ro0, double k, double l, double d, double t, double ro0n,
                 double& ro, double& ron);
 // La = L + 2·dL as the form shows it ("0.###").
 QString FillLengthText(double l, double dl);
-// "R = <ρ>/(2*3,14*<L>) * [Ln(2*<La>/<Da>) + 0,5*Ln((4*<T>+<La>)/(4*<T>-<La>)) + <ρн>/<ρ>*Ln(<Da>/<D>)] = <R> Ом".
+// "R = <ρ>/(2*<π>*<L>) * [Ln(2*<La>/<Da>) + 0,5*Ln((4*<T>+<La>)/(4*<T>-<La>)) + <ρн>/<ρ>*Ln(<Da>/<D>)] = <R> Ом".
 QString CalculationLine(const QString& ro, const QString& ron, const QString& l, const QString& t, const QString& la,
                         const QString& da, double d, const QString& r);
 

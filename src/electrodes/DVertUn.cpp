@@ -55,7 +55,7 @@ void WriteBuriedRodR(ReportWriter& word, bool pictures, int& counter, const QStr
         WordTypeSymbol(QStringLiteral("r"), word);
         if (!roIndex.isEmpty()) WordTypeSubscript(roIndex, word);
         WordTypeText(QStringLiteral(" / (2*П*L) * [Ln(2*L/D) + 0,5*Ln((4*T+L)/(4*T-L))], Ом;\r"), word);
-        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * [Ln(2*") + l
+        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * [Ln(2*") + l
                          + QStringLiteral("/") + d + QStringLiteral(") + 0,5*Ln((4*") + t + QStringLiteral("+") + l
                          + QStringLiteral(")/(4*") + t + QStringLiteral("-") + l + QStringLiteral("))] = ") + r
                          + QStringLiteral(" Ом.\r"),
@@ -64,7 +64,7 @@ void WriteBuriedRodR(ReportWriter& word, bool pictures, int& counter, const QStr
         draw::Bitmap bm = NewFormulaBitmap();
         DrawBuriedRodFormula(bm, roSymbol, roMarks, QStringLiteral(" ], Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
-        drawBuriedRodR(bm, ro, {}, QStringLiteral("2*3,14*") + l, l, d, t, QStringLiteral(" ] = ") + r + QStringLiteral(" Ом."));
+        drawBuriedRodR(bm, ro, {}, QStringLiteral("2*") + num::pi(r) + QStringLiteral("*") + l, l, d, t, QStringLiteral(" ] = ") + r + QStringLiteral(" Ом."));
         WordInsertFormulaBitmap(bm, word, counter);
     }
     word.alignLeft();

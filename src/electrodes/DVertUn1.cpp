@@ -76,7 +76,7 @@ void WriteTopRodR(ReportWriter& word, bool pictures, int& counter, const QString
         typeSquare(word);
         WordTypeText(QStringLiteral(") * [L*Ln(4*L/D) + (L+T)*Ln((L+T)/(L+2*T)) + T*Ln(2*T/(L+2*T)) - 0,307*L], Ом;\r"),
                      word);
-        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral(" / (2*3,14*") + l, word);
+        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral(" / (2*") + num::pi(r) + QStringLiteral("*") + l, word);
         typeSquare(word);
         WordTypeText(QStringLiteral(") * [") + l + QStringLiteral("*Ln(4*") + l + QStringLiteral("/") + d
                          + QStringLiteral(") + (") + l + QStringLiteral("+") + t + QStringLiteral(")*Ln((") + l
@@ -89,7 +89,7 @@ void WriteTopRodR(ReportWriter& word, bool pictures, int& counter, const QString
         draw::Bitmap bm = NewFormulaBitmap();
         DrawTopRodFormula(bm, roSymbol, roMarks, QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
-        drawTopRodR(bm, ro, {}, QStringLiteral("2*3,14*") + l + QStringLiteral("2"), superAt(l.size() + 8), l, d, t,
+        drawTopRodR(bm, ro, {}, QStringLiteral("2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral("2"), superAt(l.size() + 8), l, d, t,
                     QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
         WordInsertFormulaBitmap(bm, word, counter);
     }

@@ -133,7 +133,7 @@ bool TEdgePlateForm::valid(const Values& v) const
 QString TEdgePlateForm::calculationLine() const
 {
     const QString a = EditShir->text();
-    return QStringLiteral("R = ") + rhoText() + QStringLiteral("/(2*3,14*") + a + QStringLiteral(") * [Ln(4*") + a
+    return QStringLiteral("R = ") + rhoText() + QStringLiteral("/(2*") + num::pi(EditVS1->text()) + QStringLiteral("*") + a + QStringLiteral(") * [Ln(4*") + a
            + QStringLiteral("/") + EditDlina->text() + QStringLiteral(")+") + a + (halfDepth() ? "/(2*" : "/(4*")
            + EditGlub->text() + QStringLiteral(")] = ") + EditVS1->text() + QStringLiteral(" Ом");
 }
@@ -199,7 +199,7 @@ void TEdgePlateForm::drawFormula(draw::Bitmap& bm, bool numbers) const
     const QString k = halfDepth() ? QStringLiteral("2*") : QStringLiteral("4*");
     if (numbers) {
         const QString a = EditShir->text();
-        DrawEdgeR(bm, rhoText(), {}, QStringLiteral("2*3,14*") + a, QStringLiteral("4*") + a, EditDlina->text(), a,
+        DrawEdgeR(bm, rhoText(), {}, QStringLiteral("2*") + num::pi(EditVS1->text()) + QStringLiteral("*") + a, QStringLiteral("4*") + a, EditDlina->text(), a,
                              k + EditGlub->text(), QStringLiteral(" ) = ") + EditVS1->text() + QStringLiteral(" Ом."));
     } else {
         FormulaMarks marks = ShapeRhoMarks();

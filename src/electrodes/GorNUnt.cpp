@@ -151,7 +151,7 @@ double TGorNFrm::resistance(double roE, double l, double d, double t) const
 void TGorNFrm::ShowCalculationLine(double d)
 {
     const QString l = EditDlina->text();
-    EditRaschet->setText(QStringLiteral("R = ") + EditPe->text() + QStringLiteral(" / (2*3,14*") + l
+    EditRaschet->setText(QStringLiteral("R = ") + EditPe->text() + QStringLiteral(" / (2*") + num::pi(EditVS1->text()) + QStringLiteral("*") + l
                          + QStringLiteral(") * Ln[") + l + u'*' + l + QStringLiteral("/ (") + EditGlub->text() + u'*'
                          + num::general(d) + QStringLiteral(")] = ") + EditVS1->text() + QStringLiteral(" Ом"));
 }
@@ -309,7 +309,7 @@ void TGorNFrm::WriteReport(ReportWriter& word, bool pictures, const std::functio
         WordTypeText(QStringLiteral(" / (2*П*L) * Ln[L"), word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral(" /(T*D)], Ом;\r"), word);
-        WordTypeText(QStringLiteral("R = ") + pe + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * Ln[") + l, word);
+        WordTypeText(QStringLiteral("R = ") + pe + QStringLiteral("/(2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * Ln[") + l, word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral("/(") + t + u'*' + ds + QStringLiteral(")] = ") + r + QStringLiteral(" Ом.\r"), word);
     } else {
@@ -317,7 +317,7 @@ void TGorNFrm::WriteReport(ReportWriter& word, bool pictures, const std::functio
         DrawHorizontalRFormula(bm, QStringLiteral("rЭ"), gornunt::rhoE(), QStringLiteral("2*П*L"), QStringLiteral("L2"),
                        QStringLiteral("T*D"), QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
-        DrawHorizontalRFormula(bm, pe, {}, QStringLiteral("2*3,14*") + l, l + u'2', t + u'*' + ds,
+        DrawHorizontalRFormula(bm, pe, {}, QStringLiteral("2*") + num::pi(r) + QStringLiteral("*") + l, l + u'2', t + u'*' + ds,
                        QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
         WordInsertFormulaBitmap(bm, word, counter);
     }

@@ -23,7 +23,7 @@ bool RadiusFits(double da, double t) { return num::round(da / 2, 3) <= num::roun
 QString CalculationLine(const QString& ro, const QString& ron, const QString& x, const QString& la, const QString& da,
                         const QString& t, double d, const QString& r)
 {
-    return QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + x + QStringLiteral(")*[Ln(2*") + la + u'/' + da
+    return QStringLiteral("R = ") + ro + QStringLiteral("/(2*") + num::pi(r) + QStringLiteral("*") + x + QStringLiteral(")*[Ln(2*") + la + u'/' + da
            + QStringLiteral(")+Ln((") + la + QStringLiteral("+Корень(") + la + u'*' + la + QStringLiteral("+16*") + t + u'*'
            + t + QStringLiteral("))/(4*") + t + QStringLiteral("))+") + ron + u'/' + ro + QStringLiteral("*Ln(") + da + u'/'
            + num::general(d) + QStringLiteral(")] = ") + r + QStringLiteral(" Ом");

@@ -11,7 +11,7 @@ double ComputeR(double ro0, double k, double ro0n, double kn, double l, double l
                 bool byLa, double& ro, double& ron);
 // The fill's radius within the depth, both at 3 decimals: Da/2 ≤ T.
 bool RadiusFits(double da, double t);
-// "R = <ρ>/(2*3,14*<X>)*[Ln(2*<La>/<Da>)+Ln((<La>+Корень(<La>*<La>+16*<T>*<T>))/(4*<T>))+<ρн>/<ρ>*Ln(<Da>/<D>)] = <R> Ом".
+// "R = <ρ>/(2*<π>*<X>)*[Ln(2*<La>/<Da>)+Ln((<La>+Корень(<La>*<La>+16*<T>*<T>))/(4*<T>))+<ρн>/<ρ>*Ln(<Da>/<D>)] = <R> Ом".
 QString CalculationLine(const QString& ro, const QString& ron, const QString& x, const QString& la, const QString& da,
                         const QString& t, double d, const QString& r);
 

@@ -334,7 +334,7 @@ void TGorNapFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeText(QStringLiteral("/"), word);
         WordTypeSymbol(QStringLiteral("r"), word);
         WordTypeText(QStringLiteral("*Ln(Da/D)], Ом;\r"), word);
-        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + x + QStringLiteral(")*[Ln(2*") + la + u'/'
+        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*") + num::pi(r) + QStringLiteral("*") + x + QStringLiteral(")*[Ln(2*") + la + u'/'
                          + da + QStringLiteral(")+Ln((") + la + QStringLiteral("+(") + la,
                      word);
         WordTypeSuperscript(QStringLiteral("2"), word);
@@ -351,7 +351,7 @@ void TGorNapFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         gornapun::drawLetters(bm, byLa() ? QStringLiteral("2*П*La") : QStringLiteral("2*П*L"), QStringLiteral(" ], Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
         int px = 0;
-        const int y = TNapRodForm::beginFormula(bm, ro, {}, QStringLiteral("2*3,14*") + x, px);
+        const int y = TNapRodForm::beginFormula(bm, ro, {}, QStringLiteral("2*") + num::pi(r) + QStringLiteral("*") + x, px);
         gornapun::drawLogs(bm, y, la, da, t, px);
         TNapRodForm::endFormula(bm, y, ron, {}, ro, {}, da, d, QStringLiteral(" ] = ") + r + QStringLiteral(" Ом."), px);
         WordInsertFormulaBitmap(bm, word, counter);

@@ -50,7 +50,7 @@ void TGorizFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
         WordTypeText(QStringLiteral(" / (2*П*L) * Ln[L"), word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral(" /(T*D)], Ом;\r"), word);
-        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * Ln[") + l, word);
+        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * Ln[") + l, word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral("/(") + t + u'*' + d + QStringLiteral(")] = ") + r + QStringLiteral(" Ом.\r"), word);
     } else {
@@ -59,7 +59,7 @@ void TGorizFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
         DrawHorizontalRFormula(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral("2*П*L"), QStringLiteral("L2"), QStringLiteral("T*D"),
               QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
-        DrawHorizontalRFormula(bm, ro, {}, QStringLiteral("2*3,14*") + l, l + u'2', t + u'*' + d,
+        DrawHorizontalRFormula(bm, ro, {}, QStringLiteral("2*") + num::pi(r) + QStringLiteral("*") + l, l + u'2', t + u'*' + d,
               QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
         WordInsertFormulaBitmap(bm, word, counter);
     }

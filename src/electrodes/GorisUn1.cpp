@@ -43,7 +43,7 @@ void WriteBuried1R(ReportWriter& word, bool pictures, const FormulaMarks& roMark
         WordTypeText(QStringLiteral("/(T*D)) + 2*T/L - 0,5*(2*T/L)"), word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral(" - 0,61], Ом;\r"), word);
-        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * [Ln(") + l, word);
+        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * [Ln(") + l, word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral("/(") + t + u'*' + d + QStringLiteral(")) + 2*") + t + u'/' + l + QStringLiteral(" - 0,5*(2*")
                          + t + u'/' + l + u')',
@@ -57,7 +57,7 @@ void WriteBuried1R(ReportWriter& word, bool pictures, const FormulaMarks& roMark
                            QStringLiteral("2*П*L"), QStringLiteral("L2"), QStringLiteral("D*T"), QStringLiteral("T"),
                            QStringLiteral("L"), QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
-        DrawBuried1Formula(bm, ro, {}, QStringLiteral("2*3,14*") + l, l + u'2', d + u'*' + t, t, l,
+        DrawBuried1Formula(bm, ro, {}, QStringLiteral("2*") + num::pi(r) + QStringLiteral("*") + l, l + u'2', d + u'*' + t, t, l,
                            QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
         WordInsertFormulaBitmap(bm, word, counter);
     }

@@ -47,27 +47,27 @@ double ComputeRPipe(double ro0, double k, double l, double d, double t, double& 
 
 QString CalculationLine(const QString& ro, const QString& l, double d, const QString& t, const QString& r)
 {
-    return QStringLiteral("R = ") + ro + QStringLiteral(" / (2*3,14*") + l + QStringLiteral(") * Ln[") + l + u'*' + l
+    return QStringLiteral("R = ") + ro + QStringLiteral(" / (2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * Ln[") + l + u'*' + l
            + QStringLiteral("/ (") + t + u'*' + num::general(d) + QStringLiteral(")] = ") + r + QStringLiteral(" Ом");
 }
 
 QString CalculationLine1(const QString& ro, const QString& l, double d, const QString& t, const QString& r)
 {
     const QString g = QStringLiteral("2*") + t + u'/' + l;
-    return QStringLiteral("R = ") + ro + QStringLiteral(" / (2*3,14*") + l + QStringLiteral(") * [Ln(") + l + u'*' + l
+    return QStringLiteral("R = ") + ro + QStringLiteral(" / (2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * [Ln(") + l + u'*' + l
            + QStringLiteral("/(") + num::general(d) + u'*' + t + QStringLiteral(")) + ") + g + QStringLiteral(" - 0,5*(") + g
            + QStringLiteral(")*(") + g + QStringLiteral(") - 0,61] = ") + r + QStringLiteral(" Ом");
 }
 
 QString CalculationLineSurface(const QString& ro, const QString& l, double d, const QString& r)
 {
-    return QStringLiteral("R = ") + ro + QStringLiteral(" / (3,14*") + l + QStringLiteral(") * Ln(2*") + l + u'/'
+    return QStringLiteral("R = ") + ro + QStringLiteral(" / (") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * Ln(2*") + l + u'/'
            + num::general(d) + QStringLiteral(") = ") + r + QStringLiteral(" Ом");
 }
 
 QString CalculationLinePipe(const QString& ro, const QString& l, const QString& t, const QString& d, const QString& r)
 {
-    return QStringLiteral("R = ") + ro + QStringLiteral("/(3,14*") + l + QStringLiteral(") * Ln[") + l
+    return QStringLiteral("R = ") + ro + QStringLiteral("/(") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * Ln[") + l
            + QStringLiteral("/Корень(") + t + u'*' + d + QStringLiteral(")] = ") + r + QStringLiteral(" Ом");
 }
 

@@ -59,7 +59,7 @@ bool TKolForm::valid(const Values& v) const { return v.s[0] > v.d; }
 QString TKolForm::calculationLine() const
 {
     const QString d = EditDiam->text();
-    return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral(" / (3,14*3,14*") + d + QStringLiteral(") * ln(8*")
+    return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral(" / (") + num::pi(EditVS1->text()) + QStringLiteral("*") + num::pi(EditVS1->text()) + QStringLiteral("*") + d + QStringLiteral(") * ln(8*")
            + d + QStringLiteral("/") + num::general(fieldValues().d) + QStringLiteral(") = ") + EditVS1->text()
            + QStringLiteral(" Ом");
 }
@@ -80,7 +80,7 @@ void TKolForm::writeFormulaLines(ReportWriter& word) const
     WordTypeText(QStringLiteral(" / (П"), word);
     WordTypeSuperscript(QStringLiteral("2"), word);
     WordTypeText(QStringLiteral("*D) * Ln(8*D/d), Ом;\r"), word);
-    WordTypeText(QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral("/(3,14"), word);
+    WordTypeText(QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral("/(") + num::pi(EditVS1->text()), word);
     WordTypeSuperscript(QStringLiteral("2"), word);
     WordTypeText(QStringLiteral("*") + bigD + QStringLiteral(") * Ln(8*") + bigD + QStringLiteral("/")
                      + num::general(fieldValues().d) + QStringLiteral(") = ") + EditVS1->text() + QStringLiteral(" Ом.\r"),
@@ -90,8 +90,9 @@ void TKolForm::writeFormulaLines(ReportWriter& word) const
 void TKolForm::drawFormula(draw::Bitmap& bm, bool numbers) const
 {
     const QString bigD = EditDiam->text();
+    const QString pi = num::pi(EditVS1->text());
     if (numbers)
-        kolunit::drawR(bm, pFrame->EditRo->text(), {}, QStringLiteral("3,142*") + bigD, 5, QStringLiteral("8*") + bigD,
+        kolunit::drawR(bm, pFrame->EditRo->text(), {}, pi + QStringLiteral("2*") + bigD, int(pi.size()) + 1, QStringLiteral("8*") + bigD,
                        num::general(fieldValues().d), QStringLiteral(" = ") + EditVS1->text() + QStringLiteral(" Ом."));
     else
         kolunit::drawR(bm, QStringLiteral("r"), ShapeRhoMarks(), QStringLiteral("П2*D"), 2, QStringLiteral("8*D"),

@@ -75,7 +75,7 @@ double ComputeRSurface(double ro0, double kp, double l, double d, int n, double&
 QString CalculationLine(const QString& ro, const QString& l, const QString& t, double d, const QString& n,
                         const QString& k, const QString& r)
 {
-    return QStringLiteral("R = [") + ro + QStringLiteral(" / (2*3,14*") + l + QStringLiteral(") * Ln(") + l + u'*' + l
+    return QStringLiteral("R = [") + ro + QStringLiteral(" / (2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * Ln(") + l + u'*' + l
         + QStringLiteral("/(") + t + u'*' + num::general(d) + QStringLiteral("))] / [") + n + u'*' + k + QStringLiteral("] = ")
         + r + QStringLiteral(" Ом");
 }
@@ -83,7 +83,7 @@ QString CalculationLine(const QString& ro, const QString& l, const QString& t, d
 QString CalculationLineLayout(const QString& ro, const QString& l, const QString& t, double d, const QString& n,
                               const QString& k, const QString& r)
 {
-    return QStringLiteral("R = [") + ro + QStringLiteral(" / (2*3,14*") + l + QStringLiteral(") * Ln(") + l + u'*' + l
+    return QStringLiteral("R = [") + ro + QStringLiteral(" / (2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * Ln(") + l + u'*' + l
         + QStringLiteral("/ (") + t + u'*' + num::general(d) + QStringLiteral("))] / [") + n + QStringLiteral(" * ") + k
         + QStringLiteral("] = ") + r + QStringLiteral(" Ом");
 }
@@ -97,7 +97,7 @@ QString CalculationLine2(const QString& a, const QString& ro2, const QString& n,
 QString CalculationLineSurface(const QString& ro, const QString& l, const QString& n, double d, const QString& nn,
                                const QString& r)
 {
-    return QStringLiteral("R = ") + ro + QStringLiteral(" / (3,14*") + l + u'*' + n + QStringLiteral(") * [Ln(4*") + l + u'/'
+    return QStringLiteral("R = ") + ro + QStringLiteral(" / (") + num::pi(r) + QStringLiteral("*") + l + u'*' + n + QStringLiteral(") * [Ln(4*") + l + u'/'
         + num::general(d) + QStringLiteral(")-1+") + nn + QStringLiteral("] = ") + r + QStringLiteral(" Ом");
 }
 

@@ -274,7 +274,7 @@ void TLuchNFrm::ClearResultExtra()
 void TLuchNFrm::ShowCalculationLine(double d)
 {
     const QString l = EditDlina->text();
-    EditRaschet->setText(QStringLiteral("R = [") + EditPe->text() + QStringLiteral("/(2*3,14*") + l
+    EditRaschet->setText(QStringLiteral("R = [") + EditPe->text() + QStringLiteral("/(2*") + num::pi(EditVS1->text()) + QStringLiteral("*") + l
                          + QStringLiteral(") * Ln(") + l + u'*' + l + QStringLiteral("/(") + EditGlub->text() + u'*'
                          + num::general(d) + QStringLiteral("))] / [") + SpinN->text() + u'*' + EditKI->text()
                          + QStringLiteral("] = ") + EditVS1->text() + QStringLiteral(" Ом"));
@@ -502,7 +502,7 @@ void TLuchNFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeText(QStringLiteral("/(2*П*l) * Ln(l"), word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral(" /(T*D))] / [N*Ки], Ом.\r"), word);
-        WordTypeText(QStringLiteral("R = [") + pe + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * Ln(") + l, word);
+        WordTypeText(QStringLiteral("R = [") + pe + QStringLiteral("/(2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * Ln(") + l, word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral("/(") + t + u'*' + ds + QStringLiteral("))] / [") + n + u'*' + k + QStringLiteral("] = ")
                          + r + QStringLiteral(" Ом.\r"),
@@ -513,7 +513,7 @@ void TLuchNFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
                                QStringLiteral("2*П*l*N*Ки"), QStringLiteral("l2"), QStringLiteral("T*D"),
                                QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
-        DrawHorizontalRFormula(bm, pe, {}, QStringLiteral("2*3,14*") + l + u'*' + n + u'*' + k, l + u'2', t + u'*' + ds,
+        DrawHorizontalRFormula(bm, pe, {}, QStringLiteral("2*") + num::pi(r) + QStringLiteral("*") + l + u'*' + n + u'*' + k, l + u'2', t + u'*' + ds,
                                QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
         WordInsertFormulaBitmap(bm, word, counter);
     }

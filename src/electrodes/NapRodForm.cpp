@@ -223,7 +223,7 @@ void TNapRodForm::writeResistanceSection(ReportWriter& word, bool pictures, cons
     word.alignCenter();
     if (!pictures) {
         typeFillFormula(word, letterLogs);
-        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * [")
+        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * [")
                          + numberLogs + QStringLiteral(" + ") + ron + u'/' + ro + QStringLiteral("*Ln(") + da + u'/' + d
                          + QStringLiteral(")] = ") + r + QStringLiteral(" Ом.\r"),
                      word);
@@ -234,7 +234,7 @@ void TNapRodForm::writeResistanceSection(ReportWriter& word, bool pictures, cons
                           QStringLiteral(" ], Ом;"), drawLetterLogs);
         WordInsertFormulaBitmap(bm, word, counter);
         int x = 0;
-        const int y = beginFormula(bm, ro, {}, QStringLiteral("2*3,14*") + l, x);
+        const int y = beginFormula(bm, ro, {}, QStringLiteral("2*") + num::pi(r) + QStringLiteral("*") + l, x);
         drawNumberLogs(bm, y, x);
         endFormula(bm, y, ron, {}, ro, {}, da, d, QStringLiteral(" ] = ") + r + QStringLiteral(" Ом."), x);
         WordInsertFormulaBitmap(bm, word, counter);

@@ -17,7 +17,7 @@ TPSferaFm::TPSferaFm(QWidget* parent)
     : TSurfaceDiscForm({QStringLiteral("Полусферический заземлитель на поверхности земли."), QStringLiteral("psfera.bmp"),
                        QStringLiteral("Расчетная формула:   R = p / (П*D), Ом"), {}, QStringLiteral(" Условия применения формулы "), 2,
                        QStringLiteral("Полусферический заземлитель на поверхности земли 1."), true},
-                       {QStringLiteral("П*"), QStringLiteral("3,14*"), 60, QStringLiteral("Полусферический заземлитель в земле")},
+                       {QStringLiteral("П*"), QStringLiteral("П*"), 60, QStringLiteral("Полусферический заземлитель в земле")},
                        parent)
 {
     setObjectName(QStringLiteral("PSferaFm"));

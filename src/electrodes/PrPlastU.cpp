@@ -63,7 +63,7 @@ bool TPrPlastF::valid(const Values& v) const { return plate::sidesHold(v.s[0], v
 QString TPrPlastF::calculationLine() const
 {
     const QString a = EditShir->text();
-    return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral(" / (3,14*") + a + QStringLiteral(") * Ln(4*") + a
+    return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral(" / (") + num::pi(EditVS1->text()) + QStringLiteral("*") + a + QStringLiteral(") * Ln(4*") + a
            + QStringLiteral(" / ") + EditDlina->text() + QStringLiteral(") = ") + EditVS1->text() + QStringLiteral(" Ом");
 }
 
@@ -82,7 +82,7 @@ QString TPrPlastF::reportFormula() const { return QStringLiteral(" / (П*a) * Ln
 QString TPrPlastF::reportNumbers() const
 {
     const QString a = EditShir->text();
-    return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral("/(3,14*") + a + QStringLiteral(") * Ln(4*") + a
+    return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral("/(") + num::pi(EditVS1->text()) + QStringLiteral("*") + a + QStringLiteral(") * Ln(4*") + a
            + QStringLiteral("/") + EditDlina->text() + QStringLiteral(") = ") + EditVS1->text() + QStringLiteral(" Ом.");
 }
 
@@ -90,7 +90,7 @@ void TPrPlastF::drawFormula(draw::Bitmap& bm, bool numbers) const
 {
     const QString a = EditShir->text();
     if (numbers)
-        prplastu::drawR(bm, pFrame->EditRo->text(), {}, QStringLiteral("3,14*") + a, QStringLiteral("4*") + a,
+        prplastu::drawR(bm, pFrame->EditRo->text(), {}, num::pi(EditVS1->text()) + QStringLiteral("*") + a, QStringLiteral("4*") + a,
                         EditDlina->text(), QStringLiteral(" = ") + EditVS1->text() + QStringLiteral(" Ом."));
     else
         prplastu::drawR(bm, QStringLiteral("r"), ShapeRhoMarks(), QStringLiteral("П*а"), QStringLiteral("4*a"),

@@ -386,7 +386,7 @@ void TRayForm::writeBuriedReport(ReportWriter& word, bool pictures, const std::f
         WordTypeText(spaced ? QStringLiteral(" / (2*П*l) * Ln(l") : QStringLiteral("/(2*П*l) * Ln(l"), word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(spaced ? QStringLiteral(" /(T*D))] / [N * Ки], Ом.\r") : QStringLiteral("/(T*D))] / [N*Ки], Ом.\r"), word);
-        WordTypeText(QStringLiteral("R = [") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * Ln(") + l, word);
+        WordTypeText(QStringLiteral("R = [") + ro + QStringLiteral("/(2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * Ln(") + l, word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral("/(") + t + u'*' + d + QStringLiteral("))] / [") + n + u'*' + k + QStringLiteral("] = ") + r
                          + QStringLiteral(" Ом.\r"),
@@ -407,7 +407,7 @@ void TRayForm::writeBuriedReport(ReportWriter& word, bool pictures, const std::f
         picture(QStringLiteral("r"), rhoMarks(), QStringLiteral("2*П*l*N*Ки"), QStringLiteral("l"), QStringLiteral("T*D"),
                 QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
-        picture(ro, {}, QStringLiteral("2*3,14*") + l + u'*' + n + u'*' + k, l, t + u'*' + d,
+        picture(ro, {}, QStringLiteral("2*") + num::pi(r) + QStringLiteral("*") + l + u'*' + n + u'*' + k, l, t + u'*' + d,
                 QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
         WordInsertFormulaBitmap(bm, word, counter);
     }

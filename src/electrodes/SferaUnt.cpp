@@ -64,7 +64,7 @@ double TSferaFrm::shapeR(Values& v) const
 
 QString TSferaFrm::calculationLine() const
 {
-    return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral(" / (2*3,14*") + EditDiam->text()
+    return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral(" / (2*") + num::pi(EditVS1->text()) + QStringLiteral("*") + EditDiam->text()
            + QStringLiteral(") * [1+") + EditDiam->text() + QStringLiteral(" / (4*") + EditGlub->text()
            + QStringLiteral(")] = ") + EditVS1->text() + QStringLiteral(" Ом");
 }
@@ -79,7 +79,7 @@ QString TSferaFrm::reportFormula() const { return QStringLiteral(" / (2*П*D) * 
 
 QString TSferaFrm::reportNumbers() const
 {
-    return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral("/(2*3,14*") + EditDiam->text()
+    return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral("/(2*") + num::pi(EditVS1->text()) + QStringLiteral("*") + EditDiam->text()
            + QStringLiteral(") * [1 + ") + EditDiam->text() + QStringLiteral("/(4*") + EditGlub->text()
            + QStringLiteral(")] = ") + EditVS1->text() + QStringLiteral(" Ом.");
 }
@@ -87,7 +87,7 @@ QString TSferaFrm::reportNumbers() const
 void TSferaFrm::drawFormula(draw::Bitmap& bm, bool numbers) const
 {
     if (numbers)
-        sferaunt::drawR(bm, pFrame->EditRo->text(), {}, QStringLiteral("2*3,14*") + EditDiam->text(), EditDiam->text(), EditGlub->text(),
+        sferaunt::drawR(bm, pFrame->EditRo->text(), {}, QStringLiteral("2*") + num::pi(EditVS1->text()) + QStringLiteral("*") + EditDiam->text(), EditDiam->text(), EditGlub->text(),
                         QStringLiteral(") = ") + EditVS1->text() + QStringLiteral(" Ом."));
     else
         sferaunt::drawR(bm, QStringLiteral("r"), ShapeRhoMarks(), QStringLiteral("2*П*D"), QStringLiteral("D"), QStringLiteral("T"),

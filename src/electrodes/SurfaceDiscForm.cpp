@@ -1,5 +1,7 @@
 #include "SurfaceDiscForm.h"
 
+#include "NumText.h"
+
 #include "FormWidgets.h"
 #include "KartaFrm.h"
 #include "pFrame.h"
@@ -11,9 +13,14 @@ TSurfaceDiscForm::TSurfaceDiscForm(const Texts& texts, const Disc& disc, QWidget
 {
 }
 
+QString TSurfaceDiscForm::factorNumbers() const
+{
+    return QString(disc_.numbers).replace(u'П', num::pi(EditVS1->text()));
+}
+
 QString TSurfaceDiscForm::calculationLine() const
 {
-    return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral(" / (") + disc_.numbers + EditDiam->text()
+    return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral(" / (") + factorNumbers() + EditDiam->text()
            + QStringLiteral(") = ") + EditVS1->text() + QStringLiteral(" Ом");
 }
 
@@ -24,7 +31,7 @@ QString TSurfaceDiscForm::reportFormula() const
 
 QString TSurfaceDiscForm::reportNumbers() const
 {
-    return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral("/(") + disc_.numbers + EditDiam->text()
+    return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral("/(") + factorNumbers() + EditDiam->text()
            + QStringLiteral(") = ") + EditVS1->text() + QStringLiteral(" Ом.");
 }
 
@@ -35,7 +42,7 @@ void TSurfaceDiscForm::drawFormula(draw::Bitmap& bm, bool numbers) const
         return;
     }
     int x = 0;
-    const int y = BeginRFormula(bm, pFrame->EditRo->text(), {}, disc_.numbers + EditDiam->text(), {}, x);
+    const int y = BeginRFormula(bm, pFrame->EditRo->text(), {}, factorNumbers() + EditDiam->text(), {}, x);
     EndRFormula(bm, y, QStringLiteral(" = ") + EditVS1->text() + QStringLiteral(" Ом."), x);
 }
 

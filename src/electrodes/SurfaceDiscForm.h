@@ -12,7 +12,8 @@ public:
     std::optional<draw::Bitmap> DrawTopView(int scale) override;
 
 protected:
-    // c·D as the formula writes it with letters ("П*") and with numbers ("3,14*"); the plan's
+    // c·D as the formula writes it with letters ("П*") and with numbers ("2*"; a "П" among them is
+    // written with the digits the result needs); the plan's
     // dimension at `planX`; `potentialType` names the electrode in the potentials.
     struct Disc {
         QString letters, numbers;
@@ -20,6 +21,7 @@ protected:
         QString potentialType;
     };
     TSurfaceDiscForm(const Texts& texts, const Disc& disc, QWidget* parent = nullptr);
+    QString factorNumbers() const;
 
     QString calculationLine() const override;
     QString reportFormula() const override;

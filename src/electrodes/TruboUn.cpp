@@ -220,7 +220,7 @@ void TTruboFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
         WordTypeText(QStringLiteral("/(П*L) * Ln[L/(T*D)"), word);
         WordTypeSuperscript(QStringLiteral("1/2"), word);
         WordTypeText(QStringLiteral("], Ом;\r"), word);
-        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(3,14*") + l + QStringLiteral(") * Ln[") + l
+        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * Ln[") + l
                          + QStringLiteral("/(") + t + u'*' + d + u')',
                      word);
         WordTypeSuperscript(QStringLiteral("1/2"), word);
@@ -231,7 +231,7 @@ void TTruboFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
         drawR(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral("П*L"), QStringLiteral("L"), QStringLiteral("(T*D)"),
               QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
-        drawR(bm, ro, {}, QStringLiteral("3,14*") + l, l, u'(' + t + u'*' + d + u')',
+        drawR(bm, ro, {}, num::pi(r) + QStringLiteral("*") + l, l, u'(' + t + u'*' + d + u')',
               QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
         WordInsertFormulaBitmap(bm, word, counter);
     }

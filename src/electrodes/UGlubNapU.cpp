@@ -116,7 +116,7 @@ void TUGlubNapF::writeReportFormulas(ReportWriter& word, bool pictures)
     uglubNapDraw(bm, QStringLiteral("r"), QStringLiteral("2*П*L"), QStringLiteral("4*L"), QStringLiteral("Da"),
                  QStringLiteral("ra"), QStringLiteral("D"), QStringLiteral(" ], Ом;"), true, true);
     WordInsertFormulaBitmap(bm, word, reportCounter_);
-    uglubNapDraw(bm, ro, QStringLiteral("2*3,14*") + l, QStringLiteral("4*") + l, da, roA, d,
+    uglubNapDraw(bm, ro, QStringLiteral("2*") + num::pi(r) + QStringLiteral("*") + l, QStringLiteral("4*") + l, da, roA, d,
                  QStringLiteral(" ] = ") + r + QStringLiteral(" Ом."), false, false);
     WordInsertFormulaBitmap(bm, word, reportCounter_);
 }

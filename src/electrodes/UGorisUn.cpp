@@ -84,7 +84,7 @@ void TUGorizFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeText(QStringLiteral("R = "), word);
         WordTypeSymbol(QStringLiteral("r"), word);
         WordTypeText(QStringLiteral(" / (П*L) * Ln(2*L/D), Ом;\r"), word);
-        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(3,14*") + l + QStringLiteral(") * Ln(2*") + l + u'/' + d
+        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * Ln(2*") + l + u'/' + d
                          + QStringLiteral(") = ") + r + QStringLiteral(" Ом.\r"),
                      word);
     } else {
@@ -93,7 +93,7 @@ void TUGorizFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         drawR(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral("П*L"), QStringLiteral("L"), QStringLiteral("D"),
               QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
-        drawR(bm, ro, {}, QStringLiteral("3,14*") + l, l, d, QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
+        drawR(bm, ro, {}, num::pi(r) + QStringLiteral("*") + l, l, d, QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
         WordInsertFormulaBitmap(bm, word, counter);
     }
     word.alignLeft();

@@ -214,14 +214,14 @@ void TULuchFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeText(QStringLiteral("R = "), word);
         WordTypeSymbol(QStringLiteral("r"), word);
         WordTypeText(QStringLiteral(" / (П*l*n) * [Ln(4*l/D)-1+N(n)], Ом.\r"), word);
-        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(3,14*") + l + u'*' + n + QStringLiteral(") * [Ln(4*") + l
+        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(") + num::pi(r) + QStringLiteral("*") + l + u'*' + n + QStringLiteral(") * [Ln(4*") + l
                          + u'/' + d + QStringLiteral(")-1+") + nn + QStringLiteral("] = ") + r + QStringLiteral(" Ом.\r"),
                      word);
     } else {
         uLuchDrawR(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral("П*l*n"), QStringLiteral("l"), QStringLiteral("D"),
                    QStringLiteral("-1+N(n) ], Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
-        uLuchDrawR(bm, ro, {}, QStringLiteral("3,14*") + l + u'*' + n, l, d,
+        uLuchDrawR(bm, ro, {}, num::pi(r) + QStringLiteral("*") + l + u'*' + n, l, d,
                    QStringLiteral("-1+") + nn + QStringLiteral(" ] = ") + r + QStringLiteral(" Ом."));
         WordInsertFormulaBitmap(bm, word, counter);
     }

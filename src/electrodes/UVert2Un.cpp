@@ -136,7 +136,7 @@ void TUVert2Fm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeSymbol(QStringLiteral("r"), word);
         WordTypeSubscript(QStringLiteral("э"), word);
         WordTypeText(QStringLiteral(" / (2*П*L) * Ln(4*L/D), Ом;\r"), word);
-        WordTypeText(QStringLiteral("R = ") + roE + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * Ln(4*") + l + u'/' +
+        WordTypeText(QStringLiteral("R = ") + roE + QStringLiteral("/(2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * Ln(4*") + l + u'/' +
                          dText + QStringLiteral(") = ") + r + QStringLiteral(" Ом.\r"),
                      word);
     } else {
@@ -144,7 +144,7 @@ void TUVert2Fm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         DrawSurfaceRodR(bm, QStringLiteral("rЭ"), roEMarks(), QStringLiteral("2*П*L"), QStringLiteral("L"),
                         QStringLiteral("D"), QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
-        DrawSurfaceRodR(bm, roE, {}, QStringLiteral("2*3,14*") + l, l, dText,
+        DrawSurfaceRodR(bm, roE, {}, QStringLiteral("2*") + num::pi(r) + QStringLiteral("*") + l, l, dText,
                         QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
         WordInsertFormulaBitmap(bm, word, counter);
     }

@@ -16,7 +16,7 @@ double ComputeR(double ro0, double k, double l, double d, double& ro)
 
 QString CalculationLine(const QString& ro, const QString& l, double d, const QString& r)
 {
-    return QStringLiteral("R = ") + ro + QStringLiteral(" / (2*3,14*") + l + QStringLiteral(") * ln(4*") + l
+    return QStringLiteral("R = ") + ro + QStringLiteral(" / (2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * ln(4*") + l
            + QStringLiteral("/") + num::general(d) + QStringLiteral(") = ") + r + QStringLiteral(" Ом");
 }
 

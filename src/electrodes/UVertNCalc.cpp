@@ -11,7 +11,7 @@ double ComputeR(double roE, double l, double d) { return num::round(std::log(4 *
 
 QString CalculationLine(const QString& roE, const QString& l, double d, const QString& r)
 {
-    return QStringLiteral("R = ") + roE + QStringLiteral(" / (2*3,14*") + l + QStringLiteral(") * Ln(4*") + l
+    return QStringLiteral("R = ") + roE + QStringLiteral(" / (2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * Ln(4*") + l
            + QStringLiteral("/") + num::general(d) + QStringLiteral(") = ") + r + QStringLiteral(" Ом");
 }
 

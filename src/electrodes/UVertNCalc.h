@@ -9,7 +9,7 @@ namespace uvertn {
 
 // R = ln(4L/D)·(ρэ/2/π/L), 2 decimals.
 double ComputeR(double roE, double l, double d);
-// "R = <ρэ> / (2*3,14*<L>) * Ln(4*<L>/<D>) = <R> Ом".
+// "R = <ρэ> / (2*<π>*<L>) * Ln(4*<L>/<D>) = <R> Ом".
 QString CalculationLine(const QString& roE, const QString& l, double d, const QString& r);
 
 }  // namespace uvertn

@@ -99,7 +99,7 @@ void TUVertNFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeText(QStringLiteral("R = "), word);
         typeRho(QStringLiteral("Э"), word);
         WordTypeText(QStringLiteral(" / (2*П*L) * Ln(4*L/D), Ом;\r"), word);
-        WordTypeText(QStringLiteral("R = ") + pe + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * Ln(4*") + l
+        WordTypeText(QStringLiteral("R = ") + pe + QStringLiteral("/(2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * Ln(4*") + l
                          + QStringLiteral("/") + dText + QStringLiteral(") = ") + r + QStringLiteral(" Ом.\r"),
                      word);
     } else {
@@ -107,7 +107,7 @@ void TUVertNFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         DrawSurfaceRodR(bm, QStringLiteral("rЭ"), formula::greekWithIndex(QStringLiteral("rЭ")), QStringLiteral("2*П*L"),
                         QStringLiteral("L"), QStringLiteral("D"), QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
-        DrawSurfaceRodR(bm, pe, {}, QStringLiteral("2*3,14*") + l, l, dText,
+        DrawSurfaceRodR(bm, pe, {}, QStringLiteral("2*") + num::pi(r) + QStringLiteral("*") + l, l, dText,
                         QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
         WordInsertFormulaBitmap(bm, word, counter);
     }

@@ -17,7 +17,7 @@ double ComputeR(double ro0, double k, double l, double d, double ro0n, double kn
 QString CalculationLine(const QString& ro, const QString& ron, const QString& l, const QString& da, double d,
                         const QString& r)
 {
-    return QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * [Ln(4*") + l + u'/' + da
+    return QStringLiteral("R = ") + ro + QStringLiteral("/(2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * [Ln(4*") + l + u'/' + da
            + QStringLiteral(") + ") + ron + u'/' + ro + QStringLiteral("*Ln(") + da + u'/' + num::general(d)
            + QStringLiteral(")] = ") + r + QStringLiteral(" Ом");
 }

@@ -92,7 +92,7 @@ void TUVertFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
         WordTypeText(QStringLiteral("R = "), word);
         WordTypeSymbol(QStringLiteral("r"), word);
         WordTypeText(QStringLiteral(" / (2*П*L) * Ln(4*L/D), Ом;\r"), word);
-        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * Ln(4*") + l
+        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * Ln(4*") + l
                          + QStringLiteral("/") + num::general(d) + QStringLiteral(") = ") + r + QStringLiteral(" Ом.\r"),
                      word);
     } else {
@@ -101,13 +101,13 @@ void TUVertFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
         DrawSurfaceRodR(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral("2*П*L"), QStringLiteral("L"),
                         QStringLiteral("D"), QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
-        // The numbers: "2*3,14*L" under ρ and "4*L" over D.
+        // The numbers: "2*π*L" under ρ and "4*L" over D.
         const int h = draw::textHeight(bm, QStringLiteral("R = "));
         ResetFormulaBitmap(bm, 1000, 2 * h + 16);
         const int y = bm.height() / 2;
         int x = 10;
         DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-        DrawFraction(bm, y, ro, QStringLiteral("2*3,14*") + l, x);
+        DrawFraction(bm, y, ro, QStringLiteral("2*") + num::pi(r) + QStringLiteral("*") + l, x);
         DrawCenteredText(bm, y, QStringLiteral("*Ln"), x);
         DrawFraction(bm, y, QStringLiteral("4*") + l, num::general(d), x);
         DrawCenteredText(bm, y, QStringLiteral(" = ") + r + QStringLiteral(" Ом."), x);

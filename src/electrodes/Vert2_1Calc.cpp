@@ -26,7 +26,7 @@ double ComputeR(double ro01, double k1, double ro02, double k2, double h, double
 
 QString CalculationLine(const QString& roE, const QString& l, double d, const QString& t, const QString& r)
 {
-    return QStringLiteral("R = ") + roE + QStringLiteral(" / (2*3,14*") + l + QStringLiteral(") * [Ln(2*") + l
+    return QStringLiteral("R = ") + roE + QStringLiteral(" / (2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * [Ln(2*") + l
            + QStringLiteral("/") + num::general(d) + QStringLiteral(") + 0,5*Ln((4*") + t + QStringLiteral("+") + l
            + QStringLiteral(") / (4*") + t + QStringLiteral("-") + l + QStringLiteral("))] = ") + r
            + QStringLiteral(" Ом");

@@ -29,7 +29,7 @@ QString DepthText(double to, double l) { return num::format(QStringLiteral("0.##
 
 QString CalculationLine(const QString& roE, const QString& l, double d, const QString& t, const QString& r)
 {
-    return QStringLiteral("R = ") + roE + QStringLiteral(" / (2*3,14*") + l + QStringLiteral(") * [Ln(2*") + l
+    return QStringLiteral("R = ") + roE + QStringLiteral(" / (2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * [Ln(2*") + l
            + QStringLiteral("/") + num::general(d) + QStringLiteral(") + 0,5*Ln((4*") + t + QStringLiteral("+") + l
            + QStringLiteral(") / (4*") + t + QStringLiteral("-") + l + QStringLiteral("))] = ") + r + QStringLiteral(" Ом");
 }

@@ -92,7 +92,7 @@ void drawFormula(draw::Bitmap& bm, const FormulaTexts* numbers, const QString& t
         DrawCenteredText(bm, y, tail, x);
     } else {
         const FormulaTexts& n = *numbers;
-        DrawFraction(bm, y, QStringLiteral("1"), QStringLiteral("2*3,14*") + n.l, x);
+        DrawFraction(bm, y, QStringLiteral("1"), QStringLiteral("2*") + num::pi(n.result) + u'*' + n.l, x);
         DrawCenteredText(bm, y, QStringLiteral(" * [ ") + n.ron + QStringLiteral("*Ln"), x);
         DrawFraction(bm, y, QStringLiteral("4*") + n.l, n.d, x);
         DrawCenteredText(bm, y, QStringLiteral(" + 0,5*(") + n.ro + u'-' + n.ron + QStringLiteral(")*Ln"), x);
@@ -324,7 +324,7 @@ void TVertNasF::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeText(QStringLiteral("+L)/"), word);
         root(QStringLiteral("L"), QStringLiteral("r"));
         WordTypeText(QStringLiteral("-L))], Ом;\r"), word);
-        WordTypeText(QStringLiteral("R = 1 / (2*3,14*") + l + QStringLiteral(") * [") + ron + QStringLiteral("*Ln(4*") + l
+        WordTypeText(QStringLiteral("R = 1 / (2*") + num::pi(result) + QStringLiteral("*") + l + QStringLiteral(") * [") + ron + QStringLiteral("*Ln(4*") + l
                          + u'/' + d + QStringLiteral(") + 0,5*(") + ro + u'-' + ron + QStringLiteral(")*Ln("),
                      word);
         root(l, r);

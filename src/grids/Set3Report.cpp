@@ -110,7 +110,7 @@ void TSet3_Frm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         drawSet3R(bm, QStringLiteral("r"), QStringLiteral("2*П*L"), QStringLiteral("L2"), QStringLiteral("To*D"),
                   QStringLiteral(" + m ], Ом;"), false);
         WordInsertFormulaBitmap(bm, word, counter);
-        drawSet3R(bm, ro, QStringLiteral("2*3,14*") + l, l + u'2', to + u'*' + d,
+        drawSet3R(bm, ro, QStringLiteral("2*") + num::pi(r) + QStringLiteral("*") + l, l + u'2', to + u'*' + d,
                   QStringLiteral(" + ") + m + QStringLiteral(" ] = ") + r + QStringLiteral(" Ом."), true);
         WordInsertFormulaBitmap(bm, word, counter);
     } else {
@@ -119,7 +119,7 @@ void TSet3_Frm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeText(QStringLiteral("/(2*П*L) * [Ln(L"), word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral("/(To*D)) + m], Ом.\r"), word);
-        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * [Ln(") + l, word);
+        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * [Ln(") + l, word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral("/(") + to + u'*' + d + QStringLiteral(")) + ") + m + QStringLiteral("] = ") + r
                          + QStringLiteral(" Ом.\r"),

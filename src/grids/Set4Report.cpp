@@ -133,7 +133,7 @@ void TSet4_Frm::WriteReport(ReportWriter& word, bool pictures, const std::functi
             const QString under = QStringLiteral("(2*%1*%2)").arg(dg, t);
             if (pictures)
                 picture({gridrodtext::text(QStringLiteral("R11 = "), set4Sub({2, 3})),
-                         gridrodtext::frac(rho, QStringLiteral("3,14*") + lg), gridrodtext::text(QStringLiteral(" * [ Ln")),
+                         gridrodtext::frac(rho, num::pi(r11) + QStringLiteral("*") + lg), gridrodtext::text(QStringLiteral(" * [ Ln")),
                          gridrodtext::frac(QStringLiteral("2*") + lg, under + QStringLiteral("1/2"), {},
                                            gridrodtext::raisedAfter(int(under.size()))),
                          gridrodtext::text(QStringLiteral(" + 1,37*")),
@@ -142,7 +142,7 @@ void TSet4_Frm::WriteReport(ReportWriter& word, bool pictures, const std::functi
                         QStringLiteral("R11 = "));
             else
                 typeRuns(word, {{'t', QStringLiteral("R")}, {'b', QStringLiteral("11")},
-                                {'t', QStringLiteral(" = %1/3,14/%2 * [Ln(2*%2/").arg(rho, lg) + under},
+                                {'t', QStringLiteral(" = %1/%3/%2 * [Ln(2*%2/").arg(rho, lg, num::pi(r11)) + under},
                                 {'p', QStringLiteral("1/2")}, {'t', QStringLiteral(") + 1,37*%1/%2").arg(lg, s)},
                                 {'p', QStringLiteral("1/2")}, {'t', QStringLiteral(" - 5,6] = %1 Ом.\r\r").arg(r11)}});
         });
@@ -162,7 +162,7 @@ void TSet4_Frm::WriteReport(ReportWriter& word, bool pictures, const std::functi
             if (pictures) {
                 const int n = int(ne.size());
                 picture({gridrodtext::text(QStringLiteral("R22 = "), set4Sub({2, 3})),
-                         gridrodtext::frac(rho, QStringLiteral("2*3,14*%1*%2").arg(ne, lv)),
+                         gridrodtext::frac(rho, QStringLiteral("2*%3*%1*%2").arg(ne, lv, num::pi(r22))),
                          gridrodtext::text(QStringLiteral(" * [ Ln")), gridrodtext::frac(QStringLiteral("8*") + lv, dv),
                          gridrodtext::text(QStringLiteral(" - 1 + ")),
                          gridrodtext::frac(QStringLiteral("2,75*") + lv, s + QStringLiteral("1/2"), {}, rootS),
@@ -172,7 +172,7 @@ void TSet4_Frm::WriteReport(ReportWriter& word, bool pictures, const std::functi
                         QStringLiteral("R22 = "));
             } else {
                 typeRuns(word, {{'t', QStringLiteral("R")}, {'b', QStringLiteral("22")},
-                                {'t', QStringLiteral(" = %1/2/3,14/%2/%3 * [Ln(8*%3/%4) - 1 + 2,75*%3/%5").arg(rho, ne, lv, dv, s)},
+                                {'t', QStringLiteral(" = %1/2/%6/%2/%3 * [Ln(8*%3/%4) - 1 + 2,75*%3/%5").arg(rho, ne, lv, dv, s, num::pi(r22))},
                                 {'p', QStringLiteral("1/2")}, {'t', QStringLiteral("*(") + ne}, {'p', QStringLiteral("1/2")},
                                 {'t', QStringLiteral("-1)")}, {'p', QStringLiteral("2")},
                                 {'t', QStringLiteral("] = %1 Ом.\r\r").arg(r22)}});
@@ -191,14 +191,14 @@ void TSet4_Frm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         [&] {
             if (pictures)
                 picture({gridrodtext::text(QStringLiteral("R12 = "), set4Sub({2, 3})),
-                         gridrodtext::frac(rho, QStringLiteral("3,14*") + lg), gridrodtext::text(QStringLiteral(" * [ Ln")),
+                         gridrodtext::frac(rho, num::pi(r12) + QStringLiteral("*") + lg), gridrodtext::text(QStringLiteral(" * [ Ln")),
                          gridrodtext::frac(QStringLiteral("2*") + lg, lv), gridrodtext::text(QStringLiteral(" + 1,37*")),
                          gridrodtext::frac(lg, s + QStringLiteral("1/2"), {}, rootS),
                          gridrodtext::text(QStringLiteral(" - 4,6 ] = ") + r12 + QStringLiteral(" Ом."))},
                         QStringLiteral("R12 = "));
             else
                 typeRuns(word, {{'t', QStringLiteral("R")}, {'b', QStringLiteral("12")},
-                                {'t', QStringLiteral(" = %1/3,14/%2 * [Ln(2*%2/%3) + 1,37*%2/%4").arg(rho, lg, lv, s)},
+                                {'t', QStringLiteral(" = %1/%5/%2 * [Ln(2*%2/%3) + 1,37*%2/%4").arg(rho, lg, lv, s, num::pi(r12))},
                                 {'p', QStringLiteral("1/2")}, {'t', QStringLiteral(" - 4,6] = %1 Ом.\r\r").arg(r12)}});
         });
 

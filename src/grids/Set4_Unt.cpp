@@ -118,21 +118,21 @@ void TSet4_Frm::WriteCalculationOrder()
     const QString grid = QStringLiteral("Сопротивление растеканию горизонтальной сетки");
     o.line(grid + u':');
     o.line(QStringLiteral("R11 = p/П/Lг * [Ln(2*Lг/(2*Dг*T)**1/2) + 1,37*Lг/S**1/2 - 5,6], Ом;"));
-    o.both(QStringLiteral("R11 = %1/3,14/%2 * [Ln(2*%2/(2*%3*%4)**1/2) + 1,37*%2/%5**1/2 - 5,6] = %6 Ом.")
-               .arg(rho, lg, dg, t, s, r11),
+    o.both(QStringLiteral("R11 = %1/%7/%2 * [Ln(2*%2/(2*%3*%4)**1/2) + 1,37*%2/%5**1/2 - 5,6] = %6 Ом.")
+               .arg(rho, lg, dg, t, s, r11, num::pi(r11)),
            grid, QStringLiteral("R11"), r11);
     o.line(QString());
     const QString rods = QStringLiteral("Сопротивление растеканию вертикальных электродов");
     o.line(rods + u':');
     o.line(QStringLiteral("R22 = p/2/П/Nэ/Lв * [Ln(8*Lв/Dв) - 1 + 2,75*Lв/S**1/2*(Nэ**1/2-1)**2], Ом;"));
-    o.both(QStringLiteral("R22 = %1/2/3,14/%2/%3 * [Ln(8*%3/%4) - 1 + 2,75*%3/%5**1/2*(%2**1/2-1)**2] = %6 Ом.")
-               .arg(rho, neText, lv, dv, s, r22),
+    o.both(QStringLiteral("R22 = %1/2/%7/%2/%3 * [Ln(8*%3/%4) - 1 + 2,75*%3/%5**1/2*(%2**1/2-1)**2] = %6 Ом.")
+               .arg(rho, neText, lv, dv, s, r22, num::pi(r22)),
            rods, QStringLiteral("R22"), r22);
     o.line(QString());
     const QString mutual = QStringLiteral("Взаимное сопротивление между горизонтальной сеткой и вертикальными электродами");
     o.line(mutual + u':');
     o.line(QStringLiteral("R12 = p/П/Lг * [Ln(2*Lг/Lв) + 1,37*Lг/S**1/2 - 4,6], Ом;"));
-    o.both(QStringLiteral("R12 = %1/3,14/%2 * [Ln(2*%2/%3) + 1,37*%2/%4**1/2 - 4,6] = %5 Ом.").arg(rho, lg, lv, s, r12),
+    o.both(QStringLiteral("R12 = %1/%6/%2 * [Ln(2*%2/%3) + 1,37*%2/%4**1/2 - 4,6] = %5 Ом.").arg(rho, lg, lv, s, r12, num::pi(r12)),
            mutual, QStringLiteral("R12"), r12);
     o.line(QString());
     const QString total = QStringLiteral("Общее сопротивление сложного заземляющего устройства");

@@ -307,7 +307,7 @@ void sumLines(Order& o, const SumTexts& t, bool withConductor)
         o.add({});
         o.add(QStringLiteral("Сопротивление только горизонтального проводника:"));
         o.add(t.rgFormula);
-        o.add(QString(t.rgNumbers).arg(t.peG, t.lg, t.dg, t.depth, t.rg1));
+        o.add(QString(t.rgNumbers).arg(t.peG, t.lg, t.dg, t.depth, t.rg1, num::pi(t.rg1)));
         o.triple(QStringLiteral("Сопротивление только горизонтального проводника"), QStringLiteral("rг"), t.rg1);
         o.add({});
         o.add(QStringLiteral("Коэффициент использования горизонтального проводника:"));

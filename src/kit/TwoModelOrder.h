@@ -63,7 +63,7 @@ struct ModelSections {
 bool modelSections(Order& o, const ModelSections& s, const Words& w);
 
 // The order from Kив to Rо: `all` names the elements ("вертикальных электродов"), rг is
-// written by the device's formula and its numbers (%1 ρэ_г, %2 Lг, %3 Dг, %4 T, %5 rг).
+// written by the device's formula and its numbers (%1 ρэ_г, %2 Lг, %3 Dг, %4 T, %5 rг, %6 π).
 struct SumTexts {
     QString all, rgFormula, rgNumbers;
     QString lv, nv, s, depth, lg, dg, peG;

@@ -63,7 +63,7 @@ void conductorNumbers(draw::Bitmap& bm, const QString& pe, const QString& lg, co
 {
     DrawFormulaPicture(bm, QStringLiteral("rг = "), [&](int y, int& x) {
         DrawCenteredFormulaText(bm, y, QStringLiteral("rГ = "), sub2(), x);
-        DrawFraction(bm, y, pe, QStringLiteral("2*3,14*") + lg, x);
+        DrawFraction(bm, y, pe, QStringLiteral("2*") + num::pi(rg1) + u'*' + lg, x);
         DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
         const QString numerator = lg + u'2';
         DrawFormulaFraction(bm, y, numerator, under, marks({{int(numerator.size()), 'p'}}), {}, x);
@@ -650,7 +650,7 @@ void typeConductorAlone(ReportWriter& word, const QString& pe, const QString& lg
     if (depthO) WordTypeSubscript(QStringLiteral("О"), word);
     t(QStringLiteral(")], Ом;\r"));
     letterRun(word, QStringLiteral("r"), g);
-    t(QStringLiteral(" = %1/(2*3,14*%2) * Ln[%2").arg(pe, lg));
+    t(QStringLiteral(" = %1/(2*%3*%2) * Ln[%2").arg(pe, lg, num::pi(rg1)));
     WordTypeSuperscript(QStringLiteral("2"), word);
     t(QStringLiteral("/(%1*%2)] = %3 Ом.\r").arg(d, depth, rg1));
 }

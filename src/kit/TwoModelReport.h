@@ -24,7 +24,7 @@ const FormulaMarks& sub2();
 void standsFormula(draw::Bitmap& bm, const QString& utilisation, const FormulaMarks& denominator, const QString& tail);
 // rг = ρэ_г/(2·П·Lг)·Ln(Lг²/`under`) with the device's denominator ("T*DГ", "DГ*То").
 void conductorFormula(draw::Bitmap& bm, const QString& tail, const QString& under, const FormulaMarks& underMarks);
-// rг with its numbers: ρэ_г over 2·3,14·Lг, Lг² over `under` (the device's diameter and depth).
+// rг with its numbers: ρэ_г over 2·π·Lг, Lг² over `under` (the device's diameter and depth).
 void conductorNumbers(draw::Bitmap& bm, const QString& pe, const QString& lg, const QString& under, const QString& rg1);
 // Rг = rг/`utilisation`.
 void conductorWithElements(draw::Bitmap& bm, const QString& utilisation, const FormulaMarks& denominator,

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 namespace num {
@@ -350,6 +351,8 @@ QString detailed(double value, int decimals, const QString& result, int extra)
 {
     return detailed(value, decimals, writtenDigits(result) + extra);
 }
+
+QString pi(const QString& result) { return detailed(std::numbers::pi, 2, result); }
 
 int writtenDigits(const QString& written)
 {

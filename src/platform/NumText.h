@@ -69,6 +69,9 @@ QString detailed(double value, int decimals, int digits = 4);
 // more than that result shows (`extra` more where rounded operands meet in a power), so the line
 // gives its result from its own numbers to a unit of its last digit.
 QString detailed(double value, int decimals, const QString& result, int extra = 1);
+// π as a factor of a line whose result is written `result`: the digits that line needs (3,14
+// carries three, and a line of a result with more gives another result from its own numbers).
+QString pi(const QString& result);
 // The significant digits a written number shows: "0,07835" 4, "181,512" 6, "18" 2.
 int writtenDigits(const QString& written);
 

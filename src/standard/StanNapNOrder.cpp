@@ -90,7 +90,7 @@ void TStanNapNF::orderElectrodeResistance(twomodelorder::Order& o) const
     o.add(QStringLiteral("Сопротивление одного вертикального электрода:"));
     o.add(QStringLiteral("rв = pэ_в/(2*П*Lв) * [Ln(2*Lа_в/Dа_в) + 0,5*Ln((4*Tв+Lа_в)/(4*Tв-Lа_в)) + "
                          "pн_в/pэ_в*Ln(Dа_в/Dв)], Ом;"));
-    o.add(QStringLiteral("rв = %1/(2*3,14*%2) * [Ln(2*%3/%4) + 0,5*Ln((4*%5+%3)/(4*%5-%3)) + ").arg(pe, lv, la, da, t)
+    o.add(QStringLiteral("rв = %1/(2*%6*%2) * [Ln(2*%3/%4) + 0,5*Ln((4*%5+%3)/(4*%5-%3)) + ").arg(pe, lv, la, da, t, num::pi(rv1))
           + QStringLiteral("%1/%2*Ln(%3/%4)] = %5 Ом.")
                 .arg(pFrameNap->EditRoV->text(), pe, da, frmSechV->designDiameterText(), rv1));
     o.triple(QStringLiteral("Сопротивление одного вертикального электрода"), QStringLiteral("rв"), rv1);
@@ -103,8 +103,8 @@ void TStanNapNF::orderConductorFormula(twomodelorder::SumTexts& t) const
     t.rgFormula = QStringLiteral("rг = pэ_г/(2*П*%1) * [Ln(2*Lа_г/Dа_г) + Ln((Lа_г+Корень(Lа_г*Lа_г+16*To*To))/(4*To)) + "
                                  "pн_г/pэ_г*Ln(Dа_г/Dг)], Ом;")
                       .arg(byConductor ? QStringLiteral("Lг") : QStringLiteral("Lа_г"));
-    // The shared line fills %1 ρэ_г, %2 the length, %3 Dг, %4 To and %5 rг.
-    t.rgNumbers = QStringLiteral("rг = %1/(2*3,14*%2) * [Ln(2*") + la + u'/' + da + QStringLiteral(") + Ln((") + la
+    // The shared line fills %1 ρэ_г, %2 the length, %3 Dг, %4 To, %5 rг and %6 π.
+    t.rgNumbers = QStringLiteral("rг = %1/(2*%6*%2) * [Ln(2*") + la + u'/' + da + QStringLiteral(") + Ln((") + la
                   + QStringLiteral("+Корень(") + la + u'*' + la + QStringLiteral("+16*%4*%4))/(4*%4)) + ")
                   + pFrameNap->EditRoG->text() + QStringLiteral("/%1*Ln(") + da + QStringLiteral("/%3)] = %5 Ом.");
     if (!byConductor) t.lg = la;

@@ -2,6 +2,7 @@
 // the fill sizes of the electrodes and the conductor, the fill soil after the layers and the
 // two resistances with the fill's terms, typed or drawn.
 #include "StanNapNReport.h"
+#include "NumText.h"
 
 #include "FormWidgets.h"
 #include "SechFrame.h"
@@ -38,7 +39,7 @@ void conductorPictures(const ConductorTexts& t, std::vector<standformula::Piece>
                text(QStringLiteral(" ], Ом;"))};
     const int n = int(t.la.size()), g = int(t.depth.size());
     numbers = {text(QStringLiteral("rГ = "), sub2()),
-               frac(t.pe, QStringLiteral("2*3,14*") + t.length),
+               frac(t.pe, QStringLiteral("2*") + num::pi(t.rg1) + QStringLiteral("*") + t.length),
                text(QStringLiteral(" * [ Ln")),
                frac(QStringLiteral("2*") + t.la, t.da),
                text(QStringLiteral(" + Ln")),
@@ -149,8 +150,8 @@ void TStanNapNF::reportElectrodeResistanceLines(ReportWriter& word)
     low(QStringLiteral("*Ln(Da_в/DВ)], Ом;\r"));
     WordTypeText(QStringLiteral("r"), word);
     WordTypeSubscript(QStringLiteral("В"), word);
-    WordTypeText(QStringLiteral(" = %1/(2*3,14*%2) * [Ln(2*%3/%4) + 0,5*Ln((4*%5+%3)/(4*%5-%3)) + ")
-                     .arg(pe, EditLv->text(), la, da, t)
+    WordTypeText(QStringLiteral(" = %1/(2*%6*%2) * [Ln(2*%3/%4) + 0,5*Ln((4*%5+%3)/(4*%5-%3)) + ")
+                     .arg(pe, EditLv->text(), la, da, t, num::pi(partTexts().rv1))
                      + QStringLiteral("%1/%2*Ln(%3/%4)] = %5 Ом.\r")
                            .arg(pFrameNap->EditRoV->text(), pe, da, frmSechV->designDiameterText(), partTexts().rv1),
                  word);
@@ -187,8 +188,8 @@ void TStanNapNF::reportConductorAloneLines(ReportWriter& word)
     t(QStringLiteral("/"));
     ro(QStringLiteral("Э_Г"));
     low(QStringLiteral("*Ln(Da_г/DГ)], Ом;\r"));
-    low(QStringLiteral("rГ = %1/(2*3,14*%2) * [Ln(2*%3/%4) + Ln((%3+(%3")
-            .arg(pe, byConductor ? EditLg->text() : la, la, EditDa_g->text()));
+    low(QStringLiteral("rГ = %1/(2*%5*%2) * [Ln(2*%3/%4) + Ln((%3+(%3")
+            .arg(pe, byConductor ? EditLg->text() : la, la, EditDa_g->text(), num::pi(partTexts().rg1)));
     sup(QStringLiteral("2"));
     t(QStringLiteral("+16*") + to);
     sup(QStringLiteral("2"));
@@ -220,7 +221,7 @@ void TStanNapNF::reportElectrodePictures(FormulaPieces& a1, FormulaPieces& a2) c
           frac(QStringLiteral("Da_в"), QStringLiteral("DВ"), {}, sub2()),
           text(QStringLiteral(" ], Ом;"))};
     a2 = {text(QStringLiteral("rВ = "), sub2()),
-          frac(pe, QStringLiteral("2*3,14*") + lv),
+          frac(pe, QStringLiteral("2*") + num::pi(partTexts().rv1) + QStringLiteral("*") + lv),
           text(QStringLiteral(" * [ Ln")),
           frac(QStringLiteral("2*") + la, da),
           text(QStringLiteral(" + 0,5*Ln")),

@@ -145,7 +145,7 @@ void TStandNBase::WriteCalcOrder(twomodelorder::Order& o) const
     const QString depthSymbol = tops() ? QStringLiteral("To") : QStringLiteral("T");
     twomodelorder::SumTexts sum{QStringLiteral("вертикальных электродов"),
                                 QStringLiteral("rг = pэ_г/(2*П*Lг) * Ln[Lг**2/(Dг*%1)], Ом;").arg(depthSymbol),
-                                QStringLiteral("rг = %1/(2*3,14*%2) * Ln[%2**2/(%3*%4)] = %5 Ом."), lv, nv, s, to, lg,
+                                QStringLiteral("rг = %1/(2*%6*%2) * Ln[%2**2/(%3*%4)] = %5 Ом."), lv, nv, s, to, lg,
                                 frmSechG->designDiameterText(), partTexts().peg, rv1, EditKIV->text(), partTexts().rv,
                                 partTexts().rg1, EditKIG->text(), partTexts().rg, EditVS1->text()};
     orderConductorFormula(sum);
@@ -163,11 +163,11 @@ void TStandNBase::orderElectrodeResistance(twomodelorder::Order& o) const
     if (tops()) {
         const QString t = EditT->text();
         o.add(QStringLiteral("rв = pэ_в/(2*П*Lв) * [Ln(2*Lв/Dв)+1/2*Ln((4*Tв+Lв)/(4*Tв-Lв))], Ом;"));
-        o.add(QStringLiteral("rв = %1/(2*3,14*%2) * [Ln(2*%2/%3)+1/2*Ln((4*%4+%2)/(4*%4-%2))] = %5 Ом.")
-                  .arg(pev, lv, dv, t, rv1));
+        o.add(QStringLiteral("rв = %1/(2*%6*%2) * [Ln(2*%2/%3)+1/2*Ln((4*%4+%2)/(4*%4-%2))] = %5 Ом.")
+                  .arg(pev, lv, dv, t, rv1, num::pi(rv1)));
     } else {
         o.add(QStringLiteral("rв = pэ_в/(2*П*Lв) * Ln(4*Lв/Dв), Ом;"));
-        o.add(QStringLiteral("rв = %1/(2*3,14*%2) * Ln(4*%2/%3) = %4 Ом.").arg(pev, lv, dv, rv1));
+        o.add(QStringLiteral("rв = %1/(2*%5*%2) * Ln(4*%2/%3) = %4 Ом.").arg(pev, lv, dv, rv1, num::pi(rv1)));
     }
     o.triple(QStringLiteral("Сопротивление одного вертикального электрода"), QStringLiteral("rв"), rv1);
 }

@@ -161,12 +161,12 @@ void TStandNBase::reportElectrodeResistanceLines(ReportWriter& word)
     const QString dv = frmSechV->designDiameterText(), pev = partTexts().pev;
     if (tops()) {
         low(QStringLiteral("/(2*П*LВ) * [Ln(2*LВ/DВ)+1/2*Ln((4*Т+LВ)/(4*Т-LВ))], Ом;\r"), V);
-        low(QStringLiteral("rВ = %1/(2*3,14*%2) * [Ln(2*%2/%3)+1/2*Ln((4*%4+%2)/(4*%4-%2))] = %5 Ом.\r")
-                .arg(pev, lv, dv, EditT->text(), rv1),
+        low(QStringLiteral("rВ = %1/(2*%6*%2) * [Ln(2*%2/%3)+1/2*Ln((4*%4+%2)/(4*%4-%2))] = %5 Ом.\r")
+                .arg(pev, lv, dv, EditT->text(), rv1, num::pi(rv1)),
             V);
     } else {
         low(QStringLiteral("/(2*П*LВ) * Ln(4*LВ/DВ), Ом;\r"), V);
-        low(QStringLiteral("rВ = %1/(2*3,14*%2) * Ln(4*%2/%3) = %4 Ом.\r").arg(pev, lv, dv, rv1), V);
+        low(QStringLiteral("rВ = %1/(2*%5*%2) * Ln(4*%2/%3) = %4 Ом.\r").arg(pev, lv, dv, rv1, num::pi(rv1)), V);
     }
     word.alignLeft();
 }
@@ -244,7 +244,7 @@ void TStandNBase::reportElectrodePictures(FormulaPieces& a1, FormulaPieces& a2) 
     a1 = {text(QStringLiteral("rВ = "), sub2()),
           frac(QStringLiteral("rЭ_В"), QStringLiteral("2*П*LВ"), roV, marks({{6, 'b'}}))};
     a2 = {text(QStringLiteral("rВ = "), sub2()),
-          frac(partTexts().pev, QStringLiteral("2*3,14*") + lv)};
+          frac(partTexts().pev, QStringLiteral("2*") + num::pi(rv1) + QStringLiteral("*") + lv)};
     if (tops()) {
         const QString t2 = EditT->text();
         a1.insert(a1.end(), {text(QStringLiteral(" * [ Ln")), frac(QStringLiteral("2*LВ"), QStringLiteral("DВ"), marks({{4, 'b'}}), sub2()),
@@ -275,7 +275,7 @@ void TStandNBase::reportConductorPictures(FormulaPieces& symbols, FormulaPieces&
     symbols = {text(QStringLiteral("rГ = "), sub2()),
            frac(QStringLiteral("rЭ_Г"), QStringLiteral("2*П*LГ"), roV, marks({{6, 'b'}})), text(QStringLiteral(" * Ln")),
            frac(QStringLiteral("LГ2"), under, marks({{2, 'b'}, {3, 'p'}}), underMarks), text(QStringLiteral(", Ом;"))};
-    numbers = {text(QStringLiteral("rГ = "), sub2()), frac(partTexts().peg, QStringLiteral("2*3,14*") + lg),
+    numbers = {text(QStringLiteral("rГ = "), sub2()), frac(partTexts().peg, QStringLiteral("2*") + num::pi(partTexts().rg1) + QStringLiteral("*") + lg),
            text(QStringLiteral(" * Ln")), frac(lg + u'2', to + u'*' + dg, marks({{int(lg.size()) + 1, 'p'}})),
            text(QStringLiteral(" = %1 Ом.").arg(partTexts().rg1))};
 

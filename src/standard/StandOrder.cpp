@@ -87,7 +87,7 @@ void TStandFrm::FillCalcOrder()
     o.line(QStringLiteral("Сопротивление одного вертикального электрода:"));
     o.line(QStringLiteral("rв = pв/(2*П*Lв) * [Ln(2*Lв/Dв)+1/2*Ln((4*Tв+Lв)/(4*Tв-Lв))], Ом;"));
     const QString dv = formulaDiameter(frmSechV);
-    o.both(QStringLiteral("rв = ") + FramePV->EditRo->text() + QStringLiteral("/(2*3,14*") + lv + QStringLiteral(") * [Ln(2*")
+    o.both(QStringLiteral("rв = ") + FramePV->EditRo->text() + QStringLiteral("/(2*") + num::pi(partTexts().rv1) + QStringLiteral("*") + lv + QStringLiteral(") * [Ln(2*")
                + lv + u'/' + dv + QStringLiteral(")+1/2*Ln((4*") + t + u'+' + lv + QStringLiteral(")/(4*") + t + u'-' + lv
                + QStringLiteral("))] = ") + partTexts().rv1 + QStringLiteral(" Ом."),
            QStringLiteral("Сопротивление одного вертикального электрода"), QStringLiteral("rв"), partTexts().rv1);
@@ -113,7 +113,7 @@ void TStandFrm::FillCalcOrder()
            QStringLiteral("Коэффициент использования горизонтального проводника"), QStringLiteral("Kиг"), EditKIG->text());
     o.line(QStringLiteral("Сопротивление только горизонтального проводника:"));
     o.line(QStringLiteral("rг = pг/(2*П*Lг) * Ln[Lг**2/(Dг*To)], Ом;"));
-    o.both(QStringLiteral("rг = ") + FramePG->EditRo->text() + QStringLiteral("/(2*3,14*") + lg + QStringLiteral(") * Ln[") + lg
+    o.both(QStringLiteral("rг = ") + FramePG->EditRo->text() + QStringLiteral("/(2*") + num::pi(partTexts().rg1) + QStringLiteral("*") + lg + QStringLiteral(") * Ln[") + lg
                + QStringLiteral("**2/(") + formulaDiameter(frmSechG) + u'*' + to + QStringLiteral(")] = ") + partTexts().rg1
                + QStringLiteral(" Ом."),
            QStringLiteral("Сопротивление только горизонтального проводника"), QStringLiteral("rг"), partTexts().rg1);

@@ -161,13 +161,13 @@ void TStandFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         standformula::WordTypeWithSubscripts(QStringLiteral("В/(2*П*LВ) * [Ln(2*LВ/DВ)+1/2*Ln((4*ТВ+LВ)/(4*ТВ-LВ))], Ом;\r"), V, word);
         WordTypeText(QStringLiteral("r"), word);
         WordTypeSubscript(V, word);
-        WordTypeText(QStringLiteral(" = ") + rov + QStringLiteral("/(2*3,14*") + lv + QStringLiteral(") * [Ln(2*") + lv + u'/' + dv
+        WordTypeText(QStringLiteral(" = ") + rov + QStringLiteral("/(2*") + num::pi(rv1) + QStringLiteral("*") + lv + QStringLiteral(") * [Ln(2*") + lv + u'/' + dv
                          + QStringLiteral(")+1/2*Ln((4*") + t + u'+' + lv + QStringLiteral(")/(4*") + t + u'-' + lv
                          + QStringLiteral("))] = ") + rv1 + QStringLiteral(" Ом.\r"),
                      word);
     } else {
         picture(rv1General(QStringLiteral(";")));
-        picture({standformula::text(QStringLiteral("rВ = "), standformula::marksOf(QStringLiteral("rВ = "), V)), standformula::frac(rov, QStringLiteral("2*3,14*") + lv),
+        picture({standformula::text(QStringLiteral("rВ = "), standformula::marksOf(QStringLiteral("rВ = "), V)), standformula::frac(rov, QStringLiteral("2*") + num::pi(rv1) + QStringLiteral("*") + lv),
                  standformula::text(QStringLiteral(" * [ Ln")), standformula::frac(QStringLiteral("2*") + lv, dv), standformula::text(QStringLiteral(" + 0,5*Ln")),
                  standformula::frac(QStringLiteral("4*") + t + u'+' + lv, QStringLiteral("4*") + t + u'-' + lv),
                  standformula::text(QStringLiteral(" ] = ") + rv1 + QStringLiteral(" Ом."))});
@@ -251,7 +251,7 @@ void TStandFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         standformula::WordTypeWithSubscripts(QStringLiteral("/(DГ*Т"), G, word);
         WordTypeSubscript(QStringLiteral("О"), word);
         WordTypeText(QStringLiteral(")], Ом;\r"), word);
-        standformula::WordTypeWithSubscripts(QStringLiteral("rГ = ") + rog + QStringLiteral("/(2*3,14*") + lg + QStringLiteral(") * Ln[") + lg, G,
+        standformula::WordTypeWithSubscripts(QStringLiteral("rГ = ") + rog + QStringLiteral("/(2*") + num::pi(rg1) + QStringLiteral("*") + lg + QStringLiteral(") * Ln[") + lg, G,
                                word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral("/(") + dg + u'*' + to + QStringLiteral(")] = ") + rg1 + QStringLiteral(" Ом.\r"), word);
@@ -260,7 +260,7 @@ void TStandFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         const QString lg2 = lg + u'2';
         FormulaMarks lgMarks;
         formula::mark(lgMarks, int(lg2.size()), QStringLiteral("Super"));
-        picture({standformula::text(QStringLiteral("rГ = "), standformula::marksOf(QStringLiteral("rГ = "), G)), standformula::frac(rog, QStringLiteral("2*3,14*") + lg),
+        picture({standformula::text(QStringLiteral("rГ = "), standformula::marksOf(QStringLiteral("rГ = "), G)), standformula::frac(rog, QStringLiteral("2*") + num::pi(rg1) + QStringLiteral("*") + lg),
                  standformula::text(QStringLiteral(" * Ln")), standformula::frac(lg2, to + u'*' + dg, lgMarks),
                  standformula::text(QStringLiteral(" = ") + rg1 + QStringLiteral(" Ом."))});
     }

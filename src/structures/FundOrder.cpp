@@ -35,11 +35,11 @@ void diameterLines(Writer& w, const QString& symbol, const QString& x, const QSt
 {
     if (byPerimeter) {
         w.line(symbol + QStringLiteral(" = 2*(") + xs + QLatin1Char('+') + ys + QStringLiteral(")/П, м;"));
-        w.line(symbol + QStringLiteral(" = 2*(") + x + QLatin1Char('+') + y + QStringLiteral(")/3,14 = ") + value
+        w.line(symbol + QStringLiteral(" = 2*(") + x + QLatin1Char('+') + y + QStringLiteral(")/") + num::pi(value) + QStringLiteral(" = ") + value
                + QStringLiteral(" м."));
     } else {
         w.line(symbol + QStringLiteral(" = Корень(4*") + xs + QLatin1Char('*') + ys + QStringLiteral("/П), м;"));
-        w.line(symbol + QStringLiteral(" = Корень(4*") + x + QLatin1Char('*') + y + QStringLiteral("/3,14) = ") + value
+        w.line(symbol + QStringLiteral(" = Корень(4*") + x + QLatin1Char('*') + y + QStringLiteral("/") + num::pi(value) + QStringLiteral(") = ") + value
                + QStringLiteral(" м."));
     }
 }
@@ -53,7 +53,7 @@ void stemLines(Writer& w, const QString& diameterName, const QString& dSymbol, c
     w.param(diameterName, dSymbol, t.dst);
     w.line(resistanceName + QLatin1Char(':'));
     w.line(symbol + QStringLiteral(" = 1,75*p/(2*П*l) * Ln(4*l/") + dSymbol + QStringLiteral("), Ом;"));
-    w.line(symbol + QStringLiteral(" = 1,75*") + t.ro + QStringLiteral("/(2*3,14*") + t.l + QStringLiteral(") * Ln(4*") + t.l
+    w.line(symbol + QStringLiteral(" = 1,75*") + t.ro + QStringLiteral("/(2*") + num::pi(result) + QStringLiteral("*") + t.l + QStringLiteral(") * Ln(4*") + t.l
            + QLatin1Char('/') + t.dst + QStringLiteral(") = ") + result + QStringLiteral(" Ом."));
     w.param(resistanceName, symbol, result);
 }

@@ -111,16 +111,16 @@ std::pair<Formula, Formula> diameter(const QString& symbol, bool byPerimeter, co
         return {Formula{{text(symbol + QStringLiteral(" = 2*(") + xs + u'+' + ys + QStringLiteral(")/П, м;"))},
                         {ptext(symbol + QStringLiteral(" = ")), fraction(QStringLiteral("2*(") + pxs + u'+' + ys + u')', QStringLiteral("П")),
                          ptext(QStringLiteral(", м;"))}},
-                Formula{{text(symbol + QStringLiteral(" = 2*(") + x + u'+' + y + QStringLiteral(")/3,14 = ") + value + QStringLiteral(" м."))},
-                        {ptext(symbol + QStringLiteral(" = ")), fraction(QStringLiteral("2*(") + x + u'+' + y + u')', QStringLiteral("3,14")),
+                Formula{{text(symbol + QStringLiteral(" = 2*(") + x + u'+' + y + QStringLiteral(")/") + num::pi(value) + QStringLiteral(" = ") + value + QStringLiteral(" м."))},
+                        {ptext(symbol + QStringLiteral(" = ")), fraction(QStringLiteral("2*(") + x + u'+' + y + u')', num::pi(value)),
                          ptext(QStringLiteral(" = ") + value + QStringLiteral(" м."))}}};
     return {Formula{{text(symbol + QStringLiteral(" = (4*") + xs + u'*' + ys + QStringLiteral("/П)")), {Run::Root, {}},
                      text(QStringLiteral(", м;"))},
                     {ptext(symbol + QStringLiteral(" = (")), fraction(QStringLiteral("4*") + pxs + u'*' + ys, QStringLiteral("П")),
                      {Piece::Root, {}, {}}, ptext(QStringLiteral(", м;"))}},
-            Formula{{text(symbol + QStringLiteral(" = (4*") + x + u'*' + y + QStringLiteral("/3,14)")), {Run::Root, {}},
+            Formula{{text(symbol + QStringLiteral(" = (4*") + x + u'*' + y + QStringLiteral("/") + num::pi(value) + QStringLiteral(")")), {Run::Root, {}},
                      text(QStringLiteral(" = ") + value + QStringLiteral(" м."))},
-                    {ptext(symbol + QStringLiteral(" = (")), fraction(QStringLiteral("4*") + x + u'*' + y, QStringLiteral("3,14")),
+                    {ptext(symbol + QStringLiteral(" = (")), fraction(QStringLiteral("4*") + x + u'*' + y, num::pi(value)),
                      {Piece::Root, {}, {}}, ptext(QStringLiteral(" = ") + value + QStringLiteral(" м."))}}};
 }
 
@@ -132,9 +132,9 @@ std::pair<Formula, Formula> stem(const QString& symbol, const QString& d, const 
                      text(QStringLiteral("/(2*П*l) * Ln(4*l/") + d + QStringLiteral("), Ом;"))},
                     {ptext(symbol + QStringLiteral(" = ")), fraction(QStringLiteral("1,75*r"), QStringLiteral("2*П*l"), true),
                      ptext(QStringLiteral(" * Ln")), fraction(QStringLiteral("4*l"), d), ptext(QStringLiteral(", Ом;"))}},
-            Formula{{text(symbol + QStringLiteral(" = 1,75*") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * Ln(4*") + l
+            Formula{{text(symbol + QStringLiteral(" = 1,75*") + ro + QStringLiteral("/(2*") + num::pi(value) + QStringLiteral("*") + l + QStringLiteral(") * Ln(4*") + l
                           + u'/' + dValue + QStringLiteral(") = ") + value + QStringLiteral(" Ом."))},
-                    {ptext(symbol + QStringLiteral(" = ")), fraction(QStringLiteral("1,75*") + ro, QStringLiteral("2*3,14*") + l),
+                    {ptext(symbol + QStringLiteral(" = ")), fraction(QStringLiteral("1,75*") + ro, QStringLiteral("2*") + num::pi(value) + QStringLiteral("*") + l),
                      ptext(QStringLiteral(" * Ln")), fraction(QStringLiteral("4*") + l, dValue),
                      ptext(QStringLiteral(" = ") + value + QStringLiteral(" Ом."))}}};
 }

@@ -63,8 +63,8 @@ void TFundSvNF::WriteCalculationOrder()
     o.triple(QStringLiteral("Возвышение железобетонной стойки над землей"), QStringLiteral("Lo"), EditLo->text());
     o.add(QStringLiteral("Расчетный эквивалентный диаметр железобетонной стойки:"));
     o.add(rdgFormulaDekv->itemIndex() == 1
-              ? QStringLiteral("Dв = 4*Cст/П = 4*%1/3,14 = %2 м.").arg(diam, EditDst->text())
-              : QStringLiteral("Dв = Корень(4*Cст*Cст/П) = Корень(4*%1*%1/3,14) = %2 м.").arg(diam, EditDst->text()));
+              ? QStringLiteral("Dв = 4*Cст/П = 4*%1/%3 = %2 м.").arg(diam, EditDst->text(), num::pi(EditDst->text()))
+              : QStringLiteral("Dв = Корень(4*Cст*Cст/П) = Корень(4*%1*%1/%3) = %2 м.").arg(diam, EditDst->text(), num::pi(EditDst->text())));
     o.triple(QStringLiteral("Расчетный эквивалентный диаметр железобетонной стойки"), QStringLiteral("Dв"), EditDst->text());
     o.add(QStringLiteral("Количество железобетонных стоек: Nв = %1 шт.").arg(nv));
     o.triple(QStringLiteral("Количество железобетонных стоек"), QStringLiteral("Nв"), nv);
@@ -104,11 +104,11 @@ void TFundSvNF::WriteCalculationOrder()
     o.add({});
     o.add(QStringLiteral("Сопротивление одной железобетонной стойки:"));
     o.add(QStringLiteral("rв = Kб*pэ_в/(2*П*Lв) * Ln(4*Lв/Dв), Ом;"));
-    o.add(QStringLiteral("rв = %1*%2/(2*3,14*%3) * Ln(4*%3/%4) = %5 Ом.").arg(kb, pev, lv, dv, partTexts().rv1));
+    o.add(QStringLiteral("rв = %1*%2/(2*%6*%3) * Ln(4*%3/%4) = %5 Ом.").arg(kb, pev, lv, dv, partTexts().rv1, num::pi(partTexts().rv1)));
     o.triple(QStringLiteral("Сопротивление одной железобетонной стойки"), QStringLiteral("rв"), partTexts().rv1);
     WriteOrderSums(o,
                    {QStringLiteral("железобетонных стоек"), QStringLiteral("rг = pэ_г/(2*П*Lг) * Ln[Lг**2/(Dг*T)], Ом;"),
-                    QStringLiteral("rг = %1/(2*3,14*%2) * Ln[%2**2/(%3*%4)] = %5 Ом.")},
+                    QStringLiteral("rг = %1/(2*%6*%2) * Ln[%2**2/(%3*%4)] = %5 Ом.")},
                    withConductor);
 }
 

@@ -30,7 +30,7 @@ using twomodelreport::standsFormula;
 using twomodelreport::sub2;
 using twomodelreport::totalFormula;
 
-// "DВ = (4*с²/П)^1/2" up to the tail; `c` the side as a text, `pi` "П" or "3,14".
+// "DВ = (4*с²/П)^1/2" up to the tail; `c` the side as a text, `pi` "П" or its digits.
 void diameterByArea(draw::Bitmap& bm, const QString& c, const QString& pi, const QString& tail)
 {
     DrawFormulaPicture(bm, QStringLiteral("Dв = "), [&](int y, int& x) {
@@ -181,11 +181,11 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
     if (rdgFormulaDekv->itemIndex() == 1) {
         diameterByPerimeter(bm, QStringLiteral("с"), QStringLiteral("П"), QStringLiteral(", м;"));
         insert();
-        diameterByPerimeter(bm, c, QStringLiteral("3,14"), QStringLiteral(" = %1 м.").arg(EditDst->text()));
+        diameterByPerimeter(bm, c, num::pi(EditDst->text()), QStringLiteral(" = %1 м.").arg(EditDst->text()));
     } else {
         diameterByArea(bm, QStringLiteral("с"), QStringLiteral("П"), QStringLiteral(", м;"));
         insert();
-        diameterByArea(bm, c, QStringLiteral("3,14"), QStringLiteral(" = %1 м.").arg(EditDst->text()));
+        diameterByArea(bm, c, num::pi(EditDst->text()), QStringLiteral(" = %1 м.").arg(EditDst->text()));
     }
     insert();
     word.alignLeft();
@@ -197,7 +197,7 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
     insert();
     DrawFormulaPicture(bm, QStringLiteral("rв = "), [&](int y, int& x) {
         DrawCenteredFormulaText(bm, y, QStringLiteral("rВ = "), sub2(), x);
-        DrawFraction(bm, y, EditKb->text() + u'*' + partTexts().pev, QStringLiteral("2*3,14*") + lv, x);
+        DrawFraction(bm, y, EditKb->text() + u'*' + partTexts().pev, QStringLiteral("2*") + num::pi(partTexts().rv1) + u'*' + lv, x);
         DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
         DrawFraction(bm, y, QStringLiteral("4*") + lv, EditDst->text(), x);
         DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(partTexts().rv1), x);
@@ -260,7 +260,7 @@ void TFundSvNF::WriteLinearReport(ReportWriter& word, const std::function<void()
         sub(v);
         t(QStringLiteral(" = 4*c/П, м;\rD"));
         sub(v);
-        t(QStringLiteral(" = 4*%1/3,14 = %2 м.\r").arg(c, EditDst->text()));
+        t(QStringLiteral(" = 4*%1/%3 = %2 м.\r").arg(c, EditDst->text(), num::pi(EditDst->text())));
     } else {
         t(QStringLiteral("D"));
         sub(v);
@@ -272,7 +272,7 @@ void TFundSvNF::WriteLinearReport(ReportWriter& word, const std::function<void()
         sub(v);
         t(QStringLiteral(" = (4*") + c);
         sup(QStringLiteral("2"));
-        t(QStringLiteral("/3,14)"));
+        t(u'/' + num::pi(EditDst->text()) + u')');
         sup(QStringLiteral("1/2"));
         t(QStringLiteral(" = %1 м.\r").arg(EditDst->text()));
     }
@@ -284,8 +284,8 @@ void TFundSvNF::WriteLinearReport(ReportWriter& word, const std::function<void()
     letters(QStringLiteral("/(2*П*LВ) * Ln(4*LВ/DВ), Ом;\r"), v);
     t(QStringLiteral("r"));
     sub(v);
-    t(QStringLiteral(" = %1*%2/(2*3,14*%3) * Ln(4*%3/%4) = %5 Ом.\r")
-          .arg(EditKb->text(), partTexts().pev, lv, EditDst->text(), partTexts().rv1));
+    t(QStringLiteral(" = %1*%2/(2*%6*%3) * Ln(4*%3/%4) = %5 Ом.\r")
+          .arg(EditKb->text(), partTexts().pev, lv, EditDst->text(), partTexts().rv1, num::pi(partTexts().rv1)));
     word.alignLeft();
     advance();
 

@@ -58,13 +58,13 @@ std::optional<double> LinkedL(Condition c, double l, double a)
 
 QString VeinLine(const QString& ro, const QString& l, const QString& a, const QString& r)
 {
-    return QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * Ln(") + l + u'/' + a
+    return QStringLiteral("R = ") + ro + QStringLiteral("/(2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * Ln(") + l + u'/' + a
            + QStringLiteral(") = ") + r + QStringLiteral(" Ом");
 }
 
 QString LensLine(const QString& ro, const QString& d, const QString& r)
 {
-    return QStringLiteral("R = ") + ro + QStringLiteral("/(3,14*") + d + QStringLiteral(") = ") + r + QStringLiteral(" Ом");
+    return QStringLiteral("R = ") + ro + QStringLiteral("/(") + num::pi(r) + QStringLiteral("*") + d + QStringLiteral(") = ") + r + QStringLiteral(" Ом");
 }
 
 }  // namespace rud

@@ -30,7 +30,7 @@ QString RangeTextA(Condition c, double l);
 std::optional<double> LinkedA(Condition c, double l, double a);
 std::optional<double> LinkedL(Condition c, double l, double a);
 
-// "R = <ρ>/(2*3,14*<L>) * Ln(<L>/<A>) = <R> Ом" and "R = <ρ>/(3,14*<D>) = <R> Ом".
+// "R = <ρ>/(2*<π>*<L>) * Ln(<L>/<A>) = <R> Ом" and "R = <ρ>/(<π>*<D>) = <R> Ом".
 QString VeinLine(const QString& ro, const QString& l, const QString& a, const QString& r);
 QString LensLine(const QString& ro, const QString& d, const QString& r);
 

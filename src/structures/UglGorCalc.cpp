@@ -94,7 +94,7 @@ double ComputeR(double roE, double l, double t, double d, double ki, double kf)
 QString CalculationLine(const QString& roE, const QString& l, const QString& ki, const QString& kf, const QString& t,
                         double d, const QString& r)
 {
-    return QStringLiteral("R = ") + roE + QStringLiteral(" / (2*3,14*") + l + u'*' + ki + u'*' + kf
+    return QStringLiteral("R = ") + roE + QStringLiteral(" / (2*") + num::pi(r) + QStringLiteral("*") + l + u'*' + ki + u'*' + kf
            + QStringLiteral(") * Ln[") + l + u'*' + l + QStringLiteral("/ (") + t + u'*' + num::general(d)
            + QStringLiteral(")] = ") + r + QStringLiteral(" Ом");
 }

@@ -24,7 +24,7 @@ double LookupLength(int type, double l1, double l2, double l);
 
 // R to 2 decimals; NaN where the logarithm or the division has no value.
 double ComputeR(double roE, double l, double t, double d, double ki, double kf);
-// "R = <ρэ> / (2*3,14*<L>*<Ки>*<Кф>) * Ln[<L>*<L>/ (<T>*<D>)] = <R> Ом".
+// "R = <ρэ> / (2*<π>*<L>*<Ки>*<Кф>) * Ln[<L>*<L>/ (<T>*<D>)] = <R> Ом".
 QString CalculationLine(const QString& roE, const QString& l, const QString& ki, const QString& kf, const QString& t,
                         double d, const QString& r);
 

@@ -817,7 +817,7 @@ void TUglGorNF::WriteReport(ReportWriter& word, bool pictures, const std::functi
     advance();
 
     const QString pe = EditPe->text(), r = EditVS1->text(), ds = num::general(d);
-    const QString under = QStringLiteral("2*3,14*") + l + u'*' + ki + u'*' + kf;
+    const QString under = QStringLiteral("2*") + num::pi(r) + QStringLiteral("*") + l + u'*' + ki + u'*' + kf;
     WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
     word.alignCenter();
     if (!pictures) {

@@ -98,13 +98,13 @@ TEST_F(HakGorForm, TheCodeFillsTheElectrodeAndTheCalculationShowsItsLine)
     EXPECT_EQ(r1, "5,08");
     EXPECT_DOUBLE_EQ(num::parseOr(r, 0), num::round(5.08 / (2 * num::parseOr(ki, 0)), 2));
     EXPECT_EQ(form->EditRaschet->text(),
-              "R = 0,2*100 / (2*3,14*3,3) * [Ln(2*3,3/0,15)+Ln((3,3+Корень(3,3*3,3+16*0,5*0,5))/(4*0,5))+20/100*Ln(0,15/0,054)] / (2*" +
+              "R = 0,2*100 / (2*3,142*3,3) * [Ln(2*3,3/0,15)+Ln((3,3+Корень(3,3*3,3+16*0,5*0,5))/(4*0,5))+20/100*Ln(0,15/0,054)] / (2*" +
                   ki + ") = " + r + " Ом");
 
     // The divisor L: L once after "2*3,14*", La elsewhere; r in the ratio La/L.
     form->cmbFormula->setCurrentIndex(0);
     form->btnScore->click();
-    EXPECT_TRUE(form->EditRaschet->text().startsWith("R = 0,2*100 / (2*3,14*3) * [Ln(2*3,3/0,15)"));
+    EXPECT_TRUE(form->EditRaschet->text().startsWith("R = 0,2*100 / (2*" + num::pi(form->EditVS1->text()) + "*3) * [Ln(2*3,3/0,15)"));
     EXPECT_NEAR(num::parseOr(form->EditRe1->text(), 0) / 5.08, 3.3 / 3, 0.005);
 }
 

@@ -43,7 +43,7 @@ TEST_F(Nakl, ResistanceAndCalculationLine)
     EXPECT_EQ(form->EditAn->text(), "1,926");
     // (Ln(2*10/0,02) + 1,926) * 100/(2π*2*10)
     EXPECT_EQ(form->EditVS1->text(), "7,03");
-    EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (2*3,14*2*10) * [Ln(2*10/0,02)+1,926] = 7,03 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (2*3,142*2*10) * [Ln(2*10/0,02)+1,926] = 7,03 Ом");
     // The table's page titles its columns.
     EXPECT_EQ(form->DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), "N, шт.");
 }
@@ -140,7 +140,7 @@ TEST_F(Nakl, SaveLoadAndReports)
     const QString text = report(false);
     for (const QString& line : {QString("Количество электродов заземляющего устройства N = 3 шт."),
                                 QString("Коэффициент An = F(N) = F(3) = 3,397."), QString("/(2*П*N*L) * [Ln(2*L/D)+An], Ом."),
-                                "R = 100/(2*3,14*3*10) * [Ln(2*10/0,02)+3,397] = " + r + " Ом."})
+                                "R = 100/(2*3,142*3*10) * [Ln(2*10/0,02)+3,397] = " + r + " Ом."})
         EXPECT_TRUE(text.contains(line)) << line.toStdString();
     form->frmEU1->chkInclude->setChecked(false);
     const QString pictures = report(true);

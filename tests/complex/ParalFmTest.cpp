@@ -103,7 +103,7 @@ TEST_F(ParalHomogeneous, ResultFromTheShippedTable)
     EXPECT_EQ(calculate(), "");
     EXPECT_EQ(form->EditKI->text(), "0,678");
     EXPECT_EQ(form->EditVS1->text(), "7,58");
-    EXPECT_EQ(form->EditRaschet->text(), "R = [100 / (2*3,14*15) * Ln(15*15/ (0,7*0,02))] / (2*0,678) = 7,58 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = [100 / (2*3,142*15) * Ln(15*15/ (0,7*0,02))] / (2*0,678) = 7,58 Ом");
     EXPECT_TRUE(form->ButtonFrame1->btnSave->isEnabled());
     EXPECT_TRUE(form->btnPotencial->isEnabled());
     // Only the widths of 0,02 .. 0,04 m are offered.

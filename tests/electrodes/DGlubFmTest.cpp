@@ -86,7 +86,7 @@ TEST_F(DGlub, OneThickLayerGivesTheExample)
     // T/L = 0,064 and D/L = 0,0011 lie inside a cell of Psr.db: 4 rows.
     EXPECT_EQ(form->EditPsr->text(), "7,71");
     EXPECT_EQ(form->EditVS1->text(), "11,16");
-    EXPECT_EQ(form->EditRaschet->text(), "R = 7,71/[2*3,14*11/100] = 11,16 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 7,71/[2*3,1416*11/100] = 11,16 Ом");
     EXPECT_EQ(column(form, 5), QStringList{"11"});
     EXPECT_EQ(form->EditRoSr0->text(), "100");
     EXPECT_EQ(form->EditRoSr->text(), "100");
@@ -113,7 +113,7 @@ TEST_F(DGlub, LayersCrossedAndTheLastOneExtendedByTheCalculation)
     EXPECT_EQ(column(form, 5), (QStringList{"1,3", "4", "5,7"}));
     EXPECT_EQ(form->LayerGrid1->EditSH->text(), "11,7");
     EXPECT_EQ(form->EditVS1->text(), "28,51");
-    EXPECT_EQ(form->EditRaschet->text(), "R = 7,71/[2*3,14*(1,3/75+4/200+5,7/1000)] = 28,51 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 7,71/[2*3,1416*(1,3/75+4/200+5,7/1000)] = 28,51 Ом");
 
     // A soil that ends above T: every recomputation extends the last layer to T + L.
     form->LayerGrid1->setRows({{"Суглинок", "100", "1", "100", "0,5", "", ""}});
@@ -248,7 +248,7 @@ TEST_F(DGlub, FittingFindsTheLength)
     const double r = num::parseOr(form->EditVS1->text(), 100);
     EXPECT_LE(r, 10);
     EXPECT_EQ(form->EditDlina->text(), "13");  // the first L from 10 with R ≤ 10
-    EXPECT_TRUE(form->EditRaschet->text().startsWith("R = " + form->EditPsr->text() + "/[2*3,14*13/100] = "))
+    EXPECT_TRUE(form->EditRaschet->text().startsWith("R = " + form->EditPsr->text() + "/[2*3,142*13/100] = "))
         << form->EditRaschet->text().toStdString();
 }
 
@@ -269,7 +269,7 @@ TEST_F(DGlub, ReportsAndPictures)
                              "рабочей части заземлителя в слое L3 = 5,7 м.",
                              "Отношение T/L = 0,7/11 = 0,064.", "Отношение D/L = 0,012/11 = 0,001.",
                              "Габаритный коэффициент (при T/L = 0,064 и D/L = 0,001): Pср = 7,71.",
-                             "R = 7,71 / [2*3,14*(1,3/75+4/200+5,7/1000)] = 28,51 Ом."})
+                             "R = 7,71 / [2*3,1416*(1,3/75+4/200+5,7/1000)] = 28,51 Ом."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
 
     form->Report(true);  // the formula pictures

@@ -66,7 +66,7 @@ TEST_F(DPlMany, ResultAndTheBoundsOfThePlates)
     soil("100");
     plates({"1", "1", "1,128", "0,7", "2"});
     ASSERT_FALSE(calc().isEmpty()) << rec.texts().join("|").toStdString();
-    EXPECT_TRUE(form->EditRaschet->text().startsWith("R = 100/(2*3,14*1) * [Ln(4*1/1)+1/(4*0,7)] / (2*"))
+    EXPECT_TRUE(form->EditRaschet->text().startsWith("R = 100/(2*3,1416*1) * [Ln(4*1/1)+1/(4*0,7)] / (2*"))
         << form->EditRaschet->text().toStdString();
     EXPECT_FALSE(form->EditKI->text().isEmpty());
     struct Case {

@@ -68,7 +68,7 @@ TEST_F(DPlRebro2, SplitAtTheBoundaryAndTheEquivalentResistivity)
     layers("100", "50");
     plate("1", "0,7", "2", "1");
     ASSERT_EQ(calc(), "9,83");
-    EXPECT_EQ(form->EditRaschet->text(), "R = 58,82/(2*3,14*1) * [Ln(4*1/2)+1/(4*0,7)] = 9,83 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 58,82/(2*3,142*1) * [Ln(4*1/2)+1/(4*0,7)] = 9,83 Ом");
     form->rdgFormula->setItemIndex(1);
     form->rdgFormulaClick();
     EXPECT_EQ(calc(), "13,18");
@@ -124,7 +124,7 @@ TEST_F(DPlRebro2, ReportWritesTheSplit)
     EXPECT_TRUE(text.contains("Пластина располагается в двух слоях земли:")) << text.toStdString();
     EXPECT_TRUE(text.contains(" = H - To = 1 - 0,7 = 0,3 м;")) << text.toStdString();
     EXPECT_TRUE(text.contains(" = 1 / (0,3/100 + 0,7/50) = 58,82 Ом м.")) << text.toStdString();
-    EXPECT_TRUE(text.contains("R = 58,82/(2*3,14*1) * [Ln(4*1/2)+1/(4*0,7)] = 9,83 Ом.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("R = 58,82/(2*3,142*1) * [Ln(4*1/2)+1/(4*0,7)] = 9,83 Ом.")) << text.toStdString();
     // The picture report inserts its formulas.
     form->Report(true);
     EXPECT_GT(ReportWindow::instance().document()->toPlainText().size(), text.size());

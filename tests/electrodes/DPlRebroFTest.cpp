@@ -26,12 +26,12 @@ TEST_F(DPlRebro, BothFormulasAndTheLine)
     soil("100");
     sizes({"1", "0,5", "0,7"});
     EXPECT_EQ(calc(), "27,75");
-    EXPECT_EQ(form->EditRaschet->text(), "R = 100/(2*3,14*0,5) * [Ln(4*0,5/1)+0,5/(4*0,7)] = 27,75 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 100/(2*3,1416*0,5) * [Ln(4*0,5/1)+0,5/(4*0,7)] = 27,75 Ом");
     EXPECT_EQ(form->lblFormula->text(), "Расчетная формула:   R = p/(2*П*a) * [Ln(4*a/b)+a/(4*To)], Ом");
     form->rdgFormula->setItemIndex(1);
     form->rdgFormulaClick();
     EXPECT_EQ(calc(), "33,43");
-    EXPECT_EQ(form->EditRaschet->text(), "R = 100/(2*3,14*0,5) * [Ln(4*0,5/1)+0,5/(2*0,7)] = 33,43 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 100/(2*3,1416*0,5) * [Ln(4*0,5/1)+0,5/(2*0,7)] = 33,43 Ом");
     EXPECT_EQ(form->lblFormula->text(), "Расчетная формула:   R = p/(2*П*a) * [Ln(4*a/b)+a/(2*To)], Ом");
     form->rdgFormula->setItemIndex(0);
     soil("100", "1,5");
@@ -109,7 +109,7 @@ TEST_F(DPlRebro, ReportAndScheme)
     form->Report(false);
     const QString text = ReportWindow::instance().document()->toPlainText();
     EXPECT_TRUE(text.contains("Глубина заложения заземлителя: Тo = 0,7 м.")) << text.toStdString();
-    EXPECT_TRUE(text.contains("R = 100/(2*3,14*0,5) * [Ln(4*0,5/1)+0,5/(4*0,7)] = 27,75 Ом.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("R = 100/(2*3,1416*0,5) * [Ln(4*0,5/1)+0,5/(4*0,7)] = 27,75 Ом.")) << text.toStdString();
     // 1 : 100: the plate 38 × 19 pixels, its top 27 pixels down.
     EXPECT_EQ(form->DrawScheme(100).height(), 27 + 19 + 90);
 }

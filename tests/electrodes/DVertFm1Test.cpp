@@ -48,7 +48,7 @@ TEST_F(DVert1, ResultsAndCalculationLine)
     }
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->EditRaschet->text(),
-              "R = 100 / (2*3,14*5*5) * [5*Ln(4*5/0,016) + (5+0,1)*Ln((5+0,1)/(5+2*0,1)) + 0,1*Ln(2*0,1/(5+2*0,1))"
+              "R = 100 / (2*3,1416*5*5) * [5*Ln(4*5/0,016) + (5+0,1)*Ln((5+0,1)/(5+2*0,1)) + 0,1*Ln(2*0,1/(5+2*0,1))"
               " - 0,307*5] = 21,45 Ом");
 }
 
@@ -135,7 +135,7 @@ TEST_F(DVert1, ReportHeadingHasNoOneAndSquaredLength)
     const QString text = ReportWindow::instance().document()->toPlainText();
     EXPECT_TRUE(text.startsWith("Вертикальный заземлитель в земле.\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("Расстояние от поверхности земли до верхнего края заземлителя: Т = 0,7 м.")) << text.toStdString();
-    EXPECT_TRUE(text.contains("R = 100 / (2*3,14*52) * [5*Ln(4*5/0,016) + (5+0,7)*Ln((5+0,7)/(5+2*0,7)) + "
+    EXPECT_TRUE(text.contains("R = 100 / (2*3,1416*52) * [5*Ln(4*5/0,016) + (5+0,7)*Ln((5+0,7)/(5+2*0,7)) + "
                               "0,7*Ln(2*0,7/(5+2*0,7)) - 0,307*5] = 20,62 Ом."))
         << text.toStdString();
     EXPECT_EQ(form->windowTitle(), "Вертикальный заземлитель в земле 1.");

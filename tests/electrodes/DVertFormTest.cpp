@@ -39,7 +39,7 @@ TEST_F(DVert, ResultsDepthAndCalculationLine)
     }
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     // R uses T = 2,4275 while the line prints EditT.
-    EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (2*3,14*3,3) * [Ln(2*3,3/0,012) + 0,5*Ln((4*2,43+3,3) / (4*2,43-3,3))] = "
+    EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (2*3,1416*3,3) * [Ln(2*3,3/0,012) + 0,5*Ln((4*2,43+3,3) / (4*2,43-3,3))] = "
                                          + form->EditVS1->text() + " Ом");
 }
 
@@ -165,7 +165,7 @@ TEST_F(DVert, ReportHasTheDepthLines)
     form->Report(false);
     const QString text = ReportWindow::instance().document()->toPlainText();
     EXPECT_TRUE(text.contains("Глубина заложения заземлителя: Т = То+L/2 = 0,5+3/2 = 2 м.")) << text.toStdString();
-    EXPECT_TRUE(text.contains("R = 150/(2*3,14*3) * [Ln(2*3/0,012) + 0,5*Ln((4*2+3)/(4*2-3))] = 52,59 Ом."))
+    EXPECT_TRUE(text.contains("R = 150/(2*3,1416*3) * [Ln(2*3/0,012) + 0,5*Ln((4*2+3)/(4*2-3))] = 52,59 Ом."))
         << text.toStdString();
     const draw::Bitmap bm = form->DrawScheme(200);
     EXPECT_EQ(bm.height(), 10 + 57 + 60);

@@ -68,7 +68,7 @@ TEST_F(DVertNap, ResultsAndCalculationLine)
     }
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->EditRaschet->text(),
-              "R = 450/(2*3,14*3) * [Ln(2*3,8/0,3) + 0,5*Ln((4*2,5+3,8)/(4*2,5-3,8)) + 5/450*Ln(0,3/0,012)] = 87,57 Ом");
+              "R = 450/(2*3,1416*3) * [Ln(2*3,8/0,3) + 0,5*Ln((4*2,5+3,8)/(4*2,5-3,8)) + 5/450*Ln(0,3/0,012)] = 87,57 Ом");
 }
 
 TEST_F(DVertNap, ChecksInOrder)
@@ -169,7 +169,7 @@ TEST_F(DVertNap, ReportsSchemeAndDrawer)
                  "Расстояние от поверхности земли до верхнего края заземлителя: То = 0,7 м.",
                  "Глубина заложения заземлителя: Т = 5/2 + 0,7 = 3,2 м.",
                  "R = ρ/(2*П*L) * [Ln(2*La/Da) + 0,5*Ln((4*T+La)/(4*T-La)) + ρн/ρ*Ln(Da/D)], Ом;",
-                 "R = 120/(2*3,14*5) * [Ln(2*5,3/0,25) + 0,5*Ln((4*3,2+5,3)/(4*3,2-5,3)) + 10/120*Ln(0,25/0,016)] = 16,87 Ом."});
+                 "R = 120/(2*3,1416*5) * [Ln(2*5,3/0,25) + 0,5*Ln((4*3,2+5,3)/(4*3,2-5,3)) + 10/120*Ln(0,25/0,016)] = 16,87 Ом."});
     ReportWindow::instance().document()->clear();
     form->pFrame1->EditPKV->setText("2");
     form->btnScore->click();

@@ -107,11 +107,11 @@ TEST(GlubNapCalc, FormulasAndLines)
     EXPECT_EQ(num::general(dglubnap::ResistanceByFillLength(100, 50, 11, 6.2, 11.3, 0.25, 0.02)), "9,06");
     EXPECT_EQ(num::general(dglubnap::ResistanceByFillLength(122.91, 50, 11, 6.2, 11.3, 0.25, 0.02)), "10,71");
     EXPECT_EQ(dglubnap::LineByFillLength("122,91", "50", "11", "6,2", "11,3", "0,25", "0,02", "10,71"),
-              "R = 122,91/(2*3,14*11) * [Ln(2*11,3/0,25) + 0,5*Ln((4*6,2+11,3)/(4*6,2-11,3)) + 50/122,91*Ln(0,25/0,02)] "
+              "R = 122,91/(2*3,1416*11) * [Ln(2*11,3/0,25) + 0,5*Ln((4*6,2+11,3)/(4*6,2-11,3)) + 50/122,91*Ln(0,25/0,02)] "
               "= 10,71 Ом");
     EXPECT_EQ(num::general(dglubnap::ResistanceAtSurface(120, 50, 11, 0.25, 0.012)), "11,17");
     EXPECT_EQ(dglubnap::LineAtSurface("120", "50", "11", "0,25", "0,012", "11,17"),
-              "R = 120/(2*3,14*11) * [Ln(4*11/0,25)+50/120*Ln(0,25/0,012)] = 11,17 Ом");
+              "R = 120/(2*3,1416*11) * [Ln(4*11/0,25)+50/120*Ln(0,25/0,012)] = 11,17 Ом");
     // The keys of Pср: both to 3 decimals, Da/L no smaller than 0,001.
     const dglubnap::PsrKeys small = dglubnap::KeysOf(0, 11, 0.005);
     EXPECT_EQ(small.hl, 0);
@@ -128,7 +128,7 @@ TEST_F(DGlubNap, ResultLineAndTheLookupsMessage)
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->EditPsr->text(), "4,64");  // T/L 0,064 and Da/L 0,023 inside a cell
     EXPECT_EQ(form->EditVS1->text(), "8,54");
-    EXPECT_EQ(form->EditRaschet->text(), "R = 4,64/[2*3,14*11/100] + 50/(2*3,14*11)*Ln(0,25/0,02) = 8,54 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 4,64/[2*3,142*11/100] + 50/(2*3,142*11)*Ln(0,25/0,02) = 8,54 Ом");
 
     // Without a Psr.db cell: the message, no result (never the fill term alone).
     ASSERT_TRUE(db::exec("DELETE FROM Psr"));
@@ -186,7 +186,7 @@ TEST_F(DGlubNap, SiblingsAndTheReport)
           QStringLiteral("Грунт - наполнитель: вода речная; удельное сопротивление ρа = 50 Ом м."),
           QStringLiteral("Отношение T/L = 0,7/11 = 0,064."), QStringLiteral("Отношение D/L = 0,25/11 = 0,023."),
           QStringLiteral("Габаритный коэффициент (при T/L = 0,064 и D/L = 0,023): Pср = ") + form->EditPsr->text(),
-          QStringLiteral("R = ") + form->EditPsr->text() + QStringLiteral(" / [2*3,14*(2,3/50+8,7/200)] + 50/(2*3,14*11)*Ln(0,25/0,02) = ")
+          QStringLiteral("R = ") + form->EditPsr->text() + QStringLiteral(" / [2*3,1416*(2,3/50+8,7/200)] + 50/(2*3,1416*11)*Ln(0,25/0,02) = ")
               + form->EditVS1->text() + QStringLiteral(" Ом.")})
         EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.toStdString();
     EXPECT_TRUE(ReportWindow::instance().document()->toPlainText().startsWith(
@@ -226,7 +226,7 @@ TEST_F(DGlubNap1, DerivedValuesAndTheExamples)
     form->btnScore->click();
     EXPECT_EQ(form->EditVS1->text(), "10,71");
     EXPECT_EQ(form->EditRaschet->text(),
-              "R = 122,91/(2*3,14*11) * [Ln(2*11,3/0,25) + 0,5*Ln((4*6,2+11,3)/(4*6,2-11,3)) + 50/122,91*Ln(0,25/0,02)] = "
+              "R = 122,91/(2*3,1416*11) * [Ln(2*11,3/0,25) + 0,5*Ln((4*6,2+11,3)/(4*6,2-11,3)) + 50/122,91*Ln(0,25/0,02)] = "
               "10,71 Ом");
     // A change of Da clears the result but keeps ρ.
     form->EditDa->setText("0,3");
@@ -358,7 +358,7 @@ TEST_F(UGlubNap, TheExampleAndTheEmptyGrid)
     EXPECT_EQ(gridColumn(form->LayerGrid1, 4), QStringList{"11"});
     EXPECT_EQ(form->EditPsr->text(), "120");
     EXPECT_EQ(form->EditVS1->text(), "11,17");
-    EXPECT_EQ(form->EditRaschet->text(), "R = 120/(2*3,14*11) * [Ln(4*11/0,25)+50/120*Ln(0,25/0,012)] = 11,17 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 120/(2*3,1416*11) * [Ln(4*11/0,25)+50/120*Ln(0,25/0,012)] = 11,17 Ом");
 
     form->LayerGrid1->setCurrentRow(1);
     form->LayerGrid1->btnDeleteClick();

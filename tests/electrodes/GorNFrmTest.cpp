@@ -53,7 +53,7 @@ TEST_F(GorN, WorkedExampleThroughTheModel)
     EXPECT_EQ(form->EditPe_Pe2->text(), "1,744");
     EXPECT_EQ(form->EditPe->text(), "87,2");
     EXPECT_EQ(form->EditVS1->text(), "12,63");
-    EXPECT_EQ(form->EditRaschet->text(), "R = 87,2 / (2*3,14*10) * Ln[10*10/ (0,7*0,016)] = 12,63 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 87,2 / (2*3,1416*10) * Ln[10*10/ (0,7*0,016)] = 12,63 Ом");
     EXPECT_EQ(form->lblRangeL->text(), "(L>2,8)");
     EXPECT_EQ(form->lblRangeT->text(), "(T<2,5)");
     if (qEnvironmentVariableIsSet("TOLMAR_SHOTS")) form->grab().save("/tmp/gorn-form.png");
@@ -206,7 +206,7 @@ TEST_F(GorN, ReportAndScheme)
           "Так как Т<H1, то верхний слой двухслойной модели земли полностью располагается в слое № 1 многослойного грунта.",
           "Нижний слой двухслойной модели земли полностью располагается в слое № 2 многослойного грунта.",
           "ρ2Э = ρ2 = 50 Ом м.", "(H1Э-T)/L = (2-0,7)/10 = 0,13.", "ρЭ = ρЭ/ρ2Э * ρ2Э = 1,744*50 = 87,2 Ом м.",
-          "R = 87,2/(2*3,14*10) * Ln[10 2/(0,7*0,016)] = 12,63 Ом."})
+          "R = 87,2/(2*3,1416*10) * Ln[10 2/(0,7*0,016)] = 12,63 Ом."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
 
     const draw::Bitmap bm = form->DrawScheme(200);

@@ -54,13 +54,13 @@ TEST_F(GorNap, BothFormulasAndTheCalculationLine)
         form->grab().save("/tmp/gornap-form.png");
     }
     EXPECT_EQ(form->EditRaschet->text(),
-              "R = 100/(2*3,14*5,5)*[Ln(2*5,5/0,3)+Ln((5,5+Корень(5,5*5,5+16*0,7*0,7))/(4*0,7))+10/100*Ln(0,3/0,016)] = "
+              "R = 100/(2*3,142*5,5)*[Ln(2*5,5/0,3)+Ln((5,5+Корень(5,5*5,5+16*0,7*0,7))/(4*0,7))+10/100*Ln(0,3/0,016)] = "
               "15,4 Ом");
     // The first formula divides by L: R grows by La/L before rounding.
     form->cmbFormula->setCurrentIndex(0);
     form->btnScore->click();
     EXPECT_EQ(form->EditVS1->text(), "16,94");
-    EXPECT_TRUE(form->EditRaschet->text().startsWith("R = 100/(2*3,14*5)*[Ln(2*5,5/0,3)"));
+    EXPECT_TRUE(form->EditRaschet->text().startsWith("R = 100/(2*3,1416*5)*[Ln(2*5,5/0,3)"));
     // La keeps three decimals and the calculation takes it as shown.
     form->EditDlina->setText("5,0004");
     EXPECT_EQ(form->EditLa->text(), "5,5");
@@ -175,7 +175,7 @@ TEST_F(GorNap, ReportsSchemeAndDrawer)
                  "- грунт-наполнитель: вода речная; удельное сопротивление ρн = 10 Ом м.",
                  "Глубина заложения заземлителя: Т = 0,7 м.",
                  "R = ρ / (2*П*La) * [Ln(2*La/Da)+Ln((La+(La 2+16*T 2) 1/2)/(4*T))+ρн/ρ*Ln(Da/D)], Ом;",
-                 "R = 120/(2*3,14*5,5)*[Ln(2*5,5/0,3)+Ln((5,5+(5,5 2+16*0,7 2) 1/2)/(4*0,7))+10/120*Ln(0,3/0,016)] = 18,31 Ом."});
+                 "R = 120/(2*3,1416*5,5)*[Ln(2*5,5/0,3)+Ln((5,5+(5,5 2+16*0,7 2) 1/2)/(4*0,7))+10/120*Ln(0,3/0,016)] = 18,31 Ом."});
     ReportWindow::instance().document()->clear();
     form->ButtonFrame1btnNewReportClick();
     const QString drawn = ReportWindow::instance().document()->toPlainText();

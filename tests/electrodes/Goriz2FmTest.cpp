@@ -250,7 +250,7 @@ TEST_F(Goriz2_1, ResultLineAndWiderBounds)
     EXPECT_EQ(form->EditPe->text(), "61,54");
     EXPECT_EQ(form->EditVS1->text(), "14,48");
     EXPECT_EQ(form->EditRaschet->text(),
-              "R = 61,54 / (2*3,14*5) * [Ln(5*5/(0,02*0,5)) + 2*0,5/5 - 0,5*(2*0,5/5)*(2*0,5/5) - 0,61] = 14,48 Ом");
+              "R = 61,54 / (2*3,1416*5) * [Ln(5*5/(0,02*0,5)) + 2*0,5/5 - 0,5*(2*0,5/5)*(2*0,5/5) - 0,61] = 14,48 Ом");
     // L 150 and ρ1/ρ2 = 15 lie inside this table.
     EXPECT_TRUE(calculate({"150", "1", "40", "0,25", "150", "3", "0,5"}).isEmpty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->EditP1_P2->text(), "15");
@@ -276,5 +276,5 @@ TEST_F(Goriz2_1, StripEntersWithHalfItsWidthInTheLineAndTheReport)
     EXPECT_TRUE(text.contains("Глубина заложения горизонтального заземлителя: Т = 0,5 м."));
     EXPECT_TRUE(text.contains("Эквивалентное удельное сопротивление грунта: ρэ = 0,6154*100 = 61,54 Ом м."))
         << text.toStdString();
-    EXPECT_TRUE(text.contains("R = 61,54/(2*3,14*5) * [Ln(5 2/(0,5*0,02)) + 2*0,5/5 - 0,5*(2*0,5/5) 2 - 0,61] = 14,48 Ом.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("R = 61,54/(2*3,1416*5) * [Ln(5 2/(0,5*0,02)) + 2*0,5/5 - 0,5*(2*0,5/5) 2 - 0,61] = 14,48 Ом.")) << text.toStdString();
 }

@@ -54,13 +54,13 @@ TEST_F(Goriz, ResultAndCalculationLine)
     set("5", "0,7");
     form->btnScore->click();
     EXPECT_EQ(form->EditVS1->text(), "23,83");
-    EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (2*3,14*5) * Ln[5*5/ (0,7*0,02)] = 23,83 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (2*3,1416*5) * Ln[5*5/ (0,7*0,02)] = 23,83 Ом");
     // A strip enters with half its width.
     setRod(form, "150", "1", "сталь полосовая", "0,04x0,004", "10");
     form->EditGlub->setText("0,5");
     form->btnScore->click();
     EXPECT_EQ(form->EditVS1->text(), "21,99");
-    EXPECT_EQ(form->EditRaschet->text(), "R = 150 / (2*3,14*10) * Ln[10*10/ (0,5*0,02)] = 21,99 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 150 / (2*3,1416*10) * Ln[10*10/ (0,5*0,02)] = 21,99 Ом");
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
 }
 
@@ -72,7 +72,7 @@ TEST_F(Goriz1, ResultsAndCalculationLine)
         EXPECT_EQ(form->EditVS1->text(), r);
     }
     EXPECT_EQ(form->EditRaschet->text(),
-              "R = 100 / (2*3,14*10) * [Ln(10*10/(0,02*0,7)) + 2*0,7/10 - 0,5*(2*0,7/10)*(2*0,7/10) - 0,61] = 13,36 Ом");
+              "R = 100 / (2*3,1416*10) * [Ln(10*10/(0,02*0,7)) + 2*0,7/10 - 0,5*(2*0,7/10)*(2*0,7/10) - 0,61] = 13,36 Ом");
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
 }
 
@@ -247,7 +247,7 @@ TEST_F(Goriz1, ReportLinesAndPotentials)
     EXPECT_TRUE(text.startsWith("Горизонтальный заземлитель в земле.")) << text.toStdString();
     EXPECT_TRUE(text.contains("Заземляющее устройство представляет собой горизонтальный заземлитель длиной L = 5 м."));
     EXPECT_TRUE(text.contains("Глубина заложения заземлителя: Т = 0,7 м."));
-    EXPECT_TRUE(text.contains("R = 100/(2*3,14*5) * [Ln(5 2/(0,7*0,02)) + 2*0,7/5 - 0,5*(2*0,7/5) 2 - 0,61] = 22,66 Ом."))
+    EXPECT_TRUE(text.contains("R = 100/(2*3,1416*5) * [Ln(5 2/(0,7*0,02)) + 2*0,7/5 - 0,5*(2*0,7/5) 2 - 0,61] = 22,66 Ом."))
         << text.toStdString();
     QStringList shown;
     onNextModal([&shown] {

@@ -59,7 +59,7 @@ TEST_F(LuchFrm1Test, ResultAndCalculationLine)
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->EditKI->text(), "0,8");
     EXPECT_EQ(form->EditVS1->text(), "10,85");
-    EXPECT_EQ(form->EditRaschet->text(), "R = [100 / (2*3,14*5) * Ln(5*5/(0,7*0,01))] / [3*0,8] = 10,85 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = [100 / (2*3,1416*5) * Ln(5*5/(0,7*0,01))] / [3*0,8] = 10,85 Ом");
 }
 
 TEST_F(LuchFrm1Test, BoundsOfLengthDepthAndCount)
@@ -176,7 +176,7 @@ TEST_F(LuchFrm1Test, SchemeReportAndBillOfMaterials)
     form->Report(false);
     const QString text = ReportWindow::instance().document()->toPlainText();
     EXPECT_TRUE(text.contains("Количество лучей заземляющего устройства N = 4 шт.")) << text.toStdString();
-    EXPECT_TRUE(text.contains("R = [100/(2*3,14*10) * Ln(10")) << text.toStdString();
+    EXPECT_TRUE(text.contains("R = [100/(2*3,142*10) * Ln(10")) << text.toStdString();
     onNextModal([] {
         QTableWidget* grid = SpecForm()->StringGrid1;
         EXPECT_TRUE(grid->item(0, 1)->text().contains("N = 4 шт.")) << grid->item(0, 1)->text().toStdString();
@@ -198,7 +198,7 @@ TEST_F(ULuchTest, ResultFunctionAndCountRange)
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->EditVS1->text(), "17,28");
     EXPECT_EQ(form->EditN_n->text(), "1,54");
-    EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (3,14*5*3) * [Ln(4*5/0,01)-1+1,54] = 17,28 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (3,1416*5*3) * [Ln(4*5/0,01)-1+1,54] = 17,28 Ом");
     // A count beyond the range, however long, is refused before any sum is taken.
     for (const char* n : {"101", "99999999999999999999"}) {
         form->SpinN->setText(n);

@@ -60,7 +60,7 @@ TEST_F(LuchN, WorkedExampleThroughTheModel)
     EXPECT_EQ(form->EditPe->text(), "84,65");
     EXPECT_EQ(form->EditKI->text(), "0,748");
     EXPECT_EQ(form->EditVS1->text(), "9,82");
-    EXPECT_EQ(form->EditRaschet->text(), "R = [84,65/(2*3,14*5) * Ln(5*5/(0,7*0,01))] / [3*0,748] = 9,82 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = [84,65/(2*3,142*5) * Ln(5*5/(0,7*0,01))] / [3*0,748] = 9,82 Ом");
     if (qEnvironmentVariableIsSet("TOLMAR_SHOTS")) form->grab().save("/tmp/luchn-form.png");
 }
 
@@ -227,7 +227,7 @@ TEST_F(LuchN, ReportSchemeAndRegistry)
           "Длина отдельного луча: l = 5 м.", "Количество лучей заземлителя: N = 3 шт.",
           "Общая длина лучей: L = N*l = 3*5 = 15 м.", "Hрасч. = 0,2*L+T, м, но не более 10 м;",
           "Hрасч. = 0,2*15+0,7 = 3,7 м.", "(H1Э-T)/L = (2-0,7)/15 = 0,087.", "Коэффициент использования лучей: Ки = 0,748.",
-          "R = [84,65/(2*3,14*5) * Ln(5 2/(0,7*0,01))] / [3*0,748] = 9,82 Ом."})
+          "R = [84,65/(2*3,142*5) * Ln(5 2/(0,7*0,01))] / [3*0,748] = 9,82 Ом."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
 
     const draw::StarViews views = form->DrawSchemeViews(400);

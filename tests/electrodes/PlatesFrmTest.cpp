@@ -90,7 +90,7 @@ TEST_F(DKrug, ResultLimitsAndTheDepthBound)
     sizes({"0,5", "0,7"});
     EXPECT_EQ(calc(), "55,62");
     EXPECT_EQ(form->EditRaschet->text(),
-              "R = 100 / (4*0,5) * [1+2/3,14*arcsin(0,5 / (Корень(16*0,7*0,7+0,5*0,5)))] = 55,62 Ом");
+              "R = 100 / (4*0,5) * [1+2/3,1416*arcsin(0,5 / (Корень(16*0,7*0,7+0,5*0,5)))] = 55,62 Ом");
     EXPECT_EQ(form->lblRangeD->text(), "( D < 1,4 )");
     EXPECT_EQ(form->lblRangeT->text(), "( To > 0,25 )");
     struct Case {
@@ -142,7 +142,7 @@ TEST_F(DKrug, ReportSchemeAndTopView)
     ASSERT_EQ(calc(), "55,62");
     const QString text = reportText(form);
     EXPECT_TRUE(text.contains("Глубина заложения заземлителя Т = 0,7 м.")) << text.toStdString();
-    EXPECT_TRUE(text.contains("R = 100/(4*0,5) * [1 + 2/3,14 * arcsin(0,5 / (16*0,7 2 +0,5 2 ) 1/2 )] = 55,62 Ом."))
+    EXPECT_TRUE(text.contains("R = 100/(4*0,5) * [1 + 2/3,1416 * arcsin(0,5 / (16*0,7 2 +0,5 2 ) 1/2 )] = 55,62 Ом."))
         << text.toStdString();
     const draw::Bitmap main = form->DrawScheme(100);
     EXPECT_EQ(main.width(), 144);
@@ -154,7 +154,7 @@ TEST_F(PrPlast, ResultLimitsAndSides)
     soil("100");
     sizes({"1", "0,5"});
     EXPECT_EQ(calc(), "44,13");
-    EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (3,14*0,5) * Ln(4*0,5 / 1) = 44,13 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (3,1416*0,5) * Ln(4*0,5 / 1) = 44,13 Ом");
     EXPECT_EQ(form->lblRangeB->text(), "( 0,5 < b < 2 )");
     EXPECT_EQ(form->lblRangeA->text(), "( 0,25 < a < 1 )");
     for (const QStringList& bad : {QStringList{"0,5", "0,5"}, QStringList{"2", "0,5"}}) {
@@ -165,7 +165,7 @@ TEST_F(PrPlast, ResultLimitsAndSides)
     sizes({"1", "0,5"});
     ASSERT_EQ(calc(), "44,13");
     const QString report = reportText(form);
-    EXPECT_TRUE(report.contains("R = 100/(3,14*0,5) * Ln(4*0,5/1) = 44,13 Ом.")) << report.toStdString();
+    EXPECT_TRUE(report.contains("R = 100/(3,1416*0,5) * Ln(4*0,5/1) = 44,13 Ом.")) << report.toStdString();
     EXPECT_TRUE(report.contains("прямоугольную пластину  длиной b = 1 м и шириной a = 0,5 м."));
 }
 

@@ -43,7 +43,7 @@ TEST_F(Kol, ResultLineAndTheConductorsDiameter)
     conductor("сталь круглая", "0,01");
     sizes({"1"});
     EXPECT_EQ(calc(), "67,73");
-    EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (3,14*3,14*1) * ln(8*1/0,01) = 67,73 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (3,1416*3,1416*1) * ln(8*1/0,01) = 67,73 Ом");
     // A strip enters with its equivalent diameter, half its width.
     conductor("сталь полосовая", "0,04x0,004");
     calc();
@@ -83,7 +83,7 @@ TEST_F(Kol, ReportAndBillOfMaterials)
     form->Report(false);
     const QString text = ReportWindow::instance().document()->toPlainText();
     EXPECT_TRUE(text.contains("кольцевой заземлитель с диаметром кольца D = 1 м.")) << text.toStdString();
-    EXPECT_TRUE(text.contains("R = 100/(3,14 2*1) * Ln(8*1/0,01) = 67,73 Ом.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("R = 100/(3,1416 2*1) * Ln(8*1/0,01) = 67,73 Ом.")) << text.toStdString();
     EXPECT_TRUE(form->ButtonFrame1->btnSpecifikation->isEnabled());
 }
 

@@ -26,7 +26,7 @@ TEST_F(Sfera, ResultLineAndLimits)
     soil("100");
     sizes({"0,5", "0,7"});
     EXPECT_EQ(calc(), "37,52");
-    EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (2*3,14*0,5) * [1+0,5 / (4*0,7)] = 37,52 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (2*3,1416*0,5) * [1+0,5 / (4*0,7)] = 37,52 Ом");
     EXPECT_EQ(form->lblRangeD->text(), "( D < 1,4 )");
     EXPECT_EQ(form->lblRangeT->text(), "( T > 0,25 )");
     EXPECT_TRUE(form->btnPotencial->isEnabled());
@@ -122,7 +122,7 @@ TEST_F(Sfera, ReportPotentialsAndScheme)
     const QString text = ReportWindow::instance().document()->toPlainText();
     EXPECT_TRUE(text.startsWith("Сферический заземлитель в земле.")) << text.toStdString();
     EXPECT_TRUE(text.contains("Глубина заложения заземлителя: Т = 0,7 м."));
-    EXPECT_TRUE(text.contains("R = 150/(2*3,14*1) * [1 + 1/(4*0,7)] = " + form->EditVS1->text() + " Ом."))
+    EXPECT_TRUE(text.contains("R = 150/(2*3,142*1) * [1 + 1/(4*0,7)] = " + form->EditVS1->text() + " Ом."))
         << text.toStdString();
     QStringList shown;
     onNextModal([&shown] {
@@ -143,7 +143,7 @@ TEST_F(PSfera, ResultsAndPotentials)
     soil("100");
     sizes({"0,5"});
     EXPECT_EQ(calc(), "63,66");
-    EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (3,14*0,5) = 63,66 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (3,1416*0,5) = 63,66 Ом");
     soil("100", "1,5");
     sizes({"2"});
     EXPECT_EQ(calc(), "23,87");

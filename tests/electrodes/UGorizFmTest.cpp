@@ -31,7 +31,7 @@ TEST_F(UGoriz, ResultsAndCalculationLine)
         setRod(form, c.ro0, "1", c.construct, c.size, c.l);
         form->btnScore->click();
         EXPECT_EQ(form->EditVS1->text(), c.r);
-        EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (3,14*5) * Ln(2*5/0,02) = 39,56 Ом");
+        EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (3,1416*5) * Ln(2*5/0,02) = 39,56 Ом");
     }
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_FALSE(form->ButtonFrame1->btnLinkParam->isEnabled());
@@ -52,7 +52,7 @@ TEST_F(UGoriz, ReportSchemeAndSibling)
     form->ButtonFrame1->btnPicture->setChecked(false);
     form->Report(false);
     const QString text = ReportWindow::instance().document()->toPlainText();
-    EXPECT_TRUE(text.contains("R = 100/(3,14*5) * Ln(2*5/0,02) = 39,56 Ом.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("R = 100/(3,1416*5) * Ln(2*5/0,02) = 39,56 Ом.")) << text.toStdString();
     EXPECT_FALSE(text.contains("Глубина заложения"));
     const draw::Bitmap bm = form->DrawScheme(200);
     EXPECT_EQ(bm.width(), 95 + 85);
@@ -94,7 +94,7 @@ TEST_F(Trubo, ResultFromThePipeList)
     set("0,1", "10", "0,7");
     form->btnScore->click();
     EXPECT_EQ(form->EditVS1->text(), "11,56");
-    EXPECT_EQ(form->EditRaschet->text(), "R = 100/(3,14*10) * Ln[10/Корень(0,7*0,1)] = 11,56 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 100/(3,1416*10) * Ln[10/Корень(0,7*0,1)] = 11,56 Ом");
     EXPECT_EQ(form->lblRangeL->text(), "( L > 0,1 )");
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
 }
@@ -149,7 +149,7 @@ TEST_F(Trubo, SaveLoadReportAndScheme)
     form->Report(false);
     const QString text = ReportWindow::instance().document()->toPlainText();
     EXPECT_TRUE(text.startsWith("Металлический неизолированный трубопровод в земле.")) << text.toStdString();
-    EXPECT_TRUE(text.contains("R = 100/(3,14*10) * Ln[10/(0,7*0,1) 1/2] = 11,56 Ом.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("R = 100/(3,1416*10) * Ln[10/(0,7*0,1) 1/2] = 11,56 Ом.")) << text.toStdString();
     const draw::Bitmap bm = form->DrawScheme(200);
     EXPECT_EQ(bm.width(), 190 + 100);
     EXPECT_EQ(bm.height(), 13 + 4 / 2 + 110);

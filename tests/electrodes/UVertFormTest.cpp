@@ -36,7 +36,7 @@ TEST_F(UVert, MainPathGivesTheResultAndTheCalculationLine)
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->pFrame->EditRo->text(), "150");
     EXPECT_EQ(form->EditVS1->text(), "35,42");
-    EXPECT_EQ(form->EditRaschet->text(), "R = 150 / (2*3,14*5) * ln(4*5/0,012) = 35,42 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 150 / (2*3,1416*5) * ln(4*5/0,012) = 35,42 Ом");
     for (QToolButton* b : {form->ButtonFrame1->btnSave, form->ButtonFrame1->btnReport, form->ButtonFrame1->btnViewSchema})
         EXPECT_TRUE(b->isEnabled());
     EXPECT_TRUE(form->btnPotencial->isEnabled());
@@ -214,7 +214,7 @@ TEST_F(UVert, FittingFindsTheLengthAndWritesItBack)
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->EditDlina->text(), "4");
     EXPECT_EQ(form->EditVS1->text(), "28,63");
-    EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (2*3,14*4) * ln(4*4/0,012) = 28,63 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (2*3,1416*4) * ln(4*4/0,012) = 28,63 Ом");
     EXPECT_TRUE(form->ButtonFrame1->Gauge1->isHidden());
 }
 
@@ -251,7 +251,7 @@ TEST_F(UVert, ReportEndsItsFormulaWithTheNumbers)
     form->Report(false);
     const QString text = ReportWindow::instance().document()->toPlainText();
     EXPECT_TRUE(text.contains("Вертикальный заземлитель у поверхности земли.")) << text.toStdString();
-    EXPECT_TRUE(text.contains("R = 150/(2*3,14*5) * Ln(4*5/0,012) = 35,42 Ом.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("R = 150/(2*3,1416*5) * Ln(4*5/0,012) = 35,42 Ом.")) << text.toStdString();
     EXPECT_TRUE(text.contains("Поправочный коэффициент")) << text.toStdString();
     EXPECT_TRUE(text.contains("Так как R > Rтреб., то заземлитель нельзя использовать в качестве заземляющего устройства."))
         << text.toStdString();

@@ -33,7 +33,7 @@ TEST_F(UVertN, ExampleOfTheHomogeneousModel)
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->EditPe->text(), "80");
     EXPECT_EQ(form->EditVS1->text(), "18,16");
-    EXPECT_EQ(form->EditRaschet->text(), "R = 80 / (2*3,14*5) * Ln(4*5/0,016) = 18,16 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 80 / (2*3,1416*5) * Ln(4*5/0,016) = 18,16 Ом");
 }
 
 TEST_F(UVertN, FourLayersFromTheSurface)
@@ -64,7 +64,7 @@ TEST_F(UVertN, FourLayersFromTheSurface)
           "поверхности многослойного грунта.",
           "Hрасч. = 1,3*L = 1,3*5 = 6,5 м.", "H1Э = L = 5 м.", "ρ1Э = 5 / (2/100 + 3/50) = 62,5 Ом м.",
           "ρ2Э = (50*1 + 30*0,5) / 1,5 = 43,333 Ом м.", "H1Э/L = 5/5 = 1.",
-          "R = ρЭ / (2*П*L) * Ln(4*L/D), Ом;", "R = 60,23/(2*3,14*5) * Ln(4*5/0,016) = 13,67 Ом."})
+          "R = ρЭ / (2*П*L) * Ln(4*L/D), Ом;", "R = 60,23/(2*3,1416*5) * Ln(4*5/0,016) = 13,67 Ом."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains("To")) << text.toStdString();
 }

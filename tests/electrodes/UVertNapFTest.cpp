@@ -40,7 +40,7 @@ TEST_F(UVertNap, ResultsAndCalculationLine)
         EXPECT_EQ(form->EditVS1->text(), c.r) << c.in.da << " " << c.in.ro0n;
     }
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
-    EXPECT_EQ(form->EditRaschet->text(), "R = 450/(2*3,14*3) * [Ln(4*3/0,3) + 5/450*Ln(0,3/0,012)] = 88,92 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 450/(2*3,1416*3) * [Ln(4*3/0,3) + 5/450*Ln(0,3/0,012)] = 88,92 Ом");
     EXPECT_EQ(form->pFrame1->Label18->text(), "рн - расчетное удельное сопротивление грунта (воды), Ом м:");
     EXPECT_EQ(form->PageControl1->tabText(1), "Наполнитель");
 }
@@ -241,7 +241,7 @@ TEST_F(UVertNap, ReportsSchemeAndDrawer)
                  "поправочного коэффициента ρ = 100*1,2 = 120 Ом м;\n- грунт-наполнитель: вода речная; удельное сопротивление ρн = 10 Ом м.",
                  "вертикальный заземлитель длиной L = 5 м, расположенный у поверхности земли в наполнителе диаметром Dа = 0,25 м.",
                  "R = ρ/(2*П*L) * [Ln(4*L/Da) + ρн/ρ*Ln(Da/D)], Ом;",
-                 "R = 120/(2*3,14*5) * [Ln(4*5/0,25) + 10/120*Ln(0,25/0,016)] = 17,61 Ом."});
+                 "R = 120/(2*3,1416*5) * [Ln(4*5/0,25) + 10/120*Ln(0,25/0,016)] = 17,61 Ом."});
     EXPECT_EQ(pictureReport(form).count(QChar::ObjectReplacementCharacter), 2);
 
     const draw::Bitmap narrow = form->DrawScheme(50);

@@ -80,7 +80,7 @@ TEST(Vert2_1Calc, WorkedExamplesAndOwnCase)
 TEST(Vert2_1Calc, CalculationLine)
 {
     EXPECT_EQ(vert2_1::CalculationLine("64,94", "5", 0.016, "3,2", "14,16"),
-              "R = 64,94 / (2*3,14*5) * [Ln(2*5/0,016) + 0,5*Ln((4*3,2+5) / (4*3,2-5))] = 14,16 Ом");
+              "R = 64,94 / (2*3,1416*5) * [Ln(2*5/0,016) + 0,5*Ln((4*3,2+5) / (4*3,2-5))] = 14,16 Ом");
 }
 
 // ---- the form --------------------------------------------------------------------------------
@@ -118,7 +118,7 @@ TEST_F(Vert2_1, ResultsAsTheFormShowsThem)
     example();
     form->btnScore->click();
     EXPECT_EQ(form->EditRaschet->text(),
-              "R = 64,935 / (2*3,14*5) * [Ln(2*5/0,016) + 0,5*Ln((4*3,2+5) / (4*3,2-5))] = 14,16 Ом");
+              "R = 64,935 / (2*3,1416*5) * [Ln(2*5/0,016) + 0,5*Ln((4*3,2+5) / (4*3,2-5))] = 14,16 Ом");
 }
 
 TEST_F(Vert2_1, DerivedFieldsFollowTypingAndEmptyOnBadInput)
@@ -257,7 +257,7 @@ TEST_F(Vert2_1, ReportsFollowTheSplit)
           "\n- длина части заземлителя в нижнем слое: L2 = L - L1 = 5 - 2,3 = 2,7 м.",
           "ρэ = 5 / (2,3/100 + 2,7/50) = 64,935 Ом м.",
           "R = ρэ / (2*П*L) * [Ln(2*L/D) + 0,5*Ln((4*T+L)/(4*T-L))], Ом;",
-          "R = 64,935/(2*3,14*5) * [Ln(2*5/0,016) + 0,5*Ln((4*3,2+5)/(4*3,2-5))] = 14,16 Ом."})
+          "R = 64,935/(2*3,1416*5) * [Ln(2*5/0,016) + 0,5*Ln((4*3,2+5)/(4*3,2-5))] = 14,16 Ом."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), 0);
     EXPECT_EQ(report(true).count(QChar::ObjectReplacementCharacter), 4);

@@ -58,7 +58,7 @@ TEST_F(VertN, WorkedExampleThroughTheModel)
     EXPECT_EQ(form->EditT->text(), "3,2");
     EXPECT_EQ(form->EditVS1->text(), "13,49");
     EXPECT_EQ(form->EditRaschet->text(),
-              "R = 61,87 / (2*3,14*5) * [Ln(2*5/0,016) + 0,5*Ln((4*3,2+5) / (4*3,2-5))] = 13,49 Ом");
+              "R = 61,87 / (2*3,1416*5) * [Ln(2*5/0,016) + 0,5*Ln((4*3,2+5) / (4*3,2-5))] = 13,49 Ом");
     if (qEnvironmentVariableIsSet("TOLMAR_SHOTS")) form->grab().save("/tmp/vertn-form.png");
 }
 
@@ -193,7 +193,7 @@ TEST_F(VertN, ReportTellsTheModelsDerivation)
           "ρ1Э = 5,7 / (2/100 + 3,7/50) = 60,64 Ом м.", "ρ2Э = (ρ2*H2\" + ρ3*H3 + ρ4*H4\") / H2Э, Ом м;",
           "ρ2Э = (50*0,3 + 30*1 + 200*0,41) / 1,71 = 74,269 Ом м.", "ρ1Э/ρ2Э = 60,64 / 74,269 = 0,816.",
           "(H1Э-To)/L = (5,7-0,7)/5 = 1.", "ρЭ = ρЭ/ρ2Э * ρ2Э = 0,833*74,269 = 61,87 Ом м.",
-          "R = 61,87/(2*3,14*5) * [Ln(2*5/0,016) + 0,5*Ln((4*3,2+5)/(4*3,2-5))] = 13,49 Ом."})
+          "R = 61,87/(2*3,1416*5) * [Ln(2*5/0,016) + 0,5*Ln((4*3,2+5)/(4*3,2-5))] = 13,49 Ом."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
 

@@ -1,6 +1,7 @@
 // The rectangular lattice on the shipped database: its types, sizes and ranges, the link of
 // the cell sizes, m and the result, the missing table row, the store, fitting and sweeps,
 // the bill of materials and the report.
+#include "NumText.h"
 #include "DataUnit.h"
 #include "Database.h"
 #include "DbTable.h"
@@ -245,6 +246,6 @@ TEST_F(Set3, ReportOfTheLattice)
                              "Отношение сторон решетки b/a = 4/2 = 2.", "L = 2 * b + 3 * a, м;", "L = 2 * 4 + 3 * 2 = 14 м.",
                              "Глубина заложения решетки То = 0,7 м.", "Для b/a = 2 коэффициент m = 2,27."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
-    EXPECT_TRUE(text.contains("R = 100/(2*3,14*14) * [Ln(14 2/(0,7*0,02)) + 2,27] = " + form->EditVS1->text() + " Ом."))
+    EXPECT_TRUE(text.contains("R = 100/(2*" + num::pi(form->EditVS1->text()) + "*14) * [Ln(14 2/(0,7*0,02)) + 2,27] = " + form->EditVS1->text() + " Ом."))
         << text.toStdString();
 }

@@ -52,7 +52,7 @@ TEST_F(Set4, WorkedExampleForThreeElectrodeCounts)
     const QString order = form->Memo1->toPlainText();
     EXPECT_TRUE(order.contains("S = 3 * 2 * 4 * 3 = 72 м2."));
     EXPECT_TRUE(order.contains("Lг = 3 * 4 * (3 + 1) + 2 * 3 * (4 + 1) = 78 м."));
-    EXPECT_TRUE(order.contains("R11 = 100/3,14/78 * [Ln(2*78/(2*0,01*0,7)**1/2) + 1,37*78/72**1/2 - 5,6] = 5,79 Ом."));
+    EXPECT_TRUE(order.contains("R11 = 100/3,142/78 * [Ln(2*78/(2*0,01*0,7)**1/2) + 1,37*78/72**1/2 - 5,6] = 5,79 Ом."));
     EXPECT_TRUE(order.contains("Rо = (5,79*6,34-4,87**2) / (5,79+6,34-2*4,87) = 5,44 Ом."));
 }
 

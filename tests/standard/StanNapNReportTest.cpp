@@ -1,6 +1,7 @@
 // Both Word reports of the standard device with fill: the fill sizes and the fill soil, the
 // resistances with the fill's terms typed, and the root of rг drawn with its exponents raised.
 #include "Formula.h"
+#include "NumText.h"
 #include "FormWidgets.h"
 #include "ReportWindow.h"
 #include "SechFrame.h"
@@ -57,10 +58,10 @@ TEST_F(StanNapNReport, TypedReportTellsTheFillAndItsFormulas)
                                 "Приведение"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("rВ = ρЭ_В/(2*П*LВ) * [Ln(2*La_в/Da_в) + 0,5*Ln((4*TВ+La_в)/(4*TВ-La_в)) + ρН_В/ρЭ_В*Ln(Da_в/DВ)], "
-                              "Ом;\nrВ = 100/(2*3,14*3) * [Ln(2*3,3/0,25) + 0,5*Ln((4*2,2+3,3)/(4*2,2-3,3)) + 20/100*Ln(0,25/0,016)] = "
+                              "Ом;\nrВ = 100/(2*3,14159*3) * [Ln(2*3,3/0,25) + 0,5*Ln((4*2,2+3,3)/(4*2,2-3,3)) + 20/100*Ln(0,25/0,016)] = "
                               + form->partTexts().rv1 + " Ом.\n"));
     EXPECT_TRUE(text.contains("rГ = ρЭ_Г/(2*П*La_г) * [Ln(2*La_г/Da_г) + Ln((La_г+(La_г 2+16*TО 2) 1/2)/(4*TО)) + ρН_Г/ρЭ_Г*Ln(Da_г/DГ)], "
-                              "Ом;\nrГ = 100/(2*3,14*12,5) * [Ln(2*12,5/0,3) + Ln((12,5+(12,5 2+16*0,7 2) 1/2)/(4*0,7)) + 40/100*Ln(0,3/"
+                              "Ом;\nrГ = 100/(2*3,14159*12,5) * [Ln(2*12,5/0,3) + Ln((12,5+(12,5 2+16*0,7 2) 1/2)/(4*0,7)) + 40/100*Ln(0,3/"
                               + dg + ")] = " + form->partTexts().rg1 + " Ом.\n"))
         << text.toStdString();
 
@@ -72,7 +73,7 @@ TEST_F(StanNapNReport, TypedReportTellsTheFillAndItsFormulas)
     const QString contour = fresh(false), lg = form->EditLg->text();
     EXPECT_TRUE(contour.contains("dL_г = 0 м;\n- длина наполнителя для горизонтального проводника: Lа_г = LГ = " + lg + " м;\n"))
         << contour.toStdString();
-    EXPECT_TRUE(contour.contains("rГ = ρЭ_Г/(2*П*LГ) * [") && contour.contains("rГ = 100/(2*3,14*" + lg + ") * [Ln(2*" + lg));
+    EXPECT_TRUE(contour.contains("rГ = ρЭ_Г/(2*П*LГ) * [") && contour.contains("rГ = 100/(2*" + num::pi(form->partTexts().rg1) + "*" + lg + ") * [Ln(2*" + lg));
     EXPECT_TRUE(rec.boxes().empty()) << messages();
 }
 
@@ -98,7 +99,7 @@ TEST_F(StanNapNReport, PicturesReportDrawsTheFillsFormulas)
     ASSERT_EQ(numbers.size(), 11u);
     EXPECT_EQ(numbers[5].top, "5,5+(5,52+16*0,72)1/2");
     EXPECT_EQ(numbers[5].topMarks, formula::marksAt({{9, "Super"}, {17, "Super"}, {19, "Super"}, {20, "Super"}, {21, "Super"}}));
-    EXPECT_EQ(numbers[1].bottom, "2*3,14*5,5");
+    EXPECT_EQ(numbers[1].bottom, "2*3,142*5,5");
     EXPECT_EQ(symbols[1].bottom, "2*П*La_г");
     EXPECT_EQ(symbols[5].top, "La_г+(La_г2+16*T02)1/2");
 }

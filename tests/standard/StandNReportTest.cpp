@@ -2,6 +2,7 @@
 // layers, the two models told from the reductions' step records, the resistances typed or
 // drawn, the gauge, the verdict, and the differences of the electrodes from the surface.
 #include "Database.h"
+#include "NumText.h"
 #include "EUFrame.h"
 #include "FormWidgets.h"
 #include "ReportWindow.h"
@@ -96,7 +97,7 @@ TEST_F(StandNReport, TypedFormulasAndTheirNumbers)
     const QString text = fresh(false);
     const QString lv = "3", t = "2,2", dv = form->frmSechV->designDiameterText();
     EXPECT_TRUE(text.contains("rВ = ρЭ_В/(2*П*LВ) * [Ln(2*LВ/DВ)+1/2*Ln((4*Т+LВ)/(4*Т-LВ))], Ом;\nrВ = " + form->partTexts().pev
-                              + "/(2*3,14*3) * [Ln(2*3/" + dv + ")+1/2*Ln((4*2,2+3)/(4*2,2-3))] = " + form->partTexts().rv1
+                              + "/(2*" + num::pi(form->partTexts().rv1) + "*3) * [Ln(2*3/" + dv + ")+1/2*Ln((4*2,2+3)/(4*2,2-3))] = " + form->partTexts().rv1
                               + " Ом.\n"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("rГ = ρЭ_Г/(2*П*LГ) * Ln[LГ 2/(DГ*ТО)], Ом;"));
@@ -207,7 +208,7 @@ TEST_F(StandN1Report, ElectrodesFromTheSurface)
         EXPECT_TRUE(text.contains("H1Э_В/LB = 3/3 = " + form->EditH_T_L_v->text() + "."));
     }
     const QString text = fresh(false);
-    EXPECT_TRUE(text.contains("rВ = ρЭ_В/(2*П*LВ) * Ln(4*LВ/DВ), Ом;\nrВ = " + form->partTexts().pev + "/(2*3,14*3) * Ln(4*3/"
+    EXPECT_TRUE(text.contains("rВ = ρЭ_В/(2*П*LВ) * Ln(4*LВ/DВ), Ом;\nrВ = " + form->partTexts().pev + "/(2*3,14159*3) * Ln(4*3/"
                               + form->frmSechV->designDiameterText() + ") = " + form->partTexts().rv1 + " Ом."));
     EXPECT_TRUE(text.contains("rГ = ρЭ_Г/(2*П*LГ) * Ln[LГ 2/(DГ*Т)], Ом;"));
     // The electrodes end in layer 2 from the surface: H1 whole and their working length in layer 2.

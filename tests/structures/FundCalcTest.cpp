@@ -109,7 +109,7 @@ TEST(FundOrder, LinesAndTriplesByKindAndK)
     QStringList lines, params;
     fund::WriteOrder(example(Kind::Prefab, "1"), nullptr, lines, params);
     EXPECT_EQ(lines[1], "Грунт в месте расположения фундамента : суглинок; удельное сопротивление грунта: p = 100 Ом м.");
-    EXPECT_EQ(lines[16], "Rст = 1,75*100/(2*3,14*2) * Ln(4*2/0,45) = 40,08 Ом.");
+    EXPECT_EQ(lines[16], "Rст = 1,75*100/(2*3,1416*2) * Ln(4*2/0,45) = 40,08 Ом.");
     EXPECT_EQ(lines[25], "Rф = 40,08*64,81 / [0,9*(40,08+64,81)] = 27,52 Ом.");
     EXPECT_EQ(lines.last(), "Rр = 27,52 / (4*0,8) = 8,6 Ом.");
 
@@ -121,8 +121,8 @@ TEST(FundOrder, LinesAndTriplesByKindAndK)
     QStringList changed;
     for (int i = 0; i < lines.size(); ++i)
         if (lines[i] != other[i]) changed << other[i];
-    EXPECT_EQ(changed, (QStringList{"Dст = 2*(c+c)/П, м;", "Dст = 2*(0,4+0,4)/3,14 = 0,45 м.", "Dпл = 2*(a+b)/П, м;",
-                                    "Dпл = 2*(1,2+1,2)/3,14 = 1,35 м."}));
+    EXPECT_EQ(changed, (QStringList{"Dст = 2*(c+c)/П, м;", "Dст = 2*(0,4+0,4)/3,142 = 0,45 м.", "Dпл = 2*(a+b)/П, м;",
+                                    "Dпл = 2*(1,2+1,2)/3,142 = 1,35 м."}));
 
     // With the installation and no Rтреб, its lines come but no verdict.
     InstallationTexts eu;

@@ -289,8 +289,8 @@ TEST_F(FundForm, ReportsQuoteTheFormByKindAndFormula)
     QString text = report(false);
     EXPECT_TRUE(rec.boxes().empty()) << messages();
     for (const char* line : {"Железобетонный фундамент из сборных фундаментов.", "- поперечный размер стержня: с = 0,4 м;",
-                             "Dст = (4*0,4*0,4/3,14) 1/2 = 0,45 м.",
-                             "Rст = 1,75*100/(2*3,14*2) * Ln(4*2/0,45) = 40,08 Ом.", "Rпл = 1,75*100 / (2*1,35) = 64,81 Ом.",
+                             "Dст = (4*0,4*0,4/3,142) 1/2 = 0,45 м.",
+                             "Rст = 1,75*100/(2*3,1416*2) * Ln(4*2/0,45) = 40,08 Ом.", "Rпл = 1,75*100 / (2*1,35) = 64,81 Ом.",
                              "Rф = 40,08*64,81 / [0,9*(40,08+64,81)] = 27,52 Ом.", "Коэффициент использования фундаментов: Ки = 0,8.",
                              "R = 27,52 / (4*0,8) = 8,6 Ом."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
@@ -300,7 +300,7 @@ TEST_F(FundForm, ReportsQuoteTheFormByKindAndFormula)
     form->rdgFormulaDekv->setItemIndex(1);
     form->btnScore->click();
     text = report(false);
-    EXPECT_TRUE(text.contains("Dпл = 2*(1,2+1,2)/3,14 = 1,53 м.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Dпл = 2*(1,2+1,2)/3,142 = 1,53 м.")) << text.toStdString();
     EXPECT_FALSE(text.contains("1/2"));
     text = report(true);
     EXPECT_FALSE(text.contains("Rст = 1,75*100"));
@@ -317,7 +317,7 @@ TEST_F(FundForm, ReportsQuoteTheFormByKindAndFormula)
     EXPECT_TRUE(text.startsWith("Железобетонный фундамент из свайных фундаментов.")) << text.toStdString();
     EXPECT_TRUE(text.contains("Схема расположения фундаментов:"));
     EXPECT_TRUE(text.contains("Изображение одиночного фундамента:"));
-    EXPECT_TRUE(text.contains("Rф = 1,75*100/(2*3,14*3) * Ln(4*3/0,38) = "));
+    EXPECT_TRUE(text.contains("Rф = 1,75*100/(2*3,1416*3) * Ln(4*3/0,38) = "));
     EXPECT_FALSE(text.contains("плиты"));
 }
 

@@ -50,13 +50,13 @@ TEST_F(Rud, VeinAndLensResultsWithTheirLinesAndLabels)
     EXPECT_EQ(form->lblRangeA->text(), "( A <= 36,769 )");
     form->btnScore->click();
     EXPECT_EQ(form->EditVS1->text(), "0,623");
-    EXPECT_EQ(form->EditRaschet->text(), "R = 100/(2*3,14*100) * Ln(100/2) = 0,623 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 100/(2*3,142*100) * Ln(100/2) = 0,623 Ом");
     form->rdgVid->item(1)->click();
     EXPECT_FALSE(form->rdgCondition->isEnabled());
     EXPECT_FALSE(form->EditL->isEnabled());
     form->btnScore->click();
     EXPECT_EQ(form->EditVS1->text(), "0,318");
-    EXPECT_EQ(form->EditRaschet->text(), "R = 100/(3,14*100) = 0,318 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 100/(3,142*100) = 0,318 Ом");
     EXPECT_EQ(form->lblFormula->text(), "Расчетная формула:   R = p/(П*D), Ом");
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
 }
@@ -203,7 +203,7 @@ TEST_F(Rud, ReportsOfEachKind)
         QString text = report(false);
         EXPECT_TRUE(text.startsWith("Рудное месторождение.")) << text.toStdString();
         EXPECT_TRUE(text.contains("в виде рудной жилы длиной L = 100 м и шириной A = 2 м."));
-        EXPECT_TRUE(text.contains("R = 100/(2*3,14*100) * Ln(100/2) = 0,623 Ом."));
+        EXPECT_TRUE(text.contains("R = 100/(2*3,142*100) * Ln(100/2) = 0,623 Ом."));
         EXPECT_EQ(text.contains("естественный заземлитель можно использовать"), include);
         form->rdgVid->item(1)->click();
         form->btnScore->click();

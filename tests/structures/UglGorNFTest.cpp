@@ -97,7 +97,7 @@ TEST_F(UglGor, SingleRayThroughTheModel)
     EXPECT_EQ(form->EditKf->text(), num::general(k.kf));
     const double r = uglgor::ComputeR(87.2, 10, 0.7, 0.016, k.ki, k.kf);
     EXPECT_EQ(form->EditVS1->text(), num::general(r));
-    EXPECT_EQ(form->EditRaschet->text(), "R = 87,2 / (2*3,14*10*" + form->EditKi->text() + "*" + form->EditKf->text()
+    EXPECT_EQ(form->EditRaschet->text(), "R = 87,2 / (2*3,1416*10*" + form->EditKi->text() + "*" + form->EditKf->text()
                                              + ") * Ln[10*10/ (0,7*0,016)] = " + form->EditVS1->text() + " Ом");
     if (qEnvironmentVariableIsSet("TOLMAR_SHOTS")) form->grab().save("/tmp/uglgor-form.png");
 }
@@ -260,7 +260,7 @@ TEST_F(UglGor, FittingOfTheRayAndReport)
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains("Коэффициент использования собственно заземлителя: Ки = " + form->EditKi->text() + "."))
         << text.toStdString();
-    EXPECT_TRUE(text.contains("R = 87,2/(2*3,14*10*" + form->EditKi->text() + "*" + form->EditKf->text() + ") * Ln[10"))
+    EXPECT_TRUE(text.contains("R = 87,2/(2*3,1416*10*" + form->EditKi->text() + "*" + form->EditKf->text() + ") * Ln[10"))
         << text.toStdString();
     const draw::Bitmap bm = form->DrawScheme(200);
     EXPECT_GT(bm.width(), 300);
