@@ -10,6 +10,7 @@
 #include "DataUnit.h"
 #include "DbTable.h"
 #include "EUFrame.h"
+#include "FieldLabel.h"
 #include "FormRegistry.h"
 #include "Formula.h"
 #include "HistSave.h"
@@ -34,8 +35,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QBoxLayout>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +44,6 @@
 #include <QSpinBox>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTextDocument>
 #include <QToolButton>
 #include <QWindow>
 
@@ -194,8 +192,6 @@ void calcPartsLeave(QWidget* count, const QString& typed)
     else if (auto* spin = qobject_cast<QSpinBox*>(count)) spin->clear();
 }
 
-QString calcPartsLabelOf(QWidget* field);  // below
-
 // The name of a stored field as the form shows it: the label beside the field it went to; for a
 // field without one (or not known), as the load dialog lists it: its caption, or the caption the
 // history list pairs with it. Without the colon.
@@ -203,7 +199,7 @@ QString calcPartsFieldName(QWidget* shown, const QString& field, const QString& 
 {
     QString label;
     if (auto* button = qobject_cast<QAbstractButton*>(shown)) label = QString(button->text()).remove(u'&').simplified();
-    else if (shown) label = calcPartsLabelOf(shown);
+    else if (shown) label = FieldLabelOf(shown);
     while (label.endsWith(u':')) label.chop(1);
     if (!label.trimmed().isEmpty()) return label.trimmed();
     QString name = caption;
@@ -292,78 +288,6 @@ bool calcPartsTyped(const QWidget* w)
 {
     const auto* e = qobject_cast<const QLineEdit*>(w);
     return !e || !e->isReadOnly();
-}
-
-// The text of a label as it reads, without the colon after it.
-QString calcPartsCaption(const QLabel* label)
-{
-    QString text = label->text();
-    if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
-        QTextDocument doc;
-        doc.setHtml(text);
-        text = doc.toPlainText();
-    }
-    text = text.simplified();
-    while (text.endsWith(u':')) text.chop(1);
-    return text.trimmed();
-}
-
-// The layout under `layout` that holds `w` itself, with its index there.
-QLayout* calcPartsHolder(QLayout* layout, const QWidget* w, int& index)
-{
-    if (!layout) return nullptr;
-    if ((index = layout->indexOf(const_cast<QWidget*>(w))) >= 0) return layout;
-    for (int i = 0; i < layout->count(); ++i)
-        if (QLayout* inner = calcPartsHolder(layout->itemAt(i)->layout(), w, index)) return inner;
-    return nullptr;
-}
-
-// The caption of a label at `item`, when it is one that reads.
-QString calcPartsLabelAt(QLayoutItem* item)
-{
-    const auto* l = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
-    return l ? calcPartsCaption(l) : QString();
-}
-
-// The caption the form shows for a field: the label made its buddy, or the label the layouts
-// put before it (to its left in its row, or above it), or failing layouts the nearest label on
-// its line to the left.
-QString calcPartsLabelOf(QWidget* field)
-{
-    QWidget* parent = field->parentWidget();
-    if (!parent) return {};
-    for (QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (l->buddy() == field) return calcPartsCaption(l);
-    int index = -1;
-    QLayout* level = calcPartsHolder(parent->layout(), field, index);
-    while (level) {
-        QString caption;
-        if (auto* box = qobject_cast<QBoxLayout*>(level)) {
-            const bool row = box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft;
-            for (int i = index - 1; caption.isEmpty() && i >= 0 && (row || i == index - 1); --i)
-                caption = calcPartsLabelAt(box->itemAt(i));
-        } else if (auto* grid = qobject_cast<QGridLayout*>(level)) {
-            int row = 0, column = 0, rows = 0, columns = 0;
-            grid->getItemPosition(index, &row, &column, &rows, &columns);
-            for (int c = column - 1; caption.isEmpty() && c >= 0; --c) caption = calcPartsLabelAt(grid->itemAtPosition(row, c));
-            for (int c = column; caption.isEmpty() && row > 0 && c >= 0; --c)
-                caption = calcPartsLabelAt(grid->itemAtPosition(row - 1, c));
-        }
-        if (!caption.isEmpty()) return caption;
-        auto* up = qobject_cast<QLayout*>(level->parent());
-        index = up ? up->indexOf(level) : -1;
-        level = index >= 0 ? up : nullptr;
-    }
-    const QRect at = field->geometry();
-    QLabel* nearest = nullptr;
-    for (QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        const QRect g = l->geometry();
-        if (!l->isVisibleTo(parent) || g.right() > at.left() + 2 || g.bottom() < at.center().y() || g.top() > at.center().y())
-            continue;
-        if (calcPartsCaption(l).isEmpty()) continue;
-        if (!nearest || g.right() > nearest->geometry().right()) nearest = l;
-    }
-    return nearest ? calcPartsCaption(nearest) : QString();
 }
 
 }  // namespace
@@ -524,7 +448,7 @@ bool TCalcForm::SayStoredRefusal(const CheckEntry& check, const QList<LoadedFiel
     if (!refused) return false;
 
     const QString value = refused->loaded.trimmed();
-    const QString name = refused->caption.isEmpty() ? calcPartsLabelOf(refused->field) : refused->caption;
+    const QString name = refused->caption.isEmpty() ? FieldLabelOf(refused->field) : refused->caption;
     QString text = QStringLiteral("Ошибка. Сохраненное значение \"") + value + u'"'
                    + (name.isEmpty() ? QString() : QStringLiteral(" поля «") + name + u'»') + QStringLiteral(" недопустимо.");
     for (QString rule : rules) {

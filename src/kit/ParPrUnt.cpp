@@ -6,6 +6,7 @@
 #include "DbErrors.h"
 #include "DlgCommon.h"
 #include "EUCalc.h"
+#include "FieldLabel.h"
 #include "InputChecks.h"
 #include "KartaFrm.h"
 #include "KitHooks.h"
@@ -28,6 +29,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -138,6 +141,63 @@ QWidget* TParPrFrm::control(const QString& field) const
     };
     const QString name = named.value(field);
     return name.isEmpty() ? nullptr : findChild<QWidget*>(name);
+}
+
+QString TParPrFrm::ownCaption(const QString& field) const
+{
+    QWidget* w = control(field);
+    if (!w) return {};
+    if (auto* box = qobject_cast<QGroupBox*>(w)) return box->title().simplified();
+    if (auto* check = qobject_cast<QCheckBox*>(w)) {
+        // A check without a text of its own is told by the flat button beside it that toggles it.
+        auto* beside = check->text().isEmpty() ? findChild<QPushButton*>(QStringLiteral("lbl") + check->objectName().mid(3)) : nullptr;
+        return (beside ? beside->text() : check->text()).simplified();
+    }
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        // A value shown in a label (the norm, a font) is told by its hint, else by its box.
+        if (!label->toolTip().isEmpty()) return label->toolTip();
+        auto* box = qobject_cast<QGroupBox*>(label->parentWidget());
+        const QString size = label->objectName().endsWith(QStringLiteral("FontSize")) ? QStringLiteral(", размер") : QString();
+        return box ? box->title().simplified() + size : QString();
+    }
+    // A field with its spin buttons sits in a row widget of its own on the page's grid.
+    QWidget* cell = w;
+    QString caption = FieldLabelOf(cell);
+    if (caption.isEmpty() && w->parentWidget() && w->parentWidget() != this) {
+        cell = w->parentWidget();
+        caption = FieldLabelOf(cell);
+    }
+    // Over a column of such rows, its heading: a label in a row that has no caption of its own.
+    auto* grid = cell->parentWidget() ? qobject_cast<QGridLayout*>(cell->parentWidget()->layout()) : nullptr;
+    const int at = grid ? grid->indexOf(cell) : -1;
+    if (at < 0) return caption;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    for (int r = row - 1; column > 0 && r >= 0; --r) {
+        QLayoutItem* item = grid->itemAtPosition(r, column);
+        auto* heading = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+        if (!heading) continue;
+        if (grid->itemAtPosition(r, 0) || heading->text().isEmpty()) break;
+        QString words = heading->text().simplified();
+        words[0] = words[0].toLower();
+        return caption.isEmpty() ? heading->text().simplified() : caption + QStringLiteral(": ") + words;
+    }
+    return caption;
+}
+
+QString TParPrFrm::captionOf(const QString& field) const
+{
+    const QString own = ownCaption(field);
+    DbTable* t = params();
+    bool shared = false;
+    for (int i = 0; t && i < t->fieldCount() && !shared; ++i)
+        shared = t->fieldName(i) != field && control(t->fieldName(i)) && ownCaption(t->fieldName(i)) == own;
+    // Of two fields captioned alike (one in each box), each is told by its box.
+    QWidget* w = shared ? control(field) : nullptr;
+    QGroupBox* box = nullptr;
+    for (QWidget* up = w ? w->parentWidget() : nullptr; up && !box; up = up->parentWidget()) box = qobject_cast<QGroupBox*>(up);
+    if (!box || own.isEmpty()) return own;
+    return box->title().simplified() + QStringLiteral(": ") + own.left(1).toLower() + own.mid(1);
 }
 
 QString TParPrFrm::fieldText(const QString& field) const
@@ -603,6 +663,7 @@ bool TParPrFrm::writeRecord()
         if (!(text ? t->setFieldText(i, value.toString()) : t->setFieldValue(i, value)) && text && refused.isEmpty())
             refused = InvalidValueText(value.toString(), QStringLiteral("числового параметра"));
     }
+    for (const auto& [field, value] : shown) t->setFieldCaption(field, captionOf(field));
     if (!refused.isEmpty()) {
         t->cancel();
         msg::error(refused);

@@ -55,6 +55,8 @@ public:
 
     // The control that shows a params.db field (nullptr for a field without one).
     QWidget* control(const QString& field) const;
+    // A field's caption as the dialog shows it, for the messages that name it.
+    QString captionOf(const QString& field) const;
     QLineEdit* edit(const QString& field) const { return edits_.value(field); }
     QComboBox* soilList(const QString& field) const { return soilLists_.value(field); }
     TRadioGroup* radio(const QString& field) const { return radios_.value(field); }
@@ -75,6 +77,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QString ownCaption(const QString& field) const;  // before another field of the same is told apart
     struct FontRow {
         QLabel* name;
         QLabel* size;

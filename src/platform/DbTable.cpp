@@ -207,6 +207,7 @@ DbTable::FieldSettings DbTable::settingsOf(int i) const
 }
 
 void DbTable::setDisplayLabel(const QString& field, const QString& label) { settingsFor(field).label = label; }
+void DbTable::setFieldCaption(const QString& field, const QString& caption) { settingsFor(field).caption = caption; }
 void DbTable::setDisplayFormat(const QString& field, const QString& mask) { settingsFor(field).format = mask; }
 void DbTable::setFieldVisible(const QString& field, bool visible) { settingsFor(field).visible = visible; }
 void DbTable::setFieldReadOnly(const QString& field, bool readOnly) { settingsFor(field).readOnly = readOnly; }
@@ -883,8 +884,8 @@ bool DbTable::refuseStaleUpdate()
     }
     // Changed since it was read: what it holds now, in the words of the views (the fields they
     // title; the rest they show as they are).
-    // A record no view titles (the settings, shown in a dialog of their own) names the fields by
-    // their names.
+    // A record no view titles (the settings, shown in a dialog of their own) names the fields as
+    // that dialog captions them, or by their names.
     bool titled = false;
     for (int i = 0; i < fieldCount() && !titled; ++i) titled = hasDisplayLabel(i);
     QStringList held;
@@ -893,7 +894,9 @@ bool DbTable::refuseStaleUpdate()
             const QVariant stored = now.value(i);
             if ((titled && !hasDisplayLabel(i)) || !fieldVisible(i) || dbTableSameValue(stored, read_.value(i))) continue;
             const QString shown = msg::shownValue(VisibleText(formatValue(i, stored)).simplified());
-            held << displayLabel(i) + u' ' + (shown.isEmpty() ? QStringLiteral("(пусто)") : shown);
+            const QString caption = settingsOf(i).caption;
+            held << (caption.isEmpty() ? displayLabel(i) : u'«' + caption + u'»') + u' '
+                        + (shown.isEmpty() ? QStringLiteral("(пусто)") : shown);
         }
     DbError changed{QStringLiteral("Ошибка. ") + recordWords()
                     + QStringLiteral(" изменена другой копией программы или другим приложением после того, как была прочитана")

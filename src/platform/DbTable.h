@@ -124,6 +124,8 @@ public:
 
     // Display settings, by field name; they may be given before the table is opened.
     void setDisplayLabel(const QString& field, const QString& label);
+    // How a dialog of its own captions a field no grid titles: the name the messages give it.
+    void setFieldCaption(const QString& field, const QString& caption);
     void setDisplayFormat(const QString& field, const QString& mask);  // "0.#####" etc.
     void setBoolText(const QString& field, const QString& trueText, const QString& falseText);
     void setFieldVisible(const QString& field, bool visible);
@@ -305,7 +307,7 @@ private:
         int pk = 0;
     };
     struct FieldSettings {
-        QString label, format, trueText, falseText, computed;
+        QString label, format, trueText, falseText, computed, caption;
         bool visible = true, readOnly = false, boolText = false;
     };
     struct Row {

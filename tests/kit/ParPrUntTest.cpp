@@ -646,3 +646,23 @@ TEST_F(ParPrTest, TheRecordsShownAreKeptByTheirKeysThroughARenameUnderTheDialog)
 }
 
 }  // namespace
+
+// The messages name a field as the dialog captions it: every field the dialog shows has a caption
+// of its own, no two the same.
+TEST_F(ParPrTest, EveryFieldShownIsCaptionedAsTheDialogLabelsIt)
+{
+    DbTable* t = DataModule1->tblParams;
+    QHash<QString, QString> fieldOf;  // by caption
+    for (int i = 0; i < t->fieldCount(); ++i) {
+        const QString field = t->fieldName(i);
+        if (!f->control(field)) continue;
+        const QString caption = f->captionOf(field);
+        EXPECT_FALSE(caption.isEmpty()) << field.toStdString();
+        EXPECT_FALSE(fieldOf.contains(caption)) << field.toStdString() << " and " << fieldOf.value(caption).toStdString()
+                                                << ": " << caption.toStdString();
+        fieldOf.insert(caption, field);
+    }
+    EXPECT_EQ(f->captionOf(QStringLiteral("PK_2sloy_Niz")), QStringLiteral("Двухслойный грунт, нижний слой: коэффициент поправки"));
+    EXPECT_EQ(f->captionOf(QStringLiteral("Grunt")), QStringLiteral("Однородный грунт: грунт (вода)"));
+    EXPECT_EQ(f->captionOf(QStringLiteral("KrugMinDiam")), QStringLiteral("Сталь круглая: минимальный диаметр, мм"));
+}

@@ -309,7 +309,9 @@ TEST_F(OtherCopy, ASettingTheOtherCopySavedMeanwhileIsNotWrittenOver)
     ASSERT_EQ(errors.size(), 1) << boxes.texts().join(u'|').toStdString();
     EXPECT_TRUE(errors.front().startsWith(QStringLiteral("Ошибка. Запись параметров программы изменена другой копией программы")))
         << errors.front().toStdString();
-    EXPECT_TRUE(errors.front().contains(QStringLiteral("теперь в ней: PK 1,9."))) << errors.front().toStdString();
+    // Named as the dialog captions it, the number as its field writes it.
+    EXPECT_TRUE(errors.front().contains(QStringLiteral("теперь в ней: «Однородный грунт: коэффициент поправки» 1,9.")))
+        << errors.front().toStdString();
     EXPECT_EQ(settingNow("PK"), 1.9) << "the other copy's Кп is lost";
     EXPECT_EQ(f->edit(QStringLiteral("PK"))->text(), QStringLiteral("1,9")) << "the dialog does not show the record as stored";
     boxes.clear();
