@@ -351,8 +351,9 @@ void TUpr_dopF::chkPodsupkaClick()
         const QSignalBlocker block(EditRoPodsupka);
         if (on) {
             cmbTipPodsupka->clear();
-            // Each soil by its record: two soils of one name are two items of their own.
-            QSqlQuery q = db::query(QStringLiteral("SELECT rowid, Grunt FROM P_udel WHERE Vkl <> 0 ORDER BY rowid"));
+            // Each soil by its record: two soils of one name are two items of their own. A row put
+            // back without its use flag is in use, as in the forms' soil lists.
+            QSqlQuery q = db::query(QStringLiteral("SELECT rowid, Grunt FROM P_udel WHERE Vkl IS NULL OR Vkl <> 0 ORDER BY rowid"));
             while (q.next()) cmbTipPodsupka->addItem(q.value(1).toString(), q.value(0));
             cmbTipPodsupka->setCurrentIndex(cmbTipPodsupka->findText(QStringLiteral("гравий")));
         } else {

@@ -151,6 +151,19 @@ TEST_F(Upr_dop, FillUnderTheFeet)
     EXPECT_EQ(TUpr_dopF::StepDigits(0.05), -2);
 }
 
+// A soil another writer put back with its values alone (no use flag) is offered, as the forms offer it;
+// one marked out of use is not.
+TEST_F(Upr_dop, FillSoilsFollowTheUseFlagAsTheFormsDo)
+{
+    db::exec("DELETE FROM P_udel WHERE Grunt = ?", {u("гравий")});
+    db::exec("INSERT INTO P_udel (Grunt, PMin, PMax, PDefault) VALUES (?, 1000, 5000, 3000)", {u("гравий")});
+    db::exec("UPDATE P_udel SET Vkl = 0 WHERE Grunt = ?", {u("глина")});
+    f->chkPodsupka->click();
+    EXPECT_EQ(f->cmbTipPodsupka->currentText(), u("гравий"));
+    EXPECT_EQ(f->EditRoPodsupka->text(), "3000");
+    EXPECT_EQ(f->cmbTipPodsupka->findText(u("глина")), -1);
+}
+
 TEST_F(Upr_dop, ReportIntoTheDocument)
 {
     f->btnScore->click();
