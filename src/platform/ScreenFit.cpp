@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QPointer>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
@@ -456,6 +457,35 @@ QWidget* ScrolledContent(const QWidget* window)
 
 namespace {
 
+// Delivers the layout requests posted to `receivers` in one pass over the posted events, and
+// leaves every other object's request posted. One call per widget would walk the whole list of
+// posted events once per widget, and that list grows for as long as a fitting runs.
+class LayoutRequestsOf : public QObject {
+public:
+    explicit LayoutRequestsOf(const QList<QWidget*>& receivers) : receivers_(receivers.cbegin(), receivers.cend()) {}
+    void deliver()
+    {
+        qApp->installEventFilter(this);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        qApp->removeEventFilter(this);
+        for (const QPointer<QObject>& o : std::as_const(kept))
+            if (o) QCoreApplication::postEvent(o, new QEvent(QEvent::LayoutRequest));
+        kept.clear();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::LayoutRequest || receivers_.contains(o)) return false;
+        kept << o;
+        return true;
+    }
+
+private:
+    QSet<QObject*> receivers_;
+    QList<QPointer<QObject>> kept;
+};
+
 int layoutMinimumWidth(QWidget* window)
 {
     QLayout* layout = window->layout();
@@ -466,17 +496,17 @@ int layoutMinimumWidth(QWidget* window)
     // change by a posted request; the window's own request is left for whoever fits it.
     // The layouts above a container keep its sizes as they last read them (a tab widget's page
     // narrowed by a wrap went on counting at its old width): each container tells them afresh.
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        QCoreApplication::sendPostedEvents(w, QEvent::LayoutRequest);
-        w->updateGeometry();
-    }
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    LayoutRequestsOf requests(widgets);
+    requests.deliver();
+    for (QWidget* w : widgets) w->updateGeometry();
     const QList<QLayout*> all = window->findChildren<QLayout*>();
     for (QLayout* l : all) l->invalidate();
     for (QLayout* l : all)
         if (l->parentWidget() && l->parentWidget()->layout() == l) l->activate();
     // A tab widget learns its page's new minimum only from the request its page's layout posted
     // as it activated: delivered, and the layouts above it measure again.
-    for (QWidget* w : window->findChildren<QWidget*>()) QCoreApplication::sendPostedEvents(w, QEvent::LayoutRequest);
+    requests.deliver();
     for (QLayout* l : all)
         if (l->parentWidget() && l->parentWidget()->layout() == l) l->activate();
     return layout->totalMinimumSize().width();
