@@ -1020,13 +1020,13 @@ protected:
         std::cout << std::endl;
     }
 
-    void check(const QElapsedTimer& since)
+    void check(qint64 answeredMs)
     {
         if (!desktop.settle()) {
             violation("the program or the desktop stopped answering: " + order());
             return;
         }
-        if (since.elapsed() > answerMs) violation("answered after " + std::to_string(since.elapsed()) + " ms");
+        if (answeredMs > answerMs) violation("answered after " + std::to_string(answeredMs) + " ms");
         // Idle once it has answered: a short look, a longer one only where it is busy.
         bool idle = false;
         for (int look = 0; look < 8 && !idle; ++look) {
@@ -1100,6 +1100,8 @@ protected:
         if (last.size() > 12) last.pop_front();
         QElapsedTimer since;
         since.start();
+        // The steps that run inside this one (a dialog it opened) count as their own time.
+        const qint64 nestedBefore = nestedMs;
         // A dialog this press opens, as the program takes it in or while it is checked, runs the
         // next steps.
         busy = false;
@@ -1109,8 +1111,9 @@ protected:
         // shows there): it is taken in once the desktop and the program settle.
         const bool sent = p.key ? desktop.keyAnywhere(p.key) : desktop.clickFrame(p.at);
         if (!sent) violation("the press was not taken in: " + order());
-        check(since);
+        check(since.elapsed() - (nestedMs - nestedBefore));
         --inFlight;
+        nestedMs = nestedBefore + since.elapsed();
         schedule(random);
     }
 
@@ -1130,6 +1133,7 @@ protected:
 
     quint32 seed = 0;
     int total = 0, roundEnd = 0, done = 0, violations = 0, warned = 0, closing = 0, inFlight = 0;
+    qint64 nestedMs = 0;  // the time the steps inside others took
     qint64 answerMs = 20000;  // a program that stopped answering; a busy machine is slower, never this slow
     bool busy = false, finished = false, pending = false;
     QWidget* base = nullptr;
@@ -1141,7 +1145,9 @@ protected:
 // walk of presses and keys (TOLMAR_WALK_SEED, TOLMAR_WALK_PRESSES; by default one seed a screen),
 // the form opened again each time the walk closed it. Not yet in the suite's walk (run it with
 // GTEST_ALSO_RUN_DISABLED_TESTS=1 HELP_STACK_FILTER='StackRandomWalk.*' scripts/help-stack-walk.sh):
-// it does not yet come back from its last round.
+// each run ends on "QDialog::exec: Recursive call detected" (a shared dialog closed under the
+// walk's own nested steps opened again before its loop unwound), and at 1280 x 720 the
+// program is at times ended after a Return that follows the climate regions' reference.
 TEST_F(StackRandomWalk, DISABLED_PressesAtRandomPointsAndKeys)
 {
     testsupport::ShellDialogsInstalled dialogs;
