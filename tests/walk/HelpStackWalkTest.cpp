@@ -101,6 +101,9 @@ public:
         if (connection_) xcb_disconnect(connection_);
     }
 
+    // The releases of the mouse and the keys the program has been sent so far.
+    int inputs() const { return releases_ + keys_; }
+
     // An X display with a window manager, and xdotool to click with.
     bool usable() const { return managed_; }
 
@@ -974,7 +977,10 @@ protected:
         if (random.bounded(4) == 0) {
             const char* key = keys[random.bounded(int(std::size(keys)))];
             // Alt+F4 on the main window would end the walk's program.
-            if (!std::strcmp(key, "alt+F4") && (!active || active == MainForm)) key = "Escape";
+            // The desktop's active window counts too: it is the one the key closes.
+            if (!std::strcmp(key, "alt+F4") &&
+                (!active || active == MainForm || desktop.active() == quint32(MainForm->winId()) || !desktop.active()))
+                key = "Escape";
             return {std::string("key ") + key, {}, key, false};
         }
         const QList<QWidget*> windows = pressable();
@@ -1093,6 +1099,14 @@ protected:
             schedule(random, open ? 5 : 50);
             return;
         }
+        // The next press only once the one before is taken in (or has opened a window):
+        // picked earlier, it aims at what stood before that press.
+        if (sending && desktop.inputs() == inputsAtSend && QApplication::activeModalWidget() == modalAtSend &&
+            sendClock.elapsed() < 3000) {
+            busy = false;
+            schedule(random, 20);
+            return;
+        }
         const Press p = pick(random);
         ++done;
         if (std::getenv("TOLMAR_WALK_VERBOSE")) std::cout << "[ random   ] " << done << ": " << p.what << std::endl;
@@ -1109,7 +1123,12 @@ protected:
         schedule(random);
         // A press may land where the program sees no release (the desktop's, a window it no longer
         // shows there): it is taken in once the desktop and the program settle.
+        sending = true;
+        inputsAtSend = desktop.inputs();
+        modalAtSend = QApplication::activeModalWidget();
+        sendClock.start();
         const bool sent = p.key ? desktop.keyAnywhere(p.key) : desktop.clickFrame(p.at);
+        sending = false;
         if (!sent) violation("the press was not taken in: " + order());
         check(since.elapsed() - (nestedMs - nestedBefore));
         --inFlight;
@@ -1134,6 +1153,10 @@ protected:
     quint32 seed = 0;
     int total = 0, roundEnd = 0, done = 0, violations = 0, warned = 0, closing = 0, inFlight = 0;
     qint64 nestedMs = 0;  // the time the steps inside others took
+    bool sending = false;  // a press sent, not yet known to be taken in
+    int inputsAtSend = 0;
+    QWidget* modalAtSend = nullptr;
+    QElapsedTimer sendClock;
     qint64 answerMs = 20000;  // a program that stopped answering; a busy machine is slower, never this slow
     bool busy = false, finished = false, pending = false;
     QWidget* base = nullptr;
