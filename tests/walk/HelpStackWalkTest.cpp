@@ -1170,7 +1170,8 @@ protected:
 // GTEST_ALSO_RUN_DISABLED_TESTS=1 HELP_STACK_FILTER='StackRandomWalk.*' scripts/help-stack-walk.sh):
 // each run ends on "QDialog::exec: Recursive call detected" (a shared dialog closed under the
 // walk's own nested steps opened again before its loop unwound), and at 1280 x 720 the
-// program is at times ended after a Return that follows the climate regions' reference.
+// program is at times ended after a Return that follows the climate regions' reference; with
+// the default seed at 1280 x 720 it stops taking presses in after an Alt+F4 (press 36).
 TEST_F(StackRandomWalk, DISABLED_PressesAtRandomPointsAndKeys)
 {
     testsupport::ShellDialogsInstalled dialogs;
