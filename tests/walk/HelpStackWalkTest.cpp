@@ -26,6 +26,10 @@
 #include "btnFrame.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QTabBar>
 #include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QElapsedTimer>
@@ -96,6 +100,9 @@ public:
         if (qApp) qApp->removeNativeEventFilter(this);
         if (connection_) xcb_disconnect(connection_);
     }
+
+    // The releases of the mouse and the keys the program has been sent so far.
+    int inputs() const { return releases_ + keys_; }
 
     // An X display with a window manager, and xdotool to click with.
     bool usable() const { return managed_; }
@@ -933,16 +940,34 @@ protected:
         bool frame = false;
     };
 
-    // The program's windows a press may land in, from the bottom up as the desktop stacks them.
+    // The program's windows a press may land in, from the bottom up as the desktop stacks them;
+    // one the desktop does not list (yet) counts as the top.
     QList<QWidget*> pressable() const
     {
-        QList<QWidget*> out;
         const QList<quint32> order = desktop.stacking();
-        for (const quint32 id : order)
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible() && !w->isMinimized() && w->windowHandle() && quint32(w->winId()) == id) out << w;
+        QList<QWidget*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !w->isMinimized() && w->windowHandle() && w->windowType() != Qt::Popup &&
+                w->windowType() != Qt::ToolTip)
+                out << w;
+        std::stable_sort(out.begin(), out.end(), [&order](QWidget* a, QWidget* b) {
+            const qsizetype ia = order.indexOf(quint32(a->winId())), ib = order.indexOf(quint32(b->winId()));
+            return (ia < 0 ? order.size() : ia) < (ib < 0 ? order.size() : ib);
+        });
         if (QWidget* popup = QApplication::activePopupWidget()) out << popup;
         return out;
+    }
+
+    // A control a user would press in `w`: a button, a field, a list, a box.
+    static QWidget* someControl(QWidget* w, QRandomGenerator& random)
+    {
+        QList<QWidget*> controls;
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if (c->isVisibleTo(w) && c->window() == w && c->width() > 2 && c->height() > 2 &&
+                (qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c) ||
+                 qobject_cast<QAbstractItemView*>(c) || qobject_cast<QTabBar*>(c) || qobject_cast<QAbstractSpinBox*>(c)))
+                controls << c;
+        return controls.isEmpty() ? nullptr : controls[random.bounded(int(controls.size()))];
     }
 
     Press pick(QRandomGenerator& random)
@@ -952,19 +977,31 @@ protected:
         if (random.bounded(4) == 0) {
             const char* key = keys[random.bounded(int(std::size(keys)))];
             // Alt+F4 on the main window would end the walk's program.
-            if (!std::strcmp(key, "alt+F4") && (!active || active == MainForm)) key = "Escape";
+            // The desktop's active window counts too: it is the one the key closes.
+            if (!std::strcmp(key, "alt+F4") &&
+                (!active || active == MainForm || desktop.active() == quint32(MainForm->winId()) || !desktop.active()))
+                key = "Escape";
             return {std::string("key ") + key, {}, key, false};
         }
         const QList<QWidget*> windows = pressable();
         if (windows.isEmpty()) return {"key Escape", {}, "Escape", false};
-        QWidget* w = QApplication::activePopupWidget() && random.bounded(2) ? QApplication::activePopupWidget()
-                                                                             : windows[random.bounded(int(windows.size()))];
+        // The window on top of the modal ones (or the popup) most often, any other at times.
+        QWidget* modal = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+        QWidget* w = modal && modal->isVisible() && random.bounded(3) ? modal : windows[random.bounded(int(windows.size()))];
         const QRect frame = w->windowType() == Qt::Popup ? w->geometry() : stackFrame(w);
         QRect area = frame.intersected(ScreenArea(w));
         // The main window's title bar and menus end the walk's program (Выход, its close).
         if (w == MainForm) area.setTop(MainForm->geometry().top() + 40);
         if (area.isEmpty()) return {"key Tab", {}, "Tab", false};
-        const QPoint at(area.left() + random.bounded(area.width()), area.top() + random.bounded(area.height()));
+        QPoint at(area.left() + random.bounded(area.width()), area.top() + random.bounded(area.height()));
+        // Mostly on a control, where the program does something with the press (not the main
+        // window's: its tools open and end what the walk holds).
+        if (w != MainForm && random.bounded(3))
+            if (QWidget* c = someControl(w, random)) {
+                const QRect r(c->mapToGlobal(QPoint(0, 0)), c->size());
+                const QPoint inside(r.left() + 1 + random.bounded(r.width() - 2), r.top() + 1 + random.bounded(r.height() - 2));
+                if (area.contains(inside)) at = inside;
+            }
         // Only what the desktop shows of the window there: the press lands in the one on top.
         QWidget* top = nullptr;
         for (QWidget* o : windows)
@@ -989,13 +1026,13 @@ protected:
         std::cout << std::endl;
     }
 
-    void check(const QElapsedTimer& since)
+    void check(qint64 answeredMs)
     {
         if (!desktop.settle()) {
             violation("the program or the desktop stopped answering: " + order());
             return;
         }
-        if (since.elapsed() > answerMs) violation("answered after " + std::to_string(since.elapsed()) + " ms");
+        if (answeredMs > answerMs) violation("answered after " + std::to_string(answeredMs) + " ms");
         // Idle once it has answered: a short look, a longer one only where it is busy.
         bool idle = false;
         for (int look = 0; look < 8 && !idle; ++look) {
@@ -1028,11 +1065,11 @@ protected:
     // step is chosen once the one before has been made).
     // The next step, once. Each is a timer of its own: Qt fires no timer inside its own handler,
     // where the dialog a press opens runs.
-    void schedule(QRandomGenerator& random)
+    void schedule(QRandomGenerator& random, int ms = 5)
     {
         if (pending || finished) return;
         pending = true;
-        QTimer::singleShot(5, &ticker, [this, &random] {
+        QTimer::singleShot(ms, &ticker, [this, &random] {
             pending = false;
             step(random);
         });
@@ -1044,12 +1081,30 @@ protected:
         busy = true;
         if (done >= roundEnd || !base->isVisible()) {
             // The round's end (its form closed): what it left open closed, from the top.
-            if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-            else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
-            else if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != base) modal->close();
-            else finished = true;
+            // Each closed window ends its own event loop, the innermost first, so that the walk's
+            // own wait below them all comes back.
+            // A press still being taken in may open one more: the round ends once none is.
+            QWidget* modal = QApplication::activeModalWidget();
+            QWidget* popup = QApplication::activePopupWidget();
+            const bool open = popup || (modal && modal != base && modal->isVisible());
+            if (open && ++closing > 40) {
+                violation("what the round left open does not close: " + order());
+                finished = true;
+            } else if (popup) popup->close();
+            else if (open) {
+                if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+                else modal->close();
+            } else if (!inFlight) finished = true;
             busy = false;
-            schedule(random);
+            schedule(random, open ? 5 : 50);
+            return;
+        }
+        // The next press only once the one before is taken in (or has opened a window):
+        // picked earlier, it aims at what stood before that press.
+        if (sending && desktop.inputs() == inputsAtSend && QApplication::activeModalWidget() == modalAtSend &&
+            sendClock.elapsed() < 3000) {
+            busy = false;
+            schedule(random, 20);
             return;
         }
         const Press p = pick(random);
@@ -1059,13 +1114,25 @@ protected:
         if (last.size() > 12) last.pop_front();
         QElapsedTimer since;
         since.start();
+        // The steps that run inside this one (a dialog it opened) count as their own time.
+        const qint64 nestedBefore = nestedMs;
         // A dialog this press opens, as the program takes it in or while it is checked, runs the
         // next steps.
         busy = false;
+        ++inFlight;
         schedule(random);
-        const bool sent = p.key ? desktop.keyAnywhere(p.key) : p.frame ? desktop.clickFrame(p.at) : desktop.click(p.at);
+        // A press may land where the program sees no release (the desktop's, a window it no longer
+        // shows there): it is taken in once the desktop and the program settle.
+        sending = true;
+        inputsAtSend = desktop.inputs();
+        modalAtSend = QApplication::activeModalWidget();
+        sendClock.start();
+        const bool sent = p.key ? desktop.keyAnywhere(p.key) : desktop.clickFrame(p.at);
+        sending = false;
         if (!sent) violation("the press was not taken in: " + order());
-        check(since);
+        check(since.elapsed() - (nestedMs - nestedBefore));
+        --inFlight;
+        nestedMs = nestedBefore + since.elapsed();
         schedule(random);
     }
 
@@ -1076,6 +1143,7 @@ protected:
         base = under;
         roundEnd = total;
         finished = false;
+        closing = 0;
         stackPreviousHandler = qInstallMessageHandler(stackWarningHandler);
         schedule(random);
         EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, std::max(kStackHang, (total - done + 1) * 4000)));
@@ -1083,7 +1151,12 @@ protected:
     }
 
     quint32 seed = 0;
-    int total = 0, roundEnd = 0, done = 0, violations = 0, warned = 0;
+    int total = 0, roundEnd = 0, done = 0, violations = 0, warned = 0, closing = 0, inFlight = 0;
+    qint64 nestedMs = 0;  // the time the steps inside others took
+    bool sending = false;  // a press sent, not yet known to be taken in
+    int inputsAtSend = 0;
+    QWidget* modalAtSend = nullptr;
+    QElapsedTimer sendClock;
     qint64 answerMs = 20000;  // a program that stopped answering; a busy machine is slower, never this slow
     bool busy = false, finished = false, pending = false;
     QWidget* base = nullptr;
@@ -1095,7 +1168,10 @@ protected:
 // walk of presses and keys (TOLMAR_WALK_SEED, TOLMAR_WALK_PRESSES; by default one seed a screen),
 // the form opened again each time the walk closed it. Not yet in the suite's walk (run it with
 // GTEST_ALSO_RUN_DISABLED_TESTS=1 HELP_STACK_FILTER='StackRandomWalk.*' scripts/help-stack-walk.sh):
-// it does not yet come back from its last round.
+// each run ends on "QDialog::exec: Recursive call detected" (a shared dialog closed under the
+// walk's own nested steps opened again before its loop unwound), and at 1280 x 720 the
+// program is at times ended after a Return that follows the climate regions' reference; with
+// the default seed at 1280 x 720 it stops taking presses in after an Alt+F4 (press 36).
 TEST_F(StackRandomWalk, DISABLED_PressesAtRandomPointsAndKeys)
 {
     testsupport::ShellDialogsInstalled dialogs;
