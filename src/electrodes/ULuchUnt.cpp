@@ -51,9 +51,10 @@ void uLuchDrawR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks
     EndRFormula(bm, y, tail, x);
 }
 
-QString uLuchTerm(int h, const QString& n, bool numerator)
+// `pi` as num::pi gives it for the line's result.
+QString uLuchTerm(int h, const QString& n, bool numerator, const QString& pi)
 {
-    const QString arg = h == 1 ? QStringLiteral("3,14/") + n : QString::number(h) + QStringLiteral("*3,14/") + n;
+    const QString arg = (h == 1 ? pi : QString::number(h) + u'*' + pi) + u'/' + n;
     return numerator ? QStringLiteral("1+sin(") + arg + u')' : QStringLiteral("sin(") + arg + u')';
 }
 
@@ -155,6 +156,7 @@ void TULuchFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     WordTypeText(QStringLiteral("Значение функции N(n):\r"), word);
     word.alignCenter();
     const int count = SpinN->value();
+    const QString pi = num::pi(nn);
     int counter = 0;
     draw::Bitmap bm = NewFormulaBitmap();
     if (!pictures) {
@@ -163,7 +165,7 @@ void TULuchFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
                      word);
         QString line = QStringLiteral("N(n) = ");
         for (int h = 1; h < count; ++h) {
-            line += QStringLiteral("Ln[(") + uLuchTerm(h, n, true) + QStringLiteral(")/") + uLuchTerm(h, n, false) + u']';
+            line += QStringLiteral("Ln[(") + uLuchTerm(h, n, true, pi) + QStringLiteral(")/") + uLuchTerm(h, n, false, pi) + u']';
             if (h < count - 1) line += QStringLiteral(" + ");
         }
         WordTypeText(line + QStringLiteral(" = ") + nn + QStringLiteral(";\r"), word);
@@ -184,11 +186,11 @@ void TULuchFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
             x = 10;
         };
         DrawCenteredText(bm, y, QStringLiteral("N(n) = Ln"), x);
-        DrawFraction(bm, y, uLuchTerm(1, n, true), uLuchTerm(1, n, false), x);
+        DrawFraction(bm, y, uLuchTerm(1, n, true, pi), uLuchTerm(1, n, false, pi), x);
         const int plus = draw::textWidth(bm, QStringLiteral(" + ")), ln = draw::textWidth(bm, QStringLiteral("Ln"));
         for (int h = 2; h < count; ++h) {
             DrawCenteredText(bm, y, QStringLiteral(" + "), x);
-            const QString a = uLuchTerm(h, n, true), b = uLuchTerm(h, n, false);
+            const QString a = uLuchTerm(h, n, true, pi), b = uLuchTerm(h, n, false, pi);
             if (MaxTextWidth(bm, a, b) + ln + x + plus + 10 > 650) {
                 flush();
                 DrawCenteredText(bm, y, QStringLiteral("+ Ln"), x);

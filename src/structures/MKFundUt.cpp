@@ -577,12 +577,12 @@ void TMKFundFm::WriteCalculationOrder()
                   srb = PartText(EditSRb), dekv = EditDekv->text(), kp = EditKp->text();
     m << QStringLiteral("Сопротивление одного анкерного болта:")
       << QStringLiteral("rб = pб/2/П/Lб*Ln(4*Lб/dб) - pб/2/П/Lб*Ln(4*Lб/Dб) + p1/2/П/Lб*Ln(4*Lб/Dб), Ом;");
-    line(QStringLiteral("rб = %1/2/3,14/%2*Ln(4*%2/%3) - %1/2/3,14/%2*Ln(4*%2/%4) + %5/2/3,14/%2*Ln(4*%2/%4) = %6 Ом.")
-             .arg(pb, l, db, dbb, p1, rb),
+    line(QStringLiteral("rб = %1/2/%7/%2*Ln(4*%2/%3) - %1/2/%7/%2*Ln(4*%2/%4) + %5/2/%7/%2*Ln(4*%2/%4) = %6 Ом.")
+             .arg(pb, l, db, dbb, p1, rb, num::pi(rb)),
          QStringLiteral("Сопротивление одного анкерного болта"), QStringLiteral("rб"), rb);
     m << QString() << QStringLiteral("Кажущийся диаметр электрода в земле с p1:")
       << QStringLiteral("Dк = 4*Lб/e**(2*П*Lб*rб/p1), м;");
-    line(QStringLiteral("Dк = 4*%1/e**(2*3,14*%1*%2/%3) = %4 м.").arg(l, rb, p1, dk),
+    line(QStringLiteral("Dк = 4*%1/e**(2*%5*%1*%2/%3) = %4 м.").arg(l, rb, p1, dk, num::pi(dk)),
          QStringLiteral("Кажущийся диаметр электрода в земле с p1"), QStringLiteral("Dк"), dk);
     m << QString() << QStringLiteral("Коэффициент Kп, учитывающий взаимное влияние анкерных болтов:")
       << QStringLiteral("Kп = K2*K3* .. *Ki,")
@@ -595,17 +595,17 @@ void TMKFundFm::WriteCalculationOrder()
          QStringLiteral("Коэффициент Kп, учитывающий взаимное влияние анкерных болтов"), QStringLiteral("Kп"), kp);
     m << QString() << QStringLiteral("Суммарное сопротивление анкерных болтов:")
       << QStringLiteral("Rб = 1/nб*[p1/2/П/Lб*Ln(4*Lб/Dк) + p1/4/П/Lб*Ln(Kп)], Ом;");
-    line(QStringLiteral("Rб = 1/%1*[%2/2/3,14/%3*Ln(4*%3/%4) + %2/4/3,14/%3*Ln(%5)] = %6 Ом.").arg(nb, p1, l, dk, kp, srb),
+    line(QStringLiteral("Rб = 1/%1*[%2/2/%7/%3*Ln(4*%3/%4) + %2/4/%7/%3*Ln(%5)] = %6 Ом.").arg(nb, p1, l, dk, kp, srb, num::pi(srb)),
          QStringLiteral("Суммарное сопротивление анкерных болтов"), QStringLiteral("Rб"), srb);
     m << QString() << QStringLiteral("Эквивалентный диаметр анкерного болта:")
       << QStringLiteral("Dэ = 4*Lб/e**[2*П*Lб*Rб/p1], м;");
-    line(QStringLiteral("Dэ = 4*%1/e**[2*3,14*%1*%2/%3] = %4 м.").arg(l, srb, p1, dekv),
+    line(QStringLiteral("Dэ = 4*%1/e**[2*%5*%1*%2/%3] = %4 м.").arg(l, srb, p1, dekv, num::pi(dekv)),
          QStringLiteral("Эквивалентный диаметр анкерного болта"), QStringLiteral("Dэ"), dekv);
     m << QString() << QStringLiteral("Коэффициент C:")
       << QStringLiteral("C = Корень(S)/2/П/Lб/N*[Ln(8*Lб/Dэ) - 1 + 2*1,37*Lб/Корень(S)*(Корень(N)-1)*(Корень(N)-1)];");
-    line(QStringLiteral("C = Корень(%1)/2/3,14/%2/%3*[Ln(8*%2/%4) - 1 + 2*1,37*%2/Корень(%1)*(Корень(%3)-1)*(Корень(%3)-1)] "
+    line(QStringLiteral("C = Корень(%1)/2/%6/%2/%3*[Ln(8*%2/%4) - 1 + 2*1,37*%2/Корень(%1)*(Корень(%3)-1)*(Корень(%3)-1)] "
                         "= %5.")
-             .arg(s, l, n, dekv, EditC->text()),
+             .arg(s, l, n, dekv, EditC->text(), num::pi(EditC->text())),
          QStringLiteral("Коэффициент C"), QStringLiteral("C"), EditC->text());
     m << QString() << QStringLiteral("Сопротивление растеканию фундаментного поля здания:")
       << QStringLiteral("Rр = C*pэ/Корень(S), Ом;");
@@ -967,7 +967,7 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     WordTypeText(QStringLiteral("Сопротивление одного анкерного болта:\r"), word);
     centre();
     if (pictures) {
-        const QString two = QStringLiteral("2*3,14*") + l, four = QStringLiteral("4*") + l;
+        const QString two = QStringLiteral("2*") + num::pi(rb) + u'*' + l, four = QStringLiteral("4*") + l;
         picture(QStringLiteral("rБ = "), sub2, mkfundut::rbSymbols(QStringLiteral(", Ом;")));
         picture(QStringLiteral("rБ = "), sub2,
                 {frac(pb, two), mkfundut::text(QStringLiteral("*Ln")), frac(four, db), mkfundut::text(QStringLiteral(" - ")),
@@ -994,8 +994,8 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     sub(word, QStringLiteral("/D"), b);
     WordTypeText(QStringLiteral("), Ом;\r"), word);
     sub(word, QStringLiteral("r"), b);
-    WordTypeText(QStringLiteral(" = %1/2/3,14/%2*Ln(4*%2/%3) - %1/2/3,14/%2*Ln(4*%2/%4) + %5/2/3,14/%2*Ln(4*%2/%4) = %6 Ом.\r\r")
-                     .arg(pb, l, db, dbb, p1, rb),
+    WordTypeText(QStringLiteral(" = %1/2/%7/%2*Ln(4*%2/%3) - %1/2/%7/%2*Ln(4*%2/%4) + %5/2/%7/%2*Ln(4*%2/%4) = %6 Ом.\r\r")
+                     .arg(pb, l, db, dbb, p1, rb, num::pi(rb)),
                  word);
     }
     left();
@@ -1011,7 +1011,7 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         picture(QStringLiteral("где E1 = "), formula::marksAt({{6, "Sub"}}),
                 mkfundut::exponentSymbols(QStringLiteral("rБ"), QStringLiteral(";")));
         picture(QStringLiteral("E1 = "), sub2,
-                {frac(QStringLiteral("2*3,14*") + l + u'*' + rb, p1), mkfundut::text(QStringLiteral(" = ") + e1 + u';')});
+                {frac(QStringLiteral("2*") + num::pi(e1) + u'*' + l + u'*' + rb, p1), mkfundut::text(QStringLiteral(" = ") + e1 + u';')});
         picture(QStringLiteral("DК = "), sub2,
                 {frac(QStringLiteral("4*") + l, QStringLiteral("e") + e1, mkfundut::superFrom(QStringLiteral("e") + e1, 2)),
                  mkfundut::text(QStringLiteral(" = ") + dk + QStringLiteral(" м."))});
@@ -1027,7 +1027,7 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     rho(word, QStringLiteral("1"));
     WordTypeText(QStringLiteral("), м;\r"), word);
     sub(word, QStringLiteral("D"), QStringLiteral("к"));
-    WordTypeText(QStringLiteral(" = 4*%1/exp(2*3,14*%1*%2/%3) = %4 м.\r\r").arg(l, rb, p1, dk), word);
+    WordTypeText(QStringLiteral(" = 4*%1/exp(2*%5*%1*%2/%3) = %4 м.\r\r").arg(l, rb, p1, dk, num::pi(dk)), word);
     left();
     advance();
     }
@@ -1089,9 +1089,9 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     if (pictures) {
         picture(QStringLiteral("RБ = "), sub2, mkfundut::srbSymbols(QStringLiteral("*Ln(Кп)], Ом;")));
         picture(QStringLiteral("RБ = "), sub2,
-                {frac(QStringLiteral("1"), nb), mkfundut::text(QStringLiteral("*[")), frac(p1, QStringLiteral("2*3,14*") + l),
+                {frac(QStringLiteral("1"), nb), mkfundut::text(QStringLiteral("*[")), frac(p1, QStringLiteral("2*") + num::pi(srb) + u'*' + l),
                  mkfundut::text(QStringLiteral("*Ln")), frac(QStringLiteral("4*") + l, dk), mkfundut::text(QStringLiteral(" + ")),
-                 frac(p1, QStringLiteral("4*3,14*") + l),
+                 frac(p1, QStringLiteral("4*") + num::pi(srb) + u'*' + l),
                  mkfundut::text(QStringLiteral("*Ln(") + kp + QStringLiteral(")] = ") + srb + QStringLiteral(" Ом."))});
         WordTypeText(QStringLiteral("\r"), word);
     } else {
@@ -1108,8 +1108,8 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     sub(word, QStringLiteral("*Ln(К"), QStringLiteral("п"));
     WordTypeText(QStringLiteral(")], Ом;\r"), word);
     sub(word, QStringLiteral("R"), b);
-    WordTypeText(QStringLiteral(" = 1/%1*[%2/2/3,14/%3*Ln(4*%3/%4) + %2/4/3,14/%3*Ln(%5)] = %6 Ом.\r\r")
-                     .arg(nb, p1, l, dk, kp, srb),
+    WordTypeText(QStringLiteral(" = 1/%1*[%2/2/%7/%3*Ln(4*%3/%4) + %2/4/%7/%3*Ln(%5)] = %6 Ом.\r\r")
+                     .arg(nb, p1, l, dk, kp, srb, num::pi(srb)),
                  word);
     }
     left();
@@ -1123,7 +1123,7 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         picture(QStringLiteral("где E2 = "), formula::marksAt({{6, "Sub"}}),
                 mkfundut::exponentSymbols(QStringLiteral("RБ"), QStringLiteral(";")));
         picture(QStringLiteral("E2 = "), sub2,
-                {frac(QStringLiteral("2*3,14*") + l + u'*' + srb, p1), mkfundut::text(QStringLiteral(" = ") + e2 + u';')});
+                {frac(QStringLiteral("2*") + num::pi(e2) + u'*' + l + u'*' + srb, p1), mkfundut::text(QStringLiteral(" = ") + e2 + u';')});
         picture(QStringLiteral("DЭ = "), sub2,
                 {frac(QStringLiteral("4*") + l, QStringLiteral("e") + e2, mkfundut::superFrom(QStringLiteral("e") + e2, 2)),
                  mkfundut::text(QStringLiteral(" = ") + dekv + QStringLiteral(" м."))});
@@ -1137,7 +1137,7 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     rho(word, QStringLiteral("1"));
     WordTypeText(QStringLiteral("), м;\r"), word);
     sub(word, QStringLiteral("D"), QStringLiteral("э"));
-    WordTypeText(QStringLiteral(" = 4*%1/exp(2*3,14*%1*%2/%3) = %4 м.\r\r").arg(l, srb, p1, dekv), word);
+    WordTypeText(QStringLiteral(" = 4*%1/exp(2*%5*%1*%2/%3) = %4 м.\r\r").arg(l, srb, p1, dekv, num::pi(dekv)), word);
     }
     left();
     advance();
@@ -1150,7 +1150,7 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         formula::mark(tailMarks, 3 + int(n.size()) + 5, QStringLiteral("Super"));
         picture(QStringLiteral("C = "), {}, mkfundut::cSymbols(QStringLiteral(";")));
         picture(QStringLiteral("C = "), {},
-                {mkfundut::frac(sRoot, mkfundut::superFrom(sRoot, int(s.size()) + 1), QStringLiteral("2*3,14*") + l + u'*' + n, {}),
+                {mkfundut::frac(sRoot, mkfundut::superFrom(sRoot, int(s.size()) + 1), QStringLiteral("2*") + num::pi(EditC->text()) + u'*' + l + u'*' + n, {}),
                  mkfundut::text(QStringLiteral(" * [Ln")), frac(QStringLiteral("8*") + l, dekv), mkfundut::text(QStringLiteral("-1 + ")),
                  frac(QStringLiteral("2*1,37*") + l, sRoot, mkfundut::superFrom(sRoot, int(s.size()) + 1)),
                  mkfundut::text(tail + EditC->text() + u'.', tailMarks)});
@@ -1171,7 +1171,7 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     WordTypeText(QStringLiteral("];\r"), word);
     WordTypeText(QStringLiteral("C = ") + s, word);
     WordTypeSuperscript(QStringLiteral("1/2"), word);
-    WordTypeText(QStringLiteral("/2/3,14/%1/%2*[Ln(8*%1/%3) - 1 + 2*1,37*%1/%4").arg(l, n, dekv, s), word);
+    WordTypeText(QStringLiteral("/2/%5/%1/%2*[Ln(8*%1/%3) - 1 + 2*1,37*%1/%4").arg(l, n, dekv, s, num::pi(EditC->text())), word);
     WordTypeSuperscript(QStringLiteral("1/2"), word);
     WordTypeText(QStringLiteral("*(") + n, word);
     WordTypeSuperscript(QStringLiteral("1/2"), word);

@@ -456,7 +456,7 @@ void TUBakNFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
                          + QStringLiteral(" м. Это соответствует диаметру бака круглого поперечного сечения: D = 2*(a*b/П)"),
                      word);
         WordTypeSuperscript(QStringLiteral("1/2"), word);
-        WordTypeText(QStringLiteral(" = 2*(") + a + u'*' + b + QStringLiteral("/3,14)"), word);
+        WordTypeText(QStringLiteral(" = 2*(") + a + u'*' + b + u'/' + num::pi(d) + u')', word);
         WordTypeSuperscript(QStringLiteral("1/2"), word);
         WordTypeText(QStringLiteral(" = ") + d + QStringLiteral(" м.\r"), word);
     }

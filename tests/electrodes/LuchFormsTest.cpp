@@ -235,7 +235,7 @@ TEST_F(ULuchTest, ReportWritesEveryTermOfTheFunction)
     form->ButtonFrame1->btnPicture->setChecked(false);
     form->Report(false);
     const QString text = ReportWindow::instance().document()->toPlainText();
-    EXPECT_TRUE(text.contains("N(n) = Ln[(1+sin(3,14/2))/sin(3,14/2)] = 0,69;")) << text.toStdString();
+    EXPECT_TRUE(text.contains("N(n) = Ln[(1+sin(3,142/2))/sin(3,142/2)] = 0,69;")) << text.toStdString();
     // The drawing of many rays keeps their colours and fits its bitmap.
     form->SpinN->setText("20");
     const draw::StarViews v = form->DrawSchemeViews(400);

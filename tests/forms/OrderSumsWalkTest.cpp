@@ -31,32 +31,20 @@
 
 namespace {
 
-// Every form's lines write π with the digits their results need, and a "3,14" is read as the
+// Every form's lines write π with the digits their results need, so a "3,14" is read as the
 // number it writes (the comb printed 3,14 and worked with π, Rг 166 units of its last digit from
-// its own numbers). The forms named here still write 3,14 for π: theirs is read as π, and the walk
-// counts their lines that would not check with it as written.
-bool orderSumsPiAsWritten(const TCalcForm* form)
-{
-    static const QStringList piStill = QStringLiteral(
-        ""
-        "TMKFundFm")
-        .split(u' ');
-    return !piStill.contains(QLatin1String(form->metaObject()->className()));
-}
+// its own numbers).
 int orderSumsStrictClaims = 0;
-int orderSumsPiLines = 0;
 
 // The lines of the form's order and of its report that do not check; the count of those that do.
-QStringList orderSumsMisses(const QStringList& lines, const QString& where, int& checked, bool piAsWritten = false)
+QStringList orderSumsMisses(const QStringList& lines, const QString& where, int& checked)
 {
     QStringList out;
     for (const QString& line : lines) {
         const int before = checked;
-        for (const QString& miss : printedarith::misses(line, &checked, piAsWritten))
+        for (const QString& miss : printedarith::misses(line, &checked, true))
             out << where + QStringLiteral(": ") + miss + QStringLiteral("   ← ") + line;
-        if (piAsWritten) orderSumsStrictClaims += checked - before;
-        if (!piAsWritten && !printedarith::misses(line, nullptr, true).isEmpty() && printedarith::misses(line).isEmpty())
-            ++orderSumsPiLines;
+        orderSumsStrictClaims += checked - before;
     }
     return out;
 }
@@ -78,8 +66,7 @@ protected:
                   << notationPairs << " notations of Rтреб. typed in pairs, " << notationRefused << " of them refused; "
                   << requiredLines << " lines of Rтреб. worked out exactly; " << writtenTexts
                   << " typed texts written as numbers, " << textsRefused << " refused naming their field once; "
-                  << orderSumsStrictClaims << " calculations read with 3,14 as written; " << orderSumsPiLines
-                  << " lines of forms that still write π as 3,14 and check only with π\n";
+                  << orderSumsStrictClaims << " calculations read with 3,14 as written\n";
     }
     static inline int installationForms = 0;
     static inline int installationReports = 0;
@@ -144,12 +131,11 @@ TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
     if (!layers.calculates(calculate)) GTEST_SKIP() << "the defaults do not calculate";
     layers.keep();
 
-    const bool pi = orderSumsPiAsWritten(form);
     int checked = 0;
     QStringList misses;
     const auto check = [&](const QString& factor) {
-        misses << orderSumsMisses(orderSumsOrderLines(form), QStringLiteral("×%1 порядок").arg(factor), checked, pi);
-        misses << orderSumsMisses(testsupport::freshReportLines(form), QStringLiteral("×%1 отчет").arg(factor), checked, pi);
+        misses << orderSumsMisses(orderSumsOrderLines(form), QStringLiteral("×%1 порядок").arg(factor), checked);
+        misses << orderSumsMisses(testsupport::freshReportLines(form), QStringLiteral("×%1 отчет").arg(factor), checked);
     };
     check(QStringLiteral("1"));
     const QList<QPair<QLineEdit*, QString>> inputs = soilResistivityInputs(form);
@@ -200,7 +186,7 @@ TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
                 const QStringList order = orderSumsOrderLines(form), report = testsupport::freshReportLines(form);
                 const QString rtreb = QLatin1String(i ? full : scientific);
                 misses << orderSumsRequiredMisses(order + report, rtreb, requiredLines);
-                misses << orderSumsMisses(order + report, QStringLiteral("Rтреб. ") + rtreb, installationChecked, pi);
+                misses << orderSumsMisses(order + report, QStringLiteral("Rтреб. ") + rtreb, installationChecked);
             }
             ++notationPairs;
             if (outcome[0] == QStringLiteral("refused")) ++notationRefused;
@@ -235,7 +221,7 @@ TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
                 const QStringList order = orderSumsOrderLines(form), report = testsupport::freshReportLines(form);
                 ++writtenTexts;
                 for (const QString& miss : orderSumsKeystrokes(order + report)) misses << what + miss;
-                misses << orderSumsMisses(order + report, what, installationChecked, pi);
+                misses << orderSumsMisses(order + report, what, installationChecked);
                 continue;
             }
             // Every message, while typing and from "Расчет", names the field once with one full stop.
@@ -260,8 +246,8 @@ TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
             const QStringList order = orderSumsOrderLines(form), report = testsupport::freshReportLines(form);
             ++installationReports;
             installationLines += int(order.size() + report.size());
-            misses << orderSumsMisses(order, QStringLiteral("Rтреб. 1E308 порядок"), installationChecked, pi);
-            misses << orderSumsMisses(report, QStringLiteral("Rтреб. 1E308 отчет"), installationChecked, pi);
+            misses << orderSumsMisses(order, QStringLiteral("Rтреб. 1E308 порядок"), installationChecked);
+            misses << orderSumsMisses(report, QStringLiteral("Rтреб. 1E308 отчет"), installationChecked);
         }
     }
     form->close();

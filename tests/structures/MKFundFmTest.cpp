@@ -338,8 +338,8 @@ TEST_F(MKFund, ReportsTellTheDerivationAndTheVerdict)
         const QString text = ReportWindow::instance().document()->toPlainText();
         EXPECT_TRUE(text.startsWith("Железобетонный фундамент здания с металлическими колоннами.")) << text.toStdString();
         // The picture report draws the formulas instead of typing them.
-        EXPECT_EQ(text.contains("= 200/2/3,14/0,6*Ln(4*0,6/0,042) - 200/2/3,14/0,6*Ln(4*0,6/0,3) + "
-                                "80/2/3,14/0,6*Ln(4*0,6/0,3) = 148,43 Ом."),
+        EXPECT_EQ(text.contains("= 200/2/3,14159/0,6*Ln(4*0,6/0,042) - 200/2/3,14159/0,6*Ln(4*0,6/0,3) + "
+                                "80/2/3,14159/0,6*Ln(4*0,6/0,3) = 148,43 Ом."),
                   !pictures);
         EXPECT_TRUE(text.contains("Сопротивление растеканию фундаментного поля здания:"));
         EXPECT_TRUE(text.contains("фундаментное поле здания нельзя использовать"));
