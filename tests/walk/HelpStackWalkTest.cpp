@@ -296,6 +296,17 @@ bool activeSoon(QWidget* window)
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, kStackHang);
 }
 
+// The sphere's similar calculation, opened from its form's popup beside it; null where it did not open.
+TCalcForm* openSimilarSphere(TCalcForm* form)
+{
+    form->ButtonFrame1PopupMenuScorePopup(form->ButtonFrame1->PopupMenuScore);
+    auto* item = form->ButtonFrame1->PopupMenuScore->findChild<QAction*>(QStringLiteral("popPSferaFm"));
+    if (!item || !item->isEnabled()) return nullptr;
+    item->trigger();
+    auto* similar = qobject_cast<TCalcForm*>(app::formByClass(QStringLiteral("TPSferaFm")));
+    return similar && similar->isVisible() ? similar : nullptr;
+}
+
 // What a walk of presses expects, counted where it fails.
 class HelpStackWalk : public walk::FormsWalk {
 protected:
@@ -827,12 +838,8 @@ TEST_F(HelpStackWalk, SimilarCalculationAndItsFormBlockedByEachOthersDialogs)
             ASSERT_TRUE(QTest::qWaitForWindowActive(form, kStackHang));
             step = "the form opened";
             expectFront(form, {{form, MainForm}});
-            form->ButtonFrame1PopupMenuScorePopup(form->ButtonFrame1->PopupMenuScore);
-            auto* item = form->ButtonFrame1->PopupMenuScore->findChild<QAction*>(QStringLiteral("popPSferaFm"));
-            ASSERT_TRUE(item && item->isEnabled());
-            item->trigger();
-            auto* similar = qobject_cast<TCalcForm*>(app::formByClass(QStringLiteral("TPSferaFm")));
-            ASSERT_TRUE(similar && similar->isVisible());
+            auto* similar = openSimilarSphere(form);
+            ASSERT_TRUE(similar);
             const CloseLeftOpen leftSimilar{similar};
             opened = {form, similar};
             ASSERT_TRUE(activeSoon(similar));
@@ -1192,12 +1199,8 @@ TEST_F(StackRandomWalk, DISABLED_PressesAtRandomPointsAndKeys)
             [&](TCalcForm* form) {
                 const CloseLeftOpen left{form};
                 ASSERT_TRUE(activeSoon(form));
-                form->ButtonFrame1PopupMenuScorePopup(form->ButtonFrame1->PopupMenuScore);
-                auto* item = form->ButtonFrame1->PopupMenuScore->findChild<QAction*>(QStringLiteral("popPSferaFm"));
-                ASSERT_TRUE(item && item->isEnabled());
-                item->trigger();
-                auto* similar = qobject_cast<TCalcForm*>(app::formByClass(QStringLiteral("TPSferaFm")));
-                ASSERT_TRUE(similar && similar->isVisible());
+                auto* similar = openSimilarSphere(form);
+                ASSERT_TRUE(similar);
                 const CloseLeftOpen leftSimilar{similar};
                 ASSERT_TRUE(activeSoon(similar));
                 if (!HelpWindow::instance().isVisible()) ASSERT_TRUE(desktop.key("F1"));
