@@ -799,6 +799,8 @@ bool TKartaFrm::readInputs(pot::Inputs& in, QString& error) const
     in.konturA = KonturA;
     in.konturB = KonturB;
     in.digits = cmbToch->currentText().toInt();
+    // the form's Rз, where it gave one; a two-layer electrode stands at Iз·Rз
+    if (!num::tryParse(EditRz_->text(), in.R) || !(in.R > 0) || !std::isfinite(in.R)) in.R = 0;
     return true;
 }
 

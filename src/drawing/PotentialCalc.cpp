@@ -45,6 +45,7 @@ Inputs withCurrent(const Inputs& in, double current)
 {
     Inputs copy = in;
     copy.I = current;
+    copy.R = 0;  // Rз is the whole device's, not a share's
     return copy;
 }
 
@@ -396,14 +397,16 @@ double rodEquivalentRo(const Inputs& in, double top)
     return in.L * in.ro / (l1 + l2 * (in.ro / in.ro2));  // finite for any ratio of the layers
 }
 
-// The rod in two-layer soil is at one potential: that of the rod in soil of its ρэ, I·R of the
-// forms. The ground around it takes the shape of the layered spread (`layered`, at the rod's own
-// point `ownAt`), brought to that potential, and no point stands above it.
-double twoLayerRodPotential(const Inputs& in, double homogeneousOwn, double layeredOwn, double layeredHere)
+// The electrode in two-layer soil is at one potential: I·R of its form where the window has the
+// form's Rз (the forms find R by methods of their own: tables, all the layers), else that of the
+// rod in soil of its ρэ. The ground around it takes the shape of the layered spread (`layered`,
+// at the electrode's own point), brought to that potential, and no point stands above it.
+double twoLayerOwnPotential(const Inputs& in, double withoutR, double layeredOwn, double layeredHere)
 {
-    const double own = roundTo(homogeneousOwn, in.digits);
+    const double ownExact = in.R > 0 ? in.I * in.R : withoutR;
+    const double own = roundTo(ownExact, in.digits);
     if (!(layeredOwn > 0)) return own;
-    return std::min(roundTo(layeredHere * (homogeneousOwn / layeredOwn), in.digits), own);
+    return std::min(roundTo(layeredHere * (ownExact / layeredOwn), in.digits), own);
 }
 
 }  // namespace
@@ -415,10 +418,10 @@ double PotentialVerticalAtSurfaceTwoLayer(const Inputs& in, double xc, double yc
     const double homogeneous = rodEquivalentRo(in, 0) * in.I / (4 * kPi * in.L) * lambda(in.L, -in.L, d);
     double r = std::hypot(x - xc, y - yc);
     if (std::abs(x - xc) <= d && std::abs(y - yc) <= d) {
-        if (z <= in.L) return roundTo(homogeneous, in.digits);
+        if (z <= in.L) return twoLayerOwnPotential(in, homogeneous, 0, 0);
         r = d;
     }
-    return twoLayerRodPotential(in, homogeneous, surfaceRodTwoLayer(in, d, 0), surfaceRodTwoLayer(in, r, z));
+    return twoLayerOwnPotential(in, homogeneous, surfaceRodTwoLayer(in, d, 0), surfaceRodTwoLayer(in, r, z));
 }
 
 double PotentialVerticalTwoLayer(const Inputs& in, double xc, double yc, double x, double y, double z)
@@ -434,13 +437,16 @@ double PotentialVerticalTwoLayer(const Inputs& in, double xc, double yc, double 
     const double homogeneous = homogeneousAt(ownAt);
     double r = std::hypot(x - xc, y - yc);
     if (std::abs(x - xc) <= d && std::abs(y - yc) <= d) {
-        if (T <= z && z <= T + L) return roundTo(homogeneous, in.digits);
+        if (T <= z && z <= T + L) return twoLayerOwnPotential(in, homogeneous, 0, 0);
         r = d;
     }
-    return twoLayerRodPotential(in, homogeneous, buriedRodTwoLayer(in, d, ownAt), buriedRodTwoLayer(in, r, z));
+    return twoLayerOwnPotential(in, homogeneous, buriedRodTwoLayer(in, d, ownAt), buriedRodTwoLayer(in, r, z));
 }
 
-double PotentialHorizontalTwoLayer(const Inputs& in, double xc, double yc, double x, double y, double z)
+namespace {
+
+// The layered spread of the conductor along x from xc - L/2, unrounded.
+double horizontalTwoLayer(const Inputs& in, double xc, double yc, double x, double y, double z)
 {
     const double L = in.L, H = in.H, T = in.T, k = reflection(in), d = in.D / 2;
     double u = x - (xc - L / 2);
@@ -465,31 +471,46 @@ double PotentialHorizontalTwoLayer(const Inputs& in, double xc, double yc, doubl
         for (int n = 0; n <= 2; ++n) series += std::pow(k, n) * m(2 * n * H + z + T);
         sum += (1 - k * k) * series;
     }
-    return roundTo(ro * in.I / (4 * kPi * L) * sum, in.digits);
+    return ro * in.I / (4 * kPi * L) * sum;
+}
+
+}  // namespace
+
+double PotentialHorizontalTwoLayer(const Inputs& in, double xc, double yc, double x, double y, double z)
+{
+    const double here = horizontalTwoLayer(in, xc, yc, x, y, z);
+    if (!(in.R > 0)) return roundTo(here, in.digits);
+    return twoLayerOwnPotential(in, 0, horizontalTwoLayer(in, xc, yc, xc, yc, in.T), here);
 }
 
 double PotentialParallelStrips(const Inputs& in, double x, double y, double z, bool twoLayer)
 {
     if (in.N < 1) return 0;
     const double xs = r3(in.A / 2), y0 = firstStripY(in);
-    const bool odd = in.N % 2 != 0;
+    // a point on a strip takes the device's own point
+    const Point own{xs, in.N % 2 != 0 ? r3(in.B / 2) : r3(in.B / 2 - in.s / 2), in.T};
     if (in.A / 2 - in.L / 2 <= x && x <= in.A / 2 + in.L / 2) {
         for (int j = 0; j < in.N; ++j)
             if (std::hypot(y - (y0 + j * in.s), z - in.T) <= in.D / 2) {
-                x = xs;
-                y = odd ? r3(in.B / 2) : r3(in.B / 2 - in.s / 2);
-                z = in.T;
+                x = own.x;
+                y = own.y;
+                z = own.z;
                 break;
             }
     }
     const Inputs one = withCurrent(in, in.I / in.N);
-    double U = 0;
-    for (int j = 0; j < in.N; ++j) {
-        double zj = z;
-        U += twoLayer ? PotentialHorizontalTwoLayer(one, xs, y0 + j * in.s, x, y, zj)
-                      : PotentialHorizontalInGround(one, xs, y0 + j * in.s, x, y, zj);
-    }
-    return U;
+    const auto sumAt = [&](double px, double py, double pz) {
+        double U = 0;
+        for (int j = 0; j < in.N; ++j) {
+            double zj = pz;
+            U += twoLayer ? PotentialHorizontalTwoLayer(one, xs, y0 + j * in.s, px, py, zj)
+                          : PotentialHorizontalInGround(one, xs, y0 + j * in.s, px, py, zj);
+        }
+        return U;
+    };
+    const double U = sumAt(x, y, z);
+    if (!twoLayer || !(in.R > 0)) return U;
+    return twoLayerOwnPotential(in, 0, sumAt(own.x, own.y, own.z), U);
 }
 
 double PotentialCombTwoLayer(const Inputs& in, double x, double y, double z)

@@ -78,6 +78,7 @@ struct Inputs {
     double konturA = 0;   // sides of the rectangular contour along x and y, m
     double konturB = 0;
     int digits = 0;       // decimals of every potential, 0 to 3
+    double R = 0;         // Rз of the form, Ом; given (> 0), a two-layer electrode stands at I·R
 };
 
 struct Point {

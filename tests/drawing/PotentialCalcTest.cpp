@@ -248,6 +248,42 @@ TEST(PotentialFormulas, RodPotentialIsCurrentTimesResistanceAtAnyLayer)
         }
 }
 
+// Given the form's Rз, a two-layer electrode stands at Iз·Rз whatever method found R (the tables'
+// rod stood 24 % above it), and no point of the ground above that; a device's rods and strips
+// share the current, not Rз.
+TEST(PotentialFormulas, TwoLayerElectrodeStandsAtCurrentTimesTheFormsResistance)
+{
+    for (Formula f : {Formula::VerticalAtSurfaceTwoLayer, Formula::VerticalTwoLayer, Formula::HorizontalTwoLayer,
+                      Formula::ParallelStripsTwoLayer})
+        for (auto [ro1, ro2] : {std::pair{300.0, 40.0}, {40.0, 300.0}})
+            for (double H : {2.5, 5.0, 10.0}) {
+                Inputs in = deviceInputs(f);
+                in.ro = ro1;
+                in.ro2 = ro2;
+                in.H = H;
+                in.R = 13.57;
+                in.digits = 1;
+                const std::string what = std::to_string(int(f)) + " " + std::to_string(ro1) + " H " + std::to_string(H);
+                const double own = electrodePotential(f, in);
+                EXPECT_DOUBLE_EQ(own, 1357) << what;
+                for (double x = 10; x <= 30; x += 0.5)
+                    for (double z : {0.0, 0.7, 3.0, 6.0})
+                        EXPECT_LE(PotentialAt(f, in, x, 20.25, z), own) << what << " x " << x << " z " << z;
+                // the field keeps its shape: 2 m off the electrode it is the same share of Uз
+                Inputs noR = in;
+                noR.R = 0;
+                noR.digits = 3;
+                in.digits = 3;
+                const double share = PotentialAt(f, noR, 20, 22, 0) / electrodePotential(f, noR);
+                EXPECT_NEAR(PotentialAt(f, in, 20, 22, 0) / own, share, 1e-3) << what;
+            }
+    // the comb's rods carry shares of the current: Rз of the whole does not reach them
+    Inputs comb = deviceInputs(Formula::CombTwoLayer);
+    const double without = electrodePotential(Formula::CombTwoLayer, comb);
+    comb.R = 1000;
+    EXPECT_DOUBLE_EQ(electrodePotential(Formula::CombTwoLayer, comb), without);
+}
+
 TEST(PotentialFormulas, ValueAtTheElectrodeIsItsMaximum)
 {
     for (Formula f : kAll) {

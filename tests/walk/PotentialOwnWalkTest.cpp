@@ -22,20 +22,6 @@
 
 namespace {
 
-// Forms whose R comes from a method the window's formulas do not follow: they are walked and
-// their figures printed, not held to the band.
-bool potentialOwnOtherMethod(const QString& text)
-{
-    static const QStringList others{
-        QStringLiteral("Вертикальный заземлитель в двухслойной земле 1..."),  // coefficient A of the tables
-        QStringLiteral("Вертикальный заземлитель в многослойной земле (2-слойная модель)..."),  // R over all the layers
-        QStringLiteral("Вертикальный заземлитель у поверхности многослойной земли (2-слойная модель)..."),
-        QStringLiteral("Горизонтальный заземлитель в двухслойной земле..."),  // the conductor's own two-layer method
-        QStringLiteral("Горизонтальный заземлитель в двухслойной земле 1..."),
-        QStringLiteral("Параллельно уложенные горизонтальные полосовые электроды в двухслойной земле...")};
-    return others.contains(text);
-}
-
 class PotentialOwnWalk : public walk::FormsData {
 protected:
     struct Reading {
@@ -95,20 +81,16 @@ TEST_F(PotentialOwnWalk, ElectrodePotentialIsCurrentTimesTheFormsResistance)
             // The forms' methods differ by up to 6 % among themselves: the potential at the rod's
             // middle against its average along the rod.
             const bool agrees = std::abs(ratio - 1) <= 0.07;
-            const bool held = !potentialOwnOtherMethod(text);
-            if (held) worst = std::max(worst, std::abs(ratio - 1));
+            worst = std::max(worst, std::abs(ratio - 1));
             off += !agrees;
-            if (!held && !agrees)
-                std::cout << "[ own      ] " << text.toStdString() << (h > 0 ? " / H " + std::to_string(h) : std::string())
-                          << ": Uз " << r.uz << " against Iз·R " << expected << "\n";
-            EXPECT_TRUE(agrees || !held) << text.toStdString() << (h > 0 ? " / H " + std::to_string(h) : std::string()) << ": Uз "
+            EXPECT_TRUE(agrees) << text.toStdString() << (h > 0 ? " / H " + std::to_string(h) : std::string()) << ": Uз "
                                 << r.uz << " against Iз·R " << expected << " (" << r.iz << " × " << r.rz << ")";
         }
         form->hide();
     }
     EXPECT_GT(forms, 0);
     std::cout << "[ own      ] potentials opened from " << forms << " forms, " << cases << " cases: " << off
-              << " with Uз more than 7 % from Iз·R, the farthest of those held " << worst * 100 << " %\n";
+              <<  " with Uз more than 7 % from Iз·R, the farthest " << worst * 100 << " %\n";
 }
 
 }  // namespace
