@@ -2,10 +2,14 @@
 
 #include "ScreenFit.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QEvent>
 #include <QPointer>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QRegion>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -164,7 +168,31 @@ void PlaceBeside(QWidget* window, QWidget* host, const BesideWish& wish)
     // A dialog's buttons (OK, Отмена, Справка...) close it: in view, where the room allows.
     if (const QRect buttons = DialogButtonRow(host); !buttons.isEmpty()) rules.keepClear << buttons;
     const QSize size = wish.size.isEmpty() ? window->size() : wish.size;
-    const QRect placed = FrameBeside(hostFrame, size.grownBy(frame), ScreenArea(host), rules);
+    QRect placed = FrameBeside(hostFrame, size.grownBy(frame), ScreenArea(host), rules);
+    // A dialog's other buttons and boxes (Обоснование, Настройка..., Автообоснование) too, where
+    // half of that place at least lies beyond the program's windows: one over them is hidden as
+    // they come in front.
+    if (qobject_cast<const QDialog*>(host)) {
+        QList<QRect> buttons;
+        for (const QAbstractButton* b : host->findChildren<QAbstractButton*>())
+            if (b->window() == host && b->isVisibleTo(host) && (qobject_cast<const QPushButton*>(b) || qobject_cast<const QCheckBox*>(b)))
+                buttons << QRect(b->mapToGlobal(QPoint()), b->size());
+        const auto clearOf = [&buttons](const QRect& r) {
+            return std::none_of(buttons.begin(), buttons.end(), [&r](const QRect& b) { return r.intersects(b); });
+        };
+        if (!clearOf(placed)) {
+            BesideRoom all = rules;
+            all.keepClear << buttons;
+            const QRect clear = FrameBeside(hostFrame, size.grownBy(frame), ScreenArea(host), all);
+            // The windows it may sink under: all the program's but the main one, which it stays over.
+            QRegion under(hostFrame);
+            for (const QWidget* w : QApplication::topLevelWidgets())
+                if (w != window && w->isVisible() && !qobject_cast<const QMainWindow*>(w)) under += w->frameGeometry();
+            qint64 outside = 0;
+            for (const QRect& r : QRegion(clear).subtracted(under)) outside += areaOf(r);
+            if (clearOf(clear) && outside * 2 >= areaOf(clear)) placed = clear;
+        }
+    }
     window->setGeometry(placed - frame);
 }
 

@@ -9,6 +9,9 @@
 #include "NormRelation.h"
 #include "ParRdopU.h"
 #include "RUnit.h"
+#include "HelpMap.h"
+#include "HelpWindow.h"
+#include "ScreenFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 // The norms dialog and the norm-table dialog, offscreen, on the shipped norms.
 namespace {
@@ -259,4 +263,52 @@ TEST_F(RForm, SwitchingTheSourceChangesTheNorms)
     DataModule1->tblRdopVar->first();
     form->FormActivate();
     EXPECT_EQ(text("EditRdop_"), "4");
+}
+
+// Help asked for from either norms dialog, by F1 and by "Справка...", with the help closed:
+// where the screen has room beside the dialog, none of its buttons (nor its check box) lies under it.
+TEST_F(RForm, HelpOpensClearOfTheDialogsButtons)
+{
+    help::setHelpDir(testsupport::sourceDir() + QStringLiteral("/help"));
+    HelpWindow& help = HelpWindow::instance();
+    TParRdopF* tables = TParRdopF::instance();
+    open({norms::InstallationTypes()[4], {}, {}, "380/220", {}, "100", "10"});
+    form->hide();
+    const struct {
+        QDialog* dialog;
+        QStringList buttons;
+    } cases[] = {{form, {u("Обоснование"), u("Настройка..."), u("OK"), u("Автообоснование"), u("Справка...")}},
+                 {tables, {u("Закрыть"), u("Справка...")}}};
+    // Sized by the user wider than the room beside either dialog: it stands over the dialog.
+    help.show();
+    help.resize(ScreenArea(form).width() * 9 / 10, ScreenArea(form).height() * 9 / 10);
+    QTest::qWait(0);
+    for (const auto& c : cases) {
+        // Wide, in the middle of the screen: neither side has the room for the help whole.
+        c.dialog->resize(ScreenArea(c.dialog).width() * 3 / 4, c.dialog->height());
+        c.dialog->move(ScreenArea(c.dialog).center() - c.dialog->frameGeometry().center() + c.dialog->pos());
+        c.dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.dialog));
+        for (const bool byKey : {true, false}) {
+            SCOPED_TRACE(c.dialog->windowTitle().toStdString() + (byKey ? " F1" : " Справка..."));
+            help.close();
+            c.dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(c.dialog));
+            if (byKey) QTest::keyClick(c.dialog, Qt::Key_F1);
+            else c.dialog->findChild<QPushButton*>(QStringLiteral("btnHelp"))->click();
+            ASSERT_TRUE(help.isVisible());
+            const QRect frame = help.frameGeometry();
+            EXPECT_TRUE(ScreenArea(c.dialog).contains(frame));
+            int found = 0;
+            for (const QAbstractButton* b : c.dialog->findChildren<QAbstractButton*>()) {
+                if (!b->isVisible() || !c.buttons.contains(b->text())) continue;
+                ++found;
+                EXPECT_FALSE(frame.intersects(QRect(b->mapToGlobal(QPoint()), b->size()))) << b->text().toStdString();
+            }
+            EXPECT_GE(found, 2);
+        }
+        c.dialog->hide();
+    }
+    help.close();
+    help::setHelpDir({});
 }
