@@ -7,6 +7,7 @@
 #include "Formula.h"
 #include "WordReport.h"
 #include "MemoUnit.h"
+#include "NumText.h"
 #include "ShorterColumn.h"
 #include "btnFrame.h"
 
@@ -162,7 +163,7 @@ void TKonturForm::reportHemisphereR(ReportWriter& word, bool pictures, const QSt
         WordInsertFormulaBitmap(bm, word, counter);
         DrawFormulaPicture(bm, QStringLiteral("d = "), [&](int y, int& x) {
             DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-            DrawFraction(bm, y, pe, QStringLiteral("2*3,14*") + r0, x);
+            DrawFraction(bm, y, pe, QStringLiteral("2*") + num::pi(r) + u'*' + r0, x);
             DrawCenteredText(bm, y, QStringLiteral(" = ") + r + QStringLiteral(" Ом."), x);
         });
         WordInsertFormulaBitmap(bm, word, counter);

@@ -71,7 +71,7 @@ void WriteKontReportResistances(const KontReportInput& in, const std::vector<Kon
         if (several) lengthLine(l);
         picture(QStringLiteral("rВ = "), [&](int y, int& x) {
             kontRodLabel(bm, y, several, x);
-            DrawFraction(bm, y, cell(10), QStringLiteral("2*3,14*") + cell(2), x);
+            DrawFraction(bm, y, cell(10), QStringLiteral("2*") + num::pi(cell(12)) + u'*' + cell(2), x);
             DrawCenteredText(bm, y, QStringLiteral(" * [ Ln"), x);
             DrawFraction(bm, y, QStringLiteral("2*") + cell(2), dV, x);
             DrawCenteredText(bm, y, QStringLiteral(" + 0,5*Ln"), x);
@@ -189,7 +189,7 @@ void WriteKontReportResistances(const KontReportInput& in, const std::vector<Kon
     WordInsertFormulaBitmap(bm, word, pictures);
     picture(QStringLiteral("rГ = "), [&](int y, int& x) {
         DrawCenteredFormulaText(bm, y, QStringLiteral("rГ = "), sub2(), x);
-        DrawFraction(bm, y, in.cond.pe, QStringLiteral("2*3,14*") + in.lg, x);
+        DrawFraction(bm, y, in.cond.pe, QStringLiteral("2*") + num::pi(in.rg1) + u'*' + in.lg, x);
         DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
         // The square of the length: its "2" raised right after the length's text.
         DrawFormulaFraction(bm, y, in.lg + u'2', in.toG + u'*' + dG, marks({{int(in.lg.size()) + 1, 'p'}}), {}, x);

@@ -266,7 +266,7 @@ void TSet5_Frm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     if (pictures) {
         picture(set5RLetters(QStringLiteral(";")), QStringLiteral("R = "), true);
         const QString numAfter = QStringLiteral("*%1*%2-%3").arg(c11, c22, c12) + u'2';
-        picture({gridrodtext::text(QStringLiteral("R = ")), gridrodtext::frac(rho, QStringLiteral("3,14*") + lg),
+        picture({gridrodtext::text(QStringLiteral("R = ")), gridrodtext::frac(rho, num::pi(r) + u'*' + lg),
                  gridrodtext::text(QStringLiteral(" * ")),
                  gridrodtext::twoStorey(lg, ne + u'*' + lv, numAfter, set5High({int(numAfter.size())}), c11 + u'+', {},
                                         QStringLiteral("*%1-2*%2").arg(c22, c12), {}),

@@ -40,8 +40,9 @@ const QString LensText = QStringLiteral("рудная линза");
 
 QString oneDecimal(double x) { return num::format(QStringLiteral("0.#"), x); }
 
-// "R = ρ/under[ * Ln L/A] tail"; with `numbers` the values in place of the letters.
-void drawFormula(draw::Bitmap& bm, bool veinKind, const QStringList* numbers, const QString& tail)
+// "R = ρ/under[ * Ln L/A] tail"; with `numbers` the values in place of the letters, π written with
+// the digits `result` needs.
+void drawFormula(draw::Bitmap& bm, bool veinKind, const QStringList* numbers, const QString& tail, const QString& result = {})
 {
     DrawFormulaPicture(bm, numbers ? QStringLiteral("R = ") : QStringLiteral("r = "), [&](int y, int& x) {
         DrawCenteredText(bm, y, QStringLiteral("R = "), x);
@@ -56,7 +57,7 @@ void drawFormula(draw::Bitmap& bm, bool veinKind, const QStringList* numbers, co
         } else {
             // ρ, then L and A or D.
             const QStringList& n = *numbers;
-            DrawFraction(bm, y, n[0], (veinKind ? QStringLiteral("2*3,14*") : QStringLiteral("3,14*")) + n[1], x);
+            DrawFraction(bm, y, n[0], (veinKind ? QStringLiteral("2*") : QString()) + num::pi(result) + u'*' + n[1], x);
             if (veinKind) {
                 DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
                 DrawFraction(bm, y, n[1], n[2], x);
@@ -447,7 +448,7 @@ void TRudForm::WriteReport(ReportWriter& word, bool pictures, const std::functio
         drawFormula(bm, v, nullptr, QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
         const QStringList numbers = v ? QStringList{ro, l, a} : QStringList{ro, d};
-        drawFormula(bm, v, &numbers, QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
+        drawFormula(bm, v, &numbers, QStringLiteral(" = ") + r + QStringLiteral(" Ом."), r);
         WordInsertFormulaBitmap(bm, word, counter);
     }
     word.alignLeft();
