@@ -89,8 +89,9 @@ void WriteTopRodR(ReportWriter& word, bool pictures, int& counter, const QString
         draw::Bitmap bm = NewFormulaBitmap();
         DrawTopRodFormula(bm, roSymbol, roMarks, QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
-        drawTopRodR(bm, ro, {}, QStringLiteral("2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral("2"), superAt(l.size() + 8), l, d, t,
-                    QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
+        // The square's "2" is the last character, however many digits π takes.
+        const QString under = QStringLiteral("2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral("2");
+        drawTopRodR(bm, ro, {}, under, superAt(int(under.size())), l, d, t, QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
         WordInsertFormulaBitmap(bm, word, counter);
     }
     word.alignLeft();

@@ -1147,7 +1147,7 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     if (pictures) {
         const QString sRoot = s + QStringLiteral("1/2"), tail = QStringLiteral("*(") + n + QStringLiteral("1/2-1)2] = ");
         FormulaMarks tailMarks = mkfundut::superFrom(QStringLiteral("*(") + n + QStringLiteral("1/2"), 3 + int(n.size()));
-        formula::mark(tailMarks, 3 + int(n.size()) + 5, QStringLiteral("Super"));
+        formula::mark(tailMarks, int(tail.indexOf(QStringLiteral(")2]"))) + 2, QStringLiteral("Super"));  // the square of (N^1/2 - 1)
         picture(QStringLiteral("C = "), {}, mkfundut::cSymbols(QStringLiteral(";")));
         picture(QStringLiteral("C = "), {},
                 {mkfundut::frac(sRoot, mkfundut::superFrom(sRoot, int(s.size()) + 1), QStringLiteral("2*") + num::pi(EditC->text()) + u'*' + l + u'*' + n, {}),
