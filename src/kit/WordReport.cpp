@@ -1,6 +1,7 @@
 #include "WordReport.h"
 
 #include "Canvas.h"
+#include "CanvasVectors.h"
 #include "Formula.h"
 #include "ReportWindow.h"
 #include "TableRoutines.h"
@@ -102,9 +103,17 @@ void WordCollapseSelection(ReportWriter& word) { word.collapseToEnd(); }
 
 void WordMoveDown(ReportWriter& word, int count) { word.moveDown(count); }
 
+namespace {
+formula::InsertedDrawings* insertedDrawings = nullptr;
+}  // namespace
+
+formula::InsertedDrawings::InsertedDrawings() { insertedDrawings = this; }
+formula::InsertedDrawings::~InsertedDrawings() { insertedDrawings = nullptr; }
+
 void WordInsertFormulaBitmap(draw::Bitmap& bm, ReportWriter& word, int& pictureCounter)
 {
     ++pictureCounter;
+    if (insertedDrawings) insertedDrawings->drawings.push_back(draw::vectorsOf(bm));
     // Straight from memory, as the picture would come back from a file: opaque, at its print
     // scale.
     QImage picture = wordReportPicture(bm.image);

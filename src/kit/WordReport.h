@@ -5,9 +5,14 @@
 #include "ReportWriter.h"
 
 #include <QString>
+#include <memory>
+#include <vector>
 
 namespace draw {
 struct Bitmap;
+namespace vec {
+struct Drawing;
+}
 }
 
 // Shows the report window, opens a document when none is open, and returns the writer at
@@ -35,3 +40,18 @@ void WordMoveDown(ReportWriter& word, int count = 1);
 // Puts the formula bitmap into the report as a paragraph of its own, opaque and at its print
 // scale; `pictureCounter` counts the pictures of the report.
 void WordInsertFormulaBitmap(draw::Bitmap& bm, ReportWriter& word, int& pictureCounter);
+
+namespace formula {
+
+// While one lives, the drawing of every formula picture put into a report is kept, in order
+// (null for one drawn past its canvas): a picture goes in as pixels, its drawing tells its texts.
+class InsertedDrawings {
+public:
+    InsertedDrawings();
+    ~InsertedDrawings();
+    InsertedDrawings(const InsertedDrawings&) = delete;
+    InsertedDrawings& operator=(const InsertedDrawings&) = delete;
+    std::vector<std::shared_ptr<const draw::vec::Drawing>> drawings;
+};
+
+}  // namespace formula

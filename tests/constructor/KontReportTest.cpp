@@ -2,9 +2,12 @@
 #include "KontReport.h"
 #include "KontWindowFixture.h"
 #include "NumText.h"
+#include "../forms/PictureLines.h"
+#include "../forms/PrintedArithmetic.h"
 #include "ReportWindow.h"
 #include "ReportWriter.h"
 #include "SechFrame.h"
+#include "WordReport.h"
 
 #include <QComboBox>
 #include <QProgressBar>
@@ -272,6 +275,50 @@ TEST_F(KontReportCase, ConductorModelCases)
     EXPECT_FALSE(deep.contains("Толщина нижнего слоя двухслойной модели земли:\nH2Э_Г"));
     // ρ1э_г = ρ2э_г: no ratio lines for the conductor.
     EXPECT_FALSE(deep.contains("для горизонтального проводника:\nρ1Э_Г/ρ2Э_Г"));
+}
+
+// Every typed line and every formula picture of the report (read back from its drawing) follows
+// from its own numbers within one unit of its last digit: one length, several, a row, three layers
+// of resistivities that do not divide evenly (π drawn "3,14" put rВ0 and rГ units off there).
+TEST_F(KontReportCase, EveryLineAndPictureChecksFromItsOwnNumbers)
+{
+    const kont::SoilTable uneven{{"Глина", "1371,3", "1,2", "1645,6", "1", "1371,3", "1,7"},
+                                 {"Песок", "537,1", "1", "537,1", "1,3", "698,2", "2,9"},
+                                 {"Суглинок", "817", "1", "817", "1", "817", "10"}};
+    const struct {
+        QStringList lengths;
+        kont::SoilTable soil;
+        bool row;
+    } cases[] = {{{"3", "3", "3", "3"}, {kClay, kSand}, false},
+                 {{"3", "2,5", "3,0", "5"}, {kClay, kSand}, false},
+                 {{"3", "3", "3"}, {kClay, kSand}, true},
+                 {{"3,3", "4,7", "3,3", "6,1"}, uneven, false}};
+    QStringList misses;
+    int lines = 0, pictures = 0, checked = 0;
+    for (const auto& c : cases) {
+        spacing = c.row ? "15" : "7,5";  // Lsв 30 between the rods of a contour of 4 or a row of 3
+        const KontReportInput in = calculated(c.lengths, c.soil, kontOptions(), 0.7, c.row);
+        QTextDocument doc;
+        ReportWriter word(&doc);
+        formula::InsertedDrawings drawn;
+        WriteKontReport(in, word, [] {});
+        QStringList read = doc.toPlainText().split(u'\n');
+        lines += int(read.size());
+        for (const auto& drawing : drawn.drawings) {
+            if (!drawing) continue;  // the scheme's pictures: pixels copied in, no formula
+            const QString line = picturelines::line(*drawing);
+            ++pictures;
+            for (const QString& miss : printedarith::unread(line)) misses << miss + QStringLiteral("   ← ") + line;
+            read << line;
+        }
+        for (const QString& line : read)
+            for (const QString& miss : printedarith::misses(line, &checked, true)) misses << miss + QStringLiteral("   ← ") + line;
+    }
+    spacing = "7,5";
+    EXPECT_GT(pictures, 50);
+    EXPECT_GT(checked, 100);
+    EXPECT_TRUE(misses.isEmpty()) << lines << " lines, " << pictures << " pictures, " << checked << " calculations:\n"
+                                  << misses.join(u'\n').toStdString();
 }
 
 TEST_F(KontReportCase, AConversionFailureStopsWhereItIs)

@@ -14,6 +14,7 @@
 #include "FreshReport.h"
 #include "MarkedReport.h"
 #include "NumText.h"
+#include "PictureReport.h"
 #include "PrintedArithmetic.h"
 #include "RegisteredFormWalk.h"
 #include "ReportWindow.h"
@@ -56,6 +57,26 @@ QStringList orderSumsOrderLines(TCalcForm* form)
     return lines;
 }
 
+// The formula pictures' lines, with the typed lines of that report: each line of numbers alone
+// read, and checked.
+int pictureReports = 0, pictureLines = 0, pictureClaims = 0;
+
+QStringList orderSumsPictureMisses(TCalcForm* form, const QString& where, int& checked)
+{
+    const testsupport::PictureReport drawn = testsupport::pictureReport(form);
+    QStringList out;
+    if (drawn.unread) out << where + QStringLiteral("рисунки: %1 drawn past their canvas, unread").arg(drawn.unread);
+    if (!drawn.pictures.isEmpty()) ++pictureReports;
+    pictureLines += int(drawn.pictures.size());
+    const int before = checked;
+    for (const QString& line : drawn.pictures)
+        for (const QString& miss : printedarith::unread(line)) out << where + QStringLiteral("рисунок: ") + miss + QStringLiteral("   ← ") + line;
+    out << orderSumsMisses(drawn.pictures, where + QStringLiteral("рисунок"), checked);
+    pictureClaims += checked - before;
+    out << orderSumsMisses(drawn.lines, where + QStringLiteral("отчет с рисунками"), checked);
+    return out;
+}
+
 class OrderSumsWalk : public RegisteredFormWalk {
 protected:
     static void TearDownTestSuite()
@@ -66,7 +87,9 @@ protected:
                   << notationPairs << " notations of Rтреб. typed in pairs, " << notationRefused << " of them refused; "
                   << requiredLines << " lines of Rтреб. worked out exactly; " << writtenTexts
                   << " typed texts written as numbers, " << textsRefused << " refused naming their field once; "
-                  << orderSumsStrictClaims << " calculations read with 3,14 as written\n";
+                  << orderSumsStrictClaims << " calculations read with 3,14 as written; " << pictureReports
+                  << " reports with formula pictures, " << pictureLines << " picture lines, " << pictureClaims
+                  << " of their calculations checked\n";
     }
     static inline int installationForms = 0;
     static inline int installationReports = 0;
@@ -136,6 +159,7 @@ TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
     const auto check = [&](const QString& factor) {
         misses << orderSumsMisses(orderSumsOrderLines(form), QStringLiteral("×%1 порядок").arg(factor), checked);
         misses << orderSumsMisses(testsupport::freshReportLines(form), QStringLiteral("×%1 отчет").arg(factor), checked);
+        misses << orderSumsPictureMisses(form, QStringLiteral("×%1 ").arg(factor), checked);
     };
     check(QStringLiteral("1"));
     const QList<QPair<QLineEdit*, QString>> inputs = soilResistivityInputs(form);

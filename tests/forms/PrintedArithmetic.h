@@ -2,7 +2,7 @@
 // The arithmetic of a printed line ("Rв = 25,83 / (5 * 0,742) = 6,961 Ом."): the expression
 // before the last "=" read back from its own numbers, to compare with the number after it.
 // Decimal comma, + - * / ^ ** (and "x**1/2" as the square root), ( ) [ ] { }, a report's
-// superscript marked "^{…}" as a power, the functions the orders write, e and е as the
+// superscript marked "^{…}" as a power, the functions the orders write (sin and arcsin too), e and е as the
 // base of natural logarithms, "3,14" as π (the lines write π so). Anything else (a symbol, a
 // word, a comparison) makes the expression unreadable, and the line is not one of numbers. An
 // expression whose products pass the largest double ("4*1E308 / (1E308-4)") is read again in the
@@ -173,6 +173,9 @@ private:
             else if (name == u"lg" || name == u"log") f = [](Real x) { return std::log10(x); };
             else if (name == u"exp") f = [](Real x) { return std::exp(x); };
             else if (name == u"arctg" || name == u"arctan") f = [](Real x) { return std::atan(x); };
+            else if (name == u"arcsin") f = [](Real x) { return std::asin(x); };
+            else if (name == u"sin") f = [](Real x) { return std::sin(x); };
+            else if (name == u"cos") f = [](Real x) { return std::cos(x); };
             else if (name == u"sh") f = [](Real x) { return std::sinh(x); };
             else if (name == u"ch") f = [](Real x) { return std::cosh(x); };
             else if (name == u"th") f = [](Real x) { return std::tanh(x); };
@@ -274,6 +277,29 @@ inline double lastDigit(const QString& number)
     const qsizetype comma = mantissa.indexOf(u',');
     const int decimals = comma < 0 ? 0 : int(mantissa.size() - comma - 1);
     return std::pow(10.0, exponent - decimals);
+}
+
+// Whether an expression is one of numbers alone (no letter but the functions' names and e): one
+// the reader must read.
+inline bool ofNumbers(const QString& expression)
+{
+    static const QRegularExpression functions(QStringLiteral("(?i)(корень|sqrt|ln|lg|log|exp|arctg|arctan|arcsin|sin|cos|sh|ch|th)(?=\\s*[(\\[{])|(?<![A-Za-zА-Яа-яЁё])[eе](?![A-Za-zА-Яа-яЁё])"));
+    static const QRegularExpression letter(QStringLiteral("[A-Za-zА-Яа-яЁёΑ-Ωα-ω]"));
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    QString rest = expression;
+    rest.remove(functions);
+    return rest.contains(digit) && !rest.contains(letter);
+}
+
+// The claims of a line of numbers alone its reader cannot read ("2*3,1416^{*}52": a raised mark
+// one place off): "expression = result (unread)".
+inline QStringList unread(const QString& line)
+{
+    QStringList out;
+    for (const Claim& c : claims(line))
+        if (ofNumbers(c.expression) && !evaluate(c.expression, true))
+            out << QStringLiteral("%1 = %2 (unread)").arg(c.expression, c.result);
+    return out;
 }
 
 // The claims of a line that do not check: "expression = result (gives value)". With
