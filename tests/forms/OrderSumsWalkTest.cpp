@@ -22,6 +22,7 @@
 #include "ShellDialogsInstalled.h"
 #include "btnFrame.h"
 #include "EUFrame.h"
+#include "Formula.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -316,12 +317,49 @@ TEST(PrintedArithmetic, ReadsTheLinesAsTheOrdersWriteThem)
     EXPECT_EQ(printedarith::misses(QStringLiteral("R = 100/(2*3,14*10) = 1,5915")).size(), 0);
     EXPECT_EQ(printedarith::misses(QStringLiteral("R = 100/(2*3,14*10) = 1,5915"), nullptr, true).size(), 1);
     EXPECT_EQ(printedarith::misses(QStringLiteral("R = 100/(2*3,141593*10) = 1,5915"), nullptr, true).size(), 0);
+    // Functions of angles; a line of numbers alone must be read, one with letters need not.
+    EXPECT_EQ(printedarith::misses(QStringLiteral("N = Ln((1+sin(3,142/3))/(sin(3,142/3))) = 0,7677"), nullptr, true).size(), 0);
+    EXPECT_EQ(printedarith::misses(QStringLiteral("R = 1+((2)/(3,1416))*arcsin(0,5) = 1,3333"), nullptr, true).size(), 0);
+    EXPECT_EQ(printedarith::unread(QStringLiteral("R = ((100)/(2*3,1416^{*}52)) = 20,62 Ом.")).size(), 1);
+    EXPECT_EQ(printedarith::unread(QStringLiteral("R = ((ρ)/(2*П*L^{2})), Ом; R = ((1)/(e^{2})) = 0,1353")).size(), 0);
     for (const Case& c : cases) {
         int checked = 0;
         const QStringList misses = printedarith::misses(QString::fromUtf8(c.line), &checked);
         EXPECT_EQ(checked, c.claims) << c.line;
         EXPECT_EQ(misses.size(), c.misses) << c.line << " " << misses.join(u';').toStdString();
     }
+}
+
+// A formula picture read back from its drawing: fractions within fractions, a raised power, an
+// index and the text after them, as the report's pictures draw them.
+TEST(PictureLines, ReadsAFormulaAsItIsDrawn)
+{
+    draw::Bitmap bm = NewFormulaBitmap();
+    ResetFormulaBitmap(bm, 1000, 120);
+    const int y = 60;
+    int x = 10;
+    DrawCenteredFormulaText(bm, y, QStringLiteral("RГ = "), formula::marksAt({{2, "Sub"}}), x);
+    DrawFraction(bm, y, QStringLiteral("100"), QStringLiteral("2*3,1416*10"), x);
+    DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
+    DrawFormulaFraction(bm, y, QStringLiteral("102"), QStringLiteral("0,7*0,02"), formula::marksAt({{3, "Super"}}), {}, x);
+    DrawCenteredText(bm, y, QStringLiteral(" + "), x);
+    // A fraction over a fraction: the longer bar is the outer one.
+    int inner = x + 12;
+    DrawFraction(bm, y - 22, QStringLiteral("1"), QStringLiteral("4"), inner);
+    draw::line(bm, x + 3, y, x + 43, y);
+    int under = x + 12;
+    DrawCenteredText(bm, y + 12, QStringLiteral("0,5"), under);
+    x += 46;
+    DrawCenteredText(bm, y, QStringLiteral(" = 14,62 Ом."), x);
+    ASSERT_TRUE(draw::vectorsOf(bm));
+    int unsure = 0;
+    const QString line = picturelines::line(*draw::vectorsOf(bm), &unsure);
+    EXPECT_EQ(line, QStringLiteral("R_{Г} = ((100)/(2*3,1416*10)) * Ln((10^{2})/(0,7*0,02)) + ((((1)/(4)))/(0,5)) = 14,62 Ом."));
+    EXPECT_EQ(unsure, 0);
+    EXPECT_TRUE(printedarith::unread(line).isEmpty());
+    int checked = 0;
+    EXPECT_TRUE(printedarith::misses(line, &checked, true).isEmpty()) << printedarith::misses(line, nullptr, true).join(u';').toStdString();
+    EXPECT_EQ(checked, 1);
 }
 
 }  // namespace
