@@ -294,7 +294,7 @@ TEST_F(KontReportCase, EveryLineAndPictureChecksFromItsOwnNumbers)
                  {{"3", "3", "3"}, {kClay, kSand}, true},
                  {{"3,3", "4,7", "3,3", "6,1"}, uneven, false}};
     QStringList misses;
-    int lines = 0, pictures = 0, checked = 0;
+    int lines = 0, pictures = 0, checked = 0, unsure = 0;
     for (const auto& c : cases) {
         spacing = c.row ? "15" : "7,5";  // Lsв 30 between the rods of a contour of 4 or a row of 3
         const KontReportInput in = calculated(c.lengths, c.soil, kontOptions(), 0.7, c.row);
@@ -306,17 +306,17 @@ TEST_F(KontReportCase, EveryLineAndPictureChecksFromItsOwnNumbers)
         lines += int(read.size());
         for (const auto& drawing : drawn.drawings) {
             if (!drawing) continue;  // the scheme's pictures: pixels copied in, no formula
-            const QString line = picturelines::line(*drawing);
+            read << picturelines::line(*drawing, &unsure);
             ++pictures;
-            for (const QString& miss : printedarith::unread(line)) misses << miss + QStringLiteral("   ← ") + line;
-            read << line;
         }
         for (const QString& line : read)
-            for (const QString& miss : printedarith::misses(line, &checked, true)) misses << miss + QStringLiteral("   ← ") + line;
+            for (const QString& miss : printedarith::misses(line, &checked, true) + printedarith::unread(line))
+                misses << miss + QStringLiteral("   ← ") + line;
     }
     spacing = "7,5";
     EXPECT_GT(pictures, 50);
     EXPECT_GT(checked, 100);
+    EXPECT_EQ(unsure, 0) << "strokes neither a fraction's bar nor the background";
     EXPECT_TRUE(misses.isEmpty()) << lines << " lines, " << pictures << " pictures, " << checked << " calculations:\n"
                                   << misses.join(u'\n').toStdString();
 }

@@ -1,6 +1,7 @@
 // Every line a form prints that puts numbers into a formula gives, from its own numbers, the
-// result it shows, within one unit of that result's last digit: the calculation order and the
-// report, at the defaults, with every soil a hundredth and fifty times as resistive, and with
+// result it shows, within one unit of that result's last digit, and a line of numbers alone is
+// one the reader reads: the calculation order, the report, and the report with its formulas as
+// pictures (each picture's line read back from its drawing), at the defaults, with every soil a hundredth and fifty times as resistive, and with
 // the n-th resistivity × (1 + 0,0713·n). The operands are written with the digits the result
 // needs, so only its own rounding is left. The installation's lines as well: Rтреб. typed 1E308,
 // whose Rсущ. no number tells from Rдоп. ("Rтреб. = 4*4 / (4-4) = 1E308 Ом." stood in the reports),
@@ -38,13 +39,16 @@ namespace {
 // its own numbers).
 int orderSumsStrictClaims = 0;
 
-// The lines of the form's order and of its report that do not check; the count of those that do.
+// The lines of the form's order and of its report that do not check, or are numbers alone the
+// reader cannot read; the count of those that check.
 QStringList orderSumsMisses(const QStringList& lines, const QString& where, int& checked)
 {
     QStringList out;
     for (const QString& line : lines) {
         const int before = checked;
         for (const QString& miss : printedarith::misses(line, &checked, true))
+            out << where + QStringLiteral(": ") + miss + QStringLiteral("   ← ") + line;
+        for (const QString& miss : printedarith::unread(line))
             out << where + QStringLiteral(": ") + miss + QStringLiteral("   ← ") + line;
         orderSumsStrictClaims += checked - before;
     }
@@ -58,8 +62,7 @@ QStringList orderSumsOrderLines(TCalcForm* form)
     return lines;
 }
 
-// The formula pictures' lines, with the typed lines of that report: each line of numbers alone
-// read, and checked.
+// The formula pictures' lines, with the typed lines of that report.
 int pictureReports = 0, pictureLines = 0, pictureClaims = 0;
 
 QStringList orderSumsPictureMisses(TCalcForm* form, const QString& where, int& checked)
@@ -67,11 +70,11 @@ QStringList orderSumsPictureMisses(TCalcForm* form, const QString& where, int& c
     const testsupport::PictureReport drawn = testsupport::pictureReport(form);
     QStringList out;
     if (drawn.unread) out << where + QStringLiteral("рисунки: %1 drawn past their canvas, unread").arg(drawn.unread);
+    // A stroke other than a fraction's bar (a root's sign, a bracket drawn) leaves the reading unsure.
+    if (drawn.unsure) out << where + QStringLiteral("рисунки: %1 strokes neither a fraction's bar nor the background").arg(drawn.unsure);
     if (!drawn.pictures.isEmpty()) ++pictureReports;
     pictureLines += int(drawn.pictures.size());
     const int before = checked;
-    for (const QString& line : drawn.pictures)
-        for (const QString& miss : printedarith::unread(line)) out << where + QStringLiteral("рисунок: ") + miss + QStringLiteral("   ← ") + line;
     out << orderSumsMisses(drawn.pictures, where + QStringLiteral("рисунок"), checked);
     pictureClaims += checked - before;
     out << orderSumsMisses(drawn.lines, where + QStringLiteral("отчет с рисунками"), checked);
@@ -322,6 +325,7 @@ TEST(PrintedArithmetic, ReadsTheLinesAsTheOrdersWriteThem)
     EXPECT_EQ(printedarith::misses(QStringLiteral("R = 1+((2)/(3,1416))*arcsin(0,5) = 1,3333"), nullptr, true).size(), 0);
     EXPECT_EQ(printedarith::unread(QStringLiteral("R = ((100)/(2*3,1416^{*}52)) = 20,62 Ом.")).size(), 1);
     EXPECT_EQ(printedarith::unread(QStringLiteral("R = ((ρ)/(2*П*L^{2})), Ом; R = ((1)/(e^{2})) = 0,1353")).size(), 0);
+    EXPECT_EQ(printedarith::unread(QStringLiteral("ρэ/ρ2 = F(7,5; 0,26) = 1,302; E1 = 1,06; K = 3*/2 = 6")).size(), 1);
     for (const Case& c : cases) {
         int checked = 0;
         const QStringList misses = printedarith::misses(QString::fromUtf8(c.line), &checked);

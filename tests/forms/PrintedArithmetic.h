@@ -279,16 +279,23 @@ inline double lastDigit(const QString& number)
     return std::pow(10.0, exponent - decimals);
 }
 
-// Whether an expression is one of numbers alone (no letter but the functions' names and e): one
-// the reader must read.
+// Whether an expression is one of numbers alone (no letter but the functions' names and e, its
+// brackets closed): one the reader must read. A piece cut off by a clause's ";" («F(7,5; 0,26)»)
+// or an index («E1») is none.
 inline bool ofNumbers(const QString& expression)
 {
-    static const QRegularExpression functions(QStringLiteral("(?i)(корень|sqrt|ln|lg|log|exp|arctg|arctan|arcsin|sin|cos|sh|ch|th)(?=\\s*[(\\[{])|(?<![A-Za-zА-Яа-яЁё])[eе](?![A-Za-zА-Яа-яЁё])"));
+    static const QRegularExpression functions(QStringLiteral("(?i:корень|sqrt|ln|lg|log|exp|arctg|arctan|arcsin|sin|cos|sh|ch|th)(?=\\s*[(\\[{])|(?<![A-Za-zА-Яа-яЁё])[eе](?![A-Za-zА-Яа-яЁё\\d])"));
     static const QRegularExpression letter(QStringLiteral("[A-Za-zА-Яа-яЁёΑ-Ωα-ω]"));
     static const QRegularExpression digit(QStringLiteral("\\d"));
     QString rest = expression;
     rest.remove(functions);
-    return rest.contains(digit) && !rest.contains(letter);
+    if (!rest.contains(digit) || rest.contains(letter)) return false;
+    int depth = 0;
+    for (const QChar c : rest) {
+        if (c == u'(' || c == u'[' || c == u'{') ++depth;
+        else if ((c == u')' || c == u']' || c == u'}') && --depth < 0) return false;
+    }
+    return depth == 0;
 }
 
 // The claims of a line of numbers alone its reader cannot read ("2*3,1416^{*}52": a raised mark
