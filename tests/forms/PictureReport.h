@@ -4,16 +4,11 @@
 // window is left empty again.
 #include "CalcForm.h"
 #include "CanvasVectors.h"
-#include "MarkedReport.h"
+#include "FreshReport.h"
 #include "PictureLines.h"
-#include "ReportWindow.h"
 #include "WordReport.h"
-#include "btnFrame.h"
 
-#include <QRegularExpression>
 #include <QStringList>
-#include <QTextDocument>
-#include <QToolButton>
 
 namespace testsupport {
 
@@ -26,27 +21,13 @@ struct PictureReport {
 
 inline PictureReport pictureReport(TCalcForm* form)
 {
-    ReportWindow& window = ReportWindow::instance();
-    const auto empty = [&window] {
-        if (!window.hasDocument()) return;
-        window.document()->setModified(false);
-        window.closeDocument();
-    };
-    empty();
-    form->ButtonFrame1->btnPicture->setChecked(false);
     PictureReport out;
-    {
-        formula::InsertedDrawings drawn;
-        form->Report(true);
-        for (const auto& drawing : drawn.drawings) {
-            if (drawing) out.pictures << picturelines::line(*drawing, &out.unsure);
-            else ++out.unread;
-        }
+    formula::InsertedDrawings drawn;
+    out.lines = freshReportLines(form, true);
+    for (const auto& drawing : drawn.drawings) {
+        if (drawing) out.pictures << picturelines::line(*drawing, &out.unsure);
+        else ++out.unread;
     }
-    static const QRegularExpression breaks(QStringLiteral("[\r\n\u2028]"));
-    for (const QString& paragraph : markedParagraphs(window.hasDocument() ? window.document() : nullptr))
-        out.lines << paragraph.split(breaks);
-    empty();
     return out;
 }
 

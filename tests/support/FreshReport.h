@@ -1,6 +1,7 @@
 #pragma once
 // The report a form writes alone: into an empty report window, without its picture, read as
-// marked paragraphs (MarkedReport.h); the window is left empty again.
+// marked paragraphs (MarkedReport.h); the window is left empty again. `formulaPictures` has the
+// formulas drawn as pictures, as "Новый отчет" with pictures writes them.
 #include "CalcForm.h"
 #include "MarkedReport.h"
 #include "ReportWindow.h"
@@ -12,7 +13,7 @@
 
 namespace testsupport {
 
-inline QStringList freshReportParagraphs(TCalcForm* form)
+inline QStringList freshReportParagraphs(TCalcForm* form, bool formulaPictures = false)
 {
     ReportWindow& window = ReportWindow::instance();
     const auto empty = [&window] {
@@ -22,18 +23,18 @@ inline QStringList freshReportParagraphs(TCalcForm* form)
     };
     empty();
     form->ButtonFrame1->btnPicture->setChecked(false);
-    form->Report(false);
+    form->Report(formulaPictures);
     const QStringList lines = markedParagraphs(window.hasDocument() ? window.document() : nullptr);
     empty();
     return lines;
 }
 
 // The same, line by line: a paragraph's line breaks split it.
-inline QStringList freshReportLines(TCalcForm* form)
+inline QStringList freshReportLines(TCalcForm* form, bool formulaPictures = false)
 {
     static const QRegularExpression breaks(QStringLiteral("[\r\n\u2028]"));
     QStringList lines;
-    for (const QString& paragraph : freshReportParagraphs(form)) lines << paragraph.split(breaks);
+    for (const QString& paragraph : freshReportParagraphs(form, formulaPictures)) lines << paragraph.split(breaks);
     return lines;
 }
 
