@@ -116,10 +116,28 @@ QImage formula(const QList<Piece>& pieces)
     return image;
 }
 
+// The formula as one line of text, for the picture's alt text: a fraction «((num)/(den))»,
+// a superscript «^{x}», an index as plain text.
+QString plainLine(const QList<Piece>& pieces)
+{
+    const auto plain = [](QString html) {
+        return html.replace(QStringLiteral("<sup>"), QStringLiteral("^{"))
+            .replace(QStringLiteral("</sup>"), QStringLiteral("}"))
+            .remove(QStringLiteral("<sub>"))
+            .remove(QStringLiteral("</sub>"));
+    };
+    QString out;
+    for (const Piece& p : pieces)
+        out += p.denominator.isEmpty() ? plain(p.html)
+                                       : QStringLiteral("((") + plain(p.html) + QStringLiteral(")/(") + plain(p.denominator) +
+                                             QStringLiteral("))");
+    return out;
+}
+
 void picture(ReportWriter& w, const QList<Piece>& pieces)
 {
     w.alignCenter();
-    w.insertPicture(formula(pieces));
+    w.insertPicture(formula(pieces), plainLine(pieces));
     w.newParagraph();
     w.alignLeft();
 }

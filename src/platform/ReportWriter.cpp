@@ -163,7 +163,7 @@ void ReportWriter::setAlignment(Qt::Alignment alignment)
     sync();
 }
 
-void ReportWriter::insertPicture(const QImage& image)
+void ReportWriter::insertPicture(const QImage& image, const QString& altText)
 {
     if (image.isNull()) return;
     collapseToEnd();
@@ -181,6 +181,10 @@ void ReportWriter::insertPicture(const QImage& image)
     // Keep the run's font on the picture so the text after it continues unchanged.
     picture.merge(format_);
     picture.setObjectType(QTextFormat::ImageObject);
+    if (!altText.isEmpty()) {
+        picture.setProperty(QTextFormat::ImageAltText, altText);
+        picture.setProperty(QTextFormat::ImageTitle, altText);
+    }
     cursor_.insertImage(picture);
     sync();
 }

@@ -47,7 +47,8 @@ public:
 
     // An inline picture embedded in the document (not linked to any file), placed at its size
     // in device-independent pixels: a print-resolution image keeps all its pixels for paper.
-    void insertPicture(const QImage& image);
+    // `altText` says what it shows, for a reader of the saved document that has no picture.
+    void insertPicture(const QImage& image, const QString& altText = {});
     // The picture of a file, `pixelRatio` image pixels to a layout pixel; false (and nothing
     // inserted) when it cannot be read.
     bool insertPictureFile(const QString& path, double pixelRatio = 1.0);

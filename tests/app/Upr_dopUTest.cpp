@@ -1,5 +1,7 @@
+#include "../forms/PrintedArithmetic.h"
 #include "DlgFixture.h"
 #include "DlgInputs.h"
+#include "MarkedReport.h"
 #include "ReportWindow.h"
 #include "Upr_dopU.h"
 
@@ -10,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
 
 // The touch-voltage dialog offscreen, on the shipped tables with small coefficient tables.
@@ -184,4 +188,61 @@ TEST_F(Upr_dop, ReportIntoTheDocument)
     f->btnScore->click();
     f->btnReport->click();
     EXPECT_TRUE(ReportWindow::instance().document()->toPlainText().contains(u(" = 1,42*100*(1,071)0,2 = 143,961 Ом.")));
+}
+
+// Every line of the report follows from the numbers it prints, the formula pictures read from
+// their alt text: each picture says what it draws, the five with numbers as lines of numbers.
+TEST_F(Upr_dop, ReportLinesFollowFromTheirNumbers)
+{
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> fields;
+        bool fill;
+    } cases[] = {
+        {"two layers, H<=2 with d", {}, false},
+        {"homogeneous",
+         {{"EditH_", ""}, {"EditP1_", "150"}, {"EditP2_", "150"}, {"EditP1_P2_", "1"}, {"EditIz", "2500"}, {"EditTv", "0,5"},
+          {"EditLg_", "320"}, {"EditS_", "900"}, {"EditLv_", "3"}, {"EditC_", "6"}, {"EditRz", "0,4"}},
+         false},
+        {"fill, H>2", {{"EditH_", "3"}, {"EditP1_", "80"}, {"EditP2_", "250"}, {"EditP1_P2_", "0,32"}, {"EditRz", "0,7"}}, true},
+    };
+    static const QRegularExpression breaks(QStringLiteral("[\r\n\u2028]"));
+    ReportWindow& window = ReportWindow::instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [name, value] : c.fields) f->findChild<QLineEdit*>(name)->setText(u(value));
+        if (c.fill != f->chkPodsupka->isChecked()) f->chkPodsupka->click();
+        boxes.clear();
+        f->btnScore->click();
+        ASSERT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('\n').toStdString();
+        if (window.hasDocument()) {
+            window.document()->setModified(false);
+            window.closeDocument();
+        }
+        f->btnReport->click();
+        ASSERT_TRUE(window.hasDocument());
+        QStringList lines;
+        for (const QString& paragraph : testsupport::markedParagraphs(window.document())) lines << paragraph.split(breaks);
+        int pictures = 0, numeric = 0, checked = 0;
+        QStringList bare, misses;
+        for (QTextBlock b = window.document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (!format.isImageFormat()) continue;
+                ++pictures;
+                const QString alt = format.property(QTextFormat::ImageAltText).toString();
+                if (alt.isEmpty()) bare << QString::number(pictures);
+                int read = 0;
+                printedarith::misses(alt, &read, true);
+                numeric += read > 0;
+                lines << alt;
+            }
+        for (const QString& line : lines)
+            for (const QString& miss : printedarith::misses(line, &checked, true) + printedarith::unread(line))
+                misses << miss + QStringLiteral("   ← ") + line;
+        EXPECT_EQ(pictures, 10);
+        EXPECT_TRUE(bare.isEmpty()) << "pictures with no alt text: " << bare.join(' ').toStdString();
+        EXPECT_EQ(numeric, 5) << "pictures whose calculation is read";
+        EXPECT_TRUE(misses.isEmpty()) << checked << " calculations:\n" << misses.join(u'\n').toStdString();
+    }
 }
