@@ -150,13 +150,23 @@ QRect DialogButtonRow(const QWidget* host)
     QRect row;
     for (const QRect& r : buttons)
         if (r.top() <= lowest && r.bottom() >= lowest) row |= r;
+    // Buttons stacked over that row in a corner (Закрыть over Справка...) close it too.
+    for (bool grew = !row.isEmpty(); grew;) {
+        grew = false;
+        for (const QRect& r : buttons)
+            if (r.bottom() < row.top() && row.top() - r.bottom() <= r.height() && r.left() <= row.right() && r.right() >= row.left()) {
+                row |= r;
+                grew = true;
+            }
+    }
     return row;
 }
 
 void PlaceBeside(QWidget* window, QWidget* host, const BesideWish& wish)
 {
     // Both by the frame the desktop draws (as the screen's placement reads it).
-    const QMargins frame = WindowFrameMargins(window);
+    const bool shown = window->windowHandle() && window->windowHandle()->isExposed();
+    const QMargins frame = shown || wish.frame.isNull() ? WindowFrameMargins(window) : wish.frame;
     const QRect client = host->geometry();
     const QRect hostFrame = client + WindowFrameMargins(host);
     BesideRoom rules;

@@ -3,6 +3,7 @@
 // help beside the window that asked): both in view, each brought forward by a click, neither
 // kept above the other.
 #include <QList>
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -31,10 +32,13 @@ struct BesideWish {
     QSize size;
     QSize least;
     QPointer<const QWidget> used;
+    // The desktop's frame round it as last shown (null: not known): a hidden window's frame is
+    // otherwise guessed from the windows shown, which a dialog's lack of a resize handle misleads.
+    QMargins frame;
 };
 
-// The lowest row of a dialog's push buttons (OK, Отмена, Справка...), global; empty for a window
-// that is no dialog or has none.
+// The lowest row of a dialog's push buttons (OK, Отмена, Справка...) with those stacked right
+// over it (Закрыть over Справка...), global; empty for a window that is no dialog or has none.
 QRect DialogButtonRow(const QWidget* host);
 
 // Places `window` beside `host` by their frames, within the host's screen, as it wishes, clear

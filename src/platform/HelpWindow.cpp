@@ -2,6 +2,7 @@
 
 #include "BesideWindow.h"
 #include "HelpMap.h"
+#include "ScreenFit.h"
 #include "WindowOwners.h"
 
 #include <QAbstractButton>
@@ -27,6 +28,7 @@
 #include <QWindowStateChangeEvent>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 namespace help {
 namespace {
@@ -254,8 +256,11 @@ void HelpWindow::bringForward(QWidget* asker, QWidget* used)
     // but over the asking dialog's buttons, which it leaves clear where the screen has room.
     const bool placing = asker && asker->isVisible() && (!isVisible() || isMinimized() || coversButtonsOf(asker));
     if (placing) {
-        const BesideWish wish{wanted_, leastReadableSize(), used};
+        BesideWish wish{wanted_, leastReadableSize(), used, frame_};
         if (!isVisible()) {
+            // By the frame it had when last seen, else by a guess, set right once the desktop draws it.
+            if (wish.frame.isNull()) wish.frame = WindowFrameMargins(this);
+            beside_ = {asker, wish};
             PlaceBesideAsShown(this, asker, wish);
         } else {
             PlaceBeside(this, asker, wish);
@@ -268,6 +273,7 @@ void HelpWindow::bringForward(QWidget* asker, QWidget* used)
     show();
     raise();
     activateWindow();
+    if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
     if (placing) {
         placed_ = size();
         aimed_ = geometry();
@@ -311,6 +317,23 @@ void HelpWindow::changeEvent(QEvent* event)
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        if (!windowHandle()->isExposed() || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+            return false;
+        frame_ = WindowFrameMargins(this);
+        // Placed by a frame the desktop does not draw (a dialog's has no resize handle): placed
+        // again by the one it draws, once, as it opens.
+        const Beside was = std::exchange(beside_, {});
+        if (was.asker && was.asker->isVisible() && was.wish.frame != frame_) {
+            BesideWish wish = was.wish;
+            wish.frame = frame_;
+            PlaceBeside(this, was.asker, wish);
+            placed_ = size();
+            aimed_ = geometry();
+            aimedAgain_ = 2;
+        }
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
         if (button == Qt::BackButton || button == Qt::ForwardButton) {

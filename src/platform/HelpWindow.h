@@ -1,6 +1,8 @@
 #pragma once
 // The help window: the help pages in a browser with the list of contents beside it.
 // One window for the run; it stays usable while a modal window is open, and over the main window.
+#include "BesideWindow.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -64,6 +66,11 @@ private:
     QToolButton* forward_ = nullptr;
     QSize wanted_{900, 650};  // as the user last sized it; a placement beside a window may shrink it
     QSize placed_;  // the size the last placement gave it
+    QMargins frame_;  // the desktop's frame round it as last seen
+    struct Beside {
+        QPointer<QWidget> asker;
+        BesideWish wish;
+    } beside_;  // the placement of its opening, until the desktop has drawn its frame
     QRect aimed_;  // where the last placement put it, until the desktop says it stands there
     int aimedAgain_ = 0;  // how often it may be put there again
 };

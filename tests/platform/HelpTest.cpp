@@ -393,6 +393,8 @@ TEST_F(HelpTest, BackAndForwardByButtonsMouseButtonsAndAltArrows)
     w.contents()->setFocus();
     QTest::keyClick(w.contents(), Qt::Key_Left, Qt::AltModifier);
     EXPECT_TRUE(at("vert.html"));
+    if (!at("vert.html")) back->click();  // Alt+Right from the page before, whatever Alt+Left did
+    w.contents()->setFocus();
     QTest::keyClick(w.contents(), Qt::Key_Right, Qt::AltModifier);
     EXPECT_TRUE(at("index.html"));
     w.browser()->setFocus();

@@ -1,0 +1,237 @@
+// The help asked for from the dialogs a user opens over a form: the range editor («Настройка
+// параметров подбора.»), the norms dialog and «Настройка таблиц определения допустимого
+// сопротивления…» over it, by F1 and by "Справка...", with the help open where the last window it
+// served left it and with it closed: no push button or check box of the asking dialog lies under
+// the help. On an X display under a window manager (scripts/help-stack-walk.sh with
+// HELP_STACK_FILTER=HelpClearWalk.*) the window manager places the windows; offscreen (on the
+// walks' 1280 x 720 and on 1366 x 768) they and the help stand where openbox put them when the
+// help covered «Закрыть» and «Справка...» of the tables, «Автообоснование», «Обоснование» and
+// «Настройка...» of the norms dialog and «Закрыть» of the range editor.
+#include "CalcForm.h"
+#include "HelpOverProgram.h"
+#include "Messages.h"
+#include "ParPodFm.h"
+#include "ParRdopU.h"
+#include "RUnit.h"
+#include "ScreenFit.h"
+#include "ShellDialogsInstalled.h"
+#include "btnFrame.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTest>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <xcb/xcb.h>
+
+namespace {
+
+// Only a program that stopped answering waits this long.
+constexpr int kClearHang = 60000;
+const char* const kClearForm = "Сетка из горизонтальных электродов в земле...";
+
+QString clearRect(const QRect& r) { return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+QRect clearFrame(const QWidget* w) { return w->geometry() + WindowFrameMargins(w); }
+
+// An X display with a window manager that says so on the root window.
+bool managedDisplay()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return false;
+    const char* const name = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(strlen(name)), name), nullptr);
+    if (!atom) return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_get_property_reply_t* r = xcb_get_property_reply(c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool managed = r && xcb_get_property_value_length(r) == 4;
+    free(r);
+    free(atom);
+    return managed;
+}
+
+// The window shown, and where the desktop put it no longer changing over `looks` looks.
+bool standsStill(QWidget* w, int looks)
+{
+    if (!QTest::qWaitFor([w] { return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed(); }, kClearHang))
+        return false;
+    QRect was = clearFrame(w);
+    for (int same = 0, round = 0; round < 100; ++round) {
+        QTest::qWait(60);
+        const QRect now = clearFrame(w);
+        same = now == was ? same + 1 : 0;
+        was = now;
+        if (same == looks) return true;
+    }
+    return false;
+}
+
+// Where openbox put the windows on a screen (their frames), and the help beside the window asked
+// before: beside the form, over the norms dialog's buttons; beside the norms dialog, over those of
+// the tables; first opened from the range editor, over its «Закрыть».
+struct OpenboxPlaces {
+    QSize screen;
+    QRect form, norms, tables, ranges;
+    QRect helpBesideForm, helpBesideNorms, helpOverRanges;
+};
+const OpenboxPlaces kOpenbox[] = {
+    {{1366, 768},
+     {86, 120, 1194, 528},
+     {320, 0, 725, 733},
+     {18, 34, 1326, 625},
+     {301, 11, 762, 701},
+     {86, 422, 902, 346},
+     {732, 20, 634, 675},
+     {732, 31, 634, 633}},
+    {{1280, 720},
+     {43, 96, 1194, 528},
+     {277, 0, 725, 720},
+     {0, 27, 1276, 625},
+     {258, 0, 762, 701},
+     {43, 374, 902, 346},
+     {646, 20, 634, 662},
+     {646, 20, 634, 633}},
+};
+
+class HelpClearWalk : public walk::HelpOverProgram {
+protected:
+    void SetUp() override
+    {
+        desktop = managedDisplay();
+        looks = desktop ? 4 : 1;
+        if (!desktop && QGuiApplication::platformName() != QLatin1String("offscreen")) GTEST_SKIP() << "an X display without a window manager";
+        for (const OpenboxPlaces& p : kOpenbox)
+            if (QGuiApplication::primaryScreen()->size() == p.screen) places = p;
+        if (!desktop && places.screen.isEmpty()) GTEST_SKIP() << "no places of openbox on this screen";
+        ready = true;
+        openProgram(kClearHang);
+    }
+    void TearDown() override
+    {
+        if (!ready) return;
+        closeProgram();
+        if (desktop) std::cout << "[ stack    ] " << faults << " faults in " << asked << " placements on " << screenText << '\n';
+    }
+
+    // A window shown: on the desktop where the window manager put it; offscreen where openbox put
+    // it, by its frame's middle across and its top (the frames are not openbox's: the room on
+    // either side compares as it did).
+    void shown(QWidget* w, const QRect& openbox)
+    {
+        ASSERT_TRUE(standsStill(w, looks));
+        if (desktop) return;
+        const QRect frame = clearFrame(w);
+        const QPoint at(openbox.center().x() - frame.width() / 2, openbox.top());
+        w->move(w->pos() + at - frame.topLeft());
+        ASSERT_TRUE(QTest::qWaitFor([w, at] { return clearFrame(w).topLeft() == at; }, 5000)) << clearRect(clearFrame(w)).toStdString();
+    }
+
+    // The help open at `frame` (offscreen; on the desktop where it stands), or closed.
+    void helpAt(const std::optional<QRect>& frame)
+    {
+        HelpWindow& help = HelpWindow::instance();
+        if (!frame) {
+            help.close();
+            return;
+        }
+        help.show();
+        help.setGeometry(*frame - WindowFrameMargins(&help));
+        ASSERT_TRUE(standsStill(&help, looks));
+    }
+
+    // The help asked for from `dialog` by F1 or its "Справка...", from where `start` leaves it:
+    // once placed, on the screen and over none of the dialog's buttons.
+    void ask(QDialog* dialog, bool byKey, const std::optional<QRect>& start)
+    {
+        HelpWindow& help = HelpWindow::instance();
+        helpAt(start);
+        const std::string how = "«" + dialog->windowTitle().left(40).toStdString() + "» " + (byKey ? "F1" : "Справка...") +
+                                (start ? ", the help open at " + clearRect(clearFrame(&help)).toStdString() : ", the help closed");
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }, kClearHang)) << how;
+        if (byKey) QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_F1);
+        else QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnHelp")), Qt::LeftButton);
+        ASSERT_TRUE(standsStill(&help, looks)) << how;
+        ++asked;
+        const QRect frame = clearFrame(&help), room = ScreenArea(dialog);
+        const std::string where = how + ": help " + clearRect(frame).toStdString() + ", dialog " +
+                                  clearRect(clearFrame(dialog)).toStdString() + ", screen " + clearRect(room).toStdString();
+        faults += !room.contains(frame);
+        EXPECT_TRUE(room.contains(frame)) << where << ": off the screen";
+        for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+            if (b->window() != dialog || !b->isVisible() || !(qobject_cast<const QPushButton*>(b) || qobject_cast<const QCheckBox*>(b)))
+                continue;
+            const QRect r(b->mapToGlobal(QPoint()), b->size());
+            faults += frame.intersects(r);
+            EXPECT_FALSE(frame.intersects(r)) << where << ": over «" << b->text().toStdString() << "» " << clearRect(r).toStdString();
+        }
+    }
+
+    // By F1 and by "Справка...", each from the same start: the help open where the window asked
+    // before left it (offscreen: at `open`), then closed; or closed first (`closedFirst`).
+    void askEveryWay(QDialog* dialog, const QRect& open, bool closedFirst = false)
+    {
+        HelpWindow& help = HelpWindow::instance();
+        for (const bool closed : {closedFirst, !closedFirst}) {
+            const std::optional<QRect> start = closed ? std::nullopt : std::optional<QRect>(desktop ? clearFrame(&help) : open);
+            for (const bool byKey : {false, true}) ask(dialog, byKey, start);
+        }
+    }
+
+    bool desktop = false, ready = false;
+    int looks = 1;  // of the window standing still: offscreen nothing moves it but the program
+    OpenboxPlaces places;
+    int asked = 0, faults = 0;
+};
+
+TEST_F(HelpClearWalk, RangeEditorNormsDialogAndItsTables)
+{
+    testsupport::ShellDialogsInstalled dialogs;
+    msg::Recorder rec;
+    HelpWindow& help = HelpWindow::instance();
+    const bool shown = testsupport::onModalOf<TCalcForm>(
+        [] { MainForm->OpenCalculationForm(QString::fromUtf8(kClearForm)); },
+        [&](TCalcForm* form) {
+            this->shown(form, places.form);
+            // The range editor with the help not yet opened (on the desktop: in this run, maybe).
+            const bool rangesShown = testsupport::onModalOf<TParPodFm>([form] { form->ButtonFrame1->btnParPodbor->click(); },
+                                                                       [&](TParPodFm* ranges) {
+                                                                           this->shown(ranges, places.ranges);
+                                                                           askEveryWay(ranges, places.helpOverRanges, true);
+                                                                           ranges->reject();
+                                                                       });
+            EXPECT_TRUE(rangesShown);
+            // The help beside the form, then the norms dialog and the tables over it.
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([form] { return QApplication::activeWindow() == form; }, kClearHang));
+            help.close();
+            QTest::keyClick(form, Qt::Key_F1);
+            ASSERT_TRUE(standsStill(&help, looks));
+            auto* change = form->findChild<QPushButton*>(QStringLiteral("Button4"));
+            ASSERT_TRUE(change);
+            const bool normsShown = testsupport::onModalOf<TRForm>([change] { change->click(); }, [&](TRForm* norms) {
+                this->shown(norms, places.norms);
+                askEveryWay(norms, places.helpBesideForm);
+                const bool tablesShown = testsupport::onModalOf<TParRdopF>([norms] { norms->btnParam->click(); }, [&](TParRdopF* tables) {
+                    this->shown(tables, places.tables);
+                    askEveryWay(tables, places.helpBesideNorms);
+                    tables->reject();
+                });
+                EXPECT_TRUE(tablesShown);
+                norms->reject();
+            });
+            EXPECT_TRUE(normsShown);
+            help.close();
+            form->close();
+        });
+    EXPECT_TRUE(shown);
+}
+
+}  // namespace
