@@ -8,6 +8,7 @@
 #include "BesideWindow.h"
 #include "CalcForm.h"
 #include "DbGrid.h"
+#include "DbTable.h"
 #include "DlgCommon.h"
 #include "FormRegistry.h"
 #include "FormsWalkFixture.h"
@@ -1059,6 +1060,13 @@ protected:
             if ((o->windowType() == Qt::Popup ? o->geometry() : stackFrame(o)).contains(at)) top = o;
         if (top == MainForm && at.y() < MainForm->geometry().top() + 40) return {"key Tab", {}, "Tab"};
         const bool inFrame = top && top->windowType() != Qt::Popup && !top->geometry().contains(at);
+        // Not the title bar's window menu and buttons but its close: a window minimised takes the
+        // program with it (openbox minimises a window with those it stands over), and the walk has
+        // no taskbar to bring it back from; Alt+F4 closes as the close button does.
+        if (inFrame && at.y() < top->geometry().top()) {
+            const QRect title = stackFrame(top);
+            at.setX(std::clamp(at.x(), title.left() + 30, std::max(title.left() + 30, title.right() - 100)));
+        }
         QWidget* control = top ? top->childAt(top->mapFromGlobal(at)) : nullptr;
         const std::string name = top ? "«" + top->windowTitle().left(30).toStdString() + "»" +
                                            (control ? " " + std::string(control->metaObject()->className()) + " " +
@@ -1097,12 +1105,15 @@ protected:
             if (over && o->windowHandle() == over) return o;
         return nullptr;
     }
-    bool standsOn(const QWidget* w, const QWidget* under) const
+    // The windows `w` stands on, nearest first (a window noted as opened from one that stands on
+    // it ends the chain).
+    QList<const QWidget*> owners(const QWidget* w) const
     {
-        for (const QWidget* o = ownerOf(w); o; o = ownerOf(o))
-            if (o == under) return true;
-        return false;
+        QList<const QWidget*> chain;
+        for (const QWidget* o = ownerOf(w); o && o != w && !chain.contains(o); o = ownerOf(o)) chain << o;
+        return chain;
     }
+    bool standsOn(const QWidget* w, const QWidget* under) const { return owners(w).contains(under); }
 
     // Whether the modal window `modal` blocks `w`, as on the program's own platform: every
     // window of the program but the help and the report (apart, as programs of their own) and
@@ -1111,11 +1122,9 @@ protected:
     bool blocks(const QWidget* modal, const QWidget* w) const
     {
         if (w == modal || standsOn(w, modal)) return false;
-        for (const QWidget* o = modal; o; o = ownerOf(o))
-            if (apart(o)) return standsOn(modal, w);
-        for (const QWidget* o = w; o; o = ownerOf(o))
-            if (apart(o)) return false;
-        return true;
+        const QList<const QWidget*> modalOwners = owners(modal), standing = owners(w);
+        if (apart(modal) || std::any_of(modalOwners.begin(), modalOwners.end(), apart)) return modalOwners.contains(w);
+        return !apart(w) && std::none_of(standing.begin(), standing.end(), apart);
     }
 
     // The program's windows a user sees: shown, not minimised, no popup or tooltip.
@@ -1174,7 +1183,8 @@ protected:
         for (QWidget* w : windows)
             if (!openedFrom.count(w)) openedFrom[w] = {w, pressedIn && pressedIn != w ? pressedIn : nullptr};
         opened.clear();
-        for (QWidget* w : windows) opened << w;
+        for (QWidget* w : windows)
+            if (w != MainForm && w != &HelpWindow::instance()) opened << w;
     }
 
     void tick()
@@ -1301,6 +1311,7 @@ protected:
     // top, one window a step, each once the desktop is done with the one before.
     void closing()
     {
+        pressedIn = nullptr;
         QWidget* modal = QApplication::activeModalWidget();
         QWidget* popup = QApplication::activePopupWidget();
         if (!popup && (!modal || modal == base || !modal->isVisible())) {
@@ -1310,12 +1321,17 @@ protected:
             return;
         }
         if (++closeTries > 40) {
+            // Its loop runs above the walk's own, which cannot come back: the walk ends here.
             violation("what the round left open does not close: " + order());
-            phase = Done;
-            ticker.stop();
-            loop.quit();
-            return;
+            std::cout << "[ random   ] " << violations << " violations in " << done << " presses (seed " << seed
+                      << "); the walk ends" << std::endl;
+            std::_Exit(3);
         }
+        // A record typed into a table of it that cannot be stored keeps it open (as it keeps it
+        // for the user, with a message): the walk's edits are dropped.
+        if (!popup && closeTries > 2)
+            for (DbGrid* grid : modal->findChildren<DbGrid*>())
+                if (DbTable* t = grid->table(); t && t->state() != DbState::Browse && t->state() != DbState::Inactive) t->cancel();
         if (popup) popup->close();
         else if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
         else modal->close();
@@ -1416,6 +1432,7 @@ TEST_F(StackRandomWalk, PressesAtRandomPointsAndKeys)
             const bool shown = testsupport::onModalOf<TParPrFrm>([] { MainForm->N50Click(); }, [&](TParPrFrm* settings) {
                 const CloseLeftOpen left{settings};
                 ASSERT_TRUE(activeSoon(settings));
+                pressedIn = nullptr;
                 noteOpened(shownWindows());
                 walkRound(settings);
                 if (settings->isVisible()) settings->reject();
@@ -1428,7 +1445,10 @@ TEST_F(StackRandomWalk, PressesAtRandomPointsAndKeys)
             [&pair] { MainForm->OpenCalculationForm(pair.form); },
             [&](TCalcForm* form) {
                 const CloseLeftOpen left{form};
-                ASSERT_TRUE(activeSoon(form));
+                if (!activeSoon(form)) {
+                    violation("the form opened has not the keys: " + order());
+                    return;
+                }
                 auto* similar = openSimilar(form, pair.item, pair.similar);
                 ASSERT_TRUE(similar);
                 const CloseLeftOpen leftSimilar{similar};
