@@ -5,7 +5,10 @@
 # walk opens dialogs over calculation forms over the maximised main window (the norms dialog, the
 # settings and the soils, the potentials window, a similar calculation beside a form), asks for the
 # help and clicks the windows and their controls in turn with xdotool, reading the window manager's
-# stacking after every click (tests/walk/HelpStackWalkTest.cpp).
+# stacking after every click (tests/walk/HelpStackWalkTest.cpp); then the seeded random walk
+# StackRandomWalk: 300 presses and keys at random points of the two forms in turn, their similar
+# calculations, the dialogs the presses open and the help (TOLMAR_WALK_SEED, TOLMAR_WALK_PRESSES
+# choose others; a violation prints its seed and the presses before it).
 #   help-stack-walk.sh TEST_BIN_DIR OUT_DIR
 # Prints the walk's count of each screen ("[ stack    ] F faults in N clicks on W x H") and at the
 # end "help stack walk: S screens, F failed, T s". OUT_DIR receives each run's output
@@ -69,7 +72,7 @@ for screen in ${HELP_STACK_SCREENS:-1280x720 1366x768}; do
   wait_up 30 wm_up || { echo "openbox did not start on $DISPLAY" >&2; exit 2; }
   for _ in 1 2; do taskset -c "$CORES" bash -c 'while :; do :; done' & BUSY+=($!); done
   out="$OUT_DIR/walk-$screen.txt"
-  (cd "$BIN" && QT_QPA_PLATFORM=xcb taskset -c "$CORES" ./test_walk --gtest_filter="${HELP_STACK_FILTER:-HelpStackWalk.*}") >"$out" 2>&1
+  (cd "$BIN" && QT_QPA_PLATFORM=xcb taskset -c "$CORES" ./test_walk --gtest_filter="${HELP_STACK_FILTER:-HelpStackWalk.*:StackRandomWalk.*}") >"$out" 2>&1
   code=$?
   for p in "${BUSY[@]}"; do stop_pid "$p"; done
   BUSY=()
@@ -81,9 +84,9 @@ for screen in ${HELP_STACK_SCREENS:-1280x720 1366x768}; do
   if [ "$code" -ne 0 ] || ! grep -q '^\[ stack    \]' "$out"; then
     failed=$((failed + 1))
     echo "$screen: FAILED (exit status $code), see $out"
-    grep -E '^\[ stack|Failure|error:|: the |not in front|over the|moved as|off the screen' "$out" | head -40
+    grep -E '^\[ stack|^\[ random   \] (seed|the last| )|Failure|error:|: the |not in front|over the|moved as|off the screen' "$out" | head -60
   else
-    echo "$screen: $(grep '^\[ stack    \]' "$out" | tail -n 1)"
+    echo "$screen: $(grep '^\[ stack    \]' "$out" | sed 's/^\[ stack    \] //' | paste -sd ';' | sed 's/;/; /g')"
   fi
 done
 echo "help stack walk: $screens screens, $failed failed, $((SECONDS - t0)) s"

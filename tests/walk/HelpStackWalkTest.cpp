@@ -8,6 +8,7 @@
 #include "BesideWindow.h"
 #include "CalcForm.h"
 #include "DbGrid.h"
+#include "DbTable.h"
 #include "DlgCommon.h"
 #include "FormRegistry.h"
 #include "FormsWalkFixture.h"
@@ -18,6 +19,7 @@
 #include "MainUnt.h"
 #include "ParPrUnt.h"
 #include "RUnit.h"
+#include "ReportWindow.h"
 #include "ScreenFit.h"
 #include "ShellDialogsInstalled.h"
 #include "UdelUnit.h"
@@ -33,6 +35,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QMenu>
@@ -52,7 +55,13 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <ctime>
+#include <atomic>
+#include <chrono>
 #include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <cstring>
 #include <functional>
 #include <iostream>
@@ -233,6 +242,20 @@ private:
     // has, it has done with everything sent to it before.
     bool managerSync()
     {
+        const Probe probe = sendProbe();
+        const bool done = QTest::qWaitFor([&] { return probeAnswered(probe); }, kStackHang);
+        endProbe(probe);
+        return done;
+    }
+
+public:
+    // The same in steps, for a walk that never waits inside the program's event loop: the
+    // request sent, its answer looked for, the window it asked about destroyed.
+    struct Probe {
+        xcb_window_t window = 0;
+    };
+    Probe sendProbe()
+    {
         const xcb_window_t probe = xcb_generate_id(connection_);
         const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
@@ -246,23 +269,33 @@ private:
         xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&request));
         xcb_flush(connection_);
+        return {probe};
+    }
+    bool probeAnswered(const Probe& probe)
+    {
         bool answered = false;
-        const bool done = QTest::qWaitFor(
-            [&] {
-                while (xcb_generic_event_t* e = xcb_poll_for_event(connection_)) {
-                    if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
-                        reinterpret_cast<xcb_property_notify_event_t*>(e)->window == probe)
-                        answered = true;
-                    free(e);
-                }
-                return answered;
-            },
-            kStackHang);
-        xcb_destroy_window(connection_, probe);
+        while (xcb_generic_event_t* e = xcb_poll_for_event(connection_)) {
+            if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+                reinterpret_cast<xcb_property_notify_event_t*>(e)->window == probe.window)
+                answered = true;
+            free(e);
+        }
+        return answered;
+    }
+    void endProbe(const Probe& probe)
+    {
+        xcb_destroy_window(connection_, probe.window);
         xcb_flush(connection_);
-        return done;
+    }
+    // A round trip on the program's own connection: every event the display sent it before is
+    // with Qt, to be taken in by the event loop that runs next.
+    static void programRoundTrip()
+    {
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (xcb_connection_t* own = x11 ? x11->connection() : nullptr) free(xcb_get_input_focus_reply(own, xcb_get_input_focus(own), nullptr));
     }
 
+private:
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = 0;
     xcb_atom_t stacking_ = 0, active_ = 0, frameRequest_ = 0;
@@ -296,16 +329,18 @@ bool activeSoon(QWidget* window)
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, kStackHang);
 }
 
-// The sphere's similar calculation, opened from its form's popup beside it; null where it did not open.
-TCalcForm* openSimilarSphere(TCalcForm* form)
+// A similar calculation (the popup's `item`, a form of class `similarClass`), opened from its
+// form's popup beside it; null where it did not open.
+TCalcForm* openSimilar(TCalcForm* form, const QString& item, const QString& similarClass)
 {
     form->ButtonFrame1PopupMenuScorePopup(form->ButtonFrame1->PopupMenuScore);
-    auto* item = form->ButtonFrame1->PopupMenuScore->findChild<QAction*>(QStringLiteral("popPSferaFm"));
-    if (!item || !item->isEnabled()) return nullptr;
-    item->trigger();
-    auto* similar = qobject_cast<TCalcForm*>(app::formByClass(QStringLiteral("TPSferaFm")));
+    auto* action = form->ButtonFrame1->PopupMenuScore->findChild<QAction*>(item);
+    if (!action || !action->isEnabled()) return nullptr;
+    action->trigger();
+    auto* similar = qobject_cast<TCalcForm*>(app::formByClass(similarClass));
     return similar && similar->isVisible() ? similar : nullptr;
 }
+TCalcForm* openSimilarSphere(TCalcForm* form) { return openSimilar(form, QStringLiteral("popPSferaFm"), QStringLiteral("TPSferaFm")); }
 
 // What a walk of presses expects, counted where it fails.
 class HelpStackWalk : public walk::FormsWalk {
@@ -937,15 +972,25 @@ double stackCpuMs()
 // Presses at random points of the program's visible windows (title bars and their buttons too)
 // and random keys, seeded; after each, the program answers and goes idle, the window with the
 // keys takes input, every modal window stands above what it blocks and nothing new is written
-// as a warning. Driven by a timer, so that it goes on inside every dialog a press opens.
+// as a warning. The walk is a machine of small steps on a timer that never waits inside a step:
+// each runs in whatever event loop is innermost (a dialog a press opened), and a dialog a press
+// closes ends its loop at once, as it does for a user.
 class StackRandomWalk : public HelpStackWalk {
 protected:
     struct Press {
         std::string what;
         QPoint at;
         const char* key = nullptr;
-        bool frame = false;
+        QWidget* in = nullptr;  // the window it lands in
     };
+    enum Phase { Picking, Sending, Settling, Idling, Closing, Done };
+
+    void TearDown() override
+    {
+        stopWatch = true;
+        if (watchdog.joinable()) watchdog.join();
+        HelpStackWalk::TearDown();
+    }
 
     // The program's windows a press may land in, from the bottom up as the desktop stacks them;
     // one the desktop does not list (yet) counts as the top.
@@ -977,21 +1022,21 @@ protected:
         return controls.isEmpty() ? nullptr : controls[random.bounded(int(controls.size()))];
     }
 
-    Press pick(QRandomGenerator& random)
+    Press pick()
     {
         static const char* const keys[] = {"Escape", "Return", "Tab", "F1", "alt+F4"};
         QWidget* active = QApplication::activeWindow();
         if (random.bounded(4) == 0) {
             const char* key = keys[random.bounded(int(std::size(keys)))];
-            // Alt+F4 on the main window would end the walk's program.
-            // The desktop's active window counts too: it is the one the key closes.
+            // Alt+F4 on the main window would end the walk's program; the desktop's active window
+            // counts too: it is the one the key closes.
             if (!std::strcmp(key, "alt+F4") &&
                 (!active || active == MainForm || desktop.active() == quint32(MainForm->winId()) || !desktop.active()))
                 key = "Escape";
-            return {std::string("key ") + key, {}, key, false};
+            return {std::string("key ") + key, {}, key};
         }
         const QList<QWidget*> windows = pressable();
-        if (windows.isEmpty()) return {"key Escape", {}, "Escape", false};
+        if (windows.isEmpty()) return {"key Escape", {}, "Escape"};
         // The window on top of the modal ones (or the popup) most often, any other at times.
         QWidget* modal = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
         QWidget* w = modal && modal->isVisible() && random.bounded(3) ? modal : windows[random.bounded(int(windows.size()))];
@@ -999,7 +1044,7 @@ protected:
         QRect area = frame.intersected(ScreenArea(w));
         // The main window's title bar and menus end the walk's program (Выход, its close).
         if (w == MainForm) area.setTop(MainForm->geometry().top() + 40);
-        if (area.isEmpty()) return {"key Tab", {}, "Tab", false};
+        if (area.isEmpty()) return {"key Tab", {}, "Tab"};
         QPoint at(area.left() + random.bounded(area.width()), area.top() + random.bounded(area.height()));
         // Mostly on a control, where the program does something with the press (not the main
         // window's: its tools open and end what the walk holds).
@@ -1013,204 +1058,426 @@ protected:
         QWidget* top = nullptr;
         for (QWidget* o : windows)
             if ((o->windowType() == Qt::Popup ? o->geometry() : stackFrame(o)).contains(at)) top = o;
-        if (top == MainForm && at.y() < MainForm->geometry().top() + 40) return {"key Tab", {}, "Tab", false};
+        if (top == MainForm && at.y() < MainForm->geometry().top() + 40) return {"key Tab", {}, "Tab"};
         const bool inFrame = top && top->windowType() != Qt::Popup && !top->geometry().contains(at);
+        // Not the title bar's window menu and buttons but its close: a window minimised takes the
+        // program with it (openbox minimises a window with those it stands over), and the walk has
+        // no taskbar to bring it back from; Alt+F4 closes as the close button does.
+        if (inFrame && at.y() < top->geometry().top()) {
+            const QRect title = stackFrame(top);
+            at.setX(std::clamp(at.x(), title.left() + 30, std::max(title.left() + 30, title.right() - 100)));
+        }
         QWidget* control = top ? top->childAt(top->mapFromGlobal(at)) : nullptr;
         const std::string name = top ? "«" + top->windowTitle().left(30).toStdString() + "»" +
                                            (control ? " " + std::string(control->metaObject()->className()) + " " +
                                                           control->objectName().toStdString()
                                                     : std::string(inFrame ? " frame" : ""))
                                      : std::string("outside");
-        return {"press " + name + " at " + std::to_string(at.x()) + "," + std::to_string(at.y()), at, nullptr, inFrame || !top};
+        return {"press " + name + " at " + std::to_string(at.x()) + "," + std::to_string(at.y()), at, nullptr, top};
     }
 
     // A fault: printed with the seed and the presses before it, so that it replays.
     void violation(const std::string& what)
     {
         ++violations;
-        std::cout << "[ random   ] seed " << seed << ", press " << done << ": " << what << "\n[ random   ] the last presses:";
-        for (const std::string& p : last) std::cout << "\n[ random   ]   " << p;
+        const std::lock_guard<std::mutex> hold(lastLock);
+        std::cout << "[ random   ] seed " << seed << " on " << screenText << ", press " << done << ": " << what;
+        // The presses that led to it, once for a run of presses that find faults.
+        if (done != lastShown && done - 1 != lastShown) {
+            std::cout << "\n[ random   ] the last presses:";
+            for (const std::string& p : last) std::cout << "\n[ random   ]   " << p;
+        }
+        lastShown = done;
         std::cout << std::endl;
     }
 
-    void check(qint64 answeredMs)
+    static bool apart(const QWidget* w) { return qobject_cast<const HelpWindow*>(w) || qobject_cast<const ReportWindow*>(w); }
+    // The window `w` stands on: the one a press opened it from, else its parent's, else the one
+    // the desktop keeps it over; null for none.
+    QWidget* ownerOf(const QWidget* w) const
     {
-        if (!desktop.settle()) {
-            violation("the program or the desktop stopped answering: " + order());
-            return;
-        }
-        if (answeredMs > answerMs) violation("answered after " + std::to_string(answeredMs) + " ms");
-        // Idle once it has answered: a short look, a longer one only where it is busy.
-        bool idle = false;
-        for (int look = 0; look < 8 && !idle; ++look) {
-            const double cpu = stackCpuMs();
-            QElapsedTimer wall;
-            wall.start();
-            QTest::qWait(look ? 250 : 60);
-            idle = (stackCpuMs() - cpu) < 0.5 * double(wall.elapsed());
-        }
-        if (!idle) violation("still busy 2 s after it answered: " + order());
+        if (apart(w)) return nullptr;  // the help and the report stand on none
+        if (const auto from = openedFrom.find(w); from != openedFrom.end() && from->second.first == w && from->second.second)
+            return from->second.second;
+        if (QWidget* parent = w->parentWidget()) return parent->window();
+        const QWindow* over = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+        for (QWidget* o : QApplication::topLevelWidgets())
+            if (over && o->windowHandle() == over) return o;
+        return nullptr;
+    }
+    // The windows `w` stands on, nearest first (a window noted as opened from one that stands on
+    // it ends the chain).
+    QList<const QWidget*> owners(const QWidget* w) const
+    {
+        QList<const QWidget*> chain;
+        for (const QWidget* o = ownerOf(w); o && o != w && !chain.contains(o); o = ownerOf(o)) chain << o;
+        return chain;
+    }
+    bool standsOn(const QWidget* w, const QWidget* under) const { return owners(w).contains(under); }
+
+    // Whether the modal window `modal` blocks `w`, as on the program's own platform: every
+    // window of the program but the help and the report (apart, as programs of their own) and
+    // those that stand on it; a modal window of the help's or the report's own blocks the
+    // windows it stands on.
+    bool blocks(const QWidget* modal, const QWidget* w) const
+    {
+        if (w == modal || standsOn(w, modal)) return false;
+        const QList<const QWidget*> modalOwners = owners(modal), standing = owners(w);
+        if (apart(modal) || std::any_of(modalOwners.begin(), modalOwners.end(), apart)) return modalOwners.contains(w);
+        return !apart(w) && std::none_of(standing.begin(), standing.end(), apart);
+    }
+
+    // The program's windows a user sees: shown, not minimised, no popup or tooltip.
+    static QList<QWidget*> shownWindows()
+    {
+        QList<QWidget*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !w->isMinimized() && w->windowHandle() && w->windowType() != Qt::Popup &&
+                w->windowType() != Qt::ToolTip)
+                out << w;
+        return out;
+    }
+
+    // What holds once the desktop and the program are done with a press: the keys in a window
+    // no modal window blocks, every modal window above what it blocks.
+    void check()
+    {
+        const QList<QWidget*> windows = shownWindows();
+        noteOpened(windows);
+        const QList<quint32> stacking = desktop.stacking();
         QWidget* keys = QApplication::activeWindow();
+        QWidget* desktopKeys = nullptr;
+        for (QWidget* w : windows)
+            if (quint32(w->winId()) == desktop.active()) desktopKeys = w;
+        for (QWidget* w : windows) {
+            if (!w->isModal()) continue;
+            for (QWidget* k : {keys, desktopKeys})
+                if (k && blocks(w, k)) {
+                    violation("the keys in «" + k->windowTitle().toStdString() + "» (" + (k == keys ? "the program's" : "the desktop's") +
+                              ") beside the modal «" + w->windowTitle().toStdString() + "», which blocks it: " + order());
+                    break;
+                }
+            for (QWidget* under : windows)
+                if (blocks(w, under) && stacking.contains(quint32(under->winId())) && !desktop.above(w, under))
+                    violation("«" + w->windowTitle().toStdString() + "» behind «" + under->windowTitle().toStdString() +
+                              "», which it blocks: " + order());
+        }
         if (keys && windowowners::blocked(keys))
             violation("the keys in «" + keys->windowTitle().toStdString() + "», which a modal window blocks: " + order());
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowHandle() && quint32(w->winId()) == desktop.active() && windowowners::blocked(w))
-                violation("the desktop's active window «" + w->windowTitle().toStdString() + "» is blocked: " + order());
-        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w != modal && w->isVisible() && !w->isMinimized() && w->windowHandle() && windowowners::blocked(w) &&
-                    !desktop.above(modal, w))
-                    violation("«" + modal->windowTitle().toStdString() + "» behind «" + w->windowTitle().toStdString() +
-                              "», which it blocks: " + order());
         if (stackWarnings().size() > warned) {
             violation("written: " + stackWarnings().mid(warned).join(QStringLiteral(" | ")).toStdString());
             warned = int(stackWarnings().size());
         }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowHandle() && w != MainForm && !w->windowTitle().isEmpty())
+                seen.insert((w->isModal() ? "modal " : "") + w->windowTitle().left(50).toStdString());
     }
 
-    // One step, from whatever event loop runs: a dialog the press opens runs the next ones (a
-    // step is chosen once the one before has been made).
-    // The next step, once. Each is a timer of its own: Qt fires no timer inside its own handler,
-    // where the dialog a press opens runs.
-    void schedule(QRandomGenerator& random, int ms = 5)
+    // The windows that came since the last look, each from the window the press was made in
+    // (the platform's own rule: a window opened from a window stands on it, whatever it is tied
+    // to here); those gone are forgotten, to be noted again as they come back.
+    void noteOpened(const QList<QWidget*>& windows)
     {
-        if (pending || finished) return;
-        pending = true;
-        QTimer::singleShot(ms, &ticker, [this, &random] {
-            pending = false;
-            step(random);
-        });
+        for (auto it = openedFrom.begin(); it != openedFrom.end();)
+            it = !it->second.first || !windows.contains(it->second.first.data()) ? openedFrom.erase(it) : std::next(it);
+        for (QWidget* w : windows)
+            if (!openedFrom.count(w)) openedFrom[w] = {w, pressedIn && pressedIn != w ? pressedIn : nullptr};
+        opened.clear();
+        for (QWidget* w : windows)
+            if (w != MainForm && w != &HelpWindow::instance()) opened << w;
     }
 
-    void step(QRandomGenerator& random)
+    void tick()
     {
-        if (busy || finished) return;
-        busy = true;
-        if (done >= roundEnd || !base->isVisible()) {
-            // The round's end (its form closed): what it left open closed, from the top.
-            // Each closed window ends its own event loop, the innermost first, so that the walk's
-            // own wait below them all comes back.
-            // A press still being taken in may open one more: the round ends once none is.
-            QWidget* modal = QApplication::activeModalWidget();
-            QWidget* popup = QApplication::activePopupWidget();
-            const bool open = popup || (modal && modal != base && modal->isVisible());
-            if (open && ++closing > 40) {
-                violation("what the round left open does not close: " + order());
-                finished = true;
-            } else if (popup) popup->close();
-            else if (open) {
-                if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-                else modal->close();
-            } else if (!inFlight) finished = true;
-            busy = false;
-            schedule(random, open ? 5 : 50);
+        const qint64 now = clock.elapsed();
+        lastTick = now;
+        // The event loop held up this long: the program did not answer meanwhile.
+        if (phase == Sending || phase == Settling || phase == Idling) longestGap = std::max(longestGap, now - tickAt);
+        tickAt = now;
+        switch (phase) {
+        case Picking: return pickPress();
+        case Sending: return sending();
+        case Settling: return settling();
+        case Idling: return idling();
+        case Closing: return closing();
+        case Done: return;
+        }
+    }
+
+    void pickPress()
+    {
+        if (done >= roundEnd || !base || !base->isVisible()) {
+            phase = Closing;
+            closeTries = 0;
             return;
         }
-        // The next press only once the one before is taken in (or has opened a window):
-        // picked earlier, it aims at what stood before that press.
-        if (sending && desktop.inputs() == inputsAtSend && QApplication::activeModalWidget() == modalAtSend &&
-            sendClock.elapsed() < 3000) {
-            busy = false;
-            schedule(random, 20);
-            return;
-        }
-        const Press p = pick(random);
+        const Press p = pick();
+        pressedIn = p.key ? QApplication::activeWindow() : p.in;
         ++done;
         if (std::getenv("TOLMAR_WALK_VERBOSE")) std::cout << "[ random   ] " << done << ": " << p.what << std::endl;
-        last.push_back(p.what);
-        if (last.size() > 12) last.pop_front();
-        QElapsedTimer since;
-        since.start();
-        // The steps that run inside this one (a dialog it opened) count as their own time.
-        const qint64 nestedBefore = nestedMs;
-        // A dialog this press opens, as the program takes it in or while it is checked, runs the
-        // next steps.
-        busy = false;
-        ++inFlight;
-        schedule(random);
-        // A press may land where the program sees no release (the desktop's, a window it no longer
-        // shows there): it is taken in once the desktop and the program settle.
-        sending = true;
-        inputsAtSend = desktop.inputs();
-        modalAtSend = QApplication::activeModalWidget();
-        sendClock.start();
-        const bool sent = p.key ? desktop.keyAnywhere(p.key) : desktop.clickFrame(p.at);
-        sending = false;
-        if (!sent) violation("the press was not taken in: " + order());
-        check(since.elapsed() - (nestedMs - nestedBefore));
-        --inFlight;
-        nestedMs = nestedBefore + since.elapsed();
-        schedule(random);
+        {
+            const std::lock_guard<std::mutex> hold(lastLock);
+            last.push_back(p.what);
+            if (last.size() > 12) last.pop_front();
+        }
+        const QStringList arguments = p.key ? QStringList{QStringLiteral("key"), QLatin1String(p.key)}
+                                            : QStringList{QStringLiteral("mousemove"), QString::number(p.at.x()), QString::number(p.at.y()),
+                                                          QStringLiteral("click"), QStringLiteral("1")};
+        xdotool.start(QStringLiteral("xdotool"), arguments);
+        pressClock.start();
+        longestGap = 0;
+        phase = Sending;
     }
 
-    // Presses from the generator beside the windows open now (`under` the modal window under
-    // them) until the round's share is made or `under` closes.
-    void walkRound(QRandomGenerator& random, QWidget* under)
+    void sending()
+    {
+        if (xdotool.state() != QProcess::NotRunning) {
+            if (pressClock.elapsed() > kStackHang) {
+                violation("xdotool did not end");
+                xdotool.kill();
+            }
+            return;
+        }
+        if (xdotool.exitStatus() != QProcess::NormalExit || xdotool.exitCode() != 0) violation("xdotool failed");
+        beginSettle(Idling);
+    }
+
+    // The window manager and the program done with what came before: the stacking the same
+    // across three rounds of both (as HelpStackWalk's settle, in steps).
+    void beginSettle(Phase then)
+    {
+        afterSettle = then;
+        stackBefore = desktop.stacking();
+        same = rounds = 0;
+        compareNext = false;
+        probe = desktop.sendProbe();
+        phase = Settling;
+    }
+    void settling()
+    {
+        if (compareNext) {
+            const QList<quint32> now = desktop.stacking();
+            same = now == stackBefore ? same + 1 : 0;
+            stackBefore = now;
+            compareNext = false;
+            if (same >= 3 || ++rounds >= 40) return settled(same >= 3);
+            probe = desktop.sendProbe();
+            return;
+        }
+        if (!desktop.probeAnswered(probe)) {
+            if (pressClock.elapsed() > kStackHang) {
+                desktop.endProbe(probe);
+                violation("the desktop stopped answering: " + order());
+                settled(false);
+            }
+            return;
+        }
+        desktop.endProbe(probe);
+        DesktopStack::programRoundTrip();
+        compareNext = true;  // once the event loop has taken in what came
+    }
+    void settled(bool steady)
+    {
+        if (afterSettle == Closing) {
+            phase = Closing;
+            return;
+        }
+        if (!steady) violation("the stacking never settles: " + order());
+        looks = 0;
+        idleCpu = stackCpuMs();
+        idleFrom = clock.elapsed();
+        phase = Idling;
+    }
+
+    // Idle once it has answered: a short look, longer ones only while it is busy, 2 s at most.
+    void idling()
+    {
+        const qint64 wall = clock.elapsed() - idleFrom;
+        if (wall < (looks ? 250 : 60)) return;
+        const bool idle = stackCpuMs() - idleCpu < 0.15 * double(wall);
+        if (!idle && ++looks < 8) {
+            idleCpu = stackCpuMs();
+            idleFrom = clock.elapsed();
+            return;
+        }
+        if (!idle) violation("still busy 2 s after it answered: " + order());
+        if (longestGap > answerMs) violation("no answer for " + std::to_string(longestGap) + " ms");
+        slowest = std::max(slowest, longestGap);
+        check();
+        phase = Picking;
+    }
+
+    // The round's end (the presses made, or its form closed): what it left open closed from the
+    // top, one window a step, each once the desktop is done with the one before.
+    void closing()
+    {
+        pressedIn = nullptr;
+        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup && (!modal || modal == base || !modal->isVisible())) {
+            phase = Done;
+            ticker.stop();
+            loop.quit();
+            return;
+        }
+        if (++closeTries > 40) {
+            // Its loop runs above the walk's own, which cannot come back: the walk ends here.
+            violation("what the round left open does not close: " + order());
+            std::cout << "[ random   ] " << violations << " violations in " << done << " presses (seed " << seed
+                      << "); the walk ends" << std::endl;
+            std::_Exit(3);
+        }
+        // A record typed into a table of it that cannot be stored keeps it open (as it keeps it
+        // for the user, with a message): the walk's edits are dropped.
+        if (!popup && closeTries > 2)
+            for (DbGrid* grid : modal->findChildren<DbGrid*>())
+                if (DbTable* t = grid->table(); t && t->state() != DbState::Browse && t->state() != DbState::Inactive) t->cancel();
+        if (popup) popup->close();
+        else if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        else modal->close();
+        pressClock.start();
+        beginSettle(Closing);
+    }
+
+    // Presses beside the windows open now (`under` the modal window under them) until the round's
+    // share is made or `under` closes.
+    void walkRound(QWidget* under)
     {
         base = under;
-        roundEnd = total;
-        finished = false;
-        closing = 0;
+        roundEnd = std::min(total, done + std::max(1, total / 6));
+        phase = Picking;
         stackPreviousHandler = qInstallMessageHandler(stackWarningHandler);
-        schedule(random);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, std::max(kStackHang, (total - done + 1) * 4000)));
+        ticker.start();
+        loop.exec();
         qInstallMessageHandler(stackPreviousHandler);
     }
 
+    // A program that stopped answering never comes back to the walk's steps: its seed and last
+    // presses are printed from aside and the walk ends.
+    void watch()
+    {
+        watchdog = std::thread([this] {
+            while (!stopWatch) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                const int p = phase;
+                if (p != Done && clock.elapsed() - lastTick > kStackHang / 2) {
+                    violation("the program stopped answering for " + std::to_string((clock.elapsed() - lastTick) / 1000) + " s");
+                    std::cout << "[ random   ] " << violations << " violations in " << done << " presses (seed " << seed
+                              << "); the walk ends" << std::endl;
+                    std::_Exit(3);
+                }
+            }
+        });
+    }
+
+    QRandomGenerator random;
     quint32 seed = 0;
-    int total = 0, roundEnd = 0, done = 0, violations = 0, warned = 0, closing = 0, inFlight = 0;
-    qint64 nestedMs = 0;  // the time the steps inside others took
-    bool sending = false;  // a press sent, not yet known to be taken in
-    int inputsAtSend = 0;
-    QWidget* modalAtSend = nullptr;
-    QElapsedTimer sendClock;
-    qint64 answerMs = 20000;  // a program that stopped answering; a busy machine is slower, never this slow
-    bool busy = false, finished = false, pending = false;
-    QWidget* base = nullptr;
-    QObject ticker;  // the steps' timers
+    int total = 0, roundEnd = 0, done = 0, lastShown = -1, violations = 0, warned = 0, closeTries = 0, same = 0, rounds = 0, looks = 0;
+    qint64 answerMs = 2000, longestGap = 0, slowest = 0, tickAt = 0, idleFrom = 0;
+    double idleCpu = 0;
+    std::atomic<int> phase{Done};
+    std::atomic<qint64> lastTick{0};
+    std::atomic<bool> stopWatch{false};
+    std::thread watchdog;
+    Phase afterSettle = Idling;
+    bool compareNext = false;
+    QList<quint32> stackBefore;
+    DesktopStack::Probe probe;
+    QElapsedTimer clock, pressClock;
+    QProcess xdotool;
+    QTimer ticker;
+    QEventLoop loop;
+    QPointer<QWidget> base;
+    std::mutex lastLock;
     std::deque<std::string> last;
+    std::set<std::string> seen;  // the windows the walk saw open
+    // Each window seen open, by the window it was opened from.
+    std::map<const QWidget*, std::pair<QPointer<QWidget>, QPointer<QWidget>>> openedFrom;
+    QPointer<QWidget> pressedIn;  // the window the last press was made in (the one with the keys for a key)
 };
 
-// Beside the main window, the sphere's form with its similar calculation and the help, a seeded
-// walk of presses and keys (TOLMAR_WALK_SEED, TOLMAR_WALK_PRESSES; by default one seed a screen),
-// the form opened again each time the walk closed it. Not yet in the suite's walk (run it with
-// GTEST_ALSO_RUN_DISABLED_TESTS=1 HELP_STACK_FILTER='StackRandomWalk.*' scripts/help-stack-walk.sh):
-// each run ends on "QDialog::exec: Recursive call detected" (a shared dialog closed under the
-// walk's own nested steps opened again before its loop unwound), and at 1280 x 720 the
-// program is at times ended after a Return that follows the climate regions' reference; with
-// the default seed at 1280 x 720 it stops taking presses in after an Alt+F4 (press 36).
-TEST_F(StackRandomWalk, DISABLED_PressesAtRandomPointsAndKeys)
+// Beside the main window, the help and the report, two forms in turn (the sphere's and complex 9),
+// each with its similar calculation, and the settings: a seeded walk of presses and keys
+// (TOLMAR_WALK_SEED, TOLMAR_WALK_PRESSES), a share of it in each, the next opened as the walk ends
+// or closes one. The default seed, 31, reaches on both screens a similar calculation pressed
+// beside its host's «Параметры подбора.» and norms dialog, where a similar not blocked by them
+// took the keys and came over them.
+TEST_F(StackRandomWalk, PressesAtRandomPointsAndKeys)
 {
     testsupport::ShellDialogsInstalled dialogs;
     msg::Recorder rec;
-    const QSize screen = MainForm->screen()->size();
+    InstallSettingsDialog();
     const char* givenSeed = std::getenv("TOLMAR_WALK_SEED");
-    seed = givenSeed ? quint32(std::strtoul(givenSeed, nullptr, 10)) : quint32(screen.width() * 1000 + screen.height());
+    seed = givenSeed ? quint32(std::strtoul(givenSeed, nullptr, 10)) : 31u;
     const char* givenCount = std::getenv("TOLMAR_WALK_PRESSES");
-    total = givenCount ? std::atoi(givenCount) : 150;
+    total = givenCount ? std::atoi(givenCount) : 300;
     if (const char* ms = std::getenv("TOLMAR_WALK_ANSWER_MS")) answerMs = std::atoi(ms);
     std::cout << "[ random   ] seed " << seed << ", " << total << " presses on " << screenText << '\n';
     stackWarnings().clear();
-    QRandomGenerator random(seed);
-    const QString sphere = app::calcFormByClass(QStringLiteral("TSferaFrm"))->listText();
+    random.seed(seed);
+    clock.start();
+    lastTick = clock.elapsed();
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [this] { tick(); });
+    watch();
+    const struct {
+        QString form, item, similar;
+    } pairs[] = {
+        {app::calcFormByClass(QStringLiteral("TSferaFrm"))->listText(), QStringLiteral("popPSferaFm"), QStringLiteral("TPSferaFm")},
+        {QString::fromUtf8(kStackGridForm), QStringLiteral("popHorSet2F"), QStringLiteral("THorSet2F")},
+    };
     for (int round = 0; done < total && round < total; ++round) {
+        // Every third round in the settings, opened from the main window.
+        if (round % 3 == 2) {
+            const bool shown = testsupport::onModalOf<TParPrFrm>([] { MainForm->N50Click(); }, [&](TParPrFrm* settings) {
+                const CloseLeftOpen left{settings};
+                ASSERT_TRUE(activeSoon(settings));
+                pressedIn = nullptr;
+                noteOpened(shownWindows());
+                walkRound(settings);
+                if (settings->isVisible()) settings->reject();
+            });
+            ASSERT_TRUE(shown);
+            continue;
+        }
+        const auto& pair = pairs[round % 3];
         const bool shown = testsupport::onModalOf<TCalcForm>(
-            [&sphere] { MainForm->OpenCalculationForm(sphere); },
+            [&pair] { MainForm->OpenCalculationForm(pair.form); },
             [&](TCalcForm* form) {
                 const CloseLeftOpen left{form};
-                ASSERT_TRUE(activeSoon(form));
-                auto* similar = openSimilarSphere(form);
+                if (!activeSoon(form)) {
+                    violation("the form opened has not the keys: " + order());
+                    return;
+                }
+                auto* similar = openSimilar(form, pair.item, pair.similar);
                 ASSERT_TRUE(similar);
                 const CloseLeftOpen leftSimilar{similar};
                 ASSERT_TRUE(activeSoon(similar));
-                if (!HelpWindow::instance().isVisible()) ASSERT_TRUE(desktop.key("F1"));
-                walkRound(random, form);
+                pressedIn = nullptr;
+                noteOpened(shownWindows());
+                openedFrom[similar].second = form;
+                if (!HelpWindow::instance().isVisible()) {
+                    ASSERT_TRUE(desktop.key("F1"));
+                }
+                // The report, written from the form, stands among them too.
+                if (!ReportWindow::instance().isVisible() && form->ButtonFrame1->btnReport->isEnabled() &&
+                    press(form->ButtonFrame1->btnReport, "the form's report")) {
+                    EXPECT_TRUE(QTest::qWaitFor([] { return ReportWindow::instance().isVisible(); }, kStackHang));
+                }
+                walkRound(form);
                 if (similar->isVisible()) similar->close();
                 if (form->isVisible()) form->close();
             });
         ASSERT_TRUE(shown);
     }
-    std::cout << "[ random   ] " << violations << " violations in " << done << " presses (seed " << seed << ")\n";
+    phase = Done;
+    std::string windows;
+    for (const std::string& w : seen) windows += "\n[ random   ]   " + w;
+    std::cout << "[ random   ] the windows it saw open:" << windows << '\n';
+    std::cout << "[ random   ] " << violations << " violations in " << done << " presses (seed " << seed << "), the slowest answer "
+              << slowest << " ms\n";
+    faults += violations;
+    presses += done;
     EXPECT_EQ(violations, 0) << "replay with TOLMAR_WALK_SEED=" << seed;
 }
 
