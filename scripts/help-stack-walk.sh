@@ -5,7 +5,9 @@
 # walk opens dialogs over calculation forms over the maximised main window (the norms dialog, the
 # settings and the soils, the potentials window, a similar calculation beside a form), asks for the
 # help and clicks the windows and their controls in turn with xdotool, reading the window manager's
-# stacking after every click (tests/walk/HelpStackWalkTest.cpp); then the seeded random walk
+# stacking after every click (tests/walk/HelpStackWalkTest.cpp); HelpClearWalk asks for the help
+# from the range editor, the norms dialog and its tables and holds their buttons clear of it;
+# then the seeded random walk
 # StackRandomWalk: 300 presses and keys at random points of the two forms in turn, their similar
 # calculations, the dialogs the presses open and the help (TOLMAR_WALK_SEED, TOLMAR_WALK_PRESSES
 # choose others; a violation prints its seed and the presses before it).
@@ -72,7 +74,7 @@ for screen in ${HELP_STACK_SCREENS:-1280x720 1366x768}; do
   wait_up 30 wm_up || { echo "openbox did not start on $DISPLAY" >&2; exit 2; }
   for _ in 1 2; do taskset -c "$CORES" bash -c 'while :; do :; done' & BUSY+=($!); done
   out="$OUT_DIR/walk-$screen.txt"
-  (cd "$BIN" && QT_QPA_PLATFORM=xcb taskset -c "$CORES" ./test_walk --gtest_filter="${HELP_STACK_FILTER:-HelpStackWalk.*:StackRandomWalk.*}") >"$out" 2>&1
+  (cd "$BIN" && QT_QPA_PLATFORM=xcb taskset -c "$CORES" ./test_walk --gtest_filter="${HELP_STACK_FILTER:-HelpStackWalk.*:HelpClearWalk.*:StackRandomWalk.*}") >"$out" 2>&1
   code=$?
   for p in "${BUSY[@]}"; do stop_pid "$p"; done
   BUSY=()

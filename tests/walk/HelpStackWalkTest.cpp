@@ -12,6 +12,7 @@
 #include "DlgCommon.h"
 #include "FormRegistry.h"
 #include "FormsWalkFixture.h"
+#include "HelpOverProgram.h"
 #include "HelpMap.h"
 #include "HelpWindow.h"
 #include "KartaFrm.h"
@@ -343,32 +344,19 @@ TCalcForm* openSimilar(TCalcForm* form, const QString& item, const QString& simi
 TCalcForm* openSimilarSphere(TCalcForm* form) { return openSimilar(form, QStringLiteral("popPSferaFm"), QStringLiteral("TPSferaFm")); }
 
 // What a walk of presses expects, counted where it fails.
-class HelpStackWalk : public walk::FormsWalk {
+class HelpStackWalk : public walk::HelpOverProgram {
 protected:
     void SetUp() override
     {
         if (!desktop.usable()) GTEST_SKIP() << "needs an X display under a window manager (scripts/help-stack-walk.sh)";
-        walk::FormsWalk::SetUp();
-        help::setHelpDir(testsupport::sourceDir() + QStringLiteral("/help"));
-        HelpWindow::instance().reloadContents();
-        kithooks::help = [](int context) { help::showContext(context); };
-        HelpWindow::instance().close();
-        MainForm = new TMainForm;
-        MainForm->showMaximized();
-        ASSERT_TRUE(QTest::qWaitFor([] { return MainForm->isMaximized() && MainForm->windowHandle()->isExposed(); }, kStackHang));
-        const QSize screen = MainForm->screen()->size();
-        screenText = std::to_string(screen.width()) + " x " + std::to_string(screen.height());
+        openProgram(kStackHang);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(desktop.settle());
     }
     void TearDown() override
     {
         if (!desktop.usable()) return;
-        HelpWindow::instance().close();
-        kithooks::help = nullptr;
-        help::setHelpDir({});
-        delete MainForm;
-        MainForm = nullptr;
-        walk::FormsWalk::TearDown();
+        closeProgram();
         std::cout << "[ stack    ] " << faults << " faults in " << presses << " presses on " << screenText << '\n';
     }
 
@@ -606,7 +594,7 @@ protected:
     DesktopStack desktop;
     QList<QPointer<QWidget>> opened;  // the program's windows of the walk beside the main window and the help
     int presses = 0, faults = 0;
-    std::string step, screenText;
+    std::string step;
 };
 
 TEST_F(HelpStackWalk, HelpBesideTheNormsDialogAndTheFormsDialogAndTheForm)
