@@ -393,6 +393,14 @@ void TCalcForm::addCheck(QWidget* field, Check kind, const QString& name, const 
         }
         return std::nullopt;
     }});
+    // A step compares the number alone.
+    StepTest& test = checks_.last().test;
+    test.field = field;
+    test.kind = kind == Check::Filled ? StepTest::Kind::None : StepTest::Kind::Number;
+    test.positive = kind == Check::PositiveFloat || kind == Check::PositiveInteger || kind == Check::PositiveDepth;
+    test.integer = kind == Check::PositiveInteger;
+    test.notNegative = kind == Check::Depth || kind == Check::PositiveDepth;
+    test.bounds = [field] { return std::pair<double, double>(0, FieldMaximum(field)); };
 }
 
 void TCalcForm::addSoilChecks(TSoilFrame* f)
@@ -434,7 +442,7 @@ void TCalcForm::addSoilRangeCheck(TSoilFrame* f)
         if (!f->missingSoil().isEmpty()) return FormRefusal(f->rangeMessage());
         if (said->text.isEmpty() || said->min != f->RMin || said->max != f->RMax) *said = {f->RMin, f->RMax, f->rangeMessage()};
         return FormRefusal(said->text);
-    }});
+    }, {StepTest::Kind::Within, f->EditRo0, false, false, false, [f] { return std::pair<double, double>(f->RMin, f->RMax); }}});
 }
 
 void TCalcForm::addCustomCheck(std::function<bool(bool)> check, QWidget* field) { checks_.append({std::move(check), field}); }
@@ -790,7 +798,10 @@ QList<TCalcForm::CheckEntry> TCalcForm::numberTextChecks() const
         // A count is checked as its field checks it on leaving: within its range, and given.
         if (auto* spin = qobject_cast<QSpinBox*>(field)) {
             entries.append({[spin](bool show) { return CheckSpinCount(spin, show); }, field, name, true, true,
-                            [spin](const FormValues& v) { return CountRefusal(v, spin); }});
+                            [spin](const FormValues& v) { return CountRefusal(v, spin); },
+                            {StepTest::Kind::Within, spin, false, true, false, [spin] {
+                                 return std::pair<double, double>(SpinCountMinimum(spin), SpinCountMaximum(spin));
+                             }}});
             continue;
         }
         if (auto* count = qobject_cast<TCountEdit*>(field)) {
@@ -801,7 +812,10 @@ QList<TCalcForm::CheckEntry> TCalcForm::numberTextChecks() const
                     count->SpinNExit(true);
                 }
                 return false;
-            }, field, name, true, true, [count](const FormValues& v) { return count->CountRefusal(v(count)); }});
+            }, field, name, true, true, [count](const FormValues& v) { return count->CountRefusal(v(count)); },
+                            {StepTest::Kind::Within, count, false, true, false, [count] {
+                                 return std::pair<double, double>(count->MinValue(), count->MaxValue());
+                             }}});
             continue;
         }
         entries.append({[field, name](bool show) {
@@ -816,7 +830,7 @@ QList<TCalcForm::CheckEntry> TCalcForm::numberTextChecks() const
         }, field, name, false, true, [field](const FormValues& v) {
             v(field);  // a step's value is a number
             return FormRefusal();
-        }});
+        }, {StepTest::Kind::None, field}});
     }
     return entries;
 }
