@@ -483,13 +483,14 @@ private:
         bool prepared = false;
         QList<int> live;
         // The live checks a step runs, in order, up to the first standing one: a check that holds
-        // a number to plain bounds as a comparison of the number in its slot (`slot` ≥ 0), a
-        // condition of its own (-1) or a check from the widgets (-2) as it is.
+        // a number to plain bounds as a comparison of the number in its slot (`slot` ≥ 0) before
+        // its condition, a condition of its own, or a check from the widgets (no condition).
         struct Test {
             int check = 0;
             int slot = -1;
             bool integer = false;
             double lo = 0, hi = 0;
+            const FormCondition* condition = nullptr;  // the check's own, where it has one
             bool holds(double x) const { return x >= lo && x <= hi && (!integer || x == std::round(x)); }
         };
         std::vector<Test> plan;

@@ -133,9 +133,9 @@ void TCalcForm::PrepareStepCheck(StepCheck& run)
     const FocusHeld held;
     const msg::Recorder quiet;
     std::vector<int> reads, trace;
-    run.values.setTrace({});
+    run.values.setTrace({});  // recorded afresh
     for (int i = 0; i < run.checks.size(); ++i) {
-        const CheckEntry& c = run.checks[i];
+        const CheckEntry& c = std::as_const(run.checks)[i];
         bool reads_swept = false;
         if (c.refuses) {
             reads.clear();
@@ -155,7 +155,7 @@ void TCalcForm::PrepareStepCheck(StepCheck& run)
         if (run.standing) continue;
         StepCheck::Test t;
         t.check = i;
-        t.slot = c.refuses ? -1 : -2;
+        if (c.refuses) t.condition = &c.refuses;
         const StepTest& test = c.test;
         if (c.refuses && test.kind == StepTest::Kind::None) continue;
         if (c.refuses && test.kind != StepTest::Kind::General && test.field) {
@@ -167,12 +167,12 @@ void TCalcForm::PrepareStepCheck(StepCheck& run)
         }
         run.plan.push_back(t);
     }
-    run.values.setTrace(std::move(trace));
+    run.values.setTrace(trace);
     if (run.standing) {
         run.standingWords = StepWordsFromWidgets(run, *run.standing, false).value_or(QString());
         // Silent, it leaves the words to the first count that refuses.
         for (int k = *run.standing + 1; run.standingWords.isEmpty() && k < run.checks.size(); ++k)
-            if (run.checks[k].count && !run.live.contains(k))
+            if (std::as_const(run.checks)[k].count && !run.live.contains(k))
                 run.standingWords = StepWordsFromWidgets(run, k, true).value_or(QString());
     }
 
@@ -199,13 +199,13 @@ std::optional<QString> TCalcForm::StepWordsFromWidgets(StepCheck& run, int check
             if (p.field && p.given) place(p.field, num::general(p.value));
         for (const FitHost::SweepColumn& c : run.columns)
             if (c.field) place(c.field, c.cell());
-        if (run.checks[check].run(false)) return std::nullopt;
+        if (std::as_const(run.checks)[check].run(false)) return std::nullopt;
     }
     // The check in its words (a check may say one of several); one that focuses its field itself
     // gives the focus back.
     const QPointer<QWidget> focus = focusWidget();
     const msg::Recorder spoken;
-    run.checks[check].run(true);
+    std::as_const(run.checks)[check].run(true);
     if (focus && focusWidget() != focus) FocusWithoutExitCheck(focus, Qt::OtherFocusReason);
     return std::optional<QString>(spoken.texts().value(0));
 }
@@ -236,9 +236,8 @@ std::optional<QString> TCalcForm::RefusedStep(StepCheck& run)
     for (const StepCheck::Test& t : run.plan) {
         // A number within its bounds: the check takes it, no word asked.
         if (t.slot >= 0 && t.holds(run.values.slotValue(t.slot))) continue;
-        const CheckEntry& c = std::as_const(run.checks)[t.check];
-        if (c.refuses) {
-            if (FormRefusal refused = c.refuses(values)) return refused->isEmpty() ? CountWordsAfter(run, t.check) : std::move(refused);
+        if (t.condition) {
+            if (FormRefusal refused = (*t.condition)(values)) return refused->isEmpty() ? CountWordsAfter(run, t.check) : std::move(refused);
         } else if (std::optional<QString> words = StepWordsFromWidgets(run, t.check, true)) {
             return words->isEmpty() ? CountWordsAfter(run, t.check) : std::move(words);
         }

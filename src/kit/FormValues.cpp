@@ -82,11 +82,18 @@ double FormValues::Run::lookedUp(const QWidget* field)
     // A condition that read otherwise than the trace (another branch) leaves the rest of the
     // trace where it stands: the trace goes on after this read, where it holds it.
     for (std::size_t p = cursor_; p < trace_.size(); ++p)
-        if (trace_[p] == slot) {
+        if (trace_[p].slot == slot) {
             cursor_ = p + 1;
             break;
         }
     return slotValue(slot);
+}
+
+void FormValues::Run::setTrace(const std::vector<int>& trace)
+{
+    trace_.clear();
+    for (const int slot : trace) trace_.push_back({keys_[std::size_t(slot)].first, keys_[std::size_t(slot)].second, slot});
+    cursor_ = 0;
 }
 
 void FormValues::Run::refresh(Entry& e)

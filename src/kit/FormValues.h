@@ -62,11 +62,7 @@ public:
         // While recording, the slots a condition reads are noted (once a run, at its start).
         void record(std::vector<int>* reads) { reads_ = reads; }
         // The slots the step's conditions read, in their order: each read looks there first.
-        void setTrace(std::vector<int> trace)
-        {
-            trace_ = std::move(trace);
-            cursor_ = 0;
-        }
+        void setTrace(const std::vector<int>& trace);
         bool swept(const QWidget* field) const;
         bool swept(int slot) const { return entries_[std::size_t(slot)].swept; }
         // The slot of a field (read as it stands where no step gives it).
@@ -80,10 +76,9 @@ public:
         double value(const QWidget* field)
         {
             if (cursor_ < trace_.size()) {
-                const int i = trace_[cursor_];
-                if (const auto& [named, alias] = keys_[std::size_t(i)]; named == field || alias == field) {
+                if (const Read& r = trace_[cursor_]; r.named == field || r.alias == field) {
                     ++cursor_;
-                    return slotValue(i);
+                    return slotValue(r.slot);
                 }
             }
             return lookedUp(field);
@@ -130,7 +125,12 @@ public:
         std::vector<std::pair<const QWidget*, const QWidget*>> keys_;  // each entry's field and alias
         std::vector<int> following_;
         std::size_t next_ = 0;  // where the next search starts
-        std::vector<int> trace_;
+        struct Read {
+            const QWidget* named;
+            const QWidget* alias;
+            int slot;
+        };
+        std::vector<Read> trace_;
         std::size_t cursor_ = 0;
         std::vector<int>* reads_ = nullptr;
         std::vector<std::pair<const char*, double>> fixed_;
