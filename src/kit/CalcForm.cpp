@@ -438,8 +438,9 @@ void TCalcForm::addSoilRangeCheck(TSoilFrame* f)
     }, f->EditRo0, {}, false, true, [f, said = std::make_shared<RangeWords>()](const FormValues& v) {
         const double ro0 = v(f->EditRo0);
         if (ro0 >= f->RMin && ro0 <= f->RMax) return FormRefusal();
-        // A fitting may refuse most of its steps so: the words written once for the bounds.
-        if (!f->missingSoil().isEmpty()) return FormRefusal(f->rangeMessage());
+        // A fitting may refuse most of its steps so: the words written once for the bounds (the
+        // soil found or not read once a run, beside the field's maximum, 2).
+        if (v.fixedOf(f->EditRo0, 3, [f] { return double(f->missingSoil().isEmpty()); }) == 0) return FormRefusal(f->rangeMessage());
         if (said->text.isEmpty() || said->min != f->RMin || said->max != f->RMax) *said = {f->RMin, f->RMax, f->rangeMessage()};
         return FormRefusal(said->text);
     }, {StepTest::Kind::Within, f->EditRo0, false, false, false, [f] { return std::pair<double, double>(f->RMin, f->RMax); }}});
