@@ -44,6 +44,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -437,13 +438,19 @@ void TCalcForm::addSoilRangeCheck(TSoilFrame* f)
         return false;
     }, f->EditRo0, {}, false, true, [f, said = std::make_shared<RangeWords>()](const FormValues& v) {
         const double ro0 = v(f->EditRo0);
+        // A number not above 0 in the words "Расчет" gives it first.
+        const double maximum = v.fixedOf(f->EditRo0, 2, [f] { return FieldMaximum(f->EditRo0); });
+        if (FormRefusal refused = FieldNumberRefusal(TSoilFrame::Ro0Name(), ro0, true, false, maximum)) return refused;
         if (ro0 >= f->RMin && ro0 <= f->RMax) return FormRefusal();
         // A fitting may refuse most of its steps so: the words written once for the bounds (the
         // soil found or not read once a run, beside the field's maximum, 2).
         if (v.fixedOf(f->EditRo0, 3, [f] { return double(f->missingSoil().isEmpty()); }) == 0) return FormRefusal(f->rangeMessage());
         if (said->text.isEmpty() || said->min != f->RMin || said->max != f->RMax) *said = {f->RMin, f->RMax, f->rangeMessage()};
         return FormRefusal(said->text);
-    }, {StepTest::Kind::Within, f->EditRo0, false, false, false, [f] { return std::pair<double, double>(f->RMin, f->RMax); }}});
+    }, {StepTest::Kind::Within, f->EditRo0, false, false, false, [f] {
+        return std::pair<double, double>(std::max(f->RMin, std::numeric_limits<double>::denorm_min()),
+                                         std::min(f->RMax, FieldMaximum(f->EditRo0)));
+    }}});
 }
 
 void TCalcForm::addCustomCheck(std::function<bool(bool)> check, QWidget* field) { checks_.append({std::move(check), field}); }
