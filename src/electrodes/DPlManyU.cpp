@@ -240,7 +240,8 @@ TDPlManyF::TDPlManyF(QWidget* parent)
     const std::vector<Bound> bounds{
         {[](const Values& v) { return r3(4 * v.s[A]) >= v.s[B]; },
          QStringLiteral("Ошибка. Длина пластины не должна быть больше четырехкратного значения её ширины.")},
-        {[](const Values& v) { return v.s[B] >= v.s[A]; }, QStringLiteral("Ошибка. Длина пластины не должна быть меньше её ширины.")},
+        {[](const Values& v) { return v.s[B] >= v.s[A]; },
+         QStringLiteral("Ошибка. Длина пластины не должна быть меньше её ширины.")},
         {[](const Values& v) { return r3(2 * v.s[To]) >= v.s[A]; },
          QStringLiteral("Ошибка. Ширина пластины не должна превышать двухкратную глубину её заложения.")},
         {[](const Values& v) { return 2 * v.s[B] <= v.s[S] && v.s[S] <= 4 * v.s[B]; },
@@ -249,7 +250,8 @@ TDPlManyF::TDPlManyF(QWidget* parent)
     addCondition([this, bounds](const FormValues& fv) -> FormRefusal {
         Values v;
         for (const int i : {To, S}) v.s[size_t(i)] = fv(sizeEdit(i));
-        if (fv.fixed("round", [this] { return double(round()); }) != 0) v.s[B] = v.s[A] = squareSide(fv(sizeEdit(Diam)));
+        if (fv.fixed("round", [this] { return double(round()); }) != 0)
+            v.s[B] = v.s[A] = squareSide(fv(sizeEdit(Diam)));
         else
             for (const int i : {B, A}) v.s[size_t(i)] = fv(sizeEdit(i));
         for (const Bound& b : bounds)

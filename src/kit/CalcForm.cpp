@@ -440,11 +440,13 @@ void TCalcForm::addSoilRangeCheck(TSoilFrame* f)
         const double ro0 = v(f->EditRo0);
         // A number not above 0 in the words "Расчет" gives it first.
         const double maximum = v.fixedOf(f->EditRo0, 2, [f] { return FieldMaximum(f->EditRo0); });
-        if (FormRefusal refused = FieldNumberRefusal(TSoilFrame::Ro0Name(), ro0, true, false, maximum)) return refused;
+        if (FormRefusal refused = FieldNumberRefusal(TSoilFrame::Ro0Name(), ro0, true, false, maximum))
+            return refused;
         if (ro0 >= f->RMin && ro0 <= f->RMax) return FormRefusal();
         // A fitting may refuse most of its steps so: the words written once for the bounds (the
         // soil found or not read once a run, beside the field's maximum, 2).
-        if (v.fixedOf(f->EditRo0, 3, [f] { return double(f->missingSoil().isEmpty()); }) == 0) return FormRefusal(f->rangeMessage());
+        if (v.fixedOf(f->EditRo0, 3, [f] { return double(f->missingSoil().isEmpty()); }) == 0)
+            return FormRefusal(f->rangeMessage());
         if (said->text.isEmpty() || said->min != f->RMin || said->max != f->RMax) *said = {f->RMin, f->RMax, f->rangeMessage()};
         return FormRefusal(said->text);
     }, {StepTest::Kind::Within, f->EditRo0, false, false, false, [f] {

@@ -48,7 +48,8 @@ void TCalcForm::SetStepValue(StepCheck& run, const QString& name, double value) 
 {
     // The name is most often the one set last (the innermost level), given as the same text.
     std::size_t at = run.lastParam;
-    if (at >= run.params.size() || run.params[at].name.constData() != name.constData() || run.params[at].name.size() != name.size())
+    if (at >= run.params.size() || run.params[at].name.constData() != name.constData()
+        || run.params[at].name.size() != name.size())
         for (at = 0; at < run.params.size() && run.params[at].name != name;) ++at;
     if (at < run.params.size()) {
         auto& p = run.params[at];
@@ -237,7 +238,8 @@ std::optional<QString> TCalcForm::RefusedStep(StepCheck& run)
         // A number within its bounds: the check takes it, no word asked.
         if (t.slot >= 0 && t.holds(run.values.slotValue(t.slot))) continue;
         if (t.condition) {
-            if (FormRefusal refused = (*t.condition)(values)) return refused->isEmpty() ? CountWordsAfter(run, t.check) : std::move(refused);
+            if (FormRefusal refused = (*t.condition)(values))
+                return refused->isEmpty() ? CountWordsAfter(run, t.check) : std::move(refused);
         } else if (std::optional<QString> words = StepWordsFromWidgets(run, t.check, true)) {
             return words->isEmpty() ? CountWordsAfter(run, t.check) : std::move(words);
         }

@@ -6,8 +6,8 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <utility>

@@ -186,7 +186,8 @@ std::vector<FitHost::SweepColumn> TStandNBase::SweepColumns(const QString& name)
     const bool tied = depthTied();
     if (name == lengthName()) {
         columns.push_back({spacingColumn(), spacingLegend(), number(fit_.in.s), EditRasV, value(fit_.in.s)});
-        if (tied) columns.push_back({standNDepthColumn(), standNDepthLegend(), number(fit_.in.depth), EditGlub, value(fit_.in.depth)});
+        if (tied)
+            columns.push_back({standNDepthColumn(), standNDepthLegend(), number(fit_.in.depth), EditGlub, value(fit_.in.depth)});
     } else if (name == spacingName()) {
         columns.push_back({lengthColumn(), lengthLegend(), number(fit_.in.lv), EditLv, value(fit_.in.lv)});
     } else if (name == depthName() && tied) {

@@ -173,12 +173,16 @@ TFundNFrm::TFundNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     // R divides by T: a base at the surface is refused as a zero width is.
     addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения фундамента"));
     addCondition([this](const FormValues& v) {
-        return refuseUnless(!(topDepthOf(v) > hrasMax()), [&] { return QStringLiteral("Глубина заложения фундамента превышает максимально допустимую расчетную глубину "
-                                      "двухслойной модели земли (Нрасч.макс. = ")
-                       + kitdata::paramText(QStringLiteral("HrasMaxGor"))
-                       + QStringLiteral(" м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
-                                        "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
-                                        "горизонтальные проводники\")."); });
+        return refuseUnless(!(topDepthOf(v) > hrasMax()), [&] {
+            return QStringLiteral(
+                       "Глубина заложения фундамента превышает максимально допустимую расчетную глубину "
+                       "двухслойной модели земли (Нрасч.макс. = ")
+                   + kitdata::paramText(QStringLiteral("HrasMaxGor"))
+                   + QStringLiteral(
+                       " м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
+                       "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
+                       "горизонтальные проводники\").");
+        });
     });
     addDerivedCheck([this](bool show) {
         QString problem = layers::checkSoil(model_);
