@@ -1,9 +1,12 @@
 // A step of every registered form's sweep, checked as a sweep checks it (the form's conditions over
 // the step's values) and alone (the form's arithmetic only): each form from the case the walks
 // start it from, its first offered parameter swept 100 000 times over the offer's range (or as
-// many times as 4 s take, for a form whose step is that slow). Printed
-// per form: a step's microseconds checked and alone and their ratio; the summary gives the largest
-// ratio and its form. FORM_SWEEP_CLASS=<class name> measures that form alone.
+// many times as 4 s take, for a form whose step is that slow). Both are measured in turn, five
+// times each while a form's rounds take less than 4 s, and the least time of each is kept: a
+// busy machine takes the processor away for milliseconds, as long as a whole measurement of a
+// cheap form. Printed per form: a step's microseconds checked and alone and their ratio; the
+// summary gives the largest ratio and its form. FORM_SWEEP_CLASS=<class name> measures that form
+// alone, FORM_SWEEP_ROUNDS the rounds.
 #include "AllForms.h"
 #include "CalcForm.h"
 #include "FormRegistry.h"
@@ -12,6 +15,7 @@
 #include "TestEntry.h"
 #include "ValidCase.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -33,14 +37,19 @@ std::pair<double, double> formSweepBounds(const FitOffer& offer)
     return {lo, hi};
 }
 
-// A form slow enough that 100 000 steps take more than this is measured over the steps until then.
+// A form slow enough that 100 000 steps take more than this is measured over the steps until then,
+// and its rounds end once they took as long.
 constexpr qint64 kFormSweepMs = 4000;
+const int kFormSweepRounds = qEnvironmentVariableIsSet("FORM_SWEEP_ROUNDS") ? qEnvironmentVariableIntValue("FORM_SWEEP_ROUNDS") : 5;
 
 // Microseconds a step, over the steps; the value runs over 1000 points of the range, again and again.
 double formSweepStep(FitHost& host, const FitOffer& offer, bool checked, int& steps)
 {
     const auto [lo, hi] = formSweepBounds(offer);
     const bool whole = offer.table == 3;
+    // As a sweep runs: its columns asked for first (a form links the inputs that follow the swept
+    // one then), both ways alike.
+    if (host.sweepColumns) host.sweepColumns(offer.name);
     if (host.start) host.start();
     QElapsedTimer clock;
     clock.start();
@@ -76,6 +85,9 @@ void BM_EveryFormsSweepStepCheckedAndAlone(benchmark::State& state)
         const QString only = qEnvironmentVariable("FORM_SWEEP_CLASS");
         for (const app::CalcForm& entry : app::calcForms()) {
             if (!only.isEmpty() && entry.className != only) continue;
+            // What the forms before posted is delivered: a queue left growing makes every post
+            // search it (a form's window fitting posts layout requests).
+            QApplication::processEvents();
             auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(entry.listText()));
             if (!form) continue;
             form->show();
@@ -92,8 +104,15 @@ void BM_EveryFormsSweepStepCheckedAndAlone(benchmark::State& state)
             }
             const FitOffer offer = host.offers.front();
             int aloneSteps = 0, checkedSteps = 0;
-            const double alone = formSweepStep(host, offer, false, aloneSteps);
-            const double checked = formSweepStep(host, offer, true, checkedSteps);
+            double alone = 0, checked = 0;
+            QElapsedTimer rounds;
+            rounds.start();
+            for (int round = 0; round < std::max(1, kFormSweepRounds) && (round == 0 || rounds.elapsed() < kFormSweepMs); ++round) {
+                const double a = formSweepStep(host, offer, false, aloneSteps);
+                const double c = formSweepStep(host, offer, true, checkedSteps);
+                alone = round == 0 ? a : std::min(alone, a);
+                checked = round == 0 ? c : std::min(checked, c);
+            }
             const double ratio = alone > 0 ? checked / alone : 0;
             ++forms;
             if (ratio > worst) {

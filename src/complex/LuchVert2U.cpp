@@ -649,16 +649,18 @@ std::vector<FitHost::SweepColumn> TLuchVert2F::SweepColumns(const QString& name)
     namespace f = luchvert2form;
     sweepLinked_ = ButtonFrame1->btnLinkParam->isChecked();
     sweepName_ = name;
-    const auto col = [](const char* title, const char* legend, std::function<QString()> cell, QWidget* field) {
-        return FitHost::SweepColumn{QString::fromUtf8(title), QString::fromUtf8(legend), std::move(cell), field};
+    // Each cell is its number as num::general writes it.
+    const auto col = [](const char* title, const char* legend, std::function<double()> value, QWidget* field) {
+        return FitHost::SweepColumn{QString::fromUtf8(title), QString::fromUtf8(legend), [value] { return num::general(value()); },
+                                    field, value};
     };
-    const auto h = col("H, м", "H, м - толщина (мощность) верхнего слоя земли, м", [this] { return num::general(fit_.h); }, EditH);
-    const auto t = col("T, м", "T, м - глубина заложения, м", [this] { return num::general(fit_.t); }, EditGlub);
-    const auto l = col("L, м", "L, м - длина луча, м", [this] { return num::general(fit_.l); }, EditDlina);
-    const auto n = col("N, шт.", "N, шт. - количество лучей, шт.", [this] { return QString::number(fit_.n); }, SpinN);
-    const auto lv = col("Lв, м", "Lв, м - длина вертикального электрода, м", [this] { return num::general(fit_.lv); }, EditLv);
-    const auto a = col("a, м", "a, м - расстояние между вертикальными электродами, м", [this] { return num::general(fit_.a); },
-                       EditA);
+    const auto h = col("H, м", "H, м - толщина (мощность) верхнего слоя земли, м", [this] { return fit_.h; }, EditH);
+    const auto t = col("T, м", "T, м - глубина заложения, м", [this] { return fit_.t; }, EditGlub);
+    const auto l = col("L, м", "L, м - длина луча, м", [this] { return fit_.l; }, EditDlina);
+    const FitHost::SweepColumn n{QStringLiteral("N, шт."), QStringLiteral("N, шт. - количество лучей, шт."),
+                                 [this] { return QString::number(fit_.n); }, SpinN, [this] { return double(fit_.n); }};
+    const auto lv = col("Lв, м", "Lв, м - длина вертикального электрода, м", [this] { return fit_.lv; }, EditLv);
+    const auto a = col("a, м", "a, м - расстояние между вертикальными электродами, м", [this] { return fit_.a; }, EditA);
     if (name == f::NameH) return {t, lv};
     if (name == f::NameL) return {n, lv, a};
     if (name == f::NameN) return {l, lv};

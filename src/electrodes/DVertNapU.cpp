@@ -199,7 +199,7 @@ std::vector<FitHost::SweepColumn> TDVertNapF::SweepColumns(const QString& name)
     // A sweep of the length lists the depth of the top beside it.
     if (name != lengthName()) return {};
     return {{QStringLiteral("To, м"), QStringLiteral("Tо, м - расстояние от поверхности земли до заземлителя, м"),
-             [this] { return num::general(fitTo_); }, EditGlub}};
+             [this] { return num::general(fitTo_); }, EditGlub, [this] { return fitTo_; }}};
 }
 
 namespace {

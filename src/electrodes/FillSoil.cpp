@@ -148,8 +148,10 @@ void FillSoil::addRangeChecks()
         form_->addCondition([f, soil](const FormValues& v) {
             const double ro0 = v(f->EditRo0);
             const double pmin = f->RMin, pmax = f->RMax;
-            return refuseUnless(ro0 >= pmin && ro0 <= pmax, QStringLiteral("Ошибка. Допустимые значения удельного сопротивления ") + soil + QStringLiteral(": ")
-                           + num::general(pmin) + QStringLiteral(" .. ") + num::general(pmax) + u'.');
+            return refuseUnless(ro0 >= pmin && ro0 <= pmax, [&] {
+                return QStringLiteral("Ошибка. Допустимые значения удельного сопротивления ") + soil + QStringLiteral(": ")
+                       + num::general(pmin) + QStringLiteral(" .. ") + num::general(pmax) + u'.';
+            });
         });
 }
 

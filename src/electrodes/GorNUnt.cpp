@@ -211,10 +211,10 @@ std::vector<FitHost::SweepColumn> TGorNFrm::SweepColumns(const QString& name)
     linkedSweep_ = sweeping_ && ButtonFrame1->btnLinkParam->isChecked();
     if (name == lengthParam())
         return {{QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м"), [this] { return num::general(fitTo_); },
-                 EditGlub}};
+                 EditGlub, [this] { return fitTo_; }}};
     if (name == gornunt::DepthParam)
         return {{QStringLiteral("L, м"), QStringLiteral("L, м - длина заземлителя, м"), [this] { return num::general(fitL_); },
-                 EditDlina}};
+                 EditDlina, [this] { return fitL_; }}};
     return {};
 }
 

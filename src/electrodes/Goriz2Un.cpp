@@ -230,7 +230,9 @@ TGoriz2Fm::TGoriz2Fm(const Texts& texts, QWidget* parent) : TCalcForm(parent), t
     soil->addRangeChecks();
     addCondition([this, lMax, lText](const FormValues& v) {
         const double l = v(EditL);
-        return refuseUnless(l >= goriz2::LMin && l <= lMax, QStringLiteral("Ошибка. Длина заземлителя должна быть в пределах 5 .. ") + lText + QStringLiteral(" м."));
+        return refuseUnless(l >= goriz2::LMin && l <= lMax, [&] {
+            return QStringLiteral("Ошибка. Длина заземлителя должна быть в пределах 5 .. ") + lText + QStringLiteral(" м.");
+        });
     });
     soil->addThicknessRangeCheck(EditH, goriz2::HMin, goriz2::HMax);
     addDerivedCheck([this, ratioText](bool show) {

@@ -216,7 +216,7 @@ std::vector<FitHost::SweepColumn> THorizForm::SweepColumns(const QString& name)
     if (depthMode_ != Depth::Linked || name != lengthName()) return {};
     sweepLinked_ = ButtonFrame1->btnLinkParam->isChecked();
     return {{QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м"), [this] { return num::general(fitT_); },
-             EditGlub}};
+             EditGlub, [this] { return fitT_; }}};
 }
 
 bool THorizForm::fitValid() const { return fitL_ > fitD_ && (depthMode_ != Depth::Linked || fitL_ > 4 * fitT_); }

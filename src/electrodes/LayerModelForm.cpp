@@ -470,12 +470,16 @@ void TLayerModelForm::addDepthCapCheck()
     addCondition([this](const FormValues& v) {
         const QString capText = kitdata::paramText(QStringLiteral("HrasMaxGor"));
         const double cap = num::parseOr(capText, 0);
-        return refuseUnless(!(topDepthOf(v) > cap) || cap <= 0, QStringLiteral("Глубина заложения заземлителя превышает максимально допустимую расчетную глубину "
-                                      "двухслойной модели земли (Нрасч.макс. = ")
-                       + capText
-                       + QStringLiteral(" м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
-                                        "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
-                                        "горизонтальные проводники\")."));
+        return refuseUnless(!(topDepthOf(v) > cap) || cap <= 0, [&] {
+            return QStringLiteral(
+                       "Глубина заложения заземлителя превышает максимально допустимую расчетную глубину "
+                       "двухслойной модели земли (Нрасч.макс. = ")
+                   + capText
+                   + QStringLiteral(
+                       " м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
+                       "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
+                       "горизонтальные проводники\").");
+        });
     });
 }
 

@@ -155,12 +155,16 @@ TLuchNFrm::TLuchNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     // range check below.
     addCondition([this](const FormValues&) { return refuseUnless(!SpinN->text().trimmed().isEmpty(), QString()); });
     addCondition([this](const FormValues& v) {
-        return refuseUnless(!luchnunt::aboveCap(topDepthOf(v)), QStringLiteral("Глубина заложения лучевого заземлителя превышает максимально допустимую расчетную "
-                                      "глубину двухслойной модели земли (Нрасч.макс. = ")
-                       + luchnunt::capText()
-                       + QStringLiteral(" м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
-                                        "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
-                                        "горизонтальные проводники\")."));
+        return refuseUnless(!luchnunt::aboveCap(topDepthOf(v)), [&] {
+            return QStringLiteral(
+                       "Глубина заложения лучевого заземлителя превышает максимально допустимую расчетную "
+                       "глубину двухслойной модели земли (Нрасч.макс. = ")
+                   + luchnunt::capText()
+                   + QStringLiteral(
+                       " м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
+                       "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
+                       "горизонтальные проводники\").");
+        });
     });
     addDerivedCheck([this](bool show) {
         const QString problem = layers::checkSoil(model_);
@@ -401,9 +405,10 @@ std::vector<FitHost::SweepColumn> TLuchNFrm::SweepColumns(const QString& name)
     linkedSweep_ = sweeping_ && ButtonFrame1->btnLinkParam->isChecked();
     if (name == lengthParam())
         return {{QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м"), [this] { return num::general(fitTo_); },
-                 EditGlub}};
+                 EditGlub, [this] { return fitTo_; }}};
     if (name == luchnunt::DepthParam)
-        return {{QStringLiteral("l, м"), QStringLiteral("l, м - длина луча, м"), [this] { return num::general(fitL_); }, EditDlina}};
+        return {{QStringLiteral("l, м"), QStringLiteral("l, м - длина луча, м"), [this] { return num::general(fitL_); },
+                 EditDlina, [this] { return fitL_; }}};
     return {};
 }
 

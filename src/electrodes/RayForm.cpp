@@ -342,7 +342,7 @@ std::vector<FitHost::SweepColumn> TRayForm::SweepColumns(const QString& name)
     if (!EditGlub || name != RayLengthName) return {};
     sweepLinked_ = ButtonFrame1->btnLinkParam->isChecked();
     return {{QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м"), [this] { return num::general(fitT_); },
-             EditGlub}};
+             EditGlub, [this] { return fitT_; }}};
 }
 
 void TRayForm::writeBackInputs()

@@ -206,8 +206,10 @@ void TwoLayerSoil::addThicknessRangeCheck(QLineEdit* editH, double minimum, doub
 {
     form_->addCondition([editH, minimum, maximum](const FormValues& v) {
         const double h = v(editH);
-        return refuseUnless(h >= minimum && h <= maximum, QStringLiteral("Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах ")
-                       + num::general(minimum) + QStringLiteral(" .. ") + num::general(maximum) + QStringLiteral(" м."));
+        return refuseUnless(h >= minimum && h <= maximum, [&] {
+            return QStringLiteral("Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах ")
+                   + num::general(minimum) + QStringLiteral(" .. ") + num::general(maximum) + QStringLiteral(" м.");
+        });
     });
 }
 

@@ -234,10 +234,10 @@ std::vector<FitHost::SweepColumn> TVertNFrm::SweepColumns(const QString& name)
     if (!linkedParameters()) return {};
     if (name == lengthParam())
         return {{QStringLiteral("Tо, м"), QStringLiteral("Tо, м - расстояние от поверхности земли, м"),
-                 [this] { return num::general(fitTo_); }, EditGlub}};
+                 [this] { return num::general(fitTo_); }, EditGlub, [this] { return fitTo_; }}};
     if (name == kDepthParam)
         return {{QStringLiteral("L, м"), QStringLiteral("L, м - длина заземлителя, м"), [this] { return num::general(fitL_); },
-                 EditDlina}};
+                 EditDlina, [this] { return fitL_; }}};
     return {};
 }
 

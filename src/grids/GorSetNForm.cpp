@@ -329,12 +329,16 @@ void TGorSetNForm::addGridChecks()
             return c;
         });
         if (!(v(EditT) > cap)) return FormRefusal();
-        return refuseUnless(false, QStringLiteral("Глубина заложения горизонтальной сетки превышает максимально допустимую расчетную глубину "
-                                      "двухслойной модели земли (Нрасч.макс. = ")
-                       + kitdata::paramText(QStringLiteral("HrasMaxGorSet"))
-                       + QStringLiteral(" м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
-                                        "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
-                                        "горизонтальные проводники\")."));
+        return refuseUnless(false, [&] {
+            return QStringLiteral(
+                       "Глубина заложения горизонтальной сетки превышает максимально допустимую расчетную глубину "
+                       "двухслойной модели земли (Нрасч.макс. = ")
+                   + kitdata::paramText(QStringLiteral("HrasMaxGorSet"))
+                   + QStringLiteral(
+                       " м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
+                       "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
+                       "горизонтальные проводники\").");
+        });
     });
     addCustomCheck([this](bool show) { return LayerGrid1->checkFilled(show); }, LayerGrid1);
     addDerivedCheck([this](bool show) {
@@ -585,13 +589,16 @@ std::vector<FitHost::SweepColumn> TGorSetNForm::SweepColumns(const QString& name
 {
     if (name != AName && name != BName && name != NgName && name != NvName && name != TName) return {};
     const std::vector<FitHost::SweepColumn> all{
-        {QStringLiteral("A, м"), QStringLiteral("A, м - длина ячейки, м"), [this] { return num::general(fit_.a); }, EditA},
-        {QStringLiteral("B, м"), QStringLiteral("B, м - ширина ячейки, м"), [this] { return num::general(fit_.b); }, EditB},
+        {QStringLiteral("A, м"), QStringLiteral("A, м - длина ячейки, м"), [this] { return num::general(fit_.a); }, EditA,
+         [this] { return fit_.a; }},
+        {QStringLiteral("B, м"), QStringLiteral("B, м - ширина ячейки, м"), [this] { return num::general(fit_.b); }, EditB,
+         [this] { return fit_.b; }},
         {QStringLiteral("Nг, шт."), QStringLiteral("Nг, шт. - количество ячеек по горизонтали, шт."),
-         [this] { return num::general(std::round(fit_.ng)); }, EditNg},
+         [this] { return num::general(std::round(fit_.ng)); }, EditNg, [this] { return std::round(fit_.ng); }},
         {QStringLiteral("Nв, шт."), QStringLiteral("Nв, шт. - количество ячеек по вертикали, шт."),
-         [this] { return num::general(std::round(fit_.nv)); }, EditNv},
-        {QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м"), [this] { return num::general(fit_.t); }, EditT}};
+         [this] { return num::general(std::round(fit_.nv)); }, EditNv, [this] { return std::round(fit_.nv); }},
+        {QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м"), [this] { return num::general(fit_.t); }, EditT,
+         [this] { return fit_.t; }}};
     const QString names[] = {AName, BName, NgName, NvName, TName};
     std::vector<FitHost::SweepColumn> columns;
     for (int i = 0; i < 5; ++i)

@@ -217,11 +217,14 @@ std::vector<FitHost::SweepColumn> TGridRodForm::SweepColumns(const QString& name
 {
     const auto number = [this](double FitValues::*v) { return [this, v] { return num::general(fit_.*v); }; };
     const auto count = [this](int FitValues::*v) { return [this, v] { return QString::number(fit_.*v); }; };
-    const FitHost::SweepColumn t{gridRodT, gridRodTLegend, number(&FitValues::t), EditT};
-    if (name == gridRodCellLength) return {{gridRodB, gridRodBLegend, number(&FitValues::b), EditShir}, t};
-    if (name == gridRodCellWidth) return {{gridRodA, gridRodALegend, number(&FitValues::a), EditDlina}, t};
-    if (name == gridRodHorzCells) return {{gridRodNv, gridRodNvLegend, count(&FitValues::nv), SpinKolVert->edit()}, t};
-    if (name == gridRodVertCells) return {{gridRodNg, gridRodNgLegend, count(&FitValues::ng), SpinKolGor->edit()}, t};
+    const auto value = [this](auto FitValues::*v) { return [this, v] { return double(fit_.*v); }; };
+    const FitHost::SweepColumn t{gridRodT, gridRodTLegend, number(&FitValues::t), EditT, value(&FitValues::t)};
+    if (name == gridRodCellLength) return {{gridRodB, gridRodBLegend, number(&FitValues::b), EditShir, value(&FitValues::b)}, t};
+    if (name == gridRodCellWidth) return {{gridRodA, gridRodALegend, number(&FitValues::a), EditDlina, value(&FitValues::a)}, t};
+    if (name == gridRodHorzCells)
+        return {{gridRodNv, gridRodNvLegend, count(&FitValues::nv), SpinKolVert->edit(), value(&FitValues::nv)}, t};
+    if (name == gridRodVertCells)
+        return {{gridRodNg, gridRodNgLegend, count(&FitValues::ng), SpinKolGor->edit(), value(&FitValues::ng)}, t};
     return {};
 }
 

@@ -609,11 +609,11 @@ void TSet2_Frm::FitWriteBack(const FitOutcome& outcome)
 std::vector<FitHost::SweepColumn> TSet2_Frm::SweepColumns(const QString& name)
 {
     const FitHost::SweepColumn lv{QStringLiteral("Lв, м"), QStringLiteral("Lв, м - длина вертикального электрода, м"),
-                                  [this] { return set2form::g(fitLv_); }, EditLv};
+                                  [this] { return set2form::g(fitLv_); }, EditLv, [this] { return fitLv_; }};
     const FitHost::SweepColumn to{QStringLiteral("То, м"), QStringLiteral("То, м - глубина заложения вертикального электрода, м"),
-                                  [this] { return set2form::g(fitTo_); }, EditTo};
+                                  [this] { return set2form::g(fitTo_); }, EditTo, [this] { return fitTo_; }};
     const FitHost::SweepColumn a{QStringLiteral("a, м"), QStringLiteral("a, м - размер ячейки, м"), [this] { return set2form::g(fitA_); },
-                                 EditDlina};
+                                 EditDlina, [this] { return fitA_; }};
     if (name == set2form::AName || name == set2form::NName) return {lv, to};
     if (name == set2form::LvName) return {a, to};
     return {};

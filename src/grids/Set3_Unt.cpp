@@ -459,11 +459,13 @@ std::vector<FitHost::SweepColumn> TSet3_Frm::SweepColumns(const QString& name)
     const bool linked = ButtonFrame1->btnLinkParam->isChecked();
     if (name == Set3LengthName) {
         sweepLinkLength_ = linked;
-        return {{QStringLiteral("a, м"), QStringLiteral("а, м - ширина ячейки, м"), [this] { return num::general(fitW_); }, EditShir}};
+        return {{QStringLiteral("a, м"), QStringLiteral("а, м - ширина ячейки, м"), [this] { return num::general(fitW_); },
+                 EditShir, [this] { return fitW_; }}};
     }
     if (name == Set3WidthName) {
         sweepLinkWidth_ = linked;
-        return {{QStringLiteral("b, м"), QStringLiteral("b, м - длина ячейки, м"), [this] { return num::general(fitC_); }, EditDlina}};
+        return {{QStringLiteral("b, м"), QStringLiteral("b, м - длина ячейки, м"), [this] { return num::general(fitC_); },
+                 EditDlina, [this] { return fitC_; }}};
     }
     return {};
 }

@@ -868,7 +868,7 @@ std::vector<FitHost::SweepColumn> TSet6_Frm::SweepColumns(const QString& name)
 {
     namespace f = set6form;
     const auto col = [](const char* title, const char* legend, std::function<double()> v, QLineEdit* field) {
-        return FitHost::SweepColumn{QString::fromUtf8(title), QString::fromUtf8(legend), [v] { return num::general(v()); }, field};
+        return FitHost::SweepColumn{QString::fromUtf8(title), QString::fromUtf8(legend), [v] { return num::general(v()); }, field, v};
     };
     const auto to = col("То, м", "То, м - глубина заложения горизонтальной сетки, м", [this] { return fit_.to; }, EditTo);
     const auto lv = col("Lв, м", "Lв, м - длина вертикального электрода, м", [this] { return fit_.lv; }, EditLv);

@@ -44,6 +44,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -393,6 +394,14 @@ void TCalcForm::addCheck(QWidget* field, Check kind, const QString& name, const 
         }
         return std::nullopt;
     }});
+    // A step compares the number alone.
+    StepTest& test = checks_.last().test;
+    test.field = field;
+    test.kind = kind == Check::Filled ? StepTest::Kind::None : StepTest::Kind::Number;
+    test.positive = kind == Check::PositiveFloat || kind == Check::PositiveInteger || kind == Check::PositiveDepth;
+    test.integer = kind == Check::PositiveInteger;
+    test.notNegative = kind == Check::Depth || kind == Check::PositiveDepth;
+    test.bounds = [field] { return std::pair<double, double>(0, FieldMaximum(field)); };
 }
 
 void TCalcForm::addSoilChecks(TSoilFrame* f)
@@ -429,12 +438,21 @@ void TCalcForm::addSoilRangeCheck(TSoilFrame* f)
         return false;
     }, f->EditRo0, {}, false, true, [f, said = std::make_shared<RangeWords>()](const FormValues& v) {
         const double ro0 = v(f->EditRo0);
+        // A number not above 0 in the words "Расчет" gives it first.
+        const double maximum = v.fixedOf(f->EditRo0, 2, [f] { return FieldMaximum(f->EditRo0); });
+        if (FormRefusal refused = FieldNumberRefusal(TSoilFrame::Ro0Name(), ro0, true, false, maximum))
+            return refused;
         if (ro0 >= f->RMin && ro0 <= f->RMax) return FormRefusal();
-        // A fitting may refuse most of its steps so: the words written once for the bounds.
-        if (!f->missingSoil().isEmpty()) return FormRefusal(f->rangeMessage());
+        // A fitting may refuse most of its steps so: the words written once for the bounds (the
+        // soil found or not read once a run, beside the field's maximum, 2).
+        if (v.fixedOf(f->EditRo0, 3, [f] { return double(f->missingSoil().isEmpty()); }) == 0)
+            return FormRefusal(f->rangeMessage());
         if (said->text.isEmpty() || said->min != f->RMin || said->max != f->RMax) *said = {f->RMin, f->RMax, f->rangeMessage()};
         return FormRefusal(said->text);
-    }});
+    }, {StepTest::Kind::Within, f->EditRo0, false, false, false, [f] {
+        return std::pair<double, double>(std::max(f->RMin, std::numeric_limits<double>::denorm_min()),
+                                         std::min(f->RMax, FieldMaximum(f->EditRo0)));
+    }}});
 }
 
 void TCalcForm::addCustomCheck(std::function<bool(bool)> check, QWidget* field) { checks_.append({std::move(check), field}); }
@@ -790,7 +808,10 @@ QList<TCalcForm::CheckEntry> TCalcForm::numberTextChecks() const
         // A count is checked as its field checks it on leaving: within its range, and given.
         if (auto* spin = qobject_cast<QSpinBox*>(field)) {
             entries.append({[spin](bool show) { return CheckSpinCount(spin, show); }, field, name, true, true,
-                            [spin](const FormValues& v) { return CountRefusal(v, spin); }});
+                            [spin](const FormValues& v) { return CountRefusal(v, spin); },
+                            {StepTest::Kind::Within, spin, false, true, false, [spin] {
+                                 return std::pair<double, double>(SpinCountMinimum(spin), SpinCountMaximum(spin));
+                             }}});
             continue;
         }
         if (auto* count = qobject_cast<TCountEdit*>(field)) {
@@ -801,7 +822,10 @@ QList<TCalcForm::CheckEntry> TCalcForm::numberTextChecks() const
                     count->SpinNExit(true);
                 }
                 return false;
-            }, field, name, true, true, [count](const FormValues& v) { return count->CountRefusal(v(count)); }});
+            }, field, name, true, true, [count](const FormValues& v) { return count->CountRefusal(v(count)); },
+                            {StepTest::Kind::Within, count, false, true, false, [count] {
+                                 return std::pair<double, double>(count->MinValue(), count->MaxValue());
+                             }}});
             continue;
         }
         entries.append({[field, name](bool show) {
@@ -816,7 +840,7 @@ QList<TCalcForm::CheckEntry> TCalcForm::numberTextChecks() const
         }, field, name, false, true, [field](const FormValues& v) {
             v(field);  // a step's value is a number
             return FormRefusal();
-        }});
+        }, {StepTest::Kind::None, field}});
     }
     return entries;
 }

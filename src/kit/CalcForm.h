@@ -396,6 +396,7 @@ private:
         bool count = false;        // a count's range, checked after the form's own checks
         bool steps = true;         // run on a fitting step as well (not a derived check)
         FormCondition refuses = {};  // the check from the values (a step's numbers); none: from the widgets
+        StepTest test = {};          // what `refuses` holds of one number, where that is all
     };
     // Before every declared check: each number field the user can reach holds a number or
     // nothing, so no check, lookup or formula reads a text that is no number as 0; a count (a
@@ -481,6 +482,30 @@ private:
         // and the layer grids'.
         bool prepared = false;
         QList<int> live;
+        // The live checks a step runs, in order, up to the first standing one: a check that holds
+        // a number to plain bounds as a comparison of the number in its slot (`slot` ≥ 0) before
+        // its condition, a condition of its own, or a check from the widgets (no condition).
+        struct Test {
+            int check = 0;
+            int slot = -1;
+            bool integer = false;
+            double lo = 0, hi = 0;
+            const FormCondition* condition = nullptr;  // the check's own, where it has one
+            bool holds(double x) const { return x >= lo && x <= hi && (!integer || x == std::round(x)); }
+        };
+        std::vector<Test> plan;
+        std::size_t lastParam = 0;  // the parameter set last: the next one set is most often it
+        // That parameter given again under the same text (the innermost level's next value): false
+        // where it is another.
+        bool setAgain(const QString& name, double value)
+        {
+            if (lastParam >= params.size()) return false;
+            Param& p = params[lastParam];
+            if (!p.given || p.name.constData() != name.constData() || p.name.size() != name.size()) return false;
+            p.value = value;
+            if (p.slot >= 0) values.set(p.slot, value);
+            return true;
+        }
         std::optional<int> standing;
         QString standingWords;
         bool gridsRefuse = false;
@@ -491,6 +516,8 @@ private:
     // What "Расчет" says of the step's values (empty where it refuses without a word); none when
     // it takes them. A step it refuses is never counted nor written back.
     std::optional<QString> RefusedStep(StepCheck& run);
+    // The words of the first count after the check `at` that refuses without a word (empty: none).
+    std::optional<QString> CountWordsAfter(StepCheck& run, int at);
     // The words of a check from the widgets; `stepValues`: with the step's values in their fields
     // for the moment, none when it then takes them.
     std::optional<QString> StepWordsFromWidgets(StepCheck& run, int check, bool stepValues);

@@ -580,17 +580,17 @@ FitHost TCalcForm::fitHost(bool sweep)
     };
     h.setValue = [this, steps](const QString& name, double v) {
         FitSet(name, v);
-        SetStepValue(*steps, name, v);
+        if (!steps->setAgain(name, v)) SetStepValue(*steps, name, v);
     };
     h.compute = [this, steps] {
-        const FitStep step = FitCompute();
+        FitStep step = FitCompute();
         // What the form's own checks refuse is no answer, whatever the formula gives for it, and it
         // is refused in their words, as "Расчет" refuses it before it calculates; what the formula
         // itself refuses, in its own.
-        const std::optional<QString> refused = RefusedStep(*steps);
-        if (refused && !refused->isEmpty()) return FitStep::refused(*refused);
+        std::optional<QString> refused = RefusedStep(*steps);
+        if (refused && !refused->isEmpty()) return FitStep::refused(std::move(*refused));
         if (!step.valid) return step;
-        if (refused) return FitStep::refused(*refused);
+        if (refused) return FitStep::refused(std::move(*refused));
         if (!UsableResistance(step.r)) return FitStep::violated(ResistanceRefusal(step.r));
         return step;
     };

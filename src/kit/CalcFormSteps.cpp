@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 void TCalcForm::BeginStepCheck(StepCheck& run, bool sweep) const
@@ -45,17 +46,32 @@ void TCalcForm::BeginStepCheck(StepCheck& run, bool sweep) const
 
 void TCalcForm::SetStepValue(StepCheck& run, const QString& name, double value) const
 {
-    for (auto& p : run.params)
-        if (p.name == name) {
-            p.value = value;
+    // The name is most often the one set last (the innermost level), given as the same text.
+    std::size_t at = run.lastParam;
+    if (at >= run.params.size() || run.params[at].name.constData() != name.constData()
+        || run.params[at].name.size() != name.size())
+        for (at = 0; at < run.params.size() && run.params[at].name != name;) ++at;
+    if (at < run.params.size()) {
+        auto& p = run.params[at];
+        run.lastParam = at;
+        p.value = value;
+        if (p.slot >= 0) run.values.set(p.slot, value);
+        if (!p.given) {
+            // Its checks are asked at every step from now on.
             p.given = true;
-            if (p.slot >= 0) run.values.set(p.slot, value);
-            return;
+            if (p.slot >= 0) run.values.vary(p.slot);
+            run.prepared = false;
         }
+        return;
+    }
     // A parameter no field declares shows in the field its sweep was opened on.
     QWidget* field = run.swept;
     run.params.push_back({name, field ? run.values.addSwept(field) : -1, field, value, true});
-    if (field) run.values.set(run.params.back().slot, value);
+    if (field) {
+        run.values.set(run.params.back().slot, value);
+        run.values.vary(run.params.back().slot);
+    }
+    run.lastParam = run.params.size() - 1;
     run.prepared = false;
 }
 
@@ -109,33 +125,55 @@ void TCalcForm::PrepareStepCheck(StepCheck& run)
     for (const FitHost::SweepColumn& c : run.columns)
         if (c.field) run.values.addFollowing(c.field, c.cell, c.number);
     run.live.clear();
+    run.plan.clear();
     run.standing.reset();
     run.standingWords.clear();
     // A check that reads no field the steps change says the same at every step: it runs once a
-    // run, from the widgets. One from the values tells what it reads by reading it.
+    // run, from the widgets. One from the values tells what it reads by reading it; the reads of
+    // those a step asks make the order its values are looked up in.
     const FocusHeld held;
     const msg::Recorder quiet;
-    std::vector<const QWidget*> reads;
+    std::vector<int> reads, trace;
+    run.values.setTrace({});  // recorded afresh
     for (int i = 0; i < run.checks.size(); ++i) {
-        const CheckEntry& c = run.checks[i];
+        const CheckEntry& c = std::as_const(run.checks)[i];
         bool reads_swept = false;
         if (c.refuses) {
             reads.clear();
             run.values.record(&reads);
             c.refuses(FormValues(run.values));
             run.values.record(nullptr);
-            reads_swept = std::any_of(reads.cbegin(), reads.cend(), [&run](const QWidget* f) { return run.values.swept(f); });
+            reads_swept = std::any_of(reads.cbegin(), reads.cend(), [&run](int slot) { return run.values.swept(slot); });
         } else {
             reads_swept = !c.field || run.values.swept(c.field);
         }
-        if (reads_swept) run.live << i;
-        else if (!run.standing && !c.run(false)) run.standing = i;
+        if (!reads_swept) {
+            if (!run.standing && !c.run(false)) run.standing = i;
+            continue;
+        }
+        run.live << i;
+        // What follows the first standing refusal is never reached.
+        if (run.standing) continue;
+        StepCheck::Test t;
+        t.check = i;
+        if (c.refuses) t.condition = &c.refuses;
+        const StepTest& test = c.test;
+        if (c.refuses && test.kind == StepTest::Kind::None) continue;
+        if (c.refuses && test.kind != StepTest::Kind::General && test.field) {
+            t.slot = run.values.slotOf(test.field);
+            t.integer = test.integer;
+            std::tie(t.lo, t.hi) = test.range();
+        } else if (c.refuses) {
+            trace.insert(trace.end(), reads.cbegin(), reads.cend());
+        }
+        run.plan.push_back(t);
     }
+    run.values.setTrace(trace);
     if (run.standing) {
         run.standingWords = StepWordsFromWidgets(run, *run.standing, false).value_or(QString());
         // Silent, it leaves the words to the first count that refuses.
         for (int k = *run.standing + 1; run.standingWords.isEmpty() && k < run.checks.size(); ++k)
-            if (run.checks[k].count && !run.live.contains(k))
+            if (std::as_const(run.checks)[k].count && !run.live.contains(k))
                 run.standingWords = StepWordsFromWidgets(run, k, true).value_or(QString());
     }
 
@@ -162,15 +200,31 @@ std::optional<QString> TCalcForm::StepWordsFromWidgets(StepCheck& run, int check
             if (p.field && p.given) place(p.field, num::general(p.value));
         for (const FitHost::SweepColumn& c : run.columns)
             if (c.field) place(c.field, c.cell());
-        if (run.checks[check].run(false)) return std::nullopt;
+        if (std::as_const(run.checks)[check].run(false)) return std::nullopt;
     }
     // The check in its words (a check may say one of several); one that focuses its field itself
     // gives the focus back.
     const QPointer<QWidget> focus = focusWidget();
     const msg::Recorder spoken;
-    run.checks[check].run(true);
+    std::as_const(run.checks)[check].run(true);
     if (focus && focusWidget() != focus) FocusWithoutExitCheck(focus, Qt::OtherFocusReason);
     return std::optional<QString>(spoken.texts().value(0));
+}
+
+std::optional<QString> TCalcForm::CountWordsAfter(StepCheck& run, int at)
+{
+    // A check that refuses without a word leaves the words to the counts, as in "Расчет".
+    const FormValues values(run.values);
+    for (int k = at + 1; k < run.checks.size(); ++k) {
+        const CheckEntry& c = std::as_const(run.checks)[k];
+        if (!c.count) continue;
+        if (run.live.contains(k) && c.refuses) {
+            if (FormRefusal counted = c.refuses(values); counted && !counted->isEmpty()) return counted;
+        } else if (std::optional<QString> counted = StepWordsFromWidgets(run, k, true); counted && !counted->isEmpty()) {
+            return counted;
+        }
+    }
+    return QString();
 }
 
 std::optional<QString> TCalcForm::RefusedStep(StepCheck& run)
@@ -180,27 +234,14 @@ std::optional<QString> TCalcForm::RefusedStep(StepCheck& run)
     // The first check in order that refuses, in its words: from the step's numbers where the check
     // is a condition over the values, else from the widgets with the step's values in them.
     const FormValues values(run.values);
-    // A check that refuses without a word leaves the words to the counts, as in "Расчет".
-    const auto said = [this, &run, &values](int at, const QString& words) -> std::optional<QString> {
-        if (!words.isEmpty()) return words;
-        for (int k = at + 1; k < run.checks.size(); ++k) {
-            const CheckEntry& c = run.checks[k];
-            if (!c.count) continue;
-            if (run.live.contains(k) && c.refuses) {
-                if (FormRefusal counted = c.refuses(values); counted && !counted->isEmpty()) return counted;
-            } else if (std::optional<QString> counted = StepWordsFromWidgets(run, k, true); counted && !counted->isEmpty()) {
-                return counted;
-            }
-        }
-        return words;
-    };
-    for (int i : run.live) {
-        if (run.standing && *run.standing < i) return run.standingWords;
-        const CheckEntry& c = run.checks[i];
-        if (c.refuses) {
-            if (FormRefusal refused = c.refuses(values)) return said(i, *refused);
-        } else if (std::optional<QString> words = StepWordsFromWidgets(run, i, true)) {
-            return said(i, *words);
+    for (const StepCheck::Test& t : run.plan) {
+        // A number within its bounds: the check takes it, no word asked.
+        if (t.slot >= 0 && t.holds(run.values.slotValue(t.slot))) continue;
+        if (t.condition) {
+            if (FormRefusal refused = (*t.condition)(values))
+                return refused->isEmpty() ? CountWordsAfter(run, t.check) : std::move(refused);
+        } else if (std::optional<QString> words = StepWordsFromWidgets(run, t.check, true)) {
+            return words->isEmpty() ? CountWordsAfter(run, t.check) : std::move(words);
         }
     }
     if (run.standing) return run.standingWords;

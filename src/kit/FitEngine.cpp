@@ -127,8 +127,7 @@ private:
             }
         } else {
             ++out_.violations;
-            if (!step.reason.isEmpty() && ++reasons_[step.reason] > reasons_.value(out_.commonReason))
-                out_.commonReason = step.reason;
+            countReason(step.reason);
         }
         if (table_)
             table_->append(value, hooks_.rowCells ? hooks_.rowCells() : QStringList(),
@@ -144,6 +143,23 @@ private:
         return false;
     }
 
+    // The reason named most often: a run mostly refuses its steps in the words of the step before
+    // (the same text), which is counted without looking it up.
+    void countReason(const QString& reason)
+    {
+        if (reason.isEmpty()) return;
+        if (!lastCount_ || lastReason_.constData() != reason.constData() || lastReason_.size() != reason.size()) {
+            lastCount_ = &reasons_[reason];  // a reason new to the run moves the others, not this one
+            lastReason_ = reason;
+            lastIsCommon_ = reason == out_.commonReason;
+        }
+        if (++*lastCount_ > commonCount_ && !lastIsCommon_) {
+            out_.commonReason = reason;
+            lastIsCommon_ = true;
+        }
+        if (lastIsCommon_) commonCount_ = *lastCount_;
+    }
+
     std::vector<Level> levels_;
     double target_;
     const FitHooks& hooks_;
@@ -151,6 +167,10 @@ private:
     FitOutcome out_;
     QElapsedTimer sinceEvents_;
     QHash<QString, long long> reasons_;
+    QString lastReason_;
+    long long* lastCount_ = nullptr;
+    bool lastIsCommon_ = false;
+    long long commonCount_ = 0;  // of out_.commonReason
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace fit {
@@ -27,10 +28,10 @@ struct FitStep {
     QString reason;  // of a violated step, when the form names it ("L ≤ D")
 
     static FitStep result(double r) { return {true, r, {}}; }
-    static FitStep violated(const QString& reason = {}) { return {false, 0, reason}; }
+    static FitStep violated(QString reason = {}) { return {false, 0, std::move(reason)}; }
     // A step the form's own check refuses, with the message the check would show; a failed
     // run names the message refusing most steps.
-    static FitStep refused(const QString& message) { return {false, 0, message}; }
+    static FitStep refused(QString message) { return {false, 0, std::move(message)}; }
 };
 
 struct FitHooks {

@@ -34,12 +34,9 @@ double FormValues::liveNumber(const QWidget* field)
     return num::parseOr(FieldText(field).trimmed(), 0);
 }
 
-double FormValues::operator()(const QWidget* field) const { return run_ ? run_->value(field) : liveNumber(field); }
-
 FormValues::Run::Entry& FormValues::Run::entryOf(const QWidget* field)
 {
-    // The conditions read their fields in the same order at every step: the search, over the
-    // names alone, starts after the field read last.
+    // Off the trace: the search, over the names alone, starts after the field found last.
     const std::size_t n = keys_.size();
     for (std::size_t k = 0, i = next_ < n ? next_ : 0; k < n; ++k, i = i + 1 == n ? 0 : i + 1)
         if (keys_[i].first == field || keys_[i].second == field) {
@@ -58,26 +55,17 @@ FormValues::Run::Entry& FormValues::Run::entryOf(const QWidget* field)
     return entries_.back();
 }
 
-int FormValues::Run::addSwept(const QWidget* field)
-{
-    Entry& e = entryOf(field);
-    e.swept = true;
-    return int(&e - entries_.data());
-}
+int FormValues::Run::addSwept(const QWidget* field) { return slotOf(field); }
 
 void FormValues::Run::addFollowing(const QWidget* field, std::function<QString()> cell, std::function<double()> number)
 {
-    Entry& e = entryOf(field);
+    const int slot = slotOf(field);
+    Entry& e = entries_[std::size_t(slot)];
     e.swept = true;
     e.cell = std::move(cell);
     e.number = std::move(number);
     e.stale = true;
-}
-
-void FormValues::Run::nextStep()
-{
-    for (Entry& e : entries_)
-        if (e.cell) e.stale = true;
+    if (std::find(following_.begin(), following_.end(), slot) == following_.end()) following_.push_back(slot);
 }
 
 bool FormValues::Run::swept(const QWidget* field) const
@@ -87,18 +75,36 @@ bool FormValues::Run::swept(const QWidget* field) const
                        [named](const Entry& e) { return e.swept && e.field == named; });
 }
 
-double FormValues::Run::value(const QWidget* field)
+double FormValues::Run::lookedUp(const QWidget* field)
 {
-    Entry& e = entryOf(field);
-    if (reads_) reads_->push_back(e.field);
-    if (e.stale) {
-        // The general format reads back as the value to 15 digits; what is no finite number
-        // writes no number.
-        const double x = e.number ? e.number() : 0;
-        e.value = e.number && std::isfinite(x) ? num::fifteenDigits(x) : num::parseOr(e.cell(), e.value);
-        e.stale = false;
-    }
-    return e.value;
+    const int slot = slotOf(field);
+    if (reads_) reads_->push_back(slot);
+    // A condition that read otherwise than the trace (another branch) leaves the rest of the
+    // trace where it stands: the trace goes on after this read, where it holds it.
+    for (std::size_t p = cursor_; p < trace_.size(); ++p)
+        if (trace_[p].slot == slot) {
+            cursor_ = p + 1;
+            break;
+        }
+    return slotValue(slot);
+}
+
+void FormValues::Run::setTrace(const std::vector<int>& trace)
+{
+    trace_.clear();
+    for (const int slot : trace) trace_.push_back({keys_[std::size_t(slot)].first, keys_[std::size_t(slot)].second, slot});
+    cursor_ = 0;
+}
+
+void FormValues::Run::refresh(Entry& e)
+{
+    // The general format reads back as the value to 15 digits; what is no finite number
+    // writes no number. A number as the step before gave it reads as it did.
+    e.stale = false;
+    const double x = e.number ? e.number() : 0;
+    if (e.number && x == e.numbered) return;
+    e.value = e.number && std::isfinite(x) ? num::fifteenDigits(x) : num::parseOr(e.cell(), e.value);
+    e.numbered = e.number && std::isfinite(x) ? x : std::numeric_limits<double>::quiet_NaN();
 }
 
 FormRefusal CountRefusal(const FormValues& v, const QSpinBox* spin)

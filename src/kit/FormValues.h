@@ -4,9 +4,12 @@
 // it changes and the others as they stood when the run began, with no widget touched: a
 // condition is one function of the values for both, so a step is checked from its numbers.
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -17,7 +20,7 @@ public:
     // The fields as they stand.
     FormValues() = default;
     // The number the field holds (0 where it holds none); a spin box's own edit is the spin box.
-    double operator()(const QWidget* field) const;
+    inline double operator()(const QWidget* field) const;
     // The same as a whole number (a count).
     int count(const QWidget* field) const { return int(std::lround((*this)(field))); }
     // A value the form derives from what no step changes (the diameter of the size chosen): a run
@@ -43,17 +46,43 @@ public:
     // A run's values: each field read once, a step's values put over them. Kept by the run.
     class Run {
     public:
-        // The fields the steps change and where each value comes from: set() or, for a field that
-        // follows the swept one (a sweep's column), the text `cell` gives at each step.
+        // The field that shows a parameter (its slot); the slot varies once a step gives it (vary).
         int addSwept(const QWidget* field);
+        void vary(int slot) { entries_[std::size_t(slot)].swept = true; }
+        // A field that follows the swept one (a sweep's column): the text `cell` gives at each step.
         void addFollowing(const QWidget* field, std::function<QString()> cell, std::function<double()> number = {});
         void set(int slot, double value) { entries_[std::size_t(slot)].value = value; }
-        // A new step: the following fields are read again when a condition asks for them.
-        void nextStep();
-        // While recording, the fields a condition reads are noted (once a run, at its start).
-        void record(std::vector<const QWidget*>* reads) { reads_ = reads; }
+        // A new step: the following fields are read again when a condition asks for them, and the
+        // reads are expected in the order of the trace again.
+        void nextStep()
+        {
+            cursor_ = 0;
+            for (const int i : following_) entries_[std::size_t(i)].stale = true;
+        }
+        // While recording, the slots a condition reads are noted (once a run, at its start).
+        void record(std::vector<int>* reads) { reads_ = reads; }
+        // The slots the step's conditions read, in their order: each read looks there first.
+        void setTrace(const std::vector<int>& trace);
         bool swept(const QWidget* field) const;
-        double value(const QWidget* field);
+        bool swept(int slot) const { return entries_[std::size_t(slot)].swept; }
+        // The slot of a field (read as it stands where no step gives it).
+        int slotOf(const QWidget* field) { return int(&entryOf(field) - entries_.data()); }
+        double slotValue(int slot)
+        {
+            Entry& e = entries_[std::size_t(slot)];
+            if (e.stale) refresh(e);
+            return e.value;
+        }
+        double value(const QWidget* field)
+        {
+            if (cursor_ < trace_.size()) {
+                if (const Read& r = trace_[cursor_]; r.named == field || r.alias == field) {
+                    ++cursor_;
+                    return slotValue(r.slot);
+                }
+            }
+            return lookedUp(field);
+        }
         const double* fixedValue(const char* key) const
         {
             for (const auto& [k, v] : fixed_)
@@ -84,14 +113,26 @@ public:
             double value = 0;
             std::function<QString()> cell;
             std::function<double()> number;  // the cell's value unwritten, where it has one
+            double numbered = std::numeric_limits<double>::quiet_NaN();  // what `number` gave last
             bool stale = false;
             bool swept = false;
         };
         Entry& entryOf(const QWidget* field);
+        // A read off the trace: found by its field, the trace taken up again after it.
+        double lookedUp(const QWidget* field);
+        void refresh(Entry& e);
         std::vector<Entry> entries_;
         std::vector<std::pair<const QWidget*, const QWidget*>> keys_;  // each entry's field and alias
+        std::vector<int> following_;
         std::size_t next_ = 0;  // where the next search starts
-        std::vector<const QWidget*>* reads_ = nullptr;
+        struct Read {
+            const QWidget* named;
+            const QWidget* alias;
+            int slot;
+        };
+        std::vector<Read> trace_;
+        std::size_t cursor_ = 0;
+        std::vector<int>* reads_ = nullptr;
         std::vector<std::pair<const char*, double>> fixed_;
         struct FieldFixed {
             const QWidget* field;
@@ -109,6 +150,38 @@ private:
     Run* run_ = nullptr;
 };
 
+inline double FormValues::operator()(const QWidget* field) const { return run_ ? run_->value(field) : liveNumber(field); }
+
+// What a check holds of one number where that is all it holds: a step tests the number as
+// lo <= x <= hi (whole where `integer`) and asks the check itself only where that fails, so a
+// number the test takes is one the check takes, and what is refused is refused in the check's
+// own words (a number the test lets fall, NaN, is the check's to judge).
+struct StepTest {
+    enum class Kind {
+        General,  // a condition of its own: asked at every step
+        None,     // refuses no number (a number field's text check)
+        Number,   // a field's number (FieldNumberRefusal) under its maximum
+        Within,   // lo .. hi (a count's range, a soil's bounds)
+    };
+    Kind kind = Kind::General;
+    const QWidget* field = nullptr;
+    bool positive = false, integer = false, notNegative = false;
+    // Read once a run: Number's {-, maximum}, Within's {lo, hi}.
+    std::function<std::pair<double, double>()> bounds = {};
+
+    // The bounds a step's number is held within, read once a run.
+    std::pair<double, double> range() const
+    {
+        auto [lo, hi] = bounds();
+        if (kind == Kind::Number) {
+            lo = notNegative ? 0.0 : -hi;
+            // Above 0: the least double above it is the first number taken.
+            if (positive) lo = std::max(lo, std::numeric_limits<double>::denorm_min());
+        }
+        return {lo, hi};
+    }
+};
+
 // A form's condition: the words it refuses the values with (empty: it refuses without a word,
 // another check names the fault), none when they hold.
 using FormRefusal = std::optional<QString>;
@@ -120,3 +193,10 @@ FormRefusal CountRefusal(const FormValues& v, const QSpinBox* spin);
 
 // The refusal of `text` when `holds` is false: the usual shape of a condition.
 inline FormRefusal refuseUnless(bool holds, const QString& text) { return holds ? FormRefusal() : FormRefusal(text); }
+// The same with words built of the values: written only where the condition refuses (most steps
+// of a fitting hold it).
+template <class Words, class = std::enable_if_t<std::is_invocable_r_v<QString, Words>>>
+FormRefusal refuseUnless(bool holds, Words&& words)
+{
+    return holds ? FormRefusal() : FormRefusal(words());
+}

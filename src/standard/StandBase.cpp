@@ -369,8 +369,8 @@ bool TStandBase::setLinked(const QString& name, double value, double& lv, double
 std::vector<FitHost::SweepColumn> TStandBase::linkedColumns(const QString& name, const std::function<double()>& lv,
                                                             const std::function<double()>& s) const
 {
-    if (name == lengthName()) return {{spacingColumn(), spacingLegend(), [s] { return num::general(s()); }, EditRasSt}};
-    if (name == spacingName()) return {{lengthColumn(), lengthLegend(), [lv] { return num::general(lv()); }, EditDlinaV}};
+    if (name == lengthName()) return {{spacingColumn(), spacingLegend(), [s] { return num::general(s()); }, EditRasSt, s}};
+    if (name == spacingName()) return {{lengthColumn(), lengthLegend(), [lv] { return num::general(lv()); }, EditDlinaV, lv}};
     return {};
 }
 

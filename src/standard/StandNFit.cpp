@@ -181,15 +181,17 @@ void TStandNBase::SweepFrom(QWidget* source, bool withTable)
 std::vector<FitHost::SweepColumn> TStandNBase::SweepColumns(const QString& name)
 {
     const auto number = [](const double& v) { return [&v] { return num::general(v); }; };
+    const auto value = [](const double& v) { return [&v] { return v; }; };
     std::vector<FitHost::SweepColumn> columns;
     const bool tied = depthTied();
     if (name == lengthName()) {
-        columns.push_back({spacingColumn(), spacingLegend(), number(fit_.in.s), EditRasV});
-        if (tied) columns.push_back({standNDepthColumn(), standNDepthLegend(), number(fit_.in.depth), EditGlub});
+        columns.push_back({spacingColumn(), spacingLegend(), number(fit_.in.s), EditRasV, value(fit_.in.s)});
+        if (tied)
+            columns.push_back({standNDepthColumn(), standNDepthLegend(), number(fit_.in.depth), EditGlub, value(fit_.in.depth)});
     } else if (name == spacingName()) {
-        columns.push_back({lengthColumn(), lengthLegend(), number(fit_.in.lv), EditLv});
+        columns.push_back({lengthColumn(), lengthLegend(), number(fit_.in.lv), EditLv, value(fit_.in.lv)});
     } else if (name == depthName() && tied) {
-        columns.push_back({lengthColumn(), lengthLegend(), number(fit_.in.lv), EditLv});
+        columns.push_back({lengthColumn(), lengthLegend(), number(fit_.in.lv), EditLv, value(fit_.in.lv)});
     }
     return columns;
 }

@@ -562,8 +562,10 @@ void TStandFmD::declareChecks()
     for (TFrameP_GV* f : {FrameP_GV1, FrameP_GV2})
         addCondition([f](const FormValues& v) {
             const double ro0 = v(f->EditRo0);
-            return refuseUnless(ro0 >= f->RMin && ro0 <= f->RMax, QStringLiteral("Ошибка. Допустимые значения удельного сопротивления грунта: %1 .. %2.")
-                               .arg(num::general(f->RMin), num::general(f->RMax)));
+            return refuseUnless(ro0 >= f->RMin && ro0 <= f->RMax, [&] {
+                return QStringLiteral("Ошибка. Допустимые значения удельного сопротивления грунта: %1 .. %2.")
+                    .arg(num::general(f->RMin), num::general(f->RMax));
+            });
         });
     addCondition([this](const FormValues&) {
         return refuseUnless(layout() != stand::Rows || rowSize().valid(), stand::rowSizeMessage());

@@ -152,9 +152,10 @@ TStandFrm::TStandFrm(QWidget* parent) : TStandBase(parent, QStringLiteral("3"), 
     const auto soilRange = [](TFrameP* frame, const QString& whose) {
         return [frame, whose](const FormValues& v) {
             const double ro0 = v(frame->EditRo0);
-            return refuseUnless(ro0 >= frame->RMin && ro0 <= frame->RMax,
-                                QStringLiteral("Ошибка. Допустимые значения удельного сопротивления грунта для %1: %2 .. %3.")
-                                    .arg(whose, num::general(frame->RMin), num::general(frame->RMax)));
+            return refuseUnless(ro0 >= frame->RMin && ro0 <= frame->RMax, [&] {
+                return QStringLiteral("Ошибка. Допустимые значения удельного сопротивления грунта для %1: %2 .. %3.")
+                    .arg(whose, num::general(frame->RMin), num::general(frame->RMax));
+            });
         };
     };
     addCondition(soilRange(FramePV, QStringLiteral("вертикальных электродов")));

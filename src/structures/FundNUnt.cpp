@@ -173,12 +173,16 @@ TFundNFrm::TFundNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     // R divides by T: a base at the surface is refused as a zero width is.
     addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения фундамента"));
     addCondition([this](const FormValues& v) {
-        return refuseUnless(!(topDepthOf(v) > hrasMax()), QStringLiteral("Глубина заложения фундамента превышает максимально допустимую расчетную глубину "
-                                      "двухслойной модели земли (Нрасч.макс. = ")
-                       + kitdata::paramText(QStringLiteral("HrasMaxGor"))
-                       + QStringLiteral(" м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
-                                        "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
-                                        "горизонтальные проводники\")."));
+        return refuseUnless(!(topDepthOf(v) > hrasMax()), [&] {
+            return QStringLiteral(
+                       "Глубина заложения фундамента превышает максимально допустимую расчетную глубину "
+                       "двухслойной модели земли (Нрасч.макс. = ")
+                   + kitdata::paramText(QStringLiteral("HrasMaxGor"))
+                   + QStringLiteral(
+                       " м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
+                       "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
+                       "горизонтальные проводники\").");
+        });
     });
     addDerivedCheck([this](bool show) {
         QString problem = layers::checkSoil(model_);
@@ -471,13 +475,13 @@ QString TFundNFrm::focusedExtraRange() const
 std::vector<FitHost::SweepColumn> TFundNFrm::SweepColumns(const QString& name)
 {
     const FitHost::SweepColumn a{QStringLiteral("A, м"), QStringLiteral("A, м - длина фундамента, м"),
-                                 [this] { return num::general(fitL_); }, EditDlina};
+                                 [this] { return num::general(fitL_); }, EditDlina, [this] { return fitL_; }};
     const FitHost::SweepColumn b{QStringLiteral("B, м"), QStringLiteral("B, м - ширина фундамента, м"),
-                                 [this] { return num::general(fitB_); }, EditShir};
+                                 [this] { return num::general(fitB_); }, EditShir, [this] { return fitB_; }};
     const FitHost::SweepColumn c{QStringLiteral("C, м"), QStringLiteral("C, м - высота фундамента, м"),
-                                 [this] { return num::general(fitC_); }, EditVus};
+                                 [this] { return num::general(fitC_); }, EditVus, [this] { return fitC_; }};
     const FitHost::SweepColumn t{QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м"),
-                                 [this] { return num::general(fitTo_); }, EditGlub};
+                                 [this] { return num::general(fitTo_); }, EditGlub, [this] { return fitTo_; }};
     if (name == lengthParam()) return {b, c, t};
     if (name == fundnunt::WidthParam) return {a, c, t};
     if (name == fundnunt::HeightParam) return {a, b, t};

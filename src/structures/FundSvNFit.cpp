@@ -88,10 +88,10 @@ std::vector<FitHost::SweepColumn> TFundSvNF::SweepColumns(const QString& name)
 {
     if (name == FundSvnLvParam)
         return {{QStringLiteral("S, м"), QStringLiteral("S, м - расстояние между железобетонными стойками, м"),
-                 [this] { return num::general(fit_.in.s); }, EditRasV}};
+                 [this] { return num::general(fit_.in.s); }, EditRasV, [this] { return fit_.in.s; }}};
     if (name == FundSvnSParam)
         return {{QStringLiteral("Lв, м"), QStringLiteral("Lв, м - глубина заложения железобетонной стойки, м"),
-                 [this] { return num::general(fit_.in.lv); }, EditLv}};
+                 [this] { return num::general(fit_.in.lv); }, EditLv, [this] { return fit_.in.lv; }}};
     return {};
 }
 

@@ -221,9 +221,12 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
     addCondition([this](const FormValues& v) {
         // A stand deeper than it is long would stand above the ground with a negative height.
         const double l = standHeight(), lv = v(EditLv);
-        return refuseUnless(l <= 0 || lv <= num::round(l, 3), QStringLiteral("Ошибка. Глубина заложения железобетонной стойки не может быть больше ее полной "
-                                      "высоты (%1 м).")
-                           .arg(num::general(l)));
+        return refuseUnless(l <= 0 || lv <= num::round(l, 3), [&] {
+            return QStringLiteral(
+                       "Ошибка. Глубина заложения железобетонной стойки не может быть больше ее полной "
+                       "высоты (%1 м).")
+                .arg(num::general(l));
+        });
     });
     addCheck(EditDst, Check::PositiveFloat, QStringLiteral("эквивалентного диаметра железобетонной стойки"));
     addCheck(EditRasV, Check::PositiveFloat, QStringLiteral("расстояния между железобетонными стойками"));

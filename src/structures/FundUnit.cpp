@@ -311,13 +311,19 @@ TFundForm::TFundForm(QWidget* parent) : TCalcForm(parent)
     // A current foundation and a coefficient above 0 (a KI of 0 would divide by zero).
     addCondition([this](const FormValues& v) { return refuseUnless(usable(v(EditKI)), NoTableText); });
     addCondition([this](const FormValues& v) {
-        fund::Row r;
-        currentRow(r);
-        return refuseUnless(v(EditGlub) <= fund::DepthLimit(kind(), r), kind() == fund::Kind::Prefab
-                           ? QStringLiteral("Ошибка. Для сборных фундаментов глубина заложения не может быть больше разности "
-                                            "высоты фундамента и высоты его плиты.")
-                           : QStringLiteral("Ошибка. Для свайных фундаментов глубина заложения не может быть больше высоты "
-                                            "фундамента."));
+        // The foundation and its kind stand through a run: its limit is read once.
+        const double limit = v.fixed("depthLimit", [this] {
+            fund::Row r;
+            currentRow(r);
+            return fund::DepthLimit(kind(), r);
+        });
+        return refuseUnless(v(EditGlub) <= limit, [this] {
+            return kind() == fund::Kind::Prefab
+                       ? QStringLiteral("Ошибка. Для сборных фундаментов глубина заложения не может быть больше разности "
+                                        "высоты фундамента и высоты его плиты.")
+                       : QStringLiteral("Ошибка. Для свайных фундаментов глубина заложения не может быть больше высоты "
+                                        "фундамента.");
+        });
     });
 
     // Stored inputs in the order load and paste restore them; the catalogue's sizes are kept

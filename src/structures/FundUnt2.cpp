@@ -62,9 +62,10 @@ dlg::Column column(const QString& field, const QString& title, int width, const 
     return c;
 }
 
-FitHost::SweepColumn sweepColumn(const QString& title, const QString& legend, std::function<QString()> cell, QWidget* field)
+// A column of a value the fitting keeps (the form's own): its cell and, for a step, its number.
+FitHost::SweepColumn sweepColumn(const QString& title, const QString& legend, const double& value, QWidget* field)
 {
-    return {title, legend, std::move(cell), field};
+    return {title, legend, [&value] { return num::general(value); }, field, [&value] { return value; }};
 }
 
 }  // namespace fundunt2
@@ -1047,22 +1048,22 @@ std::vector<FitHost::SweepColumn> TFundFrm2::SweepColumns(const QString& name)
 {
     using fundunt2::sweepColumn;
     const auto lv = sweepColumn(QStringLiteral("Lв, м"), QStringLiteral("Lв, м - глубина заложения фундамента, м"),
-                                [this] { return num::general(fit_.in.lv); }, EditLv);
+                                fit_.in.lv, EditLv);
     if (name == fundunt2::HName) return {lv};
     if (name == fundunt2::AName) return {lv};
     const auto a2 = sweepColumn(QStringLiteral("а2, м"), QStringLiteral("а2, м - расстояние между рядами подножников, м"),
-                                [this] { return num::general(fit_.in.a2); }, EditA2);
+                                fit_.in.a2, EditA2);
     if (name == fundunt2::A1Name) return {a2};
     if (name == fundunt2::A2Name)
         return {lv, sweepColumn(QStringLiteral("а1, м"), QStringLiteral("а1, м - расстояние между подножниками в ряду, м"),
-                                [this] { return num::general(fit_.in.a1); }, EditA1)};
+                                fit_.in.a1, EditA1)};
     if (name == fundunt2::LvName) {
         std::vector<FitHost::SweepColumn> cols{
             sweepColumn(QStringLiteral("H, м"), QStringLiteral("H, м - толщина (мощность) верхнего слоя земли, м"),
-                        [this] { return num::general(fit_.in.h); }, EditH)};
+                        fit_.in.h, EditH)};
         if (type() == fund2::Type::FourStands)
             cols.push_back(sweepColumn(QStringLiteral("а, м"), QStringLiteral("а, м - расстояние между стойками, м"),
-                                       [this] { return num::general(fit_.in.a1); }, EditA1));
+                                       fit_.in.a1, EditA1));
         if (type() == fund2::Type::FourFootings) cols.push_back(a2);
         return cols;
     }

@@ -3,6 +3,7 @@
 #include "NumText.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace rud {
@@ -19,7 +20,15 @@ double ComputeLens(double ro0, double k, double d, double& ro)
     return num::round(ro / (std::numbers::pi * d), 3);
 }
 
-double cut(double x) { return num::parseOr(num::format(QStringLiteral("0.#"), x), 0); }
+double cut(double x)
+{
+    // A sweep of L asks for the cut of the same width at every step.
+    thread_local double lastX = std::numeric_limits<double>::quiet_NaN(), lastCut = 0;
+    if (x == lastX && std::signbit(x) == std::signbit(lastX)) return lastCut;
+    lastCut = num::parseOr(num::format(QStringLiteral("0.#"), x), 0);
+    lastX = x;
+    return lastCut;
+}
 
 bool Holds(Condition c, double l, double a) { return c == Condition::LOverA ? l > a : cut(E * a) < l; }
 

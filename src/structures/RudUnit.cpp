@@ -121,26 +121,28 @@ TRudForm::TRudForm(QWidget* parent)
     // Held to the largest input as every field the skeleton checks is.
     for (QLineEdit* e : {EditD, EditL, EditA}) SetFieldMaximum(e, MaxInputValue);
     // The sizes of the kind chosen: "Расчет" says what leaving the field says of its text, a step
-    // refuses its number in the same words.
-    const auto sizes = [this] {
-        return vein() ? std::vector<std::pair<QLineEdit*, QString>>{{EditL, QStringLiteral("длины жилы")},
-                                                                    {EditA, QStringLiteral("ширины жилы")}}
-                      : std::vector<std::pair<QLineEdit*, QString>>{{EditD, QStringLiteral("диаметра линзы")}};
-    };
+    // refuses its number in the same words. A run reads the kind once, and each field's maximum.
+    using Sizes = std::vector<std::pair<QLineEdit*, QString>>;
+    const Sizes veinSizes{{EditL, QStringLiteral("длины жилы")}, {EditA, QStringLiteral("ширины жилы")}};
+    const Sizes lensSizes{{EditD, QStringLiteral("диаметра линзы")}};
     addFieldCheck(
-        [sizes](bool show) {
-            for (const auto& [e, name] : sizes())
+        [this, veinSizes, lensSizes](bool show) {
+            for (const auto& [e, name] : vein() ? veinSizes : lensSizes)
                 if (!CheckPositiveFloat(e, name, show) || !CheckInputMaximum(e, name, show)) return false;
             return true;
         },
-        [sizes](const FormValues& v) -> FormRefusal {
-            for (const auto& [e, name] : sizes())
-                if (FormRefusal refused = FieldNumberRefusal(e, name, v(e), true, false)) return refused;
+        [this, veinSizes, lensSizes](const FormValues& v) -> FormRefusal {
+            for (const auto& [e, name] : v.fixed("vein", [this] { return double(vein()); }) != 0 ? veinSizes : lensSizes) {
+                const double maximum = v.fixedOf(e, 2, [e = e] { return FieldMaximum(e); });
+                if (FormRefusal refused = FieldNumberRefusal(name, v(e), true, false, maximum)) return refused;
+            }
             return std::nullopt;
         });
     addSoilRangeCheck(pFrame);
     addCondition([this](const FormValues& v) {
-        return refuseUnless(!vein() || rud::Holds(condition(), v(EditL), v(EditA)), condition() == rud::Condition::LOverA
+        if (v.fixed("vein", [this] { return double(vein()); }) == 0) return FormRefusal();
+        const auto kind = rud::Condition(int(v.fixed("condition", [this] { return double(condition()); })));
+        return refuseUnless(rud::Holds(kind, v(EditL), v(EditA)), kind == rud::Condition::LOverA
                            ? QStringLiteral("Ошибка. Длина рудной жилы должна быть больше ее ширины.")
                            : QStringLiteral("Ошибка. Длина рудной жилы должна быть больше ее ширины, умноженной на число е."));
     });
