@@ -496,10 +496,14 @@ int layoutMinimumWidth(QWidget* window)
     // change by a posted request; the window's own request is left for whoever fits it.
     // The layouts above a container keep its sizes as they last read them (a tab widget's page
     // narrowed by a wrap went on counting at its old width): each container tells them afresh.
+    // A control with no children told its own changes as they came, so the heights its layout
+    // item keeps for the widths asked stay: told again, every wrapped label would lay its text out
+    // anew at each measuring, and a fitting measures tens of times.
     const QList<QWidget*> widgets = window->findChildren<QWidget*>();
     LayoutRequestsOf requests(widgets);
     requests.deliver();
-    for (QWidget* w : widgets) w->updateGeometry();
+    for (QWidget* w : widgets)
+        if (w->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->updateGeometry();
     const QList<QLayout*> all = window->findChildren<QLayout*>();
     for (QLayout* l : all) l->invalidate();
     for (QLayout* l : all)
