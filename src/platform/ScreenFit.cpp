@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QStyle>
@@ -42,6 +43,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -457,6 +459,41 @@ QWidget* ScrolledContent(const QWidget* window)
 
 namespace {
 
+// The layout requests of other objects that a fitting took out of the posted events, posted
+// again once the outermost fitting ends. Posted again at each of its tens of measurings, each
+// would be compared with every event still posted (Qt keeps one layout request an object), and
+// where the program has many windows that list is long: most of a form's opening went there.
+struct Withheld {
+    int depth = 0;
+    QList<QObject*> order;
+    QHash<QObject*, QPointer<QObject>> objects;
+};
+
+Withheld& withheld()
+{
+    static Withheld w;
+    return w;
+}
+
+void postLayoutRequest(QObject* o) { QCoreApplication::postEvent(o, new QEvent(QEvent::LayoutRequest)); }
+
+// Holds the requests back for as long as it lives (the outermost one posts them).
+class WithholdOthers {
+public:
+    WithholdOthers() { ++withheld().depth; }
+    ~WithholdOthers()
+    {
+        Withheld& w = withheld();
+        if (--w.depth > 0) return;
+        const QList<QObject*> order = std::exchange(w.order, {});
+        const QHash<QObject*, QPointer<QObject>> objects = std::exchange(w.objects, {});
+        for (QObject* key : order)
+            if (QObject* o = objects.value(key)) postLayoutRequest(o);
+    }
+    WithholdOthers(const WithholdOthers&) = delete;
+    WithholdOthers& operator=(const WithholdOthers&) = delete;
+};
+
 // Delivers the layout requests posted to `receivers` in one pass over the posted events, and
 // leaves every other object's request posted. One call per widget would walk the whole list of
 // posted events once per widget, and that list grows for as long as a fitting runs.
@@ -465,11 +502,29 @@ public:
     explicit LayoutRequestsOf(const QList<QWidget*>& receivers) : receivers_(receivers.cbegin(), receivers.cend()) {}
     void deliver()
     {
+        Withheld& w = withheld();
+        // Held back by a fitting within this one (a dialog the window owns): delivered here.
+        for (auto key = w.order.begin(); key != w.order.end();) {
+            if (!receivers_.contains(*key)) {
+                ++key;
+                continue;
+            }
+            if (QObject* o = w.objects.take(*key)) postLayoutRequest(o);
+            key = w.order.erase(key);
+        }
         qApp->installEventFilter(this);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         qApp->removeEventFilter(this);
-        for (const QPointer<QObject>& o : std::as_const(kept))
-            if (o) QCoreApplication::postEvent(o, new QEvent(QEvent::LayoutRequest));
+        for (const QPointer<QObject>& o : std::as_const(kept)) {
+            if (!o) continue;
+            if (w.depth == 0) {
+                postLayoutRequest(o);
+            } else if (QPointer<QObject>& held = w.objects[o.data()]; !held) {
+                // A new object where a deleted one stood is another object.
+                if (!w.order.contains(o.data())) w.order << o.data();
+                held = o;
+            }
+        }
         kept.clear();
     }
 
@@ -496,10 +551,14 @@ int layoutMinimumWidth(QWidget* window)
     // change by a posted request; the window's own request is left for whoever fits it.
     // The layouts above a container keep its sizes as they last read them (a tab widget's page
     // narrowed by a wrap went on counting at its old width): each container tells them afresh.
+    // A control with no children told its own changes as they came, so the heights its layout
+    // item keeps for the widths asked stay: told again, every wrapped label would lay its text out
+    // anew at each measuring, and a fitting measures tens of times.
     const QList<QWidget*> widgets = window->findChildren<QWidget*>();
     LayoutRequestsOf requests(widgets);
     requests.deliver();
-    for (QWidget* w : widgets) w->updateGeometry();
+    for (QWidget* w : widgets)
+        if (w->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->updateGeometry();
     const QList<QLayout*> all = window->findChildren<QLayout*>();
     for (QLayout* l : all) l->invalidate();
     for (QLayout* l : all)
@@ -598,6 +657,7 @@ bool wrapLabelInto(QLabel* label, int lines, int text, int word, bool even = tru
 
 int WrapLabelsToFit(QWidget* window, int width, int mostLines)
 {
+    const WithholdOthers others;
     // A window whose body scrolls is as wide as what it scrolls.
     QWidget* measured = ScrolledContent(window) ? ScrolledContent(window) : window;
     int now = layoutMinimumWidth(measured);
@@ -1140,6 +1200,7 @@ public:
     void fit(bool measure = false)
     {
         if (busy_) return;
+        const WithholdOthers others;
         busy_ = true;
         const QSize room = ScreenRoom(window_);
         // Measured as the layouts stand once they took every change in.
