@@ -37,15 +37,6 @@ Outcome ComputeR(double ro01, double k1, double ro02, double k2, double h, doubl
     return o;
 }
 
-QRange ParseRange(const QString& caption)
-{
-    QRange r;
-    const int sep = caption.indexOf(QStringLiteral(" .. "));
-    if (!caption.startsWith(u'(') || !caption.endsWith(u')') || sep < 0) return r;
-    r.valid = num::tryParse(caption.mid(1, sep - 1), r.min) && num::tryParse(caption.mid(sep + 4, caption.size() - sep - 5), r.max);
-    return r;
-}
-
 // Sizes too small for their 2 decimals keep their significant digits, never 0.
 double Area(double a, double b) { return num::roundVisible(a * b, 2); }
 

@@ -24,13 +24,6 @@ struct Outcome {
 // `negativeE2`: B2 = C2·k^(−E2) (the second item of rdgE2). R to 3 decimals.
 Outcome ComputeR(double ro01, double k1, double ro02, double k2, double h, double s, double l, bool negativeE2);
 
-// The bounds of a range caption "(low .. high)" as lblQ shows it; not valid for any other text.
-struct QRange {
-    bool valid = false;
-    double min = 0, max = 0;
-};
-QRange ParseRange(const QString& caption);
-
 // The grid given by its sides and element counts: S = a·b and L = Na·a + Nb·b, to 2 decimals.
 double Area(double a, double b);
 double Length(int na, double a, int nb, double b);

@@ -46,6 +46,9 @@ const QString Down = QStringLiteral("начальное значение бол�
 
 bool positive(QLineEdit* e) { return CheckPositiveFloat(e, QString(), false); }
 bool positiveCount(QLineEdit* e) { return CheckPositiveInteger(e, QString(), false); }
+// The keys a run reads once whether the sides and the counts are typed.
+constexpr char SidesTyped[] = "horset2.sides";
+constexpr char CountsTyped[] = "horset2.counts";
 
 }  // namespace horset2form
 
@@ -237,42 +240,73 @@ THorSet2F::THorSet2F(QWidget* parent) : TCalcForm(parent)
         addRequiredField(w);
     soil->addChecks();
     addCheck(EditS, Check::PositiveFloat, QStringLiteral("площади сетки"));
+    // A step's side that is no number above 0 empties S, as typing it does.
+    addCondition(
+        [this](const FormValues& v) {
+            return refuseUnless(!gridOf(v).noArea, [] { return msg::sentence(QStringLiteral("Введите значение площади сетки")); });
+        },
+        EditS);
     addCheck(EditL, Check::PositiveFloat, QStringLiteral("общей длины элементов сетки"));
     addCheck(EditH, Check::PositiveFloat, QStringLiteral("толщины (мощности) верхнего слоя земли"));
     addCheck(EditT, Check::PositiveFloat, QStringLiteral("глубины заложения сетки"));
     soil->addRangeChecks();
-    addDerivedCheck([this](bool show) {
-        // The ratio and Q as the frames and edits stand now.
+    // The ratio and Q shown as the inputs stand, beside the conditions that judge them.
+    addDerivedCheck([this](bool) {
         UpdateRatioAndQ();
-        const auto fail = [](QWidget* field, const QString& text) {
-            msg::error(text);
-            FocusField(field);
-            return false;
-        };
-        if (!horset2::RatioInRange(FieldNumber(EditP1_P2)))
-            return fail(pFrame->EditRo0, QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев "
-                                                        "земли должно быть в пределах от 0,1 до 10."));
-        if (!horset2::ThicknessInRange(FieldNumber(EditH)))
-            return fail(EditH, QStringLiteral("Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах от 1 до 4 м."));
-        if (!horset2::DepthInRange(FieldNumber(EditT)))
-            return fail(EditT, QStringLiteral("Ошибка. Глубина заложения горизонтальной сетки должна быть в пределах от 0,4 до 0,8 м."));
-        if (!EditA->text().isEmpty() && !EditB->text().isEmpty()) {
-            if (!CheckPositiveFloat(EditA, QStringLiteral("длины горизонтальной сетки"), show)
-                || !CheckPositiveFloat(EditB, QStringLiteral("ширины горизонтальной сетки"), show))
-                return false;
-            if (!horset2::SidesInRange(FieldNumber(EditA), FieldNumber(EditB)))
-                return fail(EditA, QStringLiteral("Ошибка. Отношение длины горизонтальной сетки к ее ширине должно быть в "
-                                                  "пределах от 1 до 2."));
-        }
-        if (!horset2::AreaInRange(FieldNumber(EditS)))
-            return fail(EditS, QStringLiteral("Ошибка. Площадь горизонтальной сетки должна быть в пределах от 400 до 10000 м2."));
-        const horset2::QRange q = horset2::ParseRange(lblQ->text());
-        const double value = FieldNumber(EditQ);
-        if (!q.valid || value < q.min || value > q.max)
-            return fail(EditL, QStringLiteral("Ошибка. Обобщенный параметр должен быть в пределах от ") + num::computed(q.min)
-                                   + QStringLiteral(" до ") + num::computed(q.max) + QStringLiteral("."));
         return true;
     });
+    addCondition(
+        [this](const FormValues& v) {
+            return refuseUnless(horset2::RatioInRange(ratioOf(v)),
+                                QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли должно "
+                                               "быть в пределах от 0,1 до 10."));
+        },
+        pFrame->EditRo0);
+    addCondition(
+        [this](const FormValues& v) {
+            return refuseUnless(horset2::ThicknessInRange(v(EditH)),
+                                QStringLiteral("Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах от 1 до 4 м."));
+        },
+        EditH);
+    addCondition(
+        [this](const FormValues& v) {
+            return refuseUnless(horset2::DepthInRange(v(EditT)),
+                                QStringLiteral("Ошибка. Глубина заложения горизонтальной сетки должна быть в пределах от 0,4 до 0,8 м."));
+        },
+        EditT);
+    const auto sideRefusal = [](const FormValues& v, QLineEdit* e, double x, const QString& name) {
+        return FieldNumberRefusal(name, x, true, false, v.fixedOf(e, 2, [e] { return FieldMaximum(e); }));
+    };
+    addCondition(
+        [this, sideRefusal](const FormValues& v) -> FormRefusal {
+            const Grid g = gridOf(v);
+            if (!g.sides) return std::nullopt;
+            if (FormRefusal r = sideRefusal(v, EditA, g.a, QStringLiteral("длины горизонтальной сетки"))) return r;
+            if (FormRefusal r = sideRefusal(v, EditB, g.b, QStringLiteral("ширины горизонтальной сетки"))) return r;
+            return refuseUnless(horset2::SidesInRange(g.a, g.b),
+                                QStringLiteral("Ошибка. Отношение длины горизонтальной сетки к ее ширине должно быть в "
+                                               "пределах от 1 до 2."));
+        },
+        [this, sideRefusal](const FormValues& v) -> QWidget* {
+            const Grid g = gridOf(v);
+            return !sideRefusal(v, EditA, g.a, QString()) && sideRefusal(v, EditB, g.b, QString()) ? EditB : EditA;
+        });
+    addCondition(
+        [this](const FormValues& v) {
+            return refuseUnless(horset2::AreaInRange(gridOf(v).s),
+                                QStringLiteral("Ошибка. Площадь горизонтальной сетки должна быть в пределах от 400 до 10000 м2."));
+        },
+        EditS);
+    addCondition(
+        [this](const FormValues& v) {
+            const Grid g = gridOf(v);
+            const horset2::Branch b = horset2::BranchOf(ratioOf(v), v(EditH), g.s, g.l);
+            return refuseUnless(b.index != 0 && b.q >= b.qMin && b.q <= b.qMax, [&] {
+                return QStringLiteral("Ошибка. Обобщенный параметр должен быть в пределах от ") + num::computed(b.qMin)
+                       + QStringLiteral(" до ") + num::computed(b.qMax) + QStringLiteral(".");
+            });
+        },
+        EditL);
 
     // Stored in the order load and paste restore them.
     soil->addStored();
@@ -350,6 +384,35 @@ THorSet2F::THorSet2F(QWidget* parent) : TCalcForm(parent)
 }
 
 bool THorSet2F::negativeE2() const { return rdgE2->itemIndex() == 1; }
+
+THorSet2F::Grid THorSet2F::gridOf(const FormValues& v) const
+{
+    namespace f = horset2form;
+    // Every input read at every call, in one order, so a step of any of them asks the conditions.
+    Grid g{false, false, v(EditA), v(EditB), v(EditS), v(EditL)};
+    const double na = v(EditNa), nb = v(EditNb);
+    g.sides = v.fixed(f::SidesTyped, [this] { return double(!EditA->text().isEmpty() && !EditB->text().isEmpty()); }) != 0
+              && !v.given(EditS) && !v.given(EditL);
+    if (!g.sides || !(v.given(EditA) || v.given(EditB) || v.given(EditNa) || v.given(EditNb))) return g;
+    const auto positive = [&v](const QLineEdit* e, double x, bool integer) {
+        return !FieldNumberRefusal(QString(), x, true, integer, v.fixedOf(e, 2, [e] { return FieldMaximum(e); }));
+    };
+    if (!positive(EditA, g.a, false) || !positive(EditB, g.b, false)) {
+        g.noArea = true;
+        return g;
+    }
+    g.s = horset2::Area(g.a, g.b);
+    const bool counts =
+        v.fixed(f::CountsTyped, [this] { return double(!EditNa->text().isEmpty() && !EditNb->text().isEmpty()); }) != 0;
+    if (counts && positive(EditNa, na, true) && positive(EditNb, nb, true)) g.l = horset2::Length(int(na), g.a, int(nb), g.b);
+    return g;
+}
+
+double THorSet2F::ratioOf(const FormValues& v) const
+{
+    return horset2::Ratio(num::roundVisible(v(pFrame->EditRo0) * v(pFrame->EditPKV), 5),
+                          num::roundVisible(v(pFrame1->EditRo0) * v(pFrame1->EditPKV), 5));
+}
 
 void THorSet2F::changed(const std::function<void()>& body, bool step)
 {
@@ -565,8 +628,6 @@ void THorSet2F::FitStart()
     fit_.na = FieldNumber(EditNa);
     fit_.nb = FieldNumber(EditNb);
     fit_.l = FieldNumber(EditL);
-    if (givesWay_.contains(EditA)) fit_.a = fit_.b = 0;
-    if (givesWay_.contains(EditNa)) fit_.na = fit_.nb = 0;
 }
 
 void THorSet2F::FitSet(const QString& name, double value)
@@ -585,13 +646,16 @@ void THorSet2F::FitSet(const QString& name, double value)
     } else if (name == f::BName) {
         fit_.b = value;
     } else if (name == f::SName) {
+        // A step's S (or L) gives the grid in place of the sides (the counts), as typing it does.
         fit_.s = value;
+        fit_.a = fit_.b = 0;
     } else if (name == f::NaName) {
         fit_.na = std::round(value);
     } else if (name == f::NbName) {
         fit_.nb = std::round(value);
     } else if (name == f::LName) {
         fit_.l = value;
+        fit_.na = fit_.nb = 0;
     }
 }
 

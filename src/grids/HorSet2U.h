@@ -78,6 +78,16 @@ private:
     // which steps when any of them asked for it (a and b change S, which steps).
     void changed(const std::function<void()>& body, bool step);
     bool negativeE2() const;
+    // The grid as "Расчет" finds it with the values typed: a typed S (or L) empties the sides (and
+    // the counts), typed sides or counts give S and L; `noArea` where a side is no number above 0
+    // (S emptied).
+    struct Grid {
+        bool sides = false, noArea = false;
+        double a = 0, b = 0, s = 0, l = 0;
+    };
+    Grid gridOf(const FormValues& v) const;
+    // ρ1/ρ2 as the frames show it.
+    double ratioOf(const FormValues& v) const;
     // The working set of fitting.
     struct FitState {
         double ro01 = 0, k1 = 0, ro02 = 0, k2 = 0, h = 0, a = 0, b = 0, s = 0, na = 0, nb = 0, l = 0;

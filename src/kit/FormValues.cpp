@@ -70,6 +70,9 @@ void FormValues::Run::addFollowing(const QWidget* field, std::function<QString()
 
 bool FormValues::Run::swept(const QWidget* field) const
 {
+    // A field read before is found by its pointer (a condition may ask at every step).
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+        if (keys_[i].first == field || keys_[i].second == field) return entries_[i].swept;
     const QWidget* named = formValuesField(field);
     return std::any_of(entries_.begin(), entries_.end(),
                        [named](const Entry& e) { return e.swept && e.field == named; });

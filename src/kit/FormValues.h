@@ -23,6 +23,9 @@ public:
     inline double operator()(const QWidget* field) const;
     // The same as a whole number (a count).
     int count(const QWidget* field) const { return int(std::lround((*this)(field))); }
+    // Whether a step gives the field's value (never as the fields stand): a condition over inputs
+    // the form derives from one another takes the one typed over those it would derive.
+    bool given(const QWidget* field) const { return run_ && run_->swept(field); }
     // A value the form derives from what no step changes (the diameter of the size chosen): a run
     // reads it once, under its `key`.
     template <class Read>

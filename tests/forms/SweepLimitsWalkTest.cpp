@@ -448,9 +448,6 @@ TEST_P(SweepLimitsWalk, NoStepTheFormRefusesGivesROrIsWrittenBack)
 // its numbers against bounds and conditions prepared once a run, "Расчет" the fields).
 TEST_P(SweepLimitsWalk, EveryValueOfARangeIsRefusedWhereCalculationRefusesIt)
 {
-    // The grid in two-layer soil checks its sides and area only as "Расчет" derives them: a step
-    // takes a side of 0 and an area above 10 000 m2 (a fault of its own, not yet mended).
-    if (form->inherits("THorSet2F")) GTEST_SKIP() << "its area and sides are not checked on a step";
     ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
     form->ButtonFrame1->btnLinkParam->setChecked(false);  // the swept value alone, the others as they stand
     const QHash<QString, Limits> limits = offeredLimits();

@@ -298,6 +298,39 @@ TEST_F(HorSet2, FittingConditionsAndSweeps)
     const FitStep ok = host.compute();
     ASSERT_TRUE(ok.valid);
     EXPECT_DOUBLE_EQ(ok.r, 0.412);  // S follows a·b = 9100
+    host.ended();
+
+    // A sweep's step is refused as "Расчет" refuses the value typed, in its words: a side of 0
+    // empties S, a typed S stands for the sides.
+    const QString a = "Длина горизонтальной сетки, м", area = "Площадь горизонтальной сетки, м2";
+    const QString areaWords = "Ошибка. Площадь горизонтальной сетки должна быть в пределах от 400 до 10000 м2.";
+    const struct {
+        QString name;
+        double value;
+        QString words;  // none: R
+    } steps[] = {
+        {a, 0, "Введите значение площади сетки."},
+        {a, 150, "Ошибка. Отношение длины горизонтальной сетки к ее ширине должно быть в пределах от 1 до 2."},
+        {a, 120, {}},
+        {area, 10800, areaWords},
+        {area, 300, areaWords},
+        {area, 6400, {}},
+    };
+    QString swept;
+    FitHost sweep;
+    for (const auto& step : steps) {
+        if (step.name != swept) {
+            if (!swept.isEmpty()) sweep.ended();
+            sweep = form->fitHost(true);
+            sweep.start();
+            swept = step.name;
+        }
+        sweep.setValue(step.name, step.value);
+        const FitStep got = sweep.compute();
+        EXPECT_EQ(got.valid, step.words.isEmpty()) << step.name.toStdString() << " = " << step.value;
+        EXPECT_EQ(got.reason, step.words) << step.name.toStdString() << " = " << step.value;
+    }
+    sweep.ended();
 
     // A sweep of Na needs a, b and Nb.
     rec.clear();
