@@ -9,6 +9,10 @@
 # nothing. A machine five times slower (or five times as busy) therefore waits five times as
 # long, while a program that has stopped answering spends a wait's patience as fast as on an
 # idle machine.
+# Stillness is judged from the run time the kernel keeps for each of their threads (schedstat,
+# in nanoseconds): a burst of a millisecond between two samples counts as movement, where CPU
+# ticks (10 ms) and the state at the sample would miss it. So a still window of SETTLE_MS means
+# that none of the three ran at all for that long, not that none ran much.
 # Above every wait stands the stall guard: once the program itself has made no progress (no CPU
 # time, never ready to run; the program is APP_PID with every process under it, as a program run
 # behind a script works in a child while the script waits) for WALK_STALL seconds, or has used WALK_FORM_CPU seconds of CPU on
@@ -23,7 +27,7 @@ STALL_MS=$(( ${WALK_STALL:-60} * 1000 ))
 FORM_CPU_TICKS=$(( ${WALK_FORM_CPU:-300} * 1000 / TICK_MS ))
 STALLED='' STEP='' ENDING=''
 USED=0                  # patience spent since the start, all waits together (ms)
-SAMPLE_T=0 SAMPLE_TICKS=0 MOVED=0
+SAMPLE_T=0 SAMPLE_TICKS=0 SAMPLE_NS=0 SAMPLE_PW=0 STILL_PW=-1 MOVED=0
 PROG_TICKS=-1 PROG_NS=-1 PROG_SEEN=0 LINE_TICKS=0 S_PROG=0
 
 # program_tree: APP_PID and the processes under it (those its main threads started), in PROG_TREE
@@ -40,11 +44,22 @@ program_tree() {
   done
 }
 
+# ran_ns PID: the run time of all of PID's threads (ns) in RAN_NS
+ran_ns() {
+  local f ns
+  RAN_NS=0
+  for f in /proc/"$1"/task/*/schedstat; do
+    ns=0
+    { read -r ns _ <"$f"; } 2>/dev/null
+    RAN_NS=$(( RAN_NS + ${ns:-0} ))
+  done
+}
+
 # sample: the program's, the window manager's and the X server's state now; adds what the time
-# since the last sample cost to USED, sets MOVED (one of them ran or is ready to run or waits
-# on the disk) and keeps the stall guard.
+# since the last sample cost to USED, sets MOVED (one of them ran since the last sample, however
+# briefly, or is ready to run or waits on the disk) and keeps the stall guard.
 sample() {
-  local t=${EPOCHREALTIME/[.,]/} pid s ticks=0 run=0 prun=0 ptick=0 pns=0 ns alive=0 dt cost mine
+  local t=${EPOCHREALTIME/[.,]/} pid s ticks=0 run=0 prun=0 ptick=0 pns=0 ns alive=0 dt cost mine all=0 pw=0
   t=$(( t / 1000 ))
   program_tree
   for pid in "${PROG_TREE[@]}" "$OB_PID" "$XVFB_PID"; do
@@ -56,6 +71,8 @@ sample() {
     [ "$pid" = "$OB_PID" ] || [ "$pid" = "$XVFB_PID" ] || mine=1
     case $1 in D|R) run=1; [ $mine = 1 ] && prun=1 ;; esac
     ticks=$(( ticks + ${12} + ${13} ))
+    ran_ns "$pid"; all=$(( all + RAN_NS ))
+    [ "$pid" = "$XVFB_PID" ] || pw=$(( pw + RAN_NS ))
     [ $mine = 1 ] || continue
     ptick=$(( ptick + ${12} + ${13} ))
     [ "$pid" = "$APP_PID" ] && [ "$1" != Z ] && alive=1
@@ -65,14 +82,17 @@ sample() {
     pns=$(( pns + ${ns:-0} ))
   done
   dt=$(( t - SAMPLE_T ))
+  # patience is spent by the CPU they used while at work, by the time itself while they rest
   if [ $run -eq 1 ] || [ $ticks -ne "$SAMPLE_TICKS" ]; then
-    MOVED=1; cost=$(( (ticks - SAMPLE_TICKS) * TICK_MS ))
+    cost=$(( (ticks - SAMPLE_TICKS) * TICK_MS ))
     [ $cost -le $dt ] || cost=$dt
     [ $cost -ge 0 ] || cost=0
   else
-    MOVED=0; cost=$dt
+    cost=$dt
   fi
-  USED=$(( USED + cost )); SAMPLE_T=$t; SAMPLE_TICKS=$ticks
+  MOVED=0
+  if [ $run -eq 1 ] || [ $ticks -ne "$SAMPLE_TICKS" ] || [ $all -ne "$SAMPLE_NS" ]; then MOVED=1; fi
+  USED=$(( USED + cost )); SAMPLE_T=$t; SAMPLE_TICKS=$ticks SAMPLE_NS=$all SAMPLE_PW=$pw
   [ -n "$APP_PID" ] && [ -z "$STALLED" ] || return 0
   S_PROG=$ptick
   if [ $prun -eq 1 ] || [ "$ptick" -ne "$PROG_TICKS" ] || [ "$pns" -ne "$PROG_NS" ]; then
@@ -128,13 +148,23 @@ answering() {
 # stand still that long; false when MAX_SECONDS of patience went first
 wait_idle() {
   local max_ms=$(( ${1:-5} * 1000 )) still_ms=${2:-$SETTLE_MS} since U0
+  STILL_PW=-1
   wait_begin; since=$SAMPLE_T
   while :; do
     sleep "$POLL"
     sample
     [ -z "$STALLED" ] || return 1
     [ $MOVED -eq 0 ] || since=$SAMPLE_T
-    [ $(( SAMPLE_T - since )) -ge "$still_ms" ] && return 0
+    [ $(( SAMPLE_T - since )) -ge "$still_ms" ] && { STILL_PW=$SAMPLE_PW; return 0; }
     [ $(( USED - U0 )) -ge "$max_ms" ] && return 1
   done
+}
+
+# unmoved: neither the program nor the window manager has run since the last wait_idle found all
+# three still (the X server answers the walk's own queries meanwhile). With no input sent since,
+# what they showed then stands: a window's rectangle read now is the one they left.
+unmoved() {
+  [ "$STILL_PW" -ge 0 ] || return 1
+  sample
+  [ "$SAMPLE_PW" = "$STILL_PW" ]
 }

@@ -89,6 +89,27 @@ load 60 300
 if wait_idle 1; then fail "wait_idle on a spinning program: idle"; fi
 [ -z "$STALLED" ] || fail "wait_idle on a spinning program: $STALLED"
 
+# A program that wakes every 100 ms for a burst far shorter than a CPU tick (a timer, a repaint)
+# is at work, whichever process of the three it is: no still window of SETTLE_MS comes, and the
+# wait gives up once its patience is spent.
+mkfifo "$work/never"
+bash -c 'exec 3<>"$1"; while :; do read -rt 0.1 -u 3 _; for i in 1 2 3 4 5 6 7 8; do :; done; done' _ "$work/never" &
+pids+=($!); bursty=$!; disown
+sleep 600 & pids+=($!); asleep_app=$!; disown
+while read -r app ob what; do
+  [ "$ob" != - ] || ob=''
+  APP_PID=$app OB_PID=$ob
+  load 60 300
+  t0=$(now_ms)
+  if wait_idle 2; then fail "wait_idle on $what: idle after $(( $(now_ms) - t0 )) ms"; fi
+  [ -z "$STALLED" ] || fail "wait_idle on $what: $STALLED"
+done <<EOF
+$bursty - a program with short bursts
+$asleep_app $bursty a sleeping program beside a window manager with short bursts
+EOF
+OB_PID=''
+kill -9 "$bursty" "$asleep_app"
+
 # A wait that gives up on a program that did nothing while it lasted asks whether it answers:
 # one that takes the poke in (a line on its pipe) is not stalled; one asleep for good is, named
 # at that wait's step.
@@ -121,6 +142,16 @@ $reader pipe
 $asleep none the program stopped answering: no progress for
 EOF
 poke() { :; }
+
+# What a still program showed stands until it runs again: a line it takes in is seen, however
+# little it ran for it.
+APP_PID=$reader
+load 60 300
+wait_idle 5 || fail "wait_idle on a program waiting for its input: not idle"
+unmoved || fail "a still program, nothing sent: moved"
+echo >&3
+sleep 0.2
+if unmoved; then fail "a program that took a line in: unmoved"; fi
 
 # A working program on a machine busy with other work (three loops beside it on its CPU): the
 # time it waits for the CPU costs no patience, so a wait of 1 s lasts well over 1 s, and the
