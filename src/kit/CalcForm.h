@@ -513,9 +513,10 @@ private:
     void BeginStepCheck(StepCheck& run, bool sweep) const;
     void SetStepValue(StepCheck& run, const QString& name, double value) const;
     void PrepareStepCheck(StepCheck& run);
-    // What "Расчет" says of the step's values (empty where it refuses without a word); none when
-    // it takes them. A step it refuses is never counted nor written back.
-    std::optional<QString> RefusedStep(StepCheck& run);
+    // A step of the run as its host computes it: the form's arithmetic, refused where "Расчет"
+    // refuses the step's values, in its words (the formula's own where "Расчет" says none). A step
+    // it refuses is never counted nor written back.
+    FitStep CheckedStep(StepCheck& run);
     // The words of the first count after the check `at` that refuses without a word (empty: none).
     std::optional<QString> CountWordsAfter(StepCheck& run, int at);
     // The words of a check from the widgets; `stepValues`: with the step's values in their fields

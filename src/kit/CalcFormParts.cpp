@@ -582,18 +582,7 @@ FitHost TCalcForm::fitHost(bool sweep)
         FitSet(name, v);
         if (!steps->setAgain(name, v)) SetStepValue(*steps, name, v);
     };
-    h.compute = [this, steps] {
-        FitStep step = FitCompute();
-        // What the form's own checks refuse is no answer, whatever the formula gives for it, and it
-        // is refused in their words, as "Расчет" refuses it before it calculates; what the formula
-        // itself refuses, in its own.
-        std::optional<QString> refused = RefusedStep(*steps);
-        if (refused && !refused->isEmpty()) return FitStep::refused(std::move(*refused));
-        if (!step.valid) return step;
-        if (refused) return FitStep::refused(std::move(*refused));
-        if (!UsableResistance(step.r)) return FitStep::violated(ResistanceRefusal(step.r));
-        return step;
-    };
+    h.compute = [this, steps] { return CheckedStep(*steps); };
     h.setAlone = [this](const QString& name, double v) { FitSet(name, v); };
     h.computeAlone = [this] { return FitCompute(); };
     h.finish = [this](const FitOutcome& out) {

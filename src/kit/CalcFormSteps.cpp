@@ -227,8 +227,19 @@ std::optional<QString> TCalcForm::CountWordsAfter(StepCheck& run, int at)
     return QString();
 }
 
-std::optional<QString> TCalcForm::RefusedStep(StepCheck& run)
+FitStep TCalcForm::CheckedStep(StepCheck& run)
 {
+    // What the form's own checks refuse is no answer, whatever the formula gives for it, and it
+    // is refused in their words, as "Расчет" refuses it before it calculates; what the formula
+    // itself refuses, in its own. Every branch returns the one step (built in the caller's place)
+    // and the words are taken from where the check wrote them.
+    FitStep step = FitCompute();
+    const auto refuse = [&step](QString& words) {
+        if (words.isEmpty() && !step.valid) return;
+        step.valid = false;
+        step.r = 0;
+        step.reason.swap(words);
+    };
     if (!run.prepared) PrepareStepCheck(run);
     run.values.nextStep();
     // The first check in order that refuses, in its words: from the step's numbers where the check
@@ -237,16 +248,22 @@ std::optional<QString> TCalcForm::RefusedStep(StepCheck& run)
     for (const StepCheck::Test& t : run.plan) {
         // A number within its bounds: the check takes it, no word asked.
         if (t.slot >= 0 && t.holds(run.values.slotValue(t.slot))) continue;
-        if (t.condition) {
-            if (FormRefusal refused = (*t.condition)(values))
-                return refused->isEmpty() ? CountWordsAfter(run, t.check) : std::move(refused);
-        } else if (std::optional<QString> words = StepWordsFromWidgets(run, t.check, true)) {
-            return words->isEmpty() ? CountWordsAfter(run, t.check) : std::move(words);
-        }
+        FormRefusal refused = t.condition ? (*t.condition)(values) : StepWordsFromWidgets(run, t.check, true);
+        if (!refused) continue;
+        if (refused->isEmpty()) refused = CountWordsAfter(run, t.check);
+        if (refused) refuse(*refused);
+        return step;
     }
-    if (run.standing) return run.standingWords;
-    if (run.gridsRefuse) return QString();
-    return std::nullopt;
+    if (run.standing) {
+        QString words = run.standingWords;
+        refuse(words);
+    } else if (run.gridsRefuse) {
+        QString words;
+        refuse(words);
+    } else if (step.valid && !UsableResistance(step.r)) {
+        step = FitStep::violated(ResistanceRefusal(step.r));
+    }
+    return step;
 }
 
 std::vector<std::optional<QString>> TCalcForm::SweepVerdicts(const QString& name, const std::vector<double>& values,

@@ -50,7 +50,7 @@ FormValues::Run::Entry& FormValues::Run::entryOf(const QWidget* field)
             if (e.alias == e.field) keys_[i].second = e.alias = field;
             return e;
         }
-    entries_.push_back({named, field, liveNumber(named), {}, {}, false, false});
+    entries_.push_back({named, field, liveNumber(named), {}, {}});
     keys_.emplace_back(named, field);
     return entries_.back();
 }
@@ -64,8 +64,8 @@ void FormValues::Run::addFollowing(const QWidget* field, std::function<QString()
     e.swept = true;
     e.cell = std::move(cell);
     e.number = std::move(number);
-    e.stale = true;
-    if (std::find(following_.begin(), following_.end(), slot) == following_.end()) following_.push_back(slot);
+    e.numbered = std::numeric_limits<double>::quiet_NaN();
+    e.readAt = 0;
 }
 
 bool FormValues::Run::swept(const QWidget* field) const
@@ -84,7 +84,7 @@ double FormValues::Run::lookedUp(const QWidget* field)
     if (reads_) reads_->push_back(slot);
     // A condition that read otherwise than the trace (another branch) leaves the rest of the
     // trace where it stands: the trace goes on after this read, where it holds it.
-    for (std::size_t p = cursor_; p < trace_.size(); ++p)
+    for (std::size_t p = cursor_; p < traceSize_; ++p)
         if (trace_[p].slot == slot) {
             cursor_ = p + 1;
             break;
@@ -96,16 +96,14 @@ void FormValues::Run::setTrace(const std::vector<int>& trace)
 {
     trace_.clear();
     for (const int slot : trace) trace_.push_back({keys_[std::size_t(slot)].first, keys_[std::size_t(slot)].second, slot});
+    traceSize_ = trace_.size();
     cursor_ = 0;
 }
 
-void FormValues::Run::refresh(Entry& e)
+void FormValues::Run::refresh(Entry& e, double x)
 {
     // The general format reads back as the value to 15 digits; what is no finite number
-    // writes no number. A number as the step before gave it reads as it did.
-    e.stale = false;
-    const double x = e.number ? e.number() : 0;
-    if (e.number && x == e.numbered) return;
+    // writes no number.
     e.value = e.number && std::isfinite(x) ? num::fifteenDigits(x) : num::parseOr(e.cell(), e.value);
     e.numbered = e.number && std::isfinite(x) ? x : std::numeric_limits<double>::quiet_NaN();
 }

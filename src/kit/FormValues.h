@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -56,11 +57,13 @@ public:
         void addFollowing(const QWidget* field, std::function<QString()> cell, std::function<double()> number = {});
         void set(int slot, double value) { entries_[std::size_t(slot)].value = value; }
         // A new step: the following fields are read again when a condition asks for them, and the
-        // reads are expected in the order of the trace again.
+        // reads are expected in the order of the trace again. A following field read at an
+        // earlier step than this one is stale (no pass over them: a step that asks for none pays
+        // for none).
         void nextStep()
         {
             cursor_ = 0;
-            for (const int i : following_) entries_[std::size_t(i)].stale = true;
+            ++step_;
         }
         // While recording, the slots a condition reads are noted (once a run, at its start).
         void record(std::vector<int>* reads) { reads_ = reads; }
@@ -73,12 +76,17 @@ public:
         double slotValue(int slot)
         {
             Entry& e = entries_[std::size_t(slot)];
-            if (e.stale) refresh(e);
+            if (e.readAt < step_) {
+                // Most steps of a sweep give the following field the number they gave before.
+                e.readAt = step_;
+                const double x = e.number ? e.number() : 0;
+                if (!e.number || x != e.numbered) refresh(e, x);
+            }
             return e.value;
         }
         double value(const QWidget* field)
         {
-            if (cursor_ < trace_.size()) {
+            if (cursor_ < traceSize_) {
                 if (const Read& r = trace_[cursor_]; r.named == field || r.alias == field) {
                     ++cursor_;
                     return slotValue(r.slot);
@@ -117,16 +125,19 @@ public:
             std::function<QString()> cell;
             std::function<double()> number;  // the cell's value unwritten, where it has one
             double numbered = std::numeric_limits<double>::quiet_NaN();  // what `number` gave last
-            bool stale = false;
+            // The step the entry was read at, where it follows the swept field; the others never go stale.
+            std::uint64_t readAt = kNeverStale;
             bool swept = false;
         };
         Entry& entryOf(const QWidget* field);
         // A read off the trace: found by its field, the trace taken up again after it.
         double lookedUp(const QWidget* field);
-        void refresh(Entry& e);
+        // The value of a following field, `x` what its `number` gives (where it has one).
+        void refresh(Entry& e, double x);
+        static constexpr std::uint64_t kNeverStale = std::numeric_limits<std::uint64_t>::max();
         std::vector<Entry> entries_;
+        std::uint64_t step_ = 1;
         std::vector<std::pair<const QWidget*, const QWidget*>> keys_;  // each entry's field and alias
-        std::vector<int> following_;
         std::size_t next_ = 0;  // where the next search starts
         struct Read {
             const QWidget* named;
@@ -134,6 +145,7 @@ public:
             int slot;
         };
         std::vector<Read> trace_;
+        std::size_t traceSize_ = 0;  // trace_.size(), read at every read of a step
         std::size_t cursor_ = 0;
         std::vector<int>* reads_ = nullptr;
         std::vector<std::pair<const char*, double>> fixed_;
