@@ -82,6 +82,21 @@ if(TOLMAR_SANITIZE)
   list(FILTER TOLMAR_HARDENING_CPPFLAGS EXCLUDE REGEX "_FORTIFY_SOURCE")
 endif()
 
+# Code built as the program is: warnings, the hardening the package has, and the libraries'
+# precompiled headers, which it can take since its flags are theirs (the libraries, the program's
+# main and the benchmarks, which time the code as it ships).
+function(tolmar_program_code target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  tolmar_harden(${target})
+  tolmar_pch(${target} libraries)
+  # The program's main and the benchmarks declare no QObject classes: AUTOMOC only scanned them
+  # and compiled an empty file for each.
+  get_target_property(_type ${target} TYPE)
+  if(_type STREQUAL "EXECUTABLE")
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  endif()
+endfunction()
+
 # One static library per source folder: every .cpp/.h of the folder (and its subfolders).
 function(tolmar_library name folder)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
@@ -94,11 +109,9 @@ function(tolmar_library name folder)
   endif()
   add_library(${name} STATIC ${_src})
   target_include_directories(${name} PUBLIC ${folder})
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
   target_link_libraries(${name} PUBLIC ${ARGN})
-  tolmar_harden(${name})
+  tolmar_program_code(${name})
   tolmar_unity(${name})
-  tolmar_pch(${name} libraries)
 endfunction()
 
 # The test code itself is not what is tested: unoptimised it compiles in two thirds of the time,
