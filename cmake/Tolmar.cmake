@@ -97,6 +97,14 @@ function(tolmar_program_code target)
   endif()
 endfunction()
 
+# moc through a cache of its results kept in ccache's folder (cmake/moc-cached.sh.in): ccache does
+# not see moc, which took most of a build's time when ccache had every object.
+if(CCACHE_PROGRAM)
+  get_target_property(TOLMAR_MOC_REAL Qt6::moc LOCATION)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/moc-cached.sh.in ${CMAKE_BINARY_DIR}/moc-cached.sh @ONLY)
+  set(TOLMAR_MOC ${CMAKE_BINARY_DIR}/moc-cached.sh)
+endif()
+
 # One static library per source folder: every .cpp/.h of the folder (and its subfolders).
 function(tolmar_library name folder)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
@@ -110,6 +118,9 @@ function(tolmar_library name folder)
   add_library(${name} STATIC ${_src})
   target_include_directories(${name} PUBLIC ${folder})
   target_link_libraries(${name} PUBLIC ${ARGN})
+  if(TOLMAR_MOC)
+    set_target_properties(${name} PROPERTIES AUTOMOC_EXECUTABLE ${TOLMAR_MOC})
+  endif()
   tolmar_program_code(${name})
   tolmar_unity(${name})
 endfunction()
