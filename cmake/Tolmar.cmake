@@ -82,6 +82,29 @@ if(TOLMAR_SANITIZE)
   list(FILTER TOLMAR_HARDENING_CPPFLAGS EXCLUDE REGEX "_FORTIFY_SOURCE")
 endif()
 
+# Code built as the program is: warnings, the hardening the package has, and the libraries'
+# precompiled headers, which it can take since its flags are theirs (the libraries, the program's
+# main and the benchmarks, which time the code as it ships).
+function(tolmar_program_code target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  tolmar_harden(${target})
+  tolmar_pch(${target} libraries)
+  # The program's main and the benchmarks declare no QObject classes: AUTOMOC only scanned them
+  # and compiled an empty file for each.
+  get_target_property(_type ${target} TYPE)
+  if(_type STREQUAL "EXECUTABLE")
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  endif()
+endfunction()
+
+# moc through a cache of its results kept in ccache's folder (cmake/moc-cached.sh.in): ccache does
+# not see moc, which took most of a build's time when ccache had every object.
+if(CCACHE_PROGRAM)
+  get_target_property(TOLMAR_MOC_REAL Qt6::moc LOCATION)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/moc-cached.sh.in ${CMAKE_BINARY_DIR}/moc-cached.sh @ONLY)
+  set(TOLMAR_MOC ${CMAKE_BINARY_DIR}/moc-cached.sh)
+endif()
+
 # One static library per source folder: every .cpp/.h of the folder (and its subfolders).
 function(tolmar_library name folder)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
@@ -94,11 +117,12 @@ function(tolmar_library name folder)
   endif()
   add_library(${name} STATIC ${_src})
   target_include_directories(${name} PUBLIC ${folder})
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
   target_link_libraries(${name} PUBLIC ${ARGN})
-  tolmar_harden(${name})
+  if(TOLMAR_MOC)
+    set_target_properties(${name} PROPERTIES AUTOMOC_EXECUTABLE ${TOLMAR_MOC})
+  endif()
+  tolmar_program_code(${name})
   tolmar_unity(${name})
-  tolmar_pch(${name} libraries)
 endfunction()
 
 # The test code itself is not what is tested: unoptimised it compiles in two thirds of the time,
