@@ -56,8 +56,13 @@ TEST_P(FifteenDigitsWalk, WorkedOutValuesAreWrittenToFifteenDigits)
     ++forms;
     QSet<QString> seen;
     QStringList misses;
-    const auto note = [&](const QString& where, const QString& what, const QString& text) {
-        for (const QString& n : fifteenDigitsPassed(text)) {
+    // `whatOf` names the place only for a number found: most texts pass, and naming every one
+    // took a quarter of the walk.
+    const auto note = [&](const QString& where, const auto& whatOf, const QString& text) {
+        const QStringList found = fifteenDigitsPassed(text);
+        if (found.isEmpty()) return;
+        const QString what = whatOf();
+        for (const QString& n : found) {
             ++passed;
             // One line per place and number: the same tail comes back with every input.
             if (!seen.contains(what + n)) {
@@ -68,7 +73,7 @@ TEST_P(FifteenDigitsWalk, WorkedOutValuesAreWrittenToFifteenDigits)
     };
     const auto look = [&](const QString& where) {
         testsupport::eachShownText(form, [&](const QWidget* w, const QString& text) {
-            note(where, QString::fromStdString(walkFieldName(w)), text);
+            note(where, [w] { return QString::fromStdString(walkFieldName(w)); }, text);
         });
     };
     // The number fields, and the edits of the spin boxes (counts).
@@ -89,7 +94,7 @@ TEST_P(FifteenDigitsWalk, WorkedOutValuesAreWrittenToFifteenDigits)
             ++calculations;
             look(where);
             ++reports;
-            for (const QString& paragraph : testsupport::freshReportParagraphs(form)) note(where, QStringLiteral("отчет"), paragraph);
+            for (const QString& paragraph : testsupport::freshReportParagraphs(form)) note(where, [] { return QStringLiteral("отчет"); }, paragraph);
         }
         FocusWithoutExitCheck(input, Qt::OtherFocusReason);
         input->setText(was);

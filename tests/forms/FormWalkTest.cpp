@@ -28,9 +28,11 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -43,7 +45,11 @@ public:
     explicit Watchdog(std::chrono::seconds limit) : limit_(limit), thread_([this] { watch(); }) {}
     ~Watchdog()
     {
-        stop_ = true;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
         thread_.join();
     }
     void step(const QString& what)
@@ -56,8 +62,9 @@ public:
 private:
     void watch()
     {
-        while (!stop_) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::unique_lock<std::mutex> lock(mutex_);
+        // Woken at once when the case ends: a sleep would hold every case up to its length.
+        while (!wake_.wait_for(lock, std::chrono::milliseconds(100), [this] { return stop_; })) {
             if (Clock::now() - Clock::time_point(Clock::duration(started_.load())) > limit_) {
                 std::fprintf(stderr, "Hung in: %s\n", what_);
                 std::_Exit(3);
@@ -66,7 +73,9 @@ private:
     }
     std::chrono::seconds limit_;
     std::atomic<Clock::rep> started_{Clock::now().time_since_epoch().count()};
-    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stop_ = false;
     char what_[256] = {};
     std::thread thread_;
 };

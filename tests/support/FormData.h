@@ -42,9 +42,12 @@ struct FormData {
         kitdata::setPictureDir(sourceDir() + QStringLiteral("/pictures/"));
         return true;
     }
-    // Deletes the forms opened through the registry and closes the data.
+    // Deletes the forms opened through the registry and closes the data. What a case posted
+    // without running the event loop is delivered first, in one pass: each widget deleted with
+    // events still posted would search the whole list for its own.
     static void close()
     {
+        QCoreApplication::sendPostedEvents();
         app::destroyForms();
         app::tearDownData();
     }
