@@ -255,18 +255,21 @@ FitStep TCalcForm::CheckedStep(StepCheck& run)
     // is a condition over the values, else from the widgets with the step's values in them.
     const FormValues values(run.values);
     for (const StepCheck::Test& t : run.plan) {
-        FormRefusal refused;
         if (t.other >= 0) {
             // Two numbers that relate as the condition asks: it takes them; else it refuses in its words.
             const double x = run.values.slotValue(t.slot);
             if (t.relation->relation.holds(x, run.values.slotValue(t.other))) continue;
-            refused = t.relation->words;
-        } else {
+            if (QString words = t.relation->words; !words.isEmpty()) {
+                refuse(words);
+                return step;
+            }
+        } else if (t.slot >= 0 && t.holds(run.values.slotValue(t.slot))) {
             // A number within its bounds: the check takes it, no word asked.
-            if (t.slot >= 0 && t.holds(run.values.slotValue(t.slot))) continue;
-            refused = t.condition ? (*t.condition)(values) : StepWordsFromWidgets(run, t.check, true);
-            if (!refused) continue;
+            continue;
         }
+        FormRefusal refused = t.other >= 0 ? FormRefusal(QString())
+                              : t.condition ? (*t.condition)(values) : StepWordsFromWidgets(run, t.check, true);
+        if (!refused) continue;
         if (refused->isEmpty()) refused = CountWordsAfter(run, t.check);
         if (refused) refuse(*refused);
         return step;
