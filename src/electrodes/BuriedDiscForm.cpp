@@ -20,9 +20,7 @@ void TBuriedDiscForm::addDiscSizes(const Size& diameter, const Size& depth, cons
     lblRangeD = sizes()[0].range;
     lblRangeT = sizes()[1].range;
     finishShape();
-    addCondition([this, depthMessage](const FormValues& v) {
-        return refuseUnless(2 * v(EditGlub) > v(EditDiam), depthMessage);
-    });
+    addRelation({EditGlub, 2, false, 1, EditDiam}, depthMessage);
 }
 
 bool TBuriedDiscForm::valid(const Values& v) const { return 2 * v.s[1] > v.s[0]; }

@@ -64,9 +64,7 @@ TDKolForm::TDKolForm(QWidget* parent)
     lblRangeT = sizes()[1].range;
     finishShape();
     ring::addDiameterCheck(*this, [this] { return fieldValues().d < FieldNumber(EditDiam); });
-    addCondition([this](const FormValues& v) {
-        return refuseUnless(v(EditDiam) > 2 * v(EditGlub), QStringLiteral("Ошибка. Большой радиус кольцевого заземлителя должен быть больше глубины заложения."));
-    });
+    addRelation({EditDiam, 1, false, 2, EditGlub}, QStringLiteral("Ошибка. Большой радиус кольцевого заземлителя должен быть больше глубины заложения."));
     setSpecification(nullptr, {}, 0, frmSech1, [this] { return ring::conductorLength(FieldNumber(EditDiam)); }, 1);
     addSibling(QStringLiteral("popKolForm"), QStringLiteral("Кольцевой заземлитель у поверхности земли..."),
                QStringLiteral("TKolForm"), shapebooks::safety1988());

@@ -111,9 +111,7 @@ void TEdgePlateForm::finishEdgePlate(int b, int a, int to)
     lblRangeB = sizes()[size_t(b)].range;
     lblRangeA = sizes()[size_t(a)].range;
     lblRangeTo = sizes()[size_t(to)].range;
-    addCondition([this](const FormValues& v) {
-        return refuseUnless(2 * v(EditGlub) >= v(EditShir), QStringLiteral("Ошибка. Двойное значение глубины заложения должно быть больше либо равно ширине пластины."));
-    });
+    addRelation({EditGlub, 2, true, 1, EditShir}, QStringLiteral("Ошибка. Двойное значение глубины заложения должно быть больше либо равно ширине пластины."));
     plate::addSidesCheck(*this, EditDlina, EditShir,
                          QStringLiteral("Ошибка. Длина прямоугольной пластины должна быть больше  ее ширины, но меньше "
                                         "четырехкратного значения ширины."));

@@ -488,6 +488,19 @@ void TCalcForm::addCondition(FormCondition condition, std::function<QWidget*(con
     checks_.append(entry);
 }
 
+void TCalcForm::addRelation(const StepRelation& relation, const QString& words, QWidget* focus)
+{
+    // Read in order, a then b, as a condition written out reads them.
+    addCondition([relation, words](const FormValues& v) {
+        const double x = v(relation.a);
+        return refuseUnless(relation.holds(x, v(relation.b)), words);
+    }, focus);
+    StepTest& test = checks_.last().test;
+    test.kind = StepTest::Kind::Relation;
+    test.relation = relation;
+    test.words = words;
+}
+
 void TCalcForm::addDerivedCheck(std::function<bool(bool)> check)
 {
     checks_.append({std::move(check), nullptr, {}, false, false});

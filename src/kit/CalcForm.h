@@ -111,6 +111,9 @@ public:
     // The same for a condition of several fields, which shows the one its words name: `focusOf`
     // tells which from the values it refused.
     void addCondition(FormCondition condition, std::function<QWidget*(const FormValues&)> focusOf);
+    // A condition that is a relation of two fields refused in fixed `words` (2T > D): one condition
+    // as above, which a step tests as a comparison of its two numbers.
+    void addRelation(const StepRelation& relation, const QString& words, QWidget* focus = nullptr);
     // A check of a field that "Расчет" runs as leaving the field does (an empty field has words of
     // its own, which no step's number is), and a step of a fitting or a sweep as `refuses` from
     // the step's numbers, in the same words. `field`: the one field it reads, when it reads one.
@@ -485,12 +488,16 @@ private:
         // The live checks a step runs, in order, up to the first standing one: a check that holds
         // a number to plain bounds as a comparison of the number in its slot (`slot` ≥ 0) before
         // its condition, a condition of its own, or a check from the widgets (no condition).
+        // A relation of two numbers compares the numbers in `slot` and `other` (≥ 0) and, where
+        // that fails, refuses in `words` with no condition asked.
         struct Test {
             int check = 0;
             int slot = -1;
+            int other = -1;
             bool integer = false;
             double lo = 0, hi = 0;
             const FormCondition* condition = nullptr;  // the check's own, where it has one
+            const StepTest* relation = nullptr;       // its relation, where `other` ≥ 0
             bool holds(double x) const { return x >= lo && x <= hi && (!integer || x == std::round(x)); }
         };
         std::vector<Test> plan;

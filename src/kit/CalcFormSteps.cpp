@@ -159,7 +159,16 @@ void TCalcForm::PrepareStepCheck(StepCheck& run)
         if (c.refuses) t.condition = &c.refuses;
         const StepTest& test = c.test;
         if (c.refuses && test.kind == StepTest::Kind::None) continue;
-        if (c.refuses && test.kind != StepTest::Kind::General && test.field) {
+        if (c.refuses && test.kind == StepTest::Kind::Relation) {
+            // Where a field is missing, the condition judges (it reads what it reads).
+            if (test.relation.a && test.relation.b) {
+                t.slot = run.values.slotOf(test.relation.a);
+                t.other = run.values.slotOf(test.relation.b);
+                t.relation = &test;
+            } else {
+                trace.insert(trace.end(), reads.cbegin(), reads.cend());
+            }
+        } else if (c.refuses && test.kind != StepTest::Kind::General && test.field) {
             t.slot = run.values.slotOf(test.field);
             t.integer = test.integer;
             std::tie(t.lo, t.hi) = test.range();
@@ -246,9 +255,20 @@ FitStep TCalcForm::CheckedStep(StepCheck& run)
     // is a condition over the values, else from the widgets with the step's values in them.
     const FormValues values(run.values);
     for (const StepCheck::Test& t : run.plan) {
-        // A number within its bounds: the check takes it, no word asked.
-        if (t.slot >= 0 && t.holds(run.values.slotValue(t.slot))) continue;
-        FormRefusal refused = t.condition ? (*t.condition)(values) : StepWordsFromWidgets(run, t.check, true);
+        if (t.other >= 0) {
+            // Two numbers that relate as the condition asks: it takes them; else it refuses in its words.
+            const double x = run.values.slotValue(t.slot);
+            if (t.relation->relation.holds(x, run.values.slotValue(t.other))) continue;
+            if (QString words = t.relation->words; !words.isEmpty()) {
+                refuse(words);
+                return step;
+            }
+        } else if (t.slot >= 0 && t.holds(run.values.slotValue(t.slot))) {
+            // A number within its bounds: the check takes it, no word asked.
+            continue;
+        }
+        FormRefusal refused = t.other >= 0 ? FormRefusal(QString())
+                              : t.condition ? (*t.condition)(values) : StepWordsFromWidgets(run, t.check, true);
         if (!refused) continue;
         if (refused->isEmpty()) refused = CountWordsAfter(run, t.check);
         if (refused) refuse(*refused);

@@ -167,22 +167,37 @@ private:
 
 inline double FormValues::operator()(const QWidget* field) const { return run_ ? run_->value(field) : liveNumber(field); }
 
+// Two of a form's numbers compared, p·v(a) > q·v(b) (>= where `orEqual`): the whole of a condition
+// such as "2T > D", which refuses in fixed words.
+struct StepRelation {
+    const QWidget* a = nullptr;
+    double p = 1;
+    bool orEqual = false;
+    double q = 1;
+    const QWidget* b = nullptr;
+    bool holds(double x, double y) const { return orEqual ? p * x >= q * y : p * x > q * y; }
+};
+
 // What a check holds of one number where that is all it holds: a step tests the number as
 // lo <= x <= hi (whole where `integer`) and asks the check itself only where that fails, so a
 // number the test takes is one the check takes, and what is refused is refused in the check's
-// own words (a number the test lets fall, NaN, is the check's to judge).
+// own words (a number the test lets fall, NaN, is the check's to judge). A relation of two
+// numbers is the whole check: a step compares them and, where that fails, refuses in its words.
 struct StepTest {
     enum class Kind {
-        General,  // a condition of its own: asked at every step
-        None,     // refuses no number (a number field's text check)
-        Number,   // a field's number (FieldNumberRefusal) under its maximum
-        Within,   // lo .. hi (a count's range, a soil's bounds)
+        General,   // a condition of its own: asked at every step
+        None,      // refuses no number (a number field's text check)
+        Number,    // a field's number (FieldNumberRefusal) under its maximum
+        Within,    // lo .. hi (a count's range, a soil's bounds)
+        Relation,  // `relation` of two fields, refused in `words`
     };
     Kind kind = Kind::General;
     const QWidget* field = nullptr;
     bool positive = false, integer = false, notNegative = false;
     // Read once a run: Number's {-, maximum}, Within's {lo, hi}.
     std::function<std::pair<double, double>()> bounds = {};
+    StepRelation relation = {};
+    QString words = {};
 
     // The bounds a step's number is held within, read once a run.
     std::pair<double, double> range() const

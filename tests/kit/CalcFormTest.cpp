@@ -440,3 +440,34 @@ TEST_F(CalcFixture, AStepTheFormsChecksRefuseIsNoAnswer)
     form.Calculate(true);
     EXPECT_FALSE(form.EditVS1->text().isEmpty()) << rec.texts().join("|").toStdString();
 }
+
+TEST_F(CalcFixture, ARelationOfTwoNumbersRefusesAStepInTheConditionsWords)
+{
+    // Planned as two slots (L > 2T, 4T >= L) and, with a field missing, the condition itself (0 >= L:
+    // the missing field reads 0, as "Расчет" reads it): the step and "Расчет" say the same words.
+    struct Case {
+        StepRelation (*relation)(TestForm&);
+        std::vector<double> lengths;
+        std::vector<bool> refused;
+    };
+    int k = 0;
+    for (const Case& c : {Case{[](TestForm& f) { return StepRelation{f.EditDlina, 1, false, 2, f.EditDepth}; }, {5, 2, 1.5}, {false, true, true}},
+                          Case{[](TestForm& f) { return StepRelation{f.EditDepth, 4, true, 1, f.EditDlina}; }, {4, 5}, {false, true}},
+                          Case{[](TestForm& f) { return StepRelation{nullptr, 1, true, 1, f.EditDlina}; }, {5}, {true}}}) {
+        const QString words = QString("Ошибка. Отношение %1.").arg(++k);
+        TestForm g;
+        g.addRelation(c.relation(g), words, g.EditDepth);
+        g.show();
+        formactivation::windowActivated(&g);
+        const auto verdicts = g.SweepVerdicts("Длина заземлителя, м", c.lengths, g.EditDlina);
+        ASSERT_EQ(verdicts.size(), c.lengths.size()) << k;
+        for (std::size_t i = 0; i < c.lengths.size(); ++i) {
+            EXPECT_EQ(verdicts[i], c.refused[i] ? std::optional<QString>(words) : std::nullopt) << k << " " << c.lengths[i];
+            rec.clear();
+            g.EditDlina->setText(num::general(c.lengths[i]));
+            g.Calculate(true);
+            EXPECT_EQ(rec.texts().contains(words), c.refused[i]) << k << " " << c.lengths[i];
+            if (c.refused[i]) EXPECT_EQ(g.focusWidget(), g.EditDepth) << k;
+        }
+    }
+}
