@@ -88,6 +88,7 @@ quint64 connectionOf(sqlite3* handle)
     if (handle && handle != handleSeen) {
         ++connectionCount;
         uncountedChanges = 0;
+        readHold = false;  // a hold of the connection before
         markHandle(handle);
     }
     return connectionCount;
