@@ -5,6 +5,7 @@
 #include "ProgramFolders.h"
 
 #include <QDir>
+#include <QHash>
 #include <QSqlQuery>
 #include <QVariantList>
 
@@ -108,10 +109,23 @@ std::optional<std::array<double, 3>> roIncSteps(double pmax)
 
 QVariant paramValue(const QString& field)
 {
-    auto q = run(QStringLiteral("SELECT * FROM params ORDER BY rowid LIMIT 1"));
-    if (!q.next()) return {};
-    const QSqlRecord r = q.record();
-    return r.indexOf(field) < 0 ? QVariant() : r.value(field);
+    // Every calculation reads the settings (the automatic mode's at each key): the record is
+    // read again only once the data may have changed. The version is taken before the read, so
+    // that a read a fault cut short is not trusted later.
+    static QSqlRecord record;
+    static QHash<QString, QVariant> asked;  // by the name as asked: the record's own lookup walks every field
+    static std::optional<db::DataVersion> readAt;
+    const db::DataVersion now = db::dataVersion();
+    if (readAt != now) {
+        record = {};
+        asked.clear();
+        if (db::isOpen())
+            if (auto q = run(QStringLiteral("SELECT * FROM params ORDER BY rowid LIMIT 1")); q.next()) record = q.record();
+        readAt = now;
+    }
+    auto it = asked.constFind(field);
+    if (it == asked.cend()) it = asked.insert(field, record.indexOf(field) < 0 ? QVariant() : record.value(field));
+    return *it;
 }
 
 QString paramText(const QString& field)

@@ -60,6 +60,40 @@ qint64 totalChanges()
     return handle ? qint64(sqlite3_total_changes64(handle)) : -1;
 }
 
+// The handle the connection was last seen on. A connection opened under the name by other means
+// than open() (a test's own database) is a new one all the same: a handle not seen yet counts as
+// an open. The engine forgets it as that connection closes (the destructor of a function kept on
+// it), so a later connection at the same address is no longer taken for it.
+sqlite3* handleSeen = nullptr;
+
+void forgetHandle(void* handle)
+{
+    if (handleSeen == handle) handleSeen = nullptr;
+}
+
+void noMark(sqlite3_context*, int, sqlite3_value**) {}
+
+void markHandle(sqlite3* handle)
+{
+    handleSeen = nullptr;
+    if (sqlite3_create_function_v2(handle, "tolmar_connection_mark", 0, SQLITE_UTF8 | SQLITE_DETERMINISTIC, handle,
+                                   noMark, nullptr, nullptr, forgetHandle)
+        == SQLITE_OK)
+        handleSeen = handle;
+}
+
+// The count of connections, with the one open now among them.
+quint64 connectionOf(sqlite3* handle)
+{
+    if (handle && handle != handleSeen) {
+        ++connectionCount;
+        uncountedChanges = 0;
+        readHold = false;  // a hold of the connection before
+        markHandle(handle);
+    }
+    return connectionCount;
+}
+
 // Runs a statement of the transaction's own; its error with the engine's code, so that a lock
 // reads as the lock (Qt's own transaction calls drop the code).
 QSqlError runOwn(const QString& sql)
@@ -94,7 +128,7 @@ qint64 fileVersionOfTurn()
 
 qint64 fileVersion()
 {
-    if (fileVersionConnection != connectionCount) fileVersionSeen = -1;
+    if (fileVersionConnection != connectionOf(handleOf(database()))) fileVersionSeen = -1;
     fileVersionConnection = connectionCount;
     if (!isOpen()) return -1;
     QSqlQuery q(database());
@@ -152,12 +186,12 @@ std::optional<FaultNote> takeUntoldFault()
     return lastFault;
 }
 
-UncountedWrites::UncountedWrites() : connection_(connectionCount), start_(totalChanges()) {}
+UncountedWrites::UncountedWrites() : connection_(connectionOf(handleOf(database()))), start_(totalChanges()) {}
 
 UncountedWrites::~UncountedWrites()
 {
     const qint64 end = totalChanges();
-    if (connection_ == connectionCount && start_ >= 0 && end >= start_) uncountedChanges += end - start_;
+    if (connection_ == connectionOf(handleOf(database())) && start_ >= 0 && end >= start_) uncountedChanges += end - start_;
 }
 
 DataVersion referenceVersion()
@@ -185,6 +219,7 @@ bool open(const QString& path, QString* error, QSqlError* sqlError)
         } else {
             // SQLite opens any file lazily: the first read tells whether it is a database.
             installLockWait(handleOf(d));
+            markHandle(handleOf(d));
             QSqlQuery q(d);
             if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
                 failure = q.lastError();
@@ -216,17 +251,18 @@ bool isOpen() { return QSqlDatabase::contains(connectionName()) && database().is
 DataVersion dataVersion()
 {
     const QSqlDatabase d = database();
-    if (!d.isOpen()) return {connectionCount, -1, -1, faultCount};
+    sqlite3* handle = handleOf(d);
+    const quint64 connection = connectionOf(handle);
+    if (!d.isOpen()) return {connection, -1, -1, faultCount};
     // A version that never repeats, so nothing read under it is trusted later.
     static qint64 unknown = -1;
-    sqlite3* handle = handleOf(d);
     // Inside a transaction the rows may still be rolled back, which the count of changes does
     // not undo.
     // A hold for reading, while nothing was written under it, is no such transaction.
     const bool heldOnly = readHold && totalChanges() == readHoldChanges;
-    if (!handle || (!sqlite3_get_autocommit(handle) && !heldOnly)) return {connectionCount, --unknown, -1, faultCount};
+    if (!handle || (!sqlite3_get_autocommit(handle) && !heldOnly)) return {connection, --unknown, -1, faultCount};
     const qint64 file = fileVersionOfTurn();
-    return {connectionCount, qint64(sqlite3_total_changes64(handle)), file, faultCount};
+    return {connection, qint64(sqlite3_total_changes64(handle)), file, faultCount};
 }
 
 QString path() { return isOpen() ? database().databaseName() : QString(); }

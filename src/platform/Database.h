@@ -27,7 +27,7 @@ bool isOpen();
 QString path();
 
 // Changes whenever the data read through the connection may have changed: on every open or
-// close, on every row inserted, updated or deleted through the connection by any path (cursors,
+// close (also of a connection opened under the name without open()), on every row inserted, updated or deleted through the connection by any path (cursors,
 // queries, transactions), at every call while a transaction is open, since it may still be
 // rolled back, when another connection (another copy of the program, another application) has
 // written the file, and after every fault of the file (what was read under it may be wanting).
