@@ -225,7 +225,9 @@ void apply(DbGrid* grid)
         grid->setItemDelegateForColumn(logical, new ColumnDelegate(shown, grid));
         // The designed width, never narrower than the column's title; a column beside the names
         // (R and the like) as wide as its values too: the names give way, never a number.
-        const int values = static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(logical);
+        // Measuring the values lays out the text of every row shown: only for a column that uses it.
+        const bool byValues = names || col.fitsValues;
+        const int values = byValues ? static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(logical) : 0;
         int width = std::max(col.width > 0 ? col.width : header->sectionSize(logical), header->sectionSizeHint(logical));
         if (names && !col.fillsRoom) width = std::max(width, values);
         if (col.fitsValues) width = std::max(header->sectionSizeHint(logical), values);
