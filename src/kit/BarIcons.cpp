@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 
 namespace baricons {
@@ -18,10 +19,10 @@ QStringList iconFolders()
 }
 
 // The files of the icon in the Tango theme, every size it has.
-QIcon tangoIcon(const QString& name)
+QIcon tangoIcon(const QStringList& folders, const QString& name)
 {
     QIcon icon;
-    for (const QString& folder : iconFolders()) {
+    for (const QString& folder : folders) {
         const QDir theme(folder + QStringLiteral("/Tango"));
         if (!theme.exists()) continue;
         for (int size : {16, 22, 24, 32}) {
@@ -40,7 +41,18 @@ QIcon tangoIcon(const QString& name)
 
 QIcon themed(const QString& name)
 {
-    return QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : tangoIcon(name);
+    if (QIcon::hasThemeIcon(name)) return QIcon::fromTheme(name);
+    // Every button bar asks for the same few icons: the folders are searched once for each, as
+    // Qt keeps the theme's own, until the folders searched are others.
+    static QStringList searched;
+    static QHash<QString, QIcon> found;
+    if (const QStringList folders = iconFolders(); folders != searched) {
+        searched = folders;
+        found.clear();
+    }
+    auto it = found.constFind(name);
+    if (it == found.cend()) it = found.insert(name, tangoIcon(searched, name));
+    return *it;
 }
 
 QIcon drawn(const QString& name)

@@ -57,6 +57,7 @@ TEST(BarIcons, WithoutAnIconThemeTheBarFallsBackToStyleIconsAndLetters)
 {
     const QStringList paths = QIcon::themeSearchPaths();
     const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS"), dataHome = qgetenv("XDG_DATA_HOME");
+    ASSERT_FALSE(baricons::themed(QStringLiteral("edit-copy")).isNull());  // found once: not kept past the theme's going
     QTemporaryDir empty;
     QIcon::setThemeSearchPaths({});
     qputenv("XDG_DATA_DIRS", empty.path().toUtf8());
