@@ -21,6 +21,7 @@
 #include "SizeList.h"
 #include "TabOrder.h"
 #include "TableRoutines.h"
+#include "WindowWidget.h"
 #include "btnFrame.h"
 #include "pFrame.h"
 
@@ -53,13 +54,6 @@ namespace {
 
 TCalcForm* g_active = nullptr;
 
-QWidget* widgetOf(QWindow* window)
-{
-    if (!window) return nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowHandle() == window) return w;
-    return nullptr;
-}
 
 // The shown calculation forms follow the data wherever it was changed.
 void followDataEverywhere()
@@ -120,7 +114,7 @@ void listen()
     static bool connected = false;
     if (connected || !qApp) return;
     connected = true;
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* w) { windowActivated(widgetOf(w)); });
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* w) { windowActivated(widgetOfWindow(w)); });
     // Back from another application (the other copy among them): what it wrote is followed.
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, [](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive) followDataEverywhere();

@@ -5,6 +5,7 @@
 #include "FieldChecks.h"
 
 #include "ScreenFit.h"
+#include "WindowWidget.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -281,14 +282,11 @@ void widenForTitle(QWidget* window)
 void followActiveWindows()
 {
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* window) {
-        if (!window) return;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->windowHandle() == window) {
-                auto& windows = lastActiveWindows();
-                windows.removeIf([w](const QPointer<QWidget>& p) { return !p || p == w; });
-                windows.append(w);
-                return;
-            }
+        if (QWidget* w = widgetOfWindow(window)) {
+            auto& windows = lastActiveWindows();
+            windows.removeIf([w](const QPointer<QWidget>& p) { return !p || p == w; });
+            windows.append(w);
+        }
     });
 }
 

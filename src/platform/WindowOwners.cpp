@@ -1,6 +1,7 @@
 #include "WindowOwners.h"
 
 #include "DesktopTies.h"
+#include "WindowWidget.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -39,8 +40,7 @@ QWidget* standingOn(QWidget* window)
 {
     if (QWidget* parent = window->parentWidget()) return parent->window();
     if (const QWindow* given = window->windowHandle()->transientParent(); given && !window->property(kOwnedHere).toBool())
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->windowHandle() == given) return w;
+        if (QWidget* w = widgetOfWindow(given)) return w;
     // Not the help: it asks nothing; what opens while it has the keys stands on the window below.
     if (QWidget* active = QApplication::activeWindow(); usableOwner(active, window) && !active->property(kOverProgram).toBool())
         return active->window();
@@ -68,14 +68,6 @@ void ownModal(QWidget* window)
     window->setWindowModality(Qt::WindowModal);
     window->setAttribute(Qt::WA_SetWindowModality, set);
     handle->setModality(Qt::WindowModal);
-}
-
-QWidget* widgetOf(const QWindow* handle)
-{
-    if (!handle) return nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowHandle() == handle) return w;
-    return nullptr;
 }
 
 // The window shown beside `owner` last (a similar calculation beside its form, and the one beside
@@ -113,7 +105,7 @@ QWidget* desktopOwner(QWidget* window)
         QWidget* program = programWindow();
         return handle->modality() == Qt::NonModal && usableOwner(program, window) ? program : nullptr;
     }
-    QWidget* owner = widgetOf(handle->transientParent());
+    QWidget* owner = widgetOfWindow(handle->transientParent());
     if (!owner) return nullptr;
     if (handle->modality() == Qt::NonModal) return type == Qt::Window ? owner : nullptr;
     QWidget* top = lastBeside(owner, window);
@@ -152,7 +144,7 @@ protected:
             // The keys back to the window that asked, not to the one the desktop kept it over,
             // which it gives them to once it has let the modal window go.
             if (window->isWindow() && window->property(kTiedBeside).toBool() && window->windowHandle())
-                if (QWidget* owner = widgetOf(window->windowHandle()->transientParent()); owner && owner->isVisible()) {
+                if (QWidget* owner = widgetOfWindow(window->windowHandle()->transientParent()); owner && owner->isVisible()) {
                     keysBack_ = owner;
                     QTimer::singleShot(0, owner, [owner] { owner->activateWindow(); });
                 }
