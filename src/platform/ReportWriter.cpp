@@ -89,9 +89,12 @@ void ReportWriter::showStart()
 
 void ReportWriter::collapseToEnd()
 {
-    cursor_.setPosition(cursor_.selectionEnd());
+    collapse();
     sync();
 }
+
+// Where a writing syncs once it is done: the edit is shown the cursor once, not twice.
+void ReportWriter::collapse() { cursor_.setPosition(cursor_.selectionEnd()); }
 
 void ReportWriter::collapseToStart()
 {
@@ -106,7 +109,7 @@ void ReportWriter::insertRun(const QString& text)
 
 void ReportWriter::insertText(const QString& text)
 {
-    collapseToEnd();
+    collapse();
     QString run;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text.at(i);
@@ -166,7 +169,7 @@ void ReportWriter::setAlignment(Qt::Alignment alignment)
 void ReportWriter::insertPicture(const QImage& image, const QString& altText)
 {
     if (image.isNull()) return;
-    collapseToEnd();
+    collapse();
     const QString name = reportPictureName(cursor_.document(), image);
     QTextImageFormat picture;
     picture.setName(name);
@@ -203,7 +206,7 @@ void ReportWriter::insertTable(const QList<QStringList>& rows)
     int columns = 0;
     for (const QStringList& row : rows) columns = std::max(columns, int(row.size()));
     if (rows.isEmpty() || columns == 0) return;
-    collapseToEnd();
+    collapse();
     QTextTableFormat table;
     table.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     table.setBorder(1);
@@ -225,7 +228,7 @@ void ReportWriter::insertTable(const QList<QStringList>& rows)
 
 void ReportWriter::moveDown(int count)
 {
-    collapseToEnd();
+    collapse();
     for (int i = 0; i < count; ++i) {
         if (QTextTable* table = cursor_.currentTable()) {
             // The paragraph right after the table (a document always has one there).

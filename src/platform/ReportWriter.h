@@ -67,6 +67,7 @@ public:
 private:
     void sync();
     void showStart();
+    void collapse();
     void insertRun(const QString& text);
 
     QTextCursor cursor_;
