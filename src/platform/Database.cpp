@@ -73,8 +73,22 @@ void forgetHandle(void* handle)
 
 void noMark(sqlite3_context*, int, sqlite3_value**) {}
 
+// Ends of a transaction (a commit, a rollback, also to a savepoint): inside a transaction the
+// data stays what it was read as only while none came and nothing was written.
+quint64 transactionEnds = 0;
+
+int countCommit(void*)
+{
+    ++transactionEnds;
+    return 0;
+}
+
+void countRollback(void*) { ++transactionEnds; }
+
 void markHandle(sqlite3* handle)
 {
+    sqlite3_commit_hook(handle, countCommit, nullptr);
+    sqlite3_rollback_hook(handle, countRollback, nullptr);
     handleSeen = nullptr;
     if (sqlite3_create_function_v2(handle, "tolmar_connection_mark", 0, SQLITE_UTF8 | SQLITE_DETERMINISTIC, handle,
                                    noMark, nullptr, nullptr, forgetHandle)
@@ -256,13 +270,30 @@ DataVersion dataVersion()
     if (!d.isOpen()) return {connection, -1, -1, faultCount};
     // A version that never repeats, so nothing read under it is trusted later.
     static qint64 unknown = -1;
-    // Inside a transaction the rows may still be rolled back, which the count of changes does
-    // not undo.
-    // A hold for reading, while nothing was written under it, is no such transaction.
-    const bool heldOnly = readHold && totalChanges() == readHoldChanges;
-    if (!handle || (!sqlite3_get_autocommit(handle) && !heldOnly)) return {connection, --unknown, -1, faultCount};
+    if (!handle) return {connection, --unknown, -1, faultCount};
+    const qint64 changes = qint64(sqlite3_total_changes64(handle));
     const qint64 file = fileVersionOfTurn();
-    return {connection, qint64(sqlite3_total_changes64(handle)), file, faultCount};
+    // Inside a transaction the rows may still be rolled back, which the count of changes does
+    // not undo: what is read there is trusted only within the transaction, until the next write
+    // or rollback. A hold for reading, while nothing was written under it, is no such transaction.
+    const bool heldOnly = readHold && changes == readHoldChanges;
+    if (!sqlite3_get_autocommit(handle) && !heldOnly) {
+        struct Within {
+            quint64 connection = 0;
+            qint64 changes = -1, file = -1;
+            quint64 ends = 0, faults = 0;
+            qint64 version = 0;
+        };
+        static Within last;
+        const Within now{connection, changes, file, transactionEnds, faultCount, last.version};
+        if (!last.version || now.connection != last.connection || now.changes != last.changes || now.file != last.file
+            || now.ends != last.ends || now.faults != last.faults) {
+            last = now;
+            last.version = --unknown;
+        }
+        return {connection, last.version, -1, faultCount};
+    }
+    return {connection, changes, file, faultCount};
 }
 
 QString path() { return isOpen() ? database().databaseName() : QString(); }
@@ -292,6 +323,8 @@ QString quoted(const QString& identifier)
 
 QSqlQuery query(const QString& sql, const QVariantList& values)
 {
+    // A rollback to a savepoint calls no hook of the engine.
+    if (sql.trimmed().startsWith(QLatin1String("ROLLBACK"), Qt::CaseInsensitive)) ++transactionEnds;
     QSqlQuery q(database());
     q.setForwardOnly(true);
     if (q.prepare(sql)) {
