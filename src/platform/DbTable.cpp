@@ -201,9 +201,13 @@ DbField DbTable::fieldByName(const QString& name)
 
 DbTable::FieldSettings& DbTable::settingsFor(const QString& field) { return settings_[field.toLower()]; }
 
-DbTable::FieldSettings DbTable::settingsOf(int i) const
+const DbTable::FieldSettings& DbTable::settingsOf(int i) const
 {
-    return i >= 0 && i < fieldCount() ? settings_.value(fields_[i].name.toLower()) : FieldSettings();
+    // Asked for every cell a grid shows: by the key the field keeps, not a copy.
+    static const FieldSettings none;
+    if (i < 0 || i >= fieldCount()) return none;
+    const auto it = settings_.constFind(fields_[i].key);
+    return it == settings_.cend() ? none : *it;
 }
 
 void DbTable::setDisplayLabel(const QString& field, const QString& label) { settingsFor(field).label = label; }
@@ -229,7 +233,7 @@ void DbTable::setBoolText(const QString& field, const QString& trueText, const Q
 
 QString DbTable::displayLabel(int i) const
 {
-    const FieldSettings s = settingsOf(i);
+    const FieldSettings& s = settingsOf(i);
     return s.label.isEmpty() ? fieldName(i) : s.label;
 }
 
@@ -265,6 +269,7 @@ bool DbTable::readFields()
     for (size_t i = 0; i < raw.size(); ++i) {
         FieldInfo f;
         f.name = raw[i].first;
+        f.key = f.name.toLower();
         f.pk = raw[i].second;
         f.kind = kindOf(types[i], keys == 1 && f.pk > 0);
         fields_.push_back(f);
@@ -508,7 +513,7 @@ QString DbTable::displayText(int i) const { return formatValue(i, value(i)); }
 QString DbTable::formatValue(int i, const QVariant& v) const
 {
     if (i < 0 || i >= fieldCount() || v.isNull()) return {};
-    const FieldSettings s = settingsOf(i);
+    const FieldSettings& s = settingsOf(i);
     double d = 0;
     switch (fields_[i].kind) {
     case DbFieldKind::Real:
@@ -552,7 +557,7 @@ bool DbTable::convert(int i, const QVariant& in, QVariant& out) const
             return true;
         }
         if (in.typeId() == QMetaType::QString) {
-            const FieldSettings s = settingsOf(i);
+            const FieldSettings& s = settingsOf(i);
             const QString t = in.toString().trimmed();
             const QString yes = s.boolText ? s.trueText : QStringLiteral("True");
             const QString no = s.boolText ? s.falseText : QStringLiteral("False");

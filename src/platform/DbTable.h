@@ -303,6 +303,7 @@ signals:
 private:
     struct FieldInfo {
         QString name;
+        QString key;  // the name in lower case, as the settings are kept by
         DbFieldKind kind = DbFieldKind::Text;
         int pk = 0;
     };
@@ -328,7 +329,7 @@ private:
     bool convert(int i, const QVariant& in, QVariant& out) const;
     bool matches(const Row& row, const QVector<int>& fields, const QVariantList& values, LocateOptions options) const;
     int findRow(const QVector<int>& fields, const QVariantList& values, LocateOptions options) const;
-    FieldSettings settingsOf(int i) const;
+    const FieldSettings& settingsOf(int i) const;
     FieldSettings& settingsFor(const QString& field);
     bool takeOpenEdits();  // editsWanted, once at a time; false when a text was refused
     bool reportError(const QSqlError& error, int op, const QStringList& changed);
