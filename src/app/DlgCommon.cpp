@@ -16,6 +16,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QHeaderView>
@@ -188,6 +189,9 @@ protected:
         }
     }
 
+public:
+    const Column& column() const { return column_; }
+
 private:
     Column column_;
 };
@@ -201,11 +205,26 @@ void apply(DbGrid* grid)
     if (!set) return;
     const QVector<Column> cols = set->columns;
     QHeaderView* header = grid->horizontalHeader();
+    // The look of each column shown (a column the program computes reads as one: on the button
+    // face, like the stored results), by its place in the model.
+    QHash<int, Column> looks;
+    for (const Column& col : cols) {
+        const int field = table->fieldIndex(col.field);
+        const int logical = field < 0 ? -1 : model->columnOfField(field);
+        if (logical < 0) continue;
+        Column shown = col;
+        if (!table->fieldComputed(field).isEmpty()) shown.readOnly = shown.buttonFace = true;
+        looks.insert(logical, shown);
+    }
+    // The header keeps its sections over a re-read of the table while their count stays: what is
+    // already as it must be is left so (a column shown is not hidden first, its look not made again).
     for (int c = 0; c < model->columnCount(); ++c) {
-        header->setSectionHidden(c, true);
+        const auto look = looks.constFind(c);
+        if (look == looks.cend()) header->setSectionHidden(c, true);
         header->setSectionResizeMode(c, QHeaderView::Interactive);
         GiveWayDownTo(grid, c, -1);
         if (auto* old = grid->itemDelegateForColumn(c)) {
+            if (auto* kept = dynamic_cast<ColumnDelegate*>(old); kept && look != looks.cend() && kept->column() == *look) continue;
             grid->setItemDelegateForColumn(c, nullptr);
             old->deleteLater();
         }
@@ -219,18 +238,16 @@ void apply(DbGrid* grid)
         if (logical < 0) continue;
         header->setSectionHidden(logical, false);
         header->moveSection(header->visualIndex(logical), visual++);
-        // A column the program computes reads as one: on the button face, like the stored results.
-        Column shown = col;
-        if (!table->fieldComputed(field).isEmpty()) shown.readOnly = shown.buttonFace = true;
-        grid->setItemDelegateForColumn(logical, new ColumnDelegate(shown, grid));
+        if (!grid->itemDelegateForColumn(logical)) grid->setItemDelegateForColumn(logical, new ColumnDelegate(looks.value(logical), grid));
         // The designed width, never narrower than the column's title; a column beside the names
         // (R and the like) as wide as its values too: the names give way, never a number.
         // Measuring the values lays out the text of every row shown: only for a column that uses it.
         const bool byValues = names || col.fitsValues;
         const int values = byValues ? static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(logical) : 0;
-        int width = std::max(col.width > 0 ? col.width : header->sectionSize(logical), header->sectionSizeHint(logical));
+        const int title = header->sectionSizeHint(logical);
+        int width = std::max(col.width > 0 ? col.width : header->sectionSize(logical), title);
         if (names && !col.fillsRoom) width = std::max(width, values);
-        if (col.fitsValues) width = std::max(header->sectionSizeHint(logical), values);
+        if (col.fitsValues) width = std::max(title, values);
         header->resizeSection(logical, width);
         if (col.fillsRoom) GiveWayDownTo(grid, logical, std::min(col.leastWidth, std::max(values, 0)));
     }

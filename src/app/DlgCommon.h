@@ -72,6 +72,7 @@ struct Column {
     int leastWidth = 0;
     bool cutInMiddle = false;  // a text cut shows its end: saved names often differ only there
     bool fitsValues = false;   // as wide as its title and values, no wider (the width is ignored)
+    bool operator==(const Column&) const = default;
 };
 
 // A column with a title, a width, read-only and button-face flags.
