@@ -185,13 +185,24 @@ QString TParPrFrm::ownCaption(const QString& field) const
     return caption;
 }
 
-QString TParPrFrm::captionOf(const QString& field) const
+QHash<QString, int> TParPrFrm::ownCaptionCounts() const
+{
+    QHash<QString, int> counts;
+    DbTable* t = params();
+    for (int i = 0; t && i < t->fieldCount(); ++i)
+        if (control(t->fieldName(i))) ++counts[ownCaption(t->fieldName(i))];
+    return counts;
+}
+
+QString TParPrFrm::captionOf(const QString& field) const { return captionOf(field, ownCaptionCounts()); }
+
+QString TParPrFrm::captionOf(const QString& field, const QHash<QString, int>& counts) const
 {
     const QString own = ownCaption(field);
     DbTable* t = params();
-    bool shared = false;
-    for (int i = 0; t && i < t->fieldCount() && !shared; ++i)
-        shared = t->fieldName(i) != field && control(t->fieldName(i)) && ownCaption(t->fieldName(i)) == own;
+    bool itself = false;  // among the fields counted
+    for (int i = 0; t && i < t->fieldCount() && !itself; ++i) itself = t->fieldName(i) == field && control(field);
+    const bool shared = counts.value(own) > (itself ? 1 : 0);
     // Of two fields captioned alike (one in each box), each is told by its box.
     QWidget* w = shared ? control(field) : nullptr;
     QGroupBox* box = nullptr;
@@ -663,7 +674,8 @@ bool TParPrFrm::writeRecord()
         if (!(text ? t->setFieldText(i, value.toString()) : t->setFieldValue(i, value)) && text && refused.isEmpty())
             refused = InvalidValueText(value.toString(), QStringLiteral("числового параметра"));
     }
-    for (const auto& [field, value] : shown) t->setFieldCaption(field, captionOf(field));
+    const QHash<QString, int> counts = ownCaptionCounts();  // the fields' words, asked once for all
+    for (const auto& [field, value] : shown) t->setFieldCaption(field, captionOf(field, counts));
     if (!refused.isEmpty()) {
         t->cancel();
         msg::error(refused);

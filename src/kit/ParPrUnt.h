@@ -78,6 +78,8 @@ protected:
 
 private:
     QString ownCaption(const QString& field) const;  // before another field of the same is told apart
+    QHash<QString, int> ownCaptionCounts() const;     // of the fields that have a control, by own caption
+    QString captionOf(const QString& field, const QHash<QString, int>& counts) const;
     struct FontRow {
         QLabel* name;
         QLabel* size;
