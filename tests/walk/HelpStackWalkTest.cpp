@@ -10,6 +10,7 @@
 #include "CalcForm.h"
 #include "DbGrid.h"
 #include "DbTable.h"
+#include "DesktopSync.h"
 #include "DlgCommon.h"
 #include "FormRegistry.h"
 #include "FormsWalkFixture.h"
@@ -85,30 +86,7 @@ QString stackRect(const QRect& r)
 // The frame a desktop draws round a window, as it stands.
 QRect stackFrame(const QWidget* w) { return w->geometry() + WindowFrameMargins(w); }
 
-// Until `done` holds, the program's events taken in as they come (it sleeps only while nothing
-// comes); false after `ms` of its not holding.
-bool stackUntil(const std::function<bool()>& done, int ms = kStackHang)
-{
-    if (done()) return true;
-    bool late = false;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, [&late] { late = true; });
-    deadline.start(ms);
-    while (!done()) {
-        if (late) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
-
-// The program's own connection to the display (the one Qt reads).
-xcb_connection_t* programConnection()
-{
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
+bool stackUntil(const std::function<bool()>& done, int ms = kStackHang) { return walk::until(done, ms); }
 
 // The X display as the window manager keeps it, read on a connection of its own, and the user's
 // presses and keys, sent on it through the server's test extension as a user's come from the
@@ -117,14 +95,13 @@ class DesktopStack : public QAbstractNativeEventFilter {
 public:
     DesktopStack()
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb") || !programConnection()) return;
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !walk::programConnection()) return;
         connection_ = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(connection_)) return;
         const xcb_setup_t* setup = xcb_get_setup(connection_);
         root_ = xcb_setup_roots_iterator(setup).data->root;
         stacking_ = atom("_NET_CLIENT_LIST_STACKING");
         active_ = atom("_NET_ACTIVE_WINDOW");
-        frameRequest_ = atom("_NET_REQUEST_FRAME_EXTENTS");
         // Qt takes the mouse through the X input extension where the server has it.
         const char* const input = "XInputExtension";
         if (xcb_query_extension_reply_t* r = xcb_query_extension_reply(
@@ -156,10 +133,6 @@ public:
     {
         if (qApp) qApp->removeNativeEventFilter(this);
         if (qApp) qApp->removeEventFilter(&delivered_);
-        if (xcb_connection_t* own = marker_ && qApp ? programConnection() : nullptr) {
-            xcb_destroy_window(own, marker_);
-            xcb_flush(own);
-        }
         if (connection_) xcb_disconnect(connection_);
     }
 
@@ -221,10 +194,10 @@ public:
     // run its loop meanwhile).
     bool click(QPoint at)
     {
-        if (!drain()) return false;
+        if (!probes.drain(kStackHang)) return false;
         const int released = releases_;
         const int delivered = delivered_.releases;
-        if (!sendClick(at) || !drain() || !stackUntil([&] { return releases_ > released; })) return false;
+        if (!sendClick(at) || !probes.drain(kStackHang) || !stackUntil([&] { return releases_ > released; })) return false;
         // Qt hands it on in a turn of its own; to a window a modal window blocks, not at all.
         QWidget* in = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -240,7 +213,7 @@ public:
     // A key pressed as a user's, into the window that has the focus, once the program has taken it in.
     bool key(const char* name)
     {
-        if (!drain()) return false;
+        if (!probes.drain(kStackHang)) return false;
         const int pressed = keys_;
         if (!sendKey(name)) return false;
         if (!stackUntil([&] { return keys_ > pressed; })) {
@@ -262,7 +235,7 @@ public:
         QList<quint32> before = stacking();
         int same = 0;
         for (int round = 0; round < 40 && same < 3; ++round) {
-            if (!sync()) return false;
+            if (!probes.sync(kStackHang)) return false;
             const QList<quint32> now = stacking();
             same = now == before ? same + 1 : 0;
             before = now;
@@ -270,8 +243,8 @@ public:
         return same == 3;
     }
 
-    // Told when the window manager has answered a probe (the random walk's next step).
-    std::function<void()> onAnswer;
+    // The window manager asked to answer (the random walk's steps wait on it).
+    walk::DesktopProbes probes;
 
 protected:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
@@ -291,11 +264,6 @@ protected:
             memcpy(&releasedIn_, reinterpret_cast<const char*>(e) + 24, sizeof releasedIn_);
         }
         if (kind == XCB_KEY_PRESS) ++keys_;
-        if (kind == XCB_PROPERTY_NOTIFY) {
-            const xcb_window_t w = reinterpret_cast<const xcb_property_notify_event_t*>(e)->window;
-            if (w && w == marker_) ++marks_;
-            if (probes_.count(w) && answered_.insert(w).second && onAnswer) onAnswer();
-        }
         return false;
     }
 
@@ -339,81 +307,13 @@ private:
         free(r);
         return out;
     }
-    // Every event the display sent the program before is taken in: the notice of a change to a
-    // window of the program's own comes behind them (a release or a key of the last press among
-    // them, which would count for the next).
-    bool drain()
-    {
-        xcb_connection_t* own = programConnection();
-        if (!marker_) {
-            marker_ = xcb_generate_id(own);
-            const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-            xcb_create_window(own, 0, marker_, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
-                              XCB_CW_EVENT_MASK, &mask);
-        }
-        const int marked = marks_;
-        xcb_change_property(own, XCB_PROP_MODE_REPLACE, marker_, frameRequest_, XCB_ATOM_CARDINAL, 32, 0, nullptr);
-        xcb_flush(own);
-        return stackUntil([&] { return marks_ > marked; });
-    }
-    // The window manager and the program done with everything before, and what the program
-    // posted itself in answer taken in too.
-    bool sync()
-    {
-        const Probe probe = sendProbe();
-        const bool answered = stackUntil([&] { return probeAnswered(probe); });
-        endProbe(probe);
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        return answered;
-    }
-
-public:
-    // The same in steps, for a walk that never waits inside the program's event loop: the
-    // request sent, its answer looked for, the window it asked about destroyed. The window
-    // manager answers a request for the frame of a window it does not manage once it has done
-    // with everything sent to it before; the window is the program's, so its answer comes to
-    // the program behind every event the display sent it before, the window manager's answers
-    // among them, and is seen once the program has taken those in.
-    struct Probe {
-        xcb_window_t window = 0;
-    };
-    Probe sendProbe()
-    {
-        xcb_connection_t* own = programConnection();
-        const xcb_window_t probe = xcb_generate_id(own);
-        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(own, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
-        xcb_client_message_event_t request;
-        memset(&request, 0, sizeof request);
-        request.response_type = XCB_CLIENT_MESSAGE;
-        request.format = 32;
-        request.window = probe;
-        request.type = frameRequest_;
-        probes_.insert(probe);
-        xcb_send_event(own, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&request));
-        xcb_flush(own);
-        return {probe};
-    }
-    bool probeAnswered(const Probe& probe) const { return answered_.count(probe.window) > 0; }
-    void endProbe(const Probe& probe)
-    {
-        xcb_connection_t* own = programConnection();
-        xcb_destroy_window(own, probe.window);
-        xcb_flush(own);
-        probes_.erase(probe.window);
-        answered_.erase(probe.window);
-    }
-
 private:
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = 0;
-    xcb_atom_t stacking_ = 0, active_ = 0, frameRequest_ = 0;
+    xcb_atom_t stacking_ = 0, active_ = 0;
     bool managed_ = false;
-    int releases_ = 0, keys_ = 0, marks_ = 0;
-    xcb_window_t marker_ = 0, releasedIn_ = 0;
+    int releases_ = 0, keys_ = 0;
+    xcb_window_t releasedIn_ = 0;
     // The releases of the mouse Qt has handed to the program's windows.
     struct Delivered : QObject {
         bool eventFilter(QObject* to, QEvent* e) override
@@ -425,7 +325,6 @@ private:
     } delivered_;
     uint8_t inputOpcode_ = 0;
     std::map<xcb_keysym_t, xcb_keycode_t> keycodes_;
-    std::set<xcb_window_t> probes_, answered_;
 };
 
 // Whether a click there does nothing but bring its window forward: no button, field or list under it.
@@ -1105,7 +1004,7 @@ protected:
         }
         watchWake.notify_all();
         if (watchdog.joinable()) watchdog.join();
-        desktop.onAnswer = nullptr;
+        desktop.probes.onAnswer = nullptr;
         HelpStackWalk::TearDown();
     }
 
@@ -1371,27 +1270,27 @@ protected:
         afterSettle = then;
         stackBefore = desktop.stacking();
         same = rounds = 0;
-        probe = desktop.sendProbe();
+        probe = desktop.probes.send();
         phase = Settling;
     }
     // On the window manager's answer, which comes to the program behind everything the display
     // sent it before; this step runs once what that posted is taken in.
     void settling()
     {
-        if (!desktop.probeAnswered(probe)) {
+        if (!desktop.probes.answered(probe)) {
             if (pressClock.elapsed() > kStackHang) {
-                desktop.endProbe(probe);
+                desktop.probes.end(probe);
                 violation("the desktop stopped answering: " + order());
                 settled(false);
             }
             return;
         }
-        desktop.endProbe(probe);
+        desktop.probes.end(probe);
         const QList<quint32> now = desktop.stacking();
         same = now == stackBefore ? same + 1 : 0;
         stackBefore = now;
         if (same >= 3 || ++rounds >= 40) return settled(same >= 3);
-        probe = desktop.sendProbe();
+        probe = desktop.probes.send();
     }
     void settled(bool steady)
     {
@@ -1505,7 +1404,7 @@ protected:
     Phase afterSettle = Idling;
     bool stepPosted = false;
     QList<quint32> stackBefore;
-    DesktopStack::Probe probe;
+    walk::DesktopProbes::Probe probe;
     QElapsedTimer clock, pressClock;
     QTimer ticker, stepTimer;
     QEventLoop loop;
@@ -1544,7 +1443,7 @@ TEST_F(StackRandomWalk, PressesAtRandomPointsAndKeys)
     stepTimer.setSingleShot(true);
     stepTimer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&stepTimer, &QTimer::timeout, [this] { step(); });
-    desktop.onAnswer = [this] {
+    desktop.probes.onAnswer = [this] {
         if (phase == Settling) next();
     };
     watch();
