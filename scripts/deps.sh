@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libgl-dev qt6-translations-l10n
-  libzip-dev libxcb1-dev zlib1g-dev libsqlite3-dev zip unzip libeigen3-dev file
+  libzip-dev libxcb1-dev libxcb-xtest0-dev zlib1g-dev libsqlite3-dev zip unzip libeigen3-dev file
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   tango-icon-theme

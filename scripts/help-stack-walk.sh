@@ -4,8 +4,9 @@
 # once at 1366 x 768, both on two cores beside two busy loops on them (as a busy CI machine). The
 # walk opens dialogs over calculation forms over the maximised main window (the norms dialog, the
 # settings and the soils, the potentials window, a similar calculation beside a form), asks for the
-# help and clicks the windows and their controls in turn with xdotool, reading the window manager's
-# stacking after every click (tests/walk/HelpStackWalkTest.cpp); HelpClearWalk asks for the help
+# help and clicks the windows and their controls in turn as a user clicks (through the X server's
+# test extension; xdotool for a letter no key has), reading the window manager's stacking after
+# every click (tests/walk/HelpStackWalkTest.cpp); HelpClearWalk asks for the help
 # from the range editor, the norms dialog and its tables and holds their buttons clear of it;
 # then the seeded random walk
 # StackRandomWalk: 300 presses and keys at random points of the two forms in turn, their similar

@@ -1,14 +1,16 @@
-// The program's windows on a real desktop, pressed as a user presses them (xdotool), the window
-// manager's own stacking (_NET_CLIENT_LIST_STACKING) and active window read after every press: a
-// press on a visible control acts on it, the window opened last stands on top and has the keys,
-// every modal window stands above the windows it blocks (a similar calculation and its form too),
-// and the help, usable beside any modal window, stays above the main window beside the window
-// that asked. Runs on an X display under
-// openbox only (scripts/help-stack-walk.sh, at 1280 x 720 and 1366 x 768); elsewhere it is skipped.
+// The program's windows on a real desktop, pressed as a user presses them (through the X
+// server's test extension, as xdotool presses), the window manager's own stacking
+// (_NET_CLIENT_LIST_STACKING) and active window read after every press: a press on a visible
+// control acts on it, the window opened last stands on top and has the keys, every modal window
+// stands above the windows it blocks (a similar calculation and its form too), and the help,
+// usable beside any modal window, stays above the main window beside the window that asked. Runs
+// on an X display under openbox only (scripts/help-stack-walk.sh, at 1280 x 720 and 1366 x 768);
+// elsewhere it is skipped. Every wait ends on the event it waits for.
 #include "BesideWindow.h"
 #include "CalcForm.h"
 #include "DbGrid.h"
 #include "DbTable.h"
+#include "DesktopSync.h"
 #include "DlgCommon.h"
 #include "FormRegistry.h"
 #include "FormsWalkFixture.h"
@@ -58,6 +60,7 @@
 #include <ctime>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -67,6 +70,7 @@
 #include <functional>
 #include <iostream>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 namespace {
 
@@ -82,18 +86,22 @@ QString stackRect(const QRect& r)
 // The frame a desktop draws round a window, as it stands.
 QRect stackFrame(const QWidget* w) { return w->geometry() + WindowFrameMargins(w); }
 
-// The X display as the window manager keeps it, read on a connection of its own.
+bool stackUntil(const std::function<bool()>& done, int ms = kStackHang) { return walk::until(done, ms); }
+
+// The X display as the window manager keeps it, read on a connection of its own, and the user's
+// presses and keys, sent on it through the server's test extension as a user's come from the
+// devices.
 class DesktopStack : public QAbstractNativeEventFilter {
 public:
     DesktopStack()
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !walk::programConnection()) return;
         connection_ = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(connection_)) return;
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const xcb_setup_t* setup = xcb_get_setup(connection_);
+        root_ = xcb_setup_roots_iterator(setup).data->root;
         stacking_ = atom("_NET_CLIENT_LIST_STACKING");
         active_ = atom("_NET_ACTIVE_WINDOW");
-        frameRequest_ = atom("_NET_REQUEST_FRAME_EXTENTS");
         // Qt takes the mouse through the X input extension where the server has it.
         const char* const input = "XInputExtension";
         if (xcb_query_extension_reply_t* r = xcb_query_extension_reply(
@@ -101,20 +109,37 @@ public:
             if (r->present) inputOpcode_ = r->major_opcode;
             free(r);
         }
+        bool xtest = false;
+        if (xcb_test_get_version_reply_t* r = xcb_test_get_version_reply(connection_, xcb_test_get_version(connection_, 2, 2), nullptr)) {
+            xtest = true;
+            free(r);
+        }
+        // The keyboard as the server maps it: each key's first keysym.
+        const uint8_t first = setup->min_keycode, count = uint8_t(setup->max_keycode - setup->min_keycode + 1);
+        if (xcb_get_keyboard_mapping_reply_t* r =
+                xcb_get_keyboard_mapping_reply(connection_, xcb_get_keyboard_mapping(connection_, first, count), nullptr)) {
+            const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(r);
+            for (int k = 0; k < count && r->keysyms_per_keycode; ++k)
+                if (const xcb_keysym_t s = syms[k * r->keysyms_per_keycode]; s && !keycodes_.count(s))
+                    keycodes_[s] = xcb_keycode_t(first + k);
+            free(r);
+        }
         const QList<quint32> wm = windows(atom("_NET_SUPPORTING_WM_CHECK"));
-        managed_ = !wm.isEmpty() && xdotool({QStringLiteral("version")});
+        managed_ = !wm.isEmpty() && xtest;
         qApp->installNativeEventFilter(this);
+        qApp->installEventFilter(&delivered_);
     }
     ~DesktopStack() override
     {
         if (qApp) qApp->removeNativeEventFilter(this);
+        if (qApp) qApp->removeEventFilter(&delivered_);
         if (connection_) xcb_disconnect(connection_);
     }
 
     // The releases of the mouse and the keys the program has been sent so far.
     int inputs() const { return releases_ + keys_; }
 
-    // An X display with a window manager, and xdotool to click with.
+    // An X display with a window manager, and the test extension to press with.
     bool usable() const { return managed_; }
 
     // The managed windows from the bottom up.
@@ -135,29 +160,63 @@ public:
         return u >= 0 && l >= 0 && u > l;
     }
 
-    // A click of the mouse at `at` (global) as a user's, once the program has taken it in.
+    // The pointer moved to `at` (global) and its first button pressed and released there, done by
+    // the server when this returns; false when it refused.
+    bool sendClick(QPoint at)
+    {
+        xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, int16_t(at.x()), int16_t(at.y()), 0);
+        xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        return done(xcb_test_fake_input_checked(connection_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0));
+    }
+
+    // A key as xdotool names it ("Escape", "alt+F4"): its keys pressed in turn and released the
+    // other way round, done by the server when this returns. A keysym no key has (a Cyrillic
+    // letter on the server's keyboard) is left to xdotool, which maps a spare key to it for the
+    // press; false when either refused.
+    bool sendKey(const char* name)
+    {
+        QList<xcb_keycode_t> codes;
+        for (const QString& part : QString::fromLatin1(name).split(u'+')) {
+            const auto sym = std::find_if(std::begin(kKeysyms), std::end(kKeysyms), [&](const auto& k) { return part == QLatin1String(k.first); });
+            const auto code = sym == std::end(kKeysyms) ? keycodes_.end() : keycodes_.find(sym->second);
+            if (code == keycodes_.end()) return xdotool({QStringLiteral("key"), QLatin1String(name)});
+            codes << code->second;
+        }
+        for (const xcb_keycode_t c : codes) xcb_test_fake_input(connection_, XCB_KEY_PRESS, c, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        for (qsizetype i = codes.size() - 1; i > 0; --i)
+            xcb_test_fake_input(connection_, XCB_KEY_RELEASE, codes[i], XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        return done(xcb_test_fake_input_checked(connection_, XCB_KEY_RELEASE, codes.front(), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0));
+    }
+
+    // A click of the mouse at `at` (global) as a user's, once the program has taken it in: its
+    // releases read (the server sends one for the test's device and one for the pointer it
+    // moves, the one Qt takes) and handed to the window they are in (which may open a dialog and
+    // run its loop meanwhile).
     bool click(QPoint at)
     {
+        if (!probes.drain(kStackHang)) return false;
         const int released = releases_;
-        return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-                        QStringLiteral("1")}) &&
-               QTest::qWaitFor([&] { return releases_ > released; }, kStackHang);
+        const int delivered = delivered_.releases;
+        if (!sendClick(at) || !probes.drain(kStackHang) || !stackUntil([&] { return releases_ > released; })) return false;
+        // Qt hands it on in a turn of its own; to a window a modal window blocks, not at all.
+        QWidget* in = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() && w->windowHandle()->winId() == releasedIn_) in = w;
+        if (in && !windowowners::blocked(in) && !stackUntil([&] { return delivered_.releases > delivered; })) return false;
+        QCoreApplication::sendPostedEvents();
+        return true;
     }
 
     // A click on a window manager's frame (a title bar's button): the program sees no release.
-    bool clickFrame(QPoint at)
-    {
-        return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-                        QStringLiteral("1")}) &&
-               settle();
-    }
+    bool clickFrame(QPoint at) { return sendClick(at) && settle(); }
 
     // A key pressed as a user's, into the window that has the focus, once the program has taken it in.
     bool key(const char* name)
     {
+        if (!probes.drain(kStackHang)) return false;
         const int pressed = keys_;
-        if (!xdotool({QStringLiteral("key"), QLatin1String(name)})) return false;
-        if (!QTest::qWaitFor([&] { return keys_ > pressed; }, kStackHang)) {
+        if (!sendKey(name)) return false;
+        if (!stackUntil([&] { return keys_ > pressed; })) {
             std::cout << "[ stack    ] the key " << name << " never reached the program\n";
             return false;
         }
@@ -166,7 +225,7 @@ public:
 
     // A key pressed into whatever window has the focus (maybe none of the program's), once the
     // window manager and the program are done with it.
-    bool keyAnywhere(const char* name) { return xdotool({QStringLiteral("key"), QLatin1String(name)}) && settle(); }
+    bool keyAnywhere(const char* name) { return sendKey(name) && settle(); }
 
     // The window manager done with all it was told, and the program with its answers (it talks to
     // the window manager in steps, each once the one before is taken in): the stacking the same
@@ -176,13 +235,16 @@ public:
         QList<quint32> before = stacking();
         int same = 0;
         for (int round = 0; round < 40 && same < 3; ++round) {
-            if (!programSync() || !managerSync() || !programSync()) return false;
+            if (!probes.sync(kStackHang)) return false;
             const QList<quint32> now = stacking();
             same = now == before ? same + 1 : 0;
             before = now;
         }
         return same == 3;
     }
+
+    // The window manager asked to answer (the random walk's steps wait on it).
+    walk::DesktopProbes probes;
 
 protected:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
@@ -192,14 +254,33 @@ protected:
         const int kind = e->response_type & 0x7f;
         const auto* ge = reinterpret_cast<const xcb_ge_generic_event_t*>(e);
         constexpr int kInputButtonRelease = 5;  // XI_ButtonRelease
-        if (kind == XCB_BUTTON_RELEASE ||
-            (kind == XCB_GE_GENERIC && inputOpcode_ && ge->extension == inputOpcode_ && ge->event_type == kInputButtonRelease))
+        if (kind == XCB_BUTTON_RELEASE) {
             ++releases_;
+            releasedIn_ = reinterpret_cast<const xcb_button_release_event_t*>(e)->event;
+        }
+        if (kind == XCB_GE_GENERIC && inputOpcode_ && ge->extension == inputOpcode_ && ge->event_type == kInputButtonRelease) {
+            ++releases_;
+            // The input extension's event: its window after the header, device, time, button and root.
+            memcpy(&releasedIn_, reinterpret_cast<const char*>(e) + 24, sizeof releasedIn_);
+        }
         if (kind == XCB_KEY_PRESS) ++keys_;
         return false;
     }
 
 private:
+    // The keys the walks press, by xdotool's names.
+    static constexpr std::pair<const char*, xcb_keysym_t> kKeysyms[] = {
+        {"alt", 0xffe9}, {"Tab", 0xff09}, {"Return", 0xff0d}, {"Escape", 0xff1b},
+        {"F1", 0xffbe},  {"F2", 0xffbf},  {"F4", 0xffc1},
+    };
+
+    // The test extension's requests done: a round trip on the connection they went on.
+    bool done(xcb_void_cookie_t last)
+    {
+        xcb_generic_error_t* error = xcb_request_check(connection_, last);
+        free(error);
+        return !error;
+    }
     static bool xdotool(const QStringList& arguments)
     {
         QProcess p;
@@ -226,83 +307,24 @@ private:
         free(r);
         return out;
     }
-    // The program has taken in every event the display sent it before a round trip on its own
-    // connection, and done with them.
-    static bool programSync()
-    {
-        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-        xcb_connection_t* own = x11 ? x11->connection() : nullptr;
-        if (!own) return false;
-        free(xcb_get_input_focus_reply(own, xcb_get_input_focus(own), nullptr));
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        return true;
-    }
-    // The window manager answers a request for the frame of a window it does not manage: once it
-    // has, it has done with everything sent to it before.
-    bool managerSync()
-    {
-        const Probe probe = sendProbe();
-        const bool done = QTest::qWaitFor([&] { return probeAnswered(probe); }, kStackHang);
-        endProbe(probe);
-        return done;
-    }
-
-public:
-    // The same in steps, for a walk that never waits inside the program's event loop: the
-    // request sent, its answer looked for, the window it asked about destroyed.
-    struct Probe {
-        xcb_window_t window = 0;
-    };
-    Probe sendProbe()
-    {
-        const xcb_window_t probe = xcb_generate_id(connection_);
-        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
-        xcb_client_message_event_t request;
-        memset(&request, 0, sizeof request);
-        request.response_type = XCB_CLIENT_MESSAGE;
-        request.format = 32;
-        request.window = probe;
-        request.type = frameRequest_;
-        xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&request));
-        xcb_flush(connection_);
-        return {probe};
-    }
-    bool probeAnswered(const Probe& probe)
-    {
-        bool answered = false;
-        while (xcb_generic_event_t* e = xcb_poll_for_event(connection_)) {
-            if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
-                reinterpret_cast<xcb_property_notify_event_t*>(e)->window == probe.window)
-                answered = true;
-            free(e);
-        }
-        return answered;
-    }
-    void endProbe(const Probe& probe)
-    {
-        xcb_destroy_window(connection_, probe.window);
-        xcb_flush(connection_);
-    }
-    // A round trip on the program's own connection: every event the display sent it before is
-    // with Qt, to be taken in by the event loop that runs next.
-    static void programRoundTrip()
-    {
-        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (xcb_connection_t* own = x11 ? x11->connection() : nullptr) free(xcb_get_input_focus_reply(own, xcb_get_input_focus(own), nullptr));
-    }
-
 private:
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = 0;
-    xcb_atom_t stacking_ = 0, active_ = 0, frameRequest_ = 0;
+    xcb_atom_t stacking_ = 0, active_ = 0;
     bool managed_ = false;
     int releases_ = 0, keys_ = 0;
+    xcb_window_t releasedIn_ = 0;
+    // The releases of the mouse Qt has handed to the program's windows.
+    struct Delivered : QObject {
+        bool eventFilter(QObject* to, QEvent* e) override
+        {
+            if (e->type() == QEvent::MouseButtonRelease && to->isWindowType()) ++releases;
+            return false;
+        }
+        int releases = 0;
+    } delivered_;
     uint8_t inputOpcode_ = 0;
+    std::map<xcb_keysym_t, xcb_keycode_t> keycodes_;
 };
 
 // Whether a click there does nothing but bring its window forward: no button, field or list under it.
@@ -327,7 +349,7 @@ struct CloseLeftOpen {
 // on is, which the window manager may activate first, and a key then goes to that one.
 bool activeSoon(QWidget* window)
 {
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, kStackHang);
+    return stackUntil([window] { return QApplication::activeWindow() == window; }, kStackHang);
 }
 
 // A similar calculation (the popup's `item`, a form of class `similarClass`), opened from its
@@ -429,7 +451,7 @@ protected:
     bool helpShown()
     {
         HelpWindow& help = HelpWindow::instance();
-        if (QTest::qWaitFor([&] { return help.isVisible() && help.windowHandle()->isExposed(); }, kStackHang)) return true;
+        if (stackUntil([&] { return help.isVisible() && help.windowHandle()->isExposed(); }, kStackHang)) return true;
         const QWidget* focus = QApplication::focusWidget();
         std::cout << "[ stack    ] " << step << ": no help; the keys in «"
                   << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none") << "», at "
@@ -583,7 +605,7 @@ protected:
         if (QApplication::activeWindow() != dialog && pressWindow(dialog, "the dialog")) expectFront(dialog, chain);
         ASSERT_TRUE(activeSoon(dialog));
         ASSERT_TRUE(desktop.key("Escape"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, kStackHang));
+        ASSERT_TRUE(stackUntil([&] { return !dialog->isVisible(); }, kStackHang));
         ASSERT_TRUE(desktop.settle());
         EXPECT_TRUE(help.isVisible());
         expectStack(stackFrame(&help) == stood, "the help moved from " + stackRect(stood).toStdString() + " to " +
@@ -657,7 +679,7 @@ TEST_F(HelpStackWalk, HelpBesideTheNormsDialogAndTheFormsDialogAndTheForm)
             // Closed with Escape, F1 brings it back beside the form, in front.
             step = "Escape in the help";
             ASSERT_TRUE(desktop.key("Escape"));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !help.isVisible(); }, kStackHang));
+            ASSERT_TRUE(stackUntil([&] { return !help.isVisible(); }, kStackHang));
             expectFront(form, chain);
             step = "F1 in the form again";
             ASSERT_TRUE(desktop.key("F1"));
@@ -710,7 +732,7 @@ TEST_F(HelpStackWalk, PressesActWhereTheyAreMadeOverTheSettingsAndTheSoils)
                     const CloseLeftOpen left{soils};
                     opened = {settings, soils};
                     const QList<std::pair<QWidget*, QWidget*>> chain{{soils, settings}, {settings, MainForm}};
-                    ASSERT_TRUE(QTest::qWaitFor([&] { return soils->windowHandle() && soils->windowHandle()->isExposed(); },
+                    ASSERT_TRUE(stackUntil([&] { return soils->windowHandle() && soils->windowHandle()->isExposed(); },
                                                 kStackHang));
                     expectFront(soils, chain);
                     if (pressWindow(soils, "the soils")) expectFront(soils, chain);
@@ -797,7 +819,7 @@ TEST_F(HelpStackWalk, PotentialsComputedByAPressInsideTheHelpsRectangle)
             if (!stackFrame(&help).contains(middle)) {
                 // Dragged there by the user: the window manager keeps it where it stands in the stacking.
                 help.move(help.pos() + middle - stackFrame(&help).center());
-                ASSERT_TRUE(QTest::qWaitFor([&] { return stackFrame(&help).contains(middle); }, kStackHang));
+                ASSERT_TRUE(stackUntil([&] { return stackFrame(&help).contains(middle); }, kStackHang));
                 expectFront(&help, chain);
             }
             if (pressWindow(karta, "the potentials window")) expectFront(karta, chain);
@@ -960,9 +982,10 @@ double stackCpuMs()
 // Presses at random points of the program's visible windows (title bars and their buttons too)
 // and random keys, seeded; after each, the program answers and goes idle, the window with the
 // keys takes input, every modal window stands above what it blocks and nothing new is written
-// as a warning. The walk is a machine of small steps on a timer that never waits inside a step:
-// each runs in whatever event loop is innermost (a dialog a press opened), and a dialog a press
-// closes ends its loop at once, as it does for a user.
+// as a warning. The walk is a machine of small steps that never waits inside a step, each taken
+// when what it waits for has come (the window manager's answer, the end of a look at the
+// program's processor time): each runs in whatever event loop is innermost (a dialog a press
+// opened), and a dialog a press closes ends its loop at once, as it does for a user.
 class StackRandomWalk : public HelpStackWalk {
 protected:
     struct Press {
@@ -971,12 +994,17 @@ protected:
         const char* key = nullptr;
         QWidget* in = nullptr;  // the window it lands in
     };
-    enum Phase { Picking, Sending, Settling, Idling, Closing, Done };
+    enum Phase { Picking, Settling, Idling, Closing, Done };
 
     void TearDown() override
     {
-        stopWatch = true;
+        {
+            const std::lock_guard<std::mutex> hold(watchLock);
+            stopWatch = true;
+        }
+        watchWake.notify_all();
         if (watchdog.joinable()) watchdog.join();
+        desktop.probes.onAnswer = nullptr;
         HelpStackWalk::TearDown();
     }
 
@@ -1175,29 +1203,50 @@ protected:
             if (w != MainForm && w != &HelpWindow::instance()) opened << w;
     }
 
-    void tick()
+    // The event loop's beat: the gap between two is a time the program did not answer in.
+    void beat()
     {
         const qint64 now = clock.elapsed();
         lastTick = now;
-        // The event loop held up this long: the program did not answer meanwhile.
-        if (phase == Sending || phase == Settling || phase == Idling) longestGap = std::max(longestGap, now - tickAt);
+        if (phase == Settling || phase == Idling) longestGap = std::max(longestGap, now - tickAt);
         tickAt = now;
+        // A window manager that stopped answering sends nothing to step on.
+        if (phase == Settling && pressClock.elapsed() > kStackHang) next();
+    }
+
+    void step()
+    {
+        stepTimer.stop();  // a step due later is this one, come sooner
         switch (phase) {
         case Picking: return pickPress();
-        case Sending: return sending();
         case Settling: return settling();
         case Idling: return idling();
         case Closing: return closing();
         case Done: return;
         }
     }
+    // The next step, once the event loop has taken in what was posted before (one at a time).
+    void next()
+    {
+        if (stepPosted) return;
+        stepPosted = true;
+        QMetaObject::invokeMethod(
+            &stepTimer,
+            [this] {
+                stepPosted = false;
+                step();
+            },
+            Qt::QueuedConnection);
+    }
+    // The next step `ms` from now.
+    void later(int ms) { stepTimer.start(ms); }
 
     void pickPress()
     {
         if (done >= roundEnd || !base || !base->isVisible()) {
             phase = Closing;
             closeTries = 0;
-            return;
+            return next();
         }
         const Press p = pick();
         pressedIn = p.key ? QApplication::activeWindow() : p.in;
@@ -1208,25 +1257,9 @@ protected:
             last.push_back(p.what);
             if (last.size() > 12) last.pop_front();
         }
-        const QStringList arguments = p.key ? QStringList{QStringLiteral("key"), QLatin1String(p.key)}
-                                            : QStringList{QStringLiteral("mousemove"), QString::number(p.at.x()), QString::number(p.at.y()),
-                                                          QStringLiteral("click"), QStringLiteral("1")};
-        xdotool.start(QStringLiteral("xdotool"), arguments);
         pressClock.start();
         longestGap = 0;
-        phase = Sending;
-    }
-
-    void sending()
-    {
-        if (xdotool.state() != QProcess::NotRunning) {
-            if (pressClock.elapsed() > kStackHang) {
-                violation("xdotool did not end");
-                xdotool.kill();
-            }
-            return;
-        }
-        if (xdotool.exitStatus() != QProcess::NormalExit || xdotool.exitCode() != 0) violation("xdotool failed");
+        if (!(p.key ? desktop.sendKey(p.key) : desktop.sendClick(p.at))) violation("the display refused the press");
         beginSettle(Idling);
     }
 
@@ -1237,62 +1270,59 @@ protected:
         afterSettle = then;
         stackBefore = desktop.stacking();
         same = rounds = 0;
-        compareNext = false;
-        probe = desktop.sendProbe();
+        probe = desktop.probes.send();
         phase = Settling;
     }
+    // On the window manager's answer, which comes to the program behind everything the display
+    // sent it before; this step runs once what that posted is taken in.
     void settling()
     {
-        if (compareNext) {
-            const QList<quint32> now = desktop.stacking();
-            same = now == stackBefore ? same + 1 : 0;
-            stackBefore = now;
-            compareNext = false;
-            if (same >= 3 || ++rounds >= 40) return settled(same >= 3);
-            probe = desktop.sendProbe();
-            return;
-        }
-        if (!desktop.probeAnswered(probe)) {
+        if (!desktop.probes.answered(probe)) {
             if (pressClock.elapsed() > kStackHang) {
-                desktop.endProbe(probe);
+                desktop.probes.end(probe);
                 violation("the desktop stopped answering: " + order());
                 settled(false);
             }
             return;
         }
-        desktop.endProbe(probe);
-        DesktopStack::programRoundTrip();
-        compareNext = true;  // once the event loop has taken in what came
+        desktop.probes.end(probe);
+        const QList<quint32> now = desktop.stacking();
+        same = now == stackBefore ? same + 1 : 0;
+        stackBefore = now;
+        if (same >= 3 || ++rounds >= 40) return settled(same >= 3);
+        probe = desktop.probes.send();
     }
     void settled(bool steady)
     {
         if (afterSettle == Closing) {
             phase = Closing;
-            return;
+            return next();
         }
         if (!steady) violation("the stacking never settles: " + order());
         looks = 0;
         idleCpu = stackCpuMs();
         idleFrom = clock.elapsed();
         phase = Idling;
+        later(60);
     }
 
     // Idle once it has answered: a short look, longer ones only while it is busy, 2 s at most.
     void idling()
     {
-        const qint64 wall = clock.elapsed() - idleFrom;
-        if (wall < (looks ? 250 : 60)) return;
+        const qint64 wall = clock.elapsed() - idleFrom, look = looks ? 250 : 60;
+        if (wall < look) return later(int(look - wall));
         const bool idle = stackCpuMs() - idleCpu < 0.15 * double(wall);
         if (!idle && ++looks < 8) {
             idleCpu = stackCpuMs();
             idleFrom = clock.elapsed();
-            return;
+            return later(250);
         }
         if (!idle) violation("still busy 2 s after it answered: " + order());
         if (longestGap > answerMs) violation("no answer for " + std::to_string(longestGap) + " ms");
         slowest = std::max(slowest, longestGap);
         check();
         phase = Picking;
+        next();
     }
 
     // The round's end (the presses made, or its form closed): what it left open closed from the
@@ -1305,6 +1335,7 @@ protected:
         if (!popup && (!modal || modal == base || !modal->isVisible())) {
             phase = Done;
             ticker.stop();
+            stepTimer.stop();
             loop.quit();
             return;
         }
@@ -1336,6 +1367,7 @@ protected:
         phase = Picking;
         stackPreviousHandler = qInstallMessageHandler(stackWarningHandler);
         ticker.start();
+        next();
         loop.exec();
         qInstallMessageHandler(stackPreviousHandler);
     }
@@ -1345,8 +1377,8 @@ protected:
     void watch()
     {
         watchdog = std::thread([this] {
-            while (!stopWatch) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            std::unique_lock<std::mutex> hold(watchLock);
+            while (!watchWake.wait_for(hold, std::chrono::milliseconds(500), [this] { return bool(stopWatch); })) {
                 const int p = phase;
                 if (p != Done && clock.elapsed() - lastTick > kStackHang / 2) {
                     violation("the program stopped answering for " + std::to_string((clock.elapsed() - lastTick) / 1000) + " s");
@@ -1367,13 +1399,14 @@ protected:
     std::atomic<qint64> lastTick{0};
     std::atomic<bool> stopWatch{false};
     std::thread watchdog;
+    std::mutex watchLock;
+    std::condition_variable watchWake;  // the walk's end, told to the watchdog
     Phase afterSettle = Idling;
-    bool compareNext = false;
+    bool stepPosted = false;
     QList<quint32> stackBefore;
-    DesktopStack::Probe probe;
+    walk::DesktopProbes::Probe probe;
     QElapsedTimer clock, pressClock;
-    QProcess xdotool;
-    QTimer ticker;
+    QTimer ticker, stepTimer;
     QEventLoop loop;
     QPointer<QWidget> base;
     std::mutex lastLock;
@@ -1406,7 +1439,13 @@ TEST_F(StackRandomWalk, PressesAtRandomPointsAndKeys)
     clock.start();
     lastTick = clock.elapsed();
     ticker.setInterval(10);
-    QObject::connect(&ticker, &QTimer::timeout, [this] { tick(); });
+    QObject::connect(&ticker, &QTimer::timeout, [this] { beat(); });
+    stepTimer.setSingleShot(true);
+    stepTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&stepTimer, &QTimer::timeout, [this] { step(); });
+    desktop.probes.onAnswer = [this] {
+        if (phase == Settling) next();
+    };
     watch();
     const struct {
         QString form, item, similar;
@@ -1450,7 +1489,7 @@ TEST_F(StackRandomWalk, PressesAtRandomPointsAndKeys)
                 // The report, written from the form, stands among them too.
                 if (!ReportWindow::instance().isVisible() && form->ButtonFrame1->btnReport->isEnabled() &&
                     press(form->ButtonFrame1->btnReport, "the form's report")) {
-                    EXPECT_TRUE(QTest::qWaitFor([] { return ReportWindow::instance().isVisible(); }, kStackHang));
+                    EXPECT_TRUE(stackUntil([] { return ReportWindow::instance().isVisible(); }, kStackHang));
                 }
                 walkRound(form);
                 if (similar->isVisible()) similar->close();
