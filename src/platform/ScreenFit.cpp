@@ -120,6 +120,10 @@ int leastHeight(QLayoutItem* item, int width)
                 page = std::max({page, l->totalMinimumHeightForWidth(pageWidth), tabs->widget(i)->minimumSizeHint().height()});
         return std::max(own, page + chrome.height());
     }
+    // A control without a layout of its own takes as little height for a width as it prefers:
+    // its item keeps that height for the widths last asked, where the least is worked out anew
+    // at each asking (a wrapped label lays its text out again).
+    if (const QWidget* w = item->widget(); w && !w->layout()) return std::max(own, item->heightForWidth(width));
     return std::max(own, item->minimumHeightForWidth(width));
 }
 
@@ -137,7 +141,7 @@ public:
         if (direction() != TopToBottom) return QBoxLayout::heightForWidth(width);
         int height = 0;
         for (const Part& p : parts(width)) height += p.least;
-        return height + spacingAndMargins(width);
+        return height + spacingAndMargins();
     }
     // Laid out at less than its parts prefer, each part gets the least it takes and a share of
     // the rest as it prefers more (QBoxLayout's own least height of a row for a width leaves out
@@ -150,7 +154,7 @@ public:
             least += p.least;
             preferred += p.preferred;
         }
-        const int room = rect.height() - spacingAndMargins(rect.width());
+        const int room = rect.height() - spacingAndMargins();
         if (all.isEmpty() || room >= preferred) {
             QBoxLayout::setGeometry(rect);
             return;
@@ -195,10 +199,13 @@ private:
         }
         return out;
     }
-    int spacingAndMargins(int width) const
+    // Only the parts shown count, not their heights.
+    int spacingAndMargins() const
     {
         const QMargins m = contentsMargins();
-        return m.top() + m.bottom() + std::max(0, int(parts(width).size()) - 1) * std::max(0, spacing());
+        int shown = 0;
+        for (int i = 0; i < count(); ++i) shown += itemAt(i)->isEmpty() ? 0 : 1;
+        return m.top() + m.bottom() + std::max(0, shown - 1) * std::max(0, spacing());
     }
 };
 
@@ -571,6 +578,27 @@ int layoutMinimumWidth(QWidget* window)
     return layout->totalMinimumSize().width();
 }
 
+// What a text measures in a font with the numbers it was measured for. A fitting asks the same of
+// every label tens of times over, and laying a text out is most of what a fitting costs.
+struct TextMeasure {
+    QString text;
+    QFont font;
+    QList<int> numbers;
+    bool operator==(const TextMeasure&) const = default;
+};
+
+size_t qHash(const TextMeasure& m, size_t seed = 0) { return qHashMulti(seed, m.text, m.font, m.numbers); }
+
+template <class Value, class Measure>
+Value remembered(QHash<TextMeasure, Value>& seen, TextMeasure key, Measure measure)
+{
+    if (const auto it = seen.constFind(key); it != seen.cend()) return *it;
+    if (seen.size() >= 4096) seen.clear();  // the program's labels at the widths its windows take
+    const Value value = measure();
+    seen.insert(std::move(key), value);
+    return value;
+}
+
 int labelTextWidth(const QLabel* label)
 {
     if (Qt::mightBeRichText(label->text())) {
@@ -610,7 +638,7 @@ QList<qreal> lineWidths(const QString& text, const QFont& font, int width)
 // The least width at which the label reads in `lines` lines; 0 where it has fewer words, or,
 // `even`, where those lines would end in a short last word under long ones ("Ом:" under
 // "Сопротивление,").
-int wrapWidth(const QLabel* label, int lines, int text, int word, bool even)
+int measureWrapWidth(const QLabel* label, int lines, int text, int word, bool even)
 {
     if (Qt::mightBeRichText(label->text())) return std::max(text / lines, word) + 8;
     const QString plain = QString(label->text()).remove(u'&');
@@ -625,6 +653,13 @@ int wrapWidth(const QLabel* label, int lines, int text, int word, bool even)
     const qreal widest = *std::max_element(widths.begin(), widths.end());
     if (even && widths.last() * 3 < widest) return 0;
     return high + 8;
+}
+
+int wrapWidth(const QLabel* label, int lines, int text, int word, bool even)
+{
+    static QHash<TextMeasure, int> seen;
+    return remembered(seen, {label->text(), label->font(), {label->logicalDpiY(), lines, text, word, even}},
+                      [&] { return measureWrapWidth(label, lines, text, word, even); });
 }
 
 // Sets the label to read in `lines` lines (one: as it was before any wrapping), no word cut,
@@ -653,6 +688,20 @@ bool wrapLabelInto(QLabel* label, int lines, int text, int word, bool even = tru
     return true;
 }
 
+// The label's whole text and its longest word, as wide as they read.
+QPair<int, int> textAndWordWidths(const QLabel* label)
+{
+    static QHash<TextMeasure, QPair<int, int>> seen;
+    return remembered(seen, {label->text(), label->font(), {label->logicalDpiY()}}, [label] {
+        const int text = labelTextWidth(label);
+        int word = 0;
+        if (text > 120)
+            for (const QString& w : label->text().split(u' ', Qt::SkipEmptyParts))
+                word = std::max(word, label->fontMetrics().horizontalAdvance(w));
+        return qMakePair(text, word);
+    });
+}
+
 }  // namespace
 
 int WrapLabelsToFit(QWidget* window, int width, int mostLines)
@@ -660,7 +709,21 @@ int WrapLabelsToFit(QWidget* window, int width, int mostLines)
     const WithholdOthers others;
     // A window whose body scrolls is as wide as what it scrolls.
     QWidget* measured = ScrolledContent(window) ? ScrolledContent(window) : window;
-    int now = layoutMinimumWidth(measured);
+    // Measured again only once a label changed: measured twice as it stands, the window reads the
+    // same width, and each measuring lays out every layout it has.
+    int measuredWidth = 0;
+    bool changed = true;
+    const auto measure = [&] {
+        if (changed) measuredWidth = layoutMinimumWidth(measured);
+        changed = false;
+        return measuredWidth;
+    };
+    const auto wrap = [&changed](QLabel* label, int lines, int text, int word, bool even) {
+        const bool done = wrapLabelInto(label, lines, text, word, even);
+        changed = changed || done;
+        return done;
+    };
+    int now = measure();
     // A window that fits as its labels stand may have them wrapped for a width it no longer
     // needs (its body has started to scroll, a frame has narrowed): they are wrapped afresh.
     const QList<QLabel*> all = window->findChildren<QLabel*>();
@@ -675,21 +738,17 @@ int WrapLabelsToFit(QWidget* window, int width, int mostLines)
     for (QLabel* l : all) {
         const bool ours = l->property("wrappedToFit").toBool();
         if ((l->wordWrap() && !ours) || l->text().isEmpty() || l->window() != window) continue;
-        if (const int text = labelTextWidth(l); text > 120) {
-            int word = 0;
-            for (const QString& w : l->text().split(u' ', Qt::SkipEmptyParts))
-                word = std::max(word, l->fontMetrics().horizontalAdvance(w));
-            labels.append({l, text, std::min(word, text), ours ? l->property("wrapLines").toInt() : 1});
-        }
+        const auto [text, word] = textAndWordWidths(l);
+        if (text > 120) labels.append({l, text, std::min(word, text), ours ? l->property("wrapLines").toInt() : 1});
     }
     std::sort(labels.begin(), labels.end(), [](const Candidate& a, const Candidate& b) { return a.text > b.text; });
     // Wrapped afresh for what the window holds now: what an earlier fitting left says nothing
     // of which rows are the widest today.
     for (Candidate& c : labels) {
-        if (c.lines > 1) wrapLabelInto(c.label, 1, c.text, c.word);
+        if (c.lines > 1) wrap(c.label, 1, c.text, c.word, true);
         c.lines = 1;
     }
-    now = layoutMinimumWidth(measured);
+    now = measure();
     // Widest first until the window fits; one wrap alone may not narrow a row that holds two.
     // A short last word under long lines only where nothing else narrows the window.
     for (bool even : {true, false}) {
@@ -697,9 +756,9 @@ int WrapLabelsToFit(QWidget* window, int width, int mostLines)
             if (lines > mostLines) break;
             for (Candidate& c : labels) {
                 if (now <= width) break;
-                if (c.lines >= lines || !wrapLabelInto(c.label, lines, c.text, c.word, even)) continue;
+                if (c.lines >= lines || !wrap(c.label, lines, c.text, c.word, even)) continue;
                 c.lines = lines;
-                now = layoutMinimumWidth(measured);
+                now = measure();
             }
         }
     }
@@ -709,27 +768,31 @@ int WrapLabelsToFit(QWidget* window, int width, int mostLines)
     for (auto c = labels.rbegin(); c != labels.rend(); ++c) {
         while (c->lines > 1) {
             int fewer = c->lines - 1;
-            while (!wrapLabelInto(c->label, fewer, c->text, c->word, false)) --fewer;  // one line always reads
-            const int need = layoutMinimumWidth(measured);
+            while (!wrap(c->label, fewer, c->text, c->word, false)) --fewer;  // one line always reads
+            const int need = measure();
             if (need > std::max(width, now)) {
-                wrapLabelInto(c->label, c->lines, c->text, c->word, false);
+                wrap(c->label, c->lines, c->text, c->word, false);
                 break;
             }
             now = need;
             c->lines = fewer;
         }
     }
+    // A label that starts to keep its lines' height changes too.
+    changed = changed || std::any_of(all.begin(), all.end(), [](const QLabel* l) {
+                  return l->wordWrap() && !l->property("heightHeld").toBool();
+              });
     HoldWrappedLabelsWhole(window);
     // Measured once more as the labels stand: a label wrapped back after a trial is otherwise
     // still counted at its trial width by the layouts above it.
-    return layoutMinimumWidth(measured);
+    return measure();
 }
 
 namespace {
 
 // The height the lines of a wrapped label need at `width`. A label never reports less than its
 // own minimum height, which is what is held here, so a twin without it measures.
-int wrappedLinesHeight(const QLabel* label, int width)
+int measureLinesHeight(const QLabel* label, int width)
 {
     QLabel twin;
     twin.setFont(label->font());
@@ -745,6 +808,18 @@ int wrappedLinesHeight(const QLabel* label, int width)
     twin.setContentsMargins(label->contentsMargins());
     twin.setMinimumWidth(label->minimumWidth());
     return twin.heightForWidth(width);
+}
+
+int wrappedLinesHeight(const QLabel* label, int width)
+{
+    static QHash<TextMeasure, int> seen;
+    const QMargins m = label->contentsMargins();
+    return remembered(seen,
+                      {label->text(), label->font(),
+                       {int(label->textFormat()), int(label->alignment()), label->margin(), label->indent(), label->frameStyle(),
+                        label->lineWidth(), label->midLineWidth(), m.left(), m.top(), m.right(), m.bottom(),
+                        label->minimumWidth(), width}},
+                      [&] { return measureLinesHeight(label, width); });
 }
 
 // Keeps a wrapped label at least as high as its lines need at the width it was given, and no
