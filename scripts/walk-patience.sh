@@ -29,6 +29,10 @@ STALLED='' STEP='' ENDING=''
 USED=0                  # patience spent since the start, all waits together (ms)
 SAMPLE_T=0 SAMPLE_TICKS=0 SAMPLE_NS=0 SAMPLE_PW=0 STILL_PW=-1 MOVED=0
 PROG_TICKS=-1 PROG_NS=-1 PROG_SEEN=0 LINE_TICKS=0 S_PROG=0
+# nap SECONDS: a pause without a process of its own (a read that times out on a pipe no one
+# writes to); the polls below would otherwise start a sleep process 30 times a second
+[ -n "${NAP_FD:-}" ] || exec {NAP_FD}<> <(:)
+nap() { read -r -t "$1" -u "$NAP_FD" _; return 0; }
 
 # program_tree: APP_PID and the processes under it (those its main threads started), in PROG_TREE
 program_tree() {
@@ -125,7 +129,7 @@ wait_for() {
       [ "$PROG_SEEN" -le "$t0" ] && answering
       return 1
     fi
-    sleep "$POLL"
+    nap "$POLL"
     sample
   done
 }
@@ -137,7 +141,7 @@ answering() {
   log "the program did nothing while a wait lasted: does it answer?"
   while [ -z "$STALLED" ]; do
     [ "$SAMPLE_T" -lt "$next" ] || { poke; next=$(( SAMPLE_T + 500 )); }
-    sleep "$POLL"
+    nap "$POLL"
     sample
     [ "$PROG_SEEN" -lt "$t0" ] || return 0
   done
@@ -151,7 +155,7 @@ wait_idle() {
   STILL_PW=-1
   wait_begin; since=$SAMPLE_T
   while :; do
-    sleep "$POLL"
+    nap "$POLL"
     sample
     [ -z "$STALLED" ] || return 1
     [ $MOVED -eq 0 ] || since=$SAMPLE_T
