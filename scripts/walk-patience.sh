@@ -1,6 +1,8 @@
 # walk-patience.sh - the waits of scripts/desktop-walk.sh, sourced by it (and by its test).
 # Needs APP_PID, OB_PID and XVFB_PID (each may be empty), POLL, SETTLE_MS, a function log and
-# a function now_ms; WALK_STALL and WALK_FORM_CPU as the walk documents them.
+# a function now_ms; WALK_STALL and WALK_FORM_CPU as the walk documents them. READER_PID, when
+# set, is a process that takes in the X server's events for the walk: it counts as the window
+# manager does, so that nothing is still while it has events to take in.
 #
 # The walk waits on the program, never on the clock alone. A wait ends when what it waits for
 # comes, or when its patience (seconds) is spent. Patience is spent by the time in which the
@@ -29,6 +31,10 @@ STALLED='' STEP='' ENDING=''
 USED=0                  # patience spent since the start, all waits together (ms)
 SAMPLE_T=0 SAMPLE_TICKS=0 SAMPLE_NS=0 SAMPLE_PW=0 STILL_PW=-1 MOVED=0
 PROG_TICKS=-1 PROG_NS=-1 PROG_SEEN=0 LINE_TICKS=0 S_PROG=0
+# nap SECONDS: a pause without a process of its own (a read that times out on a pipe no one
+# writes to); the polls below would otherwise start a sleep process 30 times a second
+[ -n "${NAP_FD:-}" ] || exec {NAP_FD}<> <(:)
+nap() { read -r -t "$1" -u "$NAP_FD" _; return 0; }
 
 # program_tree: APP_PID and the processes under it (those its main threads started), in PROG_TREE
 program_tree() {
@@ -62,17 +68,17 @@ sample() {
   local t=${EPOCHREALTIME/[.,]/} pid s ticks=0 run=0 prun=0 ptick=0 pns=0 ns alive=0 dt cost mine all=0 pw=0
   t=$(( t / 1000 ))
   program_tree
-  for pid in "${PROG_TREE[@]}" "$OB_PID" "$XVFB_PID"; do
+  for pid in "${PROG_TREE[@]}" "$OB_PID" "$XVFB_PID" "${READER_PID:-}"; do
     [ -n "$pid" ] || continue
     { read -r s <"/proc/$pid/stat"; } 2>/dev/null || continue
     s=${s##*) }
     set -- $s
     mine=0
-    [ "$pid" = "$OB_PID" ] || [ "$pid" = "$XVFB_PID" ] || mine=1
+    [ "$pid" = "$OB_PID" ] || [ "$pid" = "$XVFB_PID" ] || [ "$pid" = "${READER_PID:-}" ] || mine=1
     case $1 in D|R) run=1; [ $mine = 1 ] && prun=1 ;; esac
     ticks=$(( ticks + ${12} + ${13} ))
     ran_ns "$pid"; all=$(( all + RAN_NS ))
-    [ "$pid" = "$XVFB_PID" ] || pw=$(( pw + RAN_NS ))
+    [ "$pid" = "$XVFB_PID" ] || [ "$pid" = "${READER_PID:-}" ] || pw=$(( pw + RAN_NS ))
     [ $mine = 1 ] || continue
     ptick=$(( ptick + ${12} + ${13} ))
     [ "$pid" = "$APP_PID" ] && [ "$1" != Z ] && alive=1
@@ -125,7 +131,7 @@ wait_for() {
       [ "$PROG_SEEN" -le "$t0" ] && answering
       return 1
     fi
-    sleep "$POLL"
+    nap "$POLL"
     sample
   done
 }
@@ -137,7 +143,7 @@ answering() {
   log "the program did nothing while a wait lasted: does it answer?"
   while [ -z "$STALLED" ]; do
     [ "$SAMPLE_T" -lt "$next" ] || { poke; next=$(( SAMPLE_T + 500 )); }
-    sleep "$POLL"
+    nap "$POLL"
     sample
     [ "$PROG_SEEN" -lt "$t0" ] || return 0
   done
@@ -151,7 +157,7 @@ wait_idle() {
   STILL_PW=-1
   wait_begin; since=$SAMPLE_T
   while :; do
-    sleep "$POLL"
+    nap "$POLL"
     sample
     [ -z "$STALLED" ] || return 1
     [ $MOVED -eq 0 ] || since=$SAMPLE_T
