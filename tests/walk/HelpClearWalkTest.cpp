@@ -8,7 +8,6 @@
 // help covered «Закрыть» and «Справка...» of the tables, «Автообоснование», «Обоснование» and
 // «Настройка...» of the norms dialog and «Закрыть» of the range editor.
 #include "CalcForm.h"
-#include "DesktopSync.h"
 #include "HelpOverProgram.h"
 #include "Messages.h"
 #include "ParPodFm.h"
@@ -27,7 +26,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <xcb/xcb.h>
 
@@ -59,17 +57,14 @@ bool managedDisplay()
     return managed;
 }
 
-// The window shown, and where the desktop put it no longer changing over `looks` looks: on the
-// desktop each once the window manager and the program are done with all that came before
-// (`desktop`), offscreen 60 ms apart.
-bool standsStill(QWidget* w, int looks, walk::DesktopProbes* desktop)
+// The window shown, and where the desktop put it no longer changing over `looks` looks.
+bool standsStill(QWidget* w, int looks)
 {
-    if (!walk::until([w] { return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed(); }, kClearHang))
+    if (!QTest::qWaitFor([w] { return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed(); }, kClearHang))
         return false;
     QRect was = clearFrame(w);
     for (int same = 0, round = 0; round < 100; ++round) {
-        if (!desktop) QTest::qWait(60);
-        else if (!desktop->sync(kClearHang)) return false;
+        QTest::qWait(60);
         const QRect now = clearFrame(w);
         same = now == was ? same + 1 : 0;
         was = now;
@@ -130,12 +125,12 @@ protected:
     // either side compares as it did).
     void shown(QWidget* w, const QRect& openbox)
     {
-        ASSERT_TRUE(standsStill(w, looks, probes()));
+        ASSERT_TRUE(standsStill(w, looks));
         if (desktop) return;
         const QRect frame = clearFrame(w);
         const QPoint at(openbox.center().x() - frame.width() / 2, openbox.top());
         w->move(w->pos() + at - frame.topLeft());
-        ASSERT_TRUE(walk::until([w, at] { return clearFrame(w).topLeft() == at; }, 5000)) << clearRect(clearFrame(w)).toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([w, at] { return clearFrame(w).topLeft() == at; }, 5000)) << clearRect(clearFrame(w)).toStdString();
     }
 
     // The help open at `frame` (offscreen; on the desktop where it stands), or closed.
@@ -148,7 +143,7 @@ protected:
         }
         help.show();
         help.setGeometry(*frame - WindowFrameMargins(&help));
-        ASSERT_TRUE(standsStill(&help, looks, probes()));
+        ASSERT_TRUE(standsStill(&help, looks));
     }
 
     // The help asked for from `dialog` by F1 or its "Справка...", from where `start` leaves it:
@@ -160,10 +155,10 @@ protected:
         const std::string how = "«" + dialog->windowTitle().left(40).toStdString() + "» " + (byKey ? "F1" : "Справка...") +
                                 (start ? ", the help open at " + clearRect(clearFrame(&help)).toStdString() : ", the help closed");
         dialog->activateWindow();
-        ASSERT_TRUE(walk::until([dialog] { return QApplication::activeWindow() == dialog; }, kClearHang)) << how;
+        ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }, kClearHang)) << how;
         if (byKey) QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_F1);
         else QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnHelp")), Qt::LeftButton);
-        ASSERT_TRUE(standsStill(&help, looks, probes())) << how;
+        ASSERT_TRUE(standsStill(&help, looks)) << how;
         ++asked;
         const QRect frame = clearFrame(&help), room = ScreenArea(dialog);
         const std::string where = how + ": help " + clearRect(frame).toStdString() + ", dialog " +
@@ -190,14 +185,6 @@ protected:
         }
     }
 
-    // The window manager's answers, on the desktop.
-    walk::DesktopProbes* probes()
-    {
-        if (desktop && !desktopProbes) desktopProbes = std::make_unique<walk::DesktopProbes>();
-        return desktopProbes.get();
-    }
-
-    std::unique_ptr<walk::DesktopProbes> desktopProbes;
     bool desktop = false, ready = false;
     int looks = 1;  // of the window standing still: offscreen nothing moves it but the program
     OpenboxPlaces places;
@@ -223,10 +210,10 @@ TEST_F(HelpClearWalk, RangeEditorNormsDialogAndItsTables)
             EXPECT_TRUE(rangesShown);
             // The help beside the form, then the norms dialog and the tables over it.
             form->activateWindow();
-            ASSERT_TRUE(walk::until([form] { return QApplication::activeWindow() == form; }, kClearHang));
+            ASSERT_TRUE(QTest::qWaitFor([form] { return QApplication::activeWindow() == form; }, kClearHang));
             help.close();
             QTest::keyClick(form, Qt::Key_F1);
-            ASSERT_TRUE(standsStill(&help, looks, probes()));
+            ASSERT_TRUE(standsStill(&help, looks));
             auto* change = form->findChild<QPushButton*>(QStringLiteral("Button4"));
             ASSERT_TRUE(change);
             const bool normsShown = testsupport::onModalOf<TRForm>([change] { change->click(); }, [&](TRForm* norms) {

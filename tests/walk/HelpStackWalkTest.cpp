@@ -201,7 +201,7 @@ public:
         // Qt hands it on in a turn of its own; to a window a modal window blocks, not at all.
         QWidget* in = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->windowHandle() && w->windowHandle()->winId() == releasedIn_) in = w;
+            if (w->windowHandle() && w->windowHandle()->handle() && w->windowHandle()->winId() == releasedIn_) in = w;
         if (in && !windowowners::blocked(in) && !stackUntil([&] { return delivered_.releases > delivered; })) return false;
         QCoreApplication::sendPostedEvents();
         return true;
