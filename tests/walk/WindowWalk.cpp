@@ -1139,7 +1139,7 @@ Look scrollingLook(QWidget* window)
     };
 }
 
-// The look of a check that looks at every page; none for another check.
+// The look of a check that looks at every page (empty without a window); none for another check.
 std::optional<Look> lookOf(Check check, QWidget* window)
 {
     struct Entry {
@@ -1162,7 +1162,7 @@ std::optional<Look> lookOf(Check check, QWidget* window)
         {scrollingWhileRoomToGrow, scrollingLook},
     };
     for (const Entry& e : kLooks)
-        if (e.check == check) return e.look(window);
+        if (e.check == check) return window ? e.look(window) : Look();
     return std::nullopt;
 }
 
@@ -1171,24 +1171,22 @@ std::optional<Look> lookOf(Check check, QWidget* window)
 QList<QStringList> together(QWidget* window, const QList<Check>& checks)
 {
     QList<QStringList> found(checks.size());
-    // Each look as the window shows, before a page is turned to, as the check alone reads it.
-    QList<std::pair<qsizetype, Look>> looks;
+    QList<qsizetype> pages;
     QList<qsizetype> others;
-    for (qsizetype i = 0; i < checks.size(); ++i) {
-        if (std::optional<Look> look = lookOf(checks[i], window)) {
-            if (*look) looks.append({i, std::move(*look)});
-        } else {
-            others << i;
-        }
-    }
+    for (qsizetype i = 0; i < checks.size(); ++i) (lookOf(checks[i], nullptr) ? pages : others) << i;
     // The first sees the window as it opened. Turning to a page not seen before lays it out, and
-    // the window may grow with it: the others look once that is done, as one by one they did.
-    for (const auto& part : {looks.mid(0, 1), looks.mid(1)})
-        if (!part.isEmpty())
+    // the window may grow with it: the others read it and look once that is done, as one by one
+    // they did.
+    for (const QList<qsizetype>& part : {pages.mid(0, 1), pages.mid(1)}) {
+        QList<std::pair<qsizetype, Look>> looks;
+        for (const qsizetype i : part)
+            if (Look look = *lookOf(checks[i], window)) looks.append({i, std::move(look)});
+        if (!looks.isEmpty())
             lookAtEveryPage(window, [&](QWidget* page) {
-                for (const auto& [i, look] : part) look(page, found[i]);
+                for (const auto& [i, look] : looks) look(page, found[i]);
             });
-    for (auto& [i, look] : looks) found[i].removeDuplicates();
+        for (const auto& [i, look] : looks) found[i].removeDuplicates();
+    }
     // The pages shown again as they were: what the others read.
     for (const qsizetype i : others) found[i] = checks[i](window);
     return found;
