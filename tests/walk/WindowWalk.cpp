@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -753,14 +754,30 @@ void lookAtEveryPage(QWidget* window, const std::function<void(QWidget* page)>& 
     }
 }
 
-// The check over the window as shown and over every page its tab widgets hide.
-QStringList checkPages(QWidget* window, void (*check)(QWidget*, QStringList&))
+// What a check that looks at every page does with one in view: it adds its lines to `out`. Empty
+// for a window it has nothing to look for in.
+using Look = std::function<void(QWidget* page, QStringList& out)>;
+
+// The lines of a look over the window as shown and over every page its tab widgets hide.
+QStringList linesOf(QWidget* window, const Look& look)
 {
     QStringList out;
-    lookAtEveryPage(window, [&](QWidget* page) { checkVisible(page, window, out, check); });
+    if (look) lookAtEveryPage(window, [&](QWidget* page) { look(page, out); });
     out.removeDuplicates();
     return out;
 }
+
+// A check of each visible control of the page.
+Look eachControl(QWidget* window, void (*check)(QWidget*, QStringList&))
+{
+    return [window, check](QWidget* page, QStringList& out) { checkVisible(page, window, out, check); };
+}
+
+QStringList checkPages(QWidget* window, void (*check)(QWidget*, QStringList&)) { return linesOf(window, eachControl(window, check)); }
+
+Look wrappedLook(QWidget* window);
+Look squeezedLook(QWidget* window);
+Look scrollingLook(QWidget* window);
 
 }  // namespace
 
@@ -845,19 +862,23 @@ QStringList hiddenColumnsAndTitles(QWidget* window) { return checkPages(window, 
 
 QStringList hintsApart(QWidget* window) { return checkPages(window, checkHintBeside); }
 
-QStringList wrappedWithRoomToSpare(QWidget* window)
+QStringList wrappedWithRoomToSpare(QWidget* window) { return linesOf(window, wrappedLook(window)); }
+
+namespace {
+
+// What the window needs and has is read as it shows, before a page is turned to.
+Look wrappedLook(QWidget* window)
 {
-    QStringList out;
     const QWidget* content = ScrolledContent(window);
     const QLayout* layout = content ? content->layout() : window->layout();
-    if (!layout) return out;
+    if (!layout) return {};
     // What the window needs as its labels stand, against the screen's room beside its frame.
     const int need = layout->totalMinimumSize().width() + (content ? window->width() - content->width() : 0);
     const QMargins frame = WindowFrameMargins(window);
     const int room = screen().width() - frame.left() - frame.right();
     constexpr int kSlack = 16;  // the fitting's own margins (a scroll bar's width, the frame's reading)
     // With each page in view: a label of a page not in view is laid out once it is.
-    lookAtEveryPage(window, [&](QWidget*) {
+    return [window, need, room](QWidget*, QStringList& out) {
         for (const QLabel* l : window->findChildren<QLabel*>()) {
             // The fitting's labels, and a field's caption its form wraps.
             const bool fitted = l->property("wrappedToFit").toBool();
@@ -873,10 +894,10 @@ QStringList wrappedWithRoomToSpare(QWidget* window)
                 out << describe(l, text, fewer, l->width()) +
                            QStringLiteral(" in %1 lines, the window needs %2 px of %3").arg(lines).arg(need).arg(room);
         }
-    });
-    out.removeDuplicates();
-    return out;
+    };
 }
+
+}  // namespace
 
 QStringList lastWordsAlone(QWidget* window)
 {
@@ -894,11 +915,14 @@ QStringList lastWordsAlone(QWidget* window)
     return out;
 }
 
-QStringList squeezedBesideEmptyBands(QWidget* window)
+QStringList squeezedBesideEmptyBands(QWidget* window) { return linesOf(window, squeezedLook(window)); }
+
+namespace {
+
+Look squeezedLook(QWidget* window)
 {
-    QStringList out;
     // With each page in view: a hidden page's controls have no place.
-    lookAtEveryPage(window, [&](QWidget*) {
+    return [window](QWidget*, QStringList& out) {
         QList<QRect> bands;
         QList<Squeezed> squeezed;
         collectEmptyBands(window, window, bands);
@@ -919,12 +943,8 @@ QStringList squeezedBesideEmptyBands(QWidget* window)
                        .arg(band.x())
                        .arg(band.y())
                        .arg(band.width());
-    });
-    out.removeDuplicates();
-    return out;
+    };
 }
-
-namespace {
 
 // The text box of the calculation order: the one its caption "Порядок расчета:" stands over or
 // beside; null where the order is a line or there is none.
@@ -1097,13 +1117,17 @@ QStringList tablesHidingColumns(QWidget* window) { return checkPages(window, che
 
 QStringList columnsCutBesideRoom(QWidget* window) { return checkPages(window, checkColumnsTakeRoom); }
 
-QStringList scrollingWhileRoomToGrow(QWidget* window)
+QStringList scrollingWhileRoomToGrow(QWidget* window) { return linesOf(window, scrollingLook(window)); }
+
+namespace {
+
+// The window's height is read as it shows, before a page is turned to.
+Look scrollingLook(QWidget* window)
 {
     const int tall = (window->geometry() + WindowFrameMargins(window)).height();
     const QWidget* body = ScrolledContent(window);
-    QStringList out;
     // With each page in view: a page that is not may scroll its own panel once turned to.
-    lookAtEveryPage(window, [&](QWidget*) {
+    return [window, tall, body](QWidget*, QStringList& out) {
         for (const QAbstractScrollArea* a : window->findChildren<QAbstractScrollArea*>()) {
             if (!a->isVisibleTo(window) || a->window() != window || (body && a->isAncestorOf(body))) continue;
             if (const int hidden = hiddenHeight(a); hidden > 0 && tall + hidden <= screen().height())
@@ -1112,9 +1136,60 @@ QStringList scrollingWhileRoomToGrow(QWidget* window)
                            .arg(hidden)
                            .arg(tall);
         }
-    });
-    out.removeDuplicates();
-    return out;
+    };
+}
+
+// The look of a check that looks at every page (empty without a window); none for another check.
+std::optional<Look> lookOf(Check check, QWidget* window)
+{
+    struct Entry {
+        Check check;
+        Look (*look)(QWidget*);
+    };
+    static const Entry kLooks[] = {
+        {clippedTexts, [](QWidget* w) { return eachControl(w, checkOne); }},
+        {sidewaysScrolls, [](QWidget* w) { return eachControl(w, checkSideways); }},
+        {sidewaysTexts, [](QWidget* w) { return eachControl(w, checkTextWidth); }},
+        {cutControls, [](QWidget* w) { return eachControl(w, checkCut); }},
+        {lowTextBoxes, [](QWidget* w) { return eachControl(w, checkTextHeight); }},
+        {hiddenColumnsAndTitles, [](QWidget* w) { return eachControl(w, checkTablesAndTabs); }},
+        {hintsApart, [](QWidget* w) { return eachControl(w, checkHintBeside); }},
+        {croppedPictures, [](QWidget* w) { return eachControl(w, checkPictureWhole); }},
+        {tablesHidingColumns, [](QWidget* w) { return eachControl(w, checkTableWhole); }},
+        {columnsCutBesideRoom, [](QWidget* w) { return eachControl(w, checkColumnsTakeRoom); }},
+        {wrappedWithRoomToSpare, wrappedLook},
+        {squeezedBesideEmptyBands, squeezedLook},
+        {scrollingWhileRoomToGrow, scrollingLook},
+    };
+    for (const Entry& e : kLooks)
+        if (e.check == check) return window ? e.look(window) : Look();
+    return std::nullopt;
+}
+
+}  // namespace
+
+QList<QStringList> together(QWidget* window, const QList<Check>& checks)
+{
+    QList<QStringList> found(checks.size());
+    QList<qsizetype> pages;
+    QList<qsizetype> others;
+    for (qsizetype i = 0; i < checks.size(); ++i) (lookOf(checks[i], nullptr) ? pages : others) << i;
+    // The first sees the window as it opened. Turning to a page not seen before lays it out, and
+    // the window may grow with it: the others read it and look once that is done, as one by one
+    // they did.
+    for (const QList<qsizetype>& part : {pages.mid(0, 1), pages.mid(1)}) {
+        QList<std::pair<qsizetype, Look>> looks;
+        for (const qsizetype i : part)
+            if (Look look = *lookOf(checks[i], window)) looks.append({i, std::move(look)});
+        if (!looks.isEmpty())
+            lookAtEveryPage(window, [&](QWidget* page) {
+                for (const auto& [i, look] : looks) look(page, found[i]);
+            });
+        for (const auto& [i, look] : looks) found[i].removeDuplicates();
+    }
+    // The pages shown again as they were: what the others read.
+    for (const qsizetype i : others) found[i] = checks[i](window);
+    return found;
 }
 
 QStringList scrollingInScrollingBody(QWidget* window)

@@ -100,6 +100,14 @@ QStringList hintsApart(QWidget* window);
 // user would see the fields jump.
 QStringList unlikePages(QWidget* window);
 
+// A check of the window, one of the above.
+using Check = QStringList (*)(QWidget* window);
+// Each check's lines as it alone gives them, in the checks' order, every page of the window turned
+// to, laid out and painted twice for all of the checks that look at every page (the first check
+// alone, as the window opened, then the rest); the others read the window once those are done, as it
+// shows again. No check here changes what another sees.
+QList<QStringList> together(QWidget* window, const QList<Check>& checks);
+
 // Runs `check` on every visible control of the window as shown and of every page its tab
 // widgets hide, each page settled as it shows; the lines it gives, each once.
 QStringList onEveryPage(QWidget* window, void (*check)(QWidget*, QStringList&));

@@ -114,8 +114,16 @@ protected:
         EXPECT_LE(minimum.width(), walk::screen().width());
         EXPECT_LE(minimum.height(), walk::screen().height());
         expectOnScreen(window, "opened");
-        const QStringList clipped = walk::clippedTexts(window) + walk::cutControls(window) + walk::croppedPictures(window) +
-                                    walk::tablesHidingColumns(window);
+        // The checks below read the window without changing it: its pages are turned to once for all.
+        const bool room = !walk::smallScreen();
+        QList<walk::Check> checks{walk::clippedTexts, walk::cutControls, walk::croppedPictures, walk::tablesHidingColumns};
+        if (room)
+            checks << walk::sidewaysScrolls << walk::sidewaysTexts << walk::lowTextBoxes << walk::hiddenColumnsAndTitles
+                   << walk::hintsApart << walk::wrappedWithRoomToSpare << walk::lastWordsAlone
+                   << walk::squeezedBesideEmptyBands << walk::scrollingWhileRoomToGrow << walk::emptyBandsWhileScrolling
+                   << walk::orderOutOfView << walk::scrollingInScrollingBody;
+        const QList<QStringList> found = walk::together(window, checks);
+        const QStringList clipped = joined(found, 0, 4);
         EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
         // On a screen with the room the program is made for: nothing to scroll sideways, text
         // boxes of four lines at least, tables to fill and tab titles whole, range hints beside
@@ -123,15 +131,10 @@ protected:
         // alone, no caption squeezed into three lines beside room left empty, no text box or panel
         // scrolling while its window has the room to show it whole. A smaller screen may scroll a
         // body sideways.
-        if (!walk::smallScreen()) {
-            const QStringList sideways = walk::sidewaysScrolls(window);
+        if (room) {
+            const QStringList& sideways = found[4];
             EXPECT_TRUE(sideways.isEmpty()) << "opened: " << sideways.join(u'\n').toStdString();
-            const QStringList texts = walk::sidewaysTexts(window) + walk::lowTextBoxes(window) +
-                                      walk::hiddenColumnsAndTitles(window) + walk::hintsApart(window) +
-                                      walk::wrappedWithRoomToSpare(window) + walk::lastWordsAlone(window) +
-                                      walk::squeezedBesideEmptyBands(window) + walk::scrollingWhileRoomToGrow(window) +
-                                      walk::emptyBandsWhileScrolling(window) + walk::orderOutOfView(window) +
-                                      walk::scrollingInScrollingBody(window);
+            const QStringList texts = joined(found, 5, found.size());
             EXPECT_TRUE(texts.isEmpty()) << "opened: " << texts.join(u'\n').toStdString();
             // Spin buttons beside their fields, the rows of a column lined up, captions whole and
             // with what they name.
@@ -286,21 +289,20 @@ protected:
         expectOnScreen(form, "calculated");
         // Nothing cut, no column of a table either while room stands empty beside it or another
         // column holds more than it needs.
-        QStringList clipped = walk::clippedTexts(form) + walk::cutControls(form) + walk::croppedPictures(form) +
-                              walk::tablesHidingColumns(form) + walk::columnsCutBesideRoom(form);
+        QList<walk::Check> checks{walk::clippedTexts, walk::cutControls, walk::croppedPictures, walk::tablesHidingColumns,
+                                  walk::columnsCutBesideRoom};
+        if (!walk::smallScreen())
+            checks << walk::sidewaysTexts << walk::sidewaysScrolls << walk::wrappedWithRoomToSpare
+                   << walk::squeezedBesideEmptyBands << walk::emptyBandsWhileScrolling << walk::orderBoxSqueezed
+                   << walk::orderOutOfView << walk::scrollingInScrollingBody << walk::requiredOutOfView;
+        const QList<QStringList> found = walk::together(form, checks);
+        QStringList clipped = joined(found, 0, 5);
         EXPECT_TRUE(clipped.isEmpty()) << "calculated: " << clipped.join(u'\n').toStdString();
         // The calculation order reads whole without a sideways scroll, and so does the form; the
         // results shown take no room a label had; no room is left empty while the form scrolls,
         // and the order takes the room the screen gives; the installation frame's Rсущ. and Rтреб.
         // show whole with R.
-        const QStringList texts = walk::smallScreen() ? QStringList()
-                                                      : walk::sidewaysTexts(form) + walk::sidewaysScrolls(form) +
-                                                            walk::wrappedWithRoomToSpare(form) +
-                                                            walk::squeezedBesideEmptyBands(form) +
-                                                            walk::emptyBandsWhileScrolling(form) +
-                                                            walk::orderBoxSqueezed(form) + walk::orderOutOfView(form) +
-                                                            walk::scrollingInScrollingBody(form) +
-                                                            walk::requiredOutOfView(form);
+        const QStringList texts = joined(found, 5, found.size());
         EXPECT_TRUE(texts.isEmpty()) << "calculated: " << texts.join(u'\n').toStdString();
         expectRoomUsed(form, "calculated");
         shoot(form, QStringLiteral("calculated"));
@@ -364,9 +366,10 @@ protected:
             window->resize(size);
             QApplication::processEvents();
             const std::string at = std::to_string(window->width()) + "x" + std::to_string(window->height()) + ": ";
-            const QStringList clipped = walk::clippedTexts(window);
+            const QList<QStringList> found = walk::together(window, {walk::clippedTexts, walk::sidewaysScrolls, walk::sidewaysTexts});
+            const QStringList& clipped = found[0];
             EXPECT_TRUE(clipped.isEmpty()) << at << clipped.join(u'\n').toStdString();
-            const QStringList sideways = walk::sidewaysScrolls(window) + walk::sidewaysTexts(window);
+            const QStringList sideways = joined(found, 1, 3);
             EXPECT_TRUE(sideways.isEmpty()) << at << sideways.join(u'\n').toStdString();
             shoot(window, QString::number(window->width()));
         }
@@ -388,7 +391,7 @@ protected:
         for (QAbstractButton* type : dialog->typeGroup->buttons()) {
             type->click();
             walk::settle(dialog);
-            QStringList cut = walk::columnsCutBesideRoom(dialog) + walk::tablesHidingColumns(dialog);
+            QStringList cut = joined(walk::together(dialog, {walk::columnsCutBesideRoom, walk::tablesHidingColumns}), 0, 2);
             // A text its cell cuts reads whole in its tooltip.
             QTableView* grid = dialog->gridNorm;
             for (int row = 0; row < grid->model()->rowCount(); ++row) {
@@ -409,6 +412,14 @@ protected:
             EXPECT_TRUE(cut.isEmpty()) << type->text().toStdString() << ": " << cut.join(u'\n').toStdString();
         }
         dialog->typeGroup->button(shown)->click();
+    }
+
+    // The lines of checks `from` up to `to` of a row run together, in their order.
+    static QStringList joined(const QList<QStringList>& found, qsizetype from, qsizetype to)
+    {
+        QStringList lines;
+        for (qsizetype i = from; i < to; ++i) lines += found[i];
+        return lines;
     }
 
     static void shoot(QWidget* window, const QString& step)
