@@ -1,8 +1,6 @@
 # walk-patience.sh - the waits of scripts/desktop-walk.sh, sourced by it (and by its test).
 # Needs APP_PID, OB_PID and XVFB_PID (each may be empty), POLL, SETTLE_MS, a function log and
-# a function now_ms; WALK_STALL and WALK_FORM_CPU as the walk documents them. READER_PID, when
-# set, is a process that takes in the X server's events for the walk: it counts as the window
-# manager does, so that nothing is still while it has events to take in.
+# a function now_ms; WALK_STALL and WALK_FORM_CPU as the walk documents them.
 #
 # The walk waits on the program, never on the clock alone. A wait ends when what it waits for
 # comes, or when its patience (seconds) is spent. Patience is spent by the time in which the
@@ -68,17 +66,17 @@ sample() {
   local t=${EPOCHREALTIME/[.,]/} pid s ticks=0 run=0 prun=0 ptick=0 pns=0 ns alive=0 dt cost mine all=0 pw=0
   t=$(( t / 1000 ))
   program_tree
-  for pid in "${PROG_TREE[@]}" "$OB_PID" "$XVFB_PID" "${READER_PID:-}"; do
+  for pid in "${PROG_TREE[@]}" "$OB_PID" "$XVFB_PID"; do
     [ -n "$pid" ] || continue
     { read -r s <"/proc/$pid/stat"; } 2>/dev/null || continue
     s=${s##*) }
     set -- $s
     mine=0
-    [ "$pid" = "$OB_PID" ] || [ "$pid" = "$XVFB_PID" ] || [ "$pid" = "${READER_PID:-}" ] || mine=1
+    [ "$pid" = "$OB_PID" ] || [ "$pid" = "$XVFB_PID" ] || mine=1
     case $1 in D|R) run=1; [ $mine = 1 ] && prun=1 ;; esac
     ticks=$(( ticks + ${12} + ${13} ))
     ran_ns "$pid"; all=$(( all + RAN_NS ))
-    [ "$pid" = "$XVFB_PID" ] || [ "$pid" = "${READER_PID:-}" ] || pw=$(( pw + RAN_NS ))
+    [ "$pid" = "$XVFB_PID" ] || pw=$(( pw + RAN_NS ))
     [ $mine = 1 ] || continue
     ptick=$(( ptick + ${12} + ${13} ))
     [ "$pid" = "$APP_PID" ] && [ "$1" != Z ] && alive=1

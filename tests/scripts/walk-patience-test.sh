@@ -90,27 +90,24 @@ if wait_idle 1; then fail "wait_idle on a spinning program: idle"; fi
 [ -z "$STALLED" ] || fail "wait_idle on a spinning program: $STALLED"
 
 # A program that wakes every 100 ms for a burst far shorter than a CPU tick (a timer, a repaint)
-# is at work, whichever process of the three it is (or the walk's reader of the X server's events,
-# which has not yet taken in what it was told): no still window of SETTLE_MS comes, and the wait
-# gives up once its patience is spent.
+# is at work, whichever process of the three it is: no still window of SETTLE_MS comes, and the
+# wait gives up once its patience is spent.
 mkfifo "$work/never"
 bash -c 'exec 3<>"$1"; while :; do read -rt 0.1 -u 3 _; for i in 1 2 3 4 5 6 7 8; do :; done; done' _ "$work/never" &
 pids+=($!); bursty=$!; disown
 sleep 600 & pids+=($!); asleep_app=$!; disown
-while read -r app ob rd what; do
+while read -r app ob what; do
   [ "$ob" != - ] || ob=''
-  [ "$rd" != - ] || rd=''
-  APP_PID=$app OB_PID=$ob READER_PID=$rd
+  APP_PID=$app OB_PID=$ob
   load 60 300
   t0=$(now_ms)
   if wait_idle 2; then fail "wait_idle on $what: idle after $(( $(now_ms) - t0 )) ms"; fi
   [ -z "$STALLED" ] || fail "wait_idle on $what: $STALLED"
 done <<EOF
-$bursty - - a program with short bursts
-$asleep_app $bursty - a sleeping program beside a window manager with short bursts
-$asleep_app - $bursty a sleeping program beside an event reader with short bursts
+$bursty - a program with short bursts
+$asleep_app $bursty a sleeping program beside a window manager with short bursts
 EOF
-OB_PID='' READER_PID=''
+OB_PID=''
 kill -9 "$bursty" "$asleep_app"
 
 # A wait that gives up on a program that did nothing while it lasted asks whether it answers:
