@@ -57,6 +57,7 @@ struct Result {
     layers::Equivalent eq;
     double la = 0, pn = 0, r1 = 0, ki = 0, r = 0;
     QString problem;  // why there is no result; empty on success
+    bool noCell = false;  // the problem is a coefficient table's missing cell
     bool ok() const { return problem.isEmpty(); }
 };
 // The resistance; the grid is reduced with Adjust set.

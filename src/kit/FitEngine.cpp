@@ -131,7 +131,8 @@ private:
         }
         if (table_)
             table_->append(value, hooks_.rowCells ? hooks_.rowCells() : QStringList(),
-                           valid ? std::optional<double>(step.r) : std::nullopt);
+                           valid ? std::optional<double>(step.r) : std::nullopt,
+                           !valid && step.missingCoefficient ? step.reason : QString());
         if (found) {
             out_.end = FitEnd::Found;
             return true;

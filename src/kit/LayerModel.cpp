@@ -692,6 +692,7 @@ Equivalent equivalent(const Model& m, double To, double L)
         horizontal ? coef::InterpolateGorPeP2(e.p1p2, e.htl) : coef::InterpolatePeP2(e.p1p2, e.htl);
     if (!res.value) {
         e.problem = res.problem;
+        e.noCell = true;
         return e;
     }
     e.pep2 = *res.value;

@@ -167,6 +167,7 @@ double relativeDepthH1(const Model& m, double To, double L);
 struct Equivalent {
     double p1p2 = 0, htl = 0, pep2 = 0, pe = 0;
     QString problem;  // no table cell (the lookup's message), or the model's own problem
+    bool noCell = false;  // the problem is the lookup's
     bool ok() const { return problem.isEmpty(); }
 };
 Equivalent equivalent(const Model& m, double To, double L);

@@ -5,6 +5,7 @@
 #include "TextAdvances.h"
 
 #include <QFontMetricsF>
+#include <QSet>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -135,6 +136,7 @@ int TSweepModel::widestRow(int column, const QFontMetricsF& metrics) const
     const bool result = column == rows_.resultColumn();
     const SweepTextAdvances advances(metrics);
     bool violatedSeen = false;
+    QSet<QString> refusalsSeen;
     double previous = std::numeric_limits<double>::quiet_NaN();
     // The bound holds for every value of the sign and the decade [from, to) of the last one bounded.
     double from = 1, to = 0;
@@ -142,8 +144,12 @@ int TSweepModel::widestRow(int column, const QFontMetricsF& metrics) const
     qreal bound = 0;
     for (int row = 0; row < rows; ++row) {
         if (result && rows_.violated(row)) {
-            if (!violatedSeen) consider(row, metrics.horizontalAdvance(fit::ViolatedText));
-            violatedSeen = true;
+            // "Нарушение условий" once; the words a row was refused in, each once.
+            const QString words = rows_.refusal(row);
+            if (words.isEmpty() ? !violatedSeen : !refusalsSeen.contains(words))
+                consider(row, metrics.horizontalAdvance(words.isEmpty() ? fit::ViolatedText : words));
+            if (words.isEmpty()) violatedSeen = true;
+            else refusalsSeen.insert(words);
             continue;
         }
         const double v = result ? rows_.r(row) : rows_.value(row);

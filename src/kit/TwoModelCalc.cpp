@@ -16,7 +16,7 @@ double twoModelValue(const QString& text)
     return num::tryParse(text, v) ? v : std::nan("");
 }
 
-std::optional<double> twoModelKI(const Inputs& in, const QString& table)
+coef::Result twoModelKI(const Inputs& in, const QString& table)
 {
     return stand::utilisationOf(table, in.placement, in.nv, Ratio(in), in.rowsAs, in.ki);
 }
@@ -90,15 +90,17 @@ Result Compute(const Inputs& given, const Words& words, const ElementResistance&
     r.eqV = layers::equivalent(r.modelV, 0, in.lv);
     if (!r.eqV.ok()) {
         r.problem = r.eqV.problem;
+        r.noCell = r.eqV.noCell;
         return r;
     }
     r.rv1 = rv1(r.eqV.pe);
-    const auto kiv = twoModelKI(in, QStringLiteral("kivz"));
-    if (!kiv || !(*kiv > 0) || in.nv <= 0) {
-        r.problem = words.kiV;
+    const coef::Result kiv = twoModelKI(in, QStringLiteral("kivz"));
+    if (!kiv.value || !(*kiv.value > 0) || in.nv <= 0) {
+        r.problem = coef::refusal(kiv, words.kiV);
+        r.noCell = true;
         return r;
     }
-    r.kiv = *kiv;
+    r.kiv = *kiv.value;
     r.rv = r.rv1 / in.nv / r.kiv;
     if (twoModelProblem(words, r.modelG, false).isEmpty()) r.eqG = layers::equivalent(r.modelG, in.t, r.lg);
     if (!in.useConductor) {
@@ -111,15 +113,17 @@ Result Compute(const Inputs& given, const Words& words, const ElementResistance&
     }
     if (!r.eqG.ok()) {
         r.problem = r.eqG.problem;
+        r.noCell = r.eqG.noCell;
         return r;
     }
     r.rg1 = r.eqG.pe / (2 * std::numbers::pi * r.lg) * std::log(r.lg * r.lg / (in.t * in.dg));
-    const auto kig = twoModelKI(in, QStringLiteral("kigz"));
-    if (!kig || !(*kig > 0)) {
-        r.problem = words.kiG;
+    const coef::Result kig = twoModelKI(in, QStringLiteral("kigz"));
+    if (!kig.value || !(*kig.value > 0)) {
+        r.problem = coef::refusal(kig, words.kiG);
+        r.noCell = true;
         return r;
     }
-    r.kig = *kig;
+    r.kig = *kig.value;
     r.rg = r.rg1 / r.kig;
     r.conductorDone = true;
     r.r = r.rv + r.rg == 0 ? 0 : num::round(r.rv * r.rg / (r.rv + r.rg), 2);

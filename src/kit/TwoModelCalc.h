@@ -51,6 +51,7 @@ struct Result {
     double rv1 = 0, kiv = 0, rv = 0, lg = 0, rg1 = 0, kig = 0, rg = 0, r = 0;
     bool conductorDone = false;  // rг, Kиг and Rг computed
     QString problem;             // why there is no result (a message); empty on success
+    bool noCell = false;         // the problem is a coefficient table's missing cell
     bool ok() const { return problem.isEmpty(); }
 };
 

@@ -278,7 +278,7 @@ FitStep TTwoModelForm::fitStep(const twomodel::FitEval& eval, twomodel::Inputs& 
     // The reductions thicken the working layers as they do on the form.
     if (layers::hasLayers(eval.result.modelV.rows)) in.rowsV = eval.result.modelV.rows;
     if (layers::hasLayers(eval.result.modelG.rows)) in.rowsG = eval.result.modelG.rows;
-    if (eval.violated) return FitStep::violated();
+    if (eval.violated) return eval.result.noCell ? FitStep::missing(eval.result.problem) : FitStep::violated();
     return FitStep::result(eval.result.r);
 }
 

@@ -17,7 +17,7 @@ double standNValue(const QString& text)
 
 double standNReadBack(const char* mask, double x) { return num::parseOr(num::format(QLatin1String(mask), x), x); }
 
-std::optional<double> standNKI(const Inputs& in, const QString& table)
+coef::Result standNKI(const Inputs& in, const QString& table)
 {
     return stand::utilisationOf(table, in.placement, in.nv, Ratio(in), in.rowsAs, in.ki);
 }
@@ -133,17 +133,18 @@ Result Compute(const Inputs& given, bool numbersOnly)
     r.eqV = layers::equivalent(r.modelV, ElectrodeTop(in), in.lv);
     if (!r.eqV.ok()) {
         r.problem = r.eqV.problem;
+        r.kiMissing = r.eqV.noCell;
         return r;
     }
     if (in.variant == Variant::Tops) r.t = MiddleDepth(in.depth, in.lv);
     r.rv1 = in.electrodeR ? in.electrodeR(r.eqV.pe) : ElectrodeR(in, r.eqV.pe);
-    const auto kiv = standNKI(in, QStringLiteral("kivz"));
-    if (!kiv || !(*kiv > 0) || in.nv <= 0) {
-        r.problem = ElectrodeKIMessage();
+    const coef::Result kiv = standNKI(in, QStringLiteral("kivz"));
+    if (!kiv.value || !(*kiv.value > 0) || in.nv <= 0) {
+        r.problem = coef::refusal(kiv, ElectrodeKIMessage());
         r.kiMissing = true;
         return r;
     }
-    r.kiv = *kiv;
+    r.kiv = *kiv.value;
     r.rv = r.rv1 / in.nv / r.kiv;
     r.lg = ConductorLength(in);
     if (!(r.lg > 0) || !std::isfinite(r.lg)) {
@@ -162,16 +163,17 @@ Result Compute(const Inputs& given, bool numbersOnly)
     r.eqG = layers::equivalent(r.modelG, in.depth, r.lg);
     if (!r.eqG.ok()) {
         r.problem = r.eqG.problem;
+        r.kiMissing = r.eqG.noCell;
         return r;
     }
     r.rg1 = in.conductorR ? in.conductorR(r.eqG.pe, r.lg) : ConductorR(r.eqG.pe, r.lg, in.depth, in.dg);
-    const auto kig = standNKI(in, QStringLiteral("kigz"));
-    if (!kig || !(*kig > 0)) {
-        r.problem = ConductorKIMessage();
+    const coef::Result kig = standNKI(in, QStringLiteral("kigz"));
+    if (!kig.value || !(*kig.value > 0)) {
+        r.problem = coef::refusal(kig, ConductorKIMessage());
         r.kiMissing = true;
         return r;
     }
-    r.kig = *kig;
+    r.kig = *kig.value;
     r.rg = r.rg1 / r.kig;
     r.r = r.rv + r.rg == 0 ? 0 : num::round(r.rv * r.rg / (r.rv + r.rg), 2);
     return r;
