@@ -133,7 +133,7 @@ Result Compute(const Inputs& given, bool numbersOnly)
     r.eqV = layers::equivalent(r.modelV, ElectrodeTop(in), in.lv);
     if (!r.eqV.ok()) {
         r.problem = r.eqV.problem;
-        r.kiMissing = r.eqV.noCell;
+        r.noCell = r.eqV.noCell;
         return r;
     }
     if (in.variant == Variant::Tops) r.t = MiddleDepth(in.depth, in.lv);
@@ -141,7 +141,7 @@ Result Compute(const Inputs& given, bool numbersOnly)
     const coef::Result kiv = standNKI(in, QStringLiteral("kivz"));
     if (!kiv.value || !(*kiv.value > 0) || in.nv <= 0) {
         r.problem = coef::refusal(kiv, ElectrodeKIMessage());
-        r.kiMissing = true;
+        r.kiMissing = r.noCell = true;
         return r;
     }
     r.kiv = *kiv.value;
@@ -163,14 +163,14 @@ Result Compute(const Inputs& given, bool numbersOnly)
     r.eqG = layers::equivalent(r.modelG, in.depth, r.lg);
     if (!r.eqG.ok()) {
         r.problem = r.eqG.problem;
-        r.kiMissing = r.eqG.noCell;
+        r.noCell = r.eqG.noCell;
         return r;
     }
     r.rg1 = in.conductorR ? in.conductorR(r.eqG.pe, r.lg) : ConductorR(r.eqG.pe, r.lg, in.depth, in.dg);
     const coef::Result kig = standNKI(in, QStringLiteral("kigz"));
     if (!kig.value || !(*kig.value > 0)) {
         r.problem = coef::refusal(kig, ConductorKIMessage());
-        r.kiMissing = true;
+        r.kiMissing = r.noCell = true;
         return r;
     }
     r.kig = *kig.value;

@@ -75,7 +75,8 @@ struct Result {
     double t = 0;  // the electrodes' middle (tops at To only)
     double rv1 = 0, kiv = 0, rv = 0, lg = 0, rg1 = 0, kig = 0, rg = 0, r = 0;
     QString problem;          // why there is no result; empty on success
-    bool kiMissing = false;   // the problem is a missing coefficient (a table without the cell)
+    bool kiMissing = false;   // the problem is a missing utilisation coefficient
+    bool noCell = false;      // the problem is a coefficient table without the cell
     bool ok() const { return problem.isEmpty(); }
 };
 
