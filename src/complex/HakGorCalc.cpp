@@ -76,7 +76,7 @@ Result Compute(const Inputs& in)
         r.problem = soil;
         return r;
     }
-    r.eq = layers::equivalent(r.model, in.t, in.l);
+    r.eq = layers::equivalent(r.model, in.t, in.l, layers::ratioTitles(RatioDepthTitle()));
     if (!r.eq.ok()) {
         r.problem = r.eq.problem;
         r.noCell = r.eq.noCell;

@@ -60,6 +60,8 @@ struct Result {
     bool noCell = false;  // the problem is a coefficient table's missing cell
     bool ok() const { return problem.isEmpty(); }
 };
+// The relative depth as the form's ratio table titles it (its lookup's messages name it so).
+inline QString RatioDepthTitle() { return QStringLiteral("(H1э-T)/L"); }
 // The resistance; the grid is reduced with Adjust set.
 Result Compute(const Inputs& in);
 

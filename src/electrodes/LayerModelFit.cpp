@@ -164,7 +164,7 @@ FitStep TLayerModelForm::fitResistance()
     // The form's model check names what a refused step broke.
     const auto refused = [this, &m] { return FitStep::refused(layers::checkModel(m, fitTo_, fitL_, realLayerMode())); };
     if (!m.sufficient()) return refused();
-    const layers::Equivalent eq = layers::equivalent(m, fitTo_, modelLength(fitL_, true));
+    const layers::Equivalent eq = layers::equivalent(m, fitTo_, modelLength(fitL_, true), layers::ratioTitles(texts_.htlTitle));
     // No table cell or a step outside the model's limits never counts as a solution; each is
     // refused in the calculation's words, the limits first as the calculation checks them.
     if (!eq.ok() && !eq.noCell) return FitStep::refused(eq.problem);

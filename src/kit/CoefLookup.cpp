@@ -8,6 +8,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <memory>
 
 namespace coef {
 
@@ -429,6 +431,15 @@ Table titled(Table t, const QStringList& titles)
 {
     t.titles = titles;
     return t;
+}
+
+const Table& retitled(const Table& t, const QStringList& titles)
+{
+    if (titles.isEmpty() || titles == t.titles) return t;
+    static std::map<std::pair<const Table*, QStringList>, std::unique_ptr<Table>> made;
+    std::unique_ptr<Table>& copy = made[{&t, titles}];
+    if (!copy) copy = std::make_unique<Table>(titled(t, titles));
+    return *copy;
 }
 
 QString refusal(const Result& r, const QString& own)

@@ -45,6 +45,9 @@ struct Table {
 QString keyTitle(const Table& t, int k);
 QString valueTitle(const Table& t);
 Table titled(Table t, const QStringList& titles);
+// A member as a form's own grid titles it (its messages name the keys so): one lasting
+// description per title list, so its table's copy in memory is shared; `t` itself for none.
+const Table& retitled(const Table& t, const QStringList& titles);
 
 // Every member of the family the program holds, for the walks over the coefficient tables: the
 // kit's own and those each library adds as it registers its forms.

@@ -16,6 +16,17 @@ double twoModelValue(const QString& text)
     return num::tryParse(text, v) ? v : std::nan("");
 }
 
+}  // namespace
+
+QStringList RodRatioTitles() { return {QStringLiteral("p1э_в/p2э_в"), QStringLiteral("H1э_в/Lв"), QStringLiteral("рэ_в/р2э_в")}; }
+
+QStringList ConductorRatioTitles(const QString& depth)
+{
+    return {QStringLiteral("p1э_г/p2э_г"), depth, QStringLiteral("рэ_г/р2э_г")};
+}
+
+namespace {
+
 coef::Result twoModelKI(const Inputs& in, const QString& table)
 {
     return stand::utilisationOf(table, in.placement, in.nv, Ratio(in), in.rowsAs, in.ki);
@@ -87,7 +98,8 @@ Result Compute(const Inputs& given, const Words& words, const ElementResistance&
         r.problem = p;
         return r;
     }
-    r.eqV = layers::equivalent(r.modelV, 0, in.lv);
+    // The ratio tables' keys are named as the form's grids title them.
+    r.eqV = layers::equivalent(r.modelV, 0, in.lv, RodRatioTitles());
     if (!r.eqV.ok()) {
         r.problem = r.eqV.problem;
         r.noCell = r.eqV.noCell;
@@ -102,7 +114,8 @@ Result Compute(const Inputs& given, const Words& words, const ElementResistance&
     }
     r.kiv = *kiv.value;
     r.rv = r.rv1 / in.nv / r.kiv;
-    if (twoModelProblem(words, r.modelG, false).isEmpty()) r.eqG = layers::equivalent(r.modelG, in.t, r.lg);
+    if (twoModelProblem(words, r.modelG, false).isEmpty())
+        r.eqG = layers::equivalent(r.modelG, in.t, r.lg, ConductorRatioTitles(words.depthG));
     if (!in.useConductor) {
         r.r = num::round(r.rv, 2);
         return r;

@@ -55,6 +55,15 @@ double standNUpperBound(double bound)
 
 double ElectrodeTop(const Inputs& in) { return in.variant == Variant::Tops ? in.depth : 0; }
 
+QStringList RatioTitles(bool rod, bool tops)
+{
+    if (rod)
+        return {QStringLiteral("p1э_в/p2э_в"), tops ? QStringLiteral("(H1э_в-To)/Lв") : QStringLiteral("H1э_в/Lв"),
+                QStringLiteral("рэ_в/р2э_в")};
+    return {QStringLiteral("p1э_г/p2э_г"), tops ? QStringLiteral("(H1э_г-Tо)/Lг") : QStringLiteral("(H1э_г-T)/Lг"),
+            QStringLiteral("рэ_г/р2э_г")};
+}
+
 double Ratio(const Inputs& in) { return in.ratio >= 0 ? in.ratio : in.s / in.lv; }
 
 bool TwoLayerCase(const Inputs& in)
@@ -130,7 +139,9 @@ Result Compute(const Inputs& given, bool numbersOnly)
         r.problem = p;
         return r;
     }
-    r.eqV = layers::equivalent(r.modelV, ElectrodeTop(in), in.lv);
+    // The ratio tables' keys are named as the form's grids title them.
+    const bool tops = in.variant == Variant::Tops;
+    r.eqV = layers::equivalent(r.modelV, ElectrodeTop(in), in.lv, RatioTitles(true, tops));
     if (!r.eqV.ok()) {
         r.problem = r.eqV.problem;
         r.noCell = r.eqV.noCell;
@@ -160,7 +171,7 @@ Result Compute(const Inputs& given, bool numbersOnly)
         r.problem = p;
         return r;
     }
-    r.eqG = layers::equivalent(r.modelG, in.depth, r.lg);
+    r.eqG = layers::equivalent(r.modelG, in.depth, r.lg, RatioTitles(false, tops));
     if (!r.eqG.ok()) {
         r.problem = r.eqG.problem;
         r.noCell = r.eqG.noCell;

@@ -47,6 +47,10 @@ struct Inputs {
 
 // The depth of the electrodes' tops: To, or 0 from the surface.
 double ElectrodeTop(const Inputs& in);
+// The columns of the ratio table of the electrodes (`rod`) or of the conductor as the forms title
+// them (the keys, then the value), the relative depths from the tops (`tops`) or the surface; the
+// lookups' messages name the keys so.
+QStringList RatioTitles(bool rod, bool tops);
 double Ratio(const Inputs& in);
 // The two real layers stand for the model: the switch on, two layers, and (tops at To) the
 // first layer thicker than To.
