@@ -96,7 +96,13 @@ int TSweepModel::columnCount(const QModelIndex& parent) const { return parent.is
 
 QVariant TSweepModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.column() >= rows_.columnCount()) return {};
+    if (!index.isValid() || index.column() >= rows_.columnCount()) return {};
+    // A row refused in words shows them whole as the R cell's tooltip.
+    if (role == Qt::ToolTipRole && index.column() == rows_.resultColumn() && rows_.violated(index.row())) {
+        const QString words = rows_.refusal(index.row());
+        return words.isEmpty() ? QVariant() : QVariant(words);
+    }
+    if (role != Qt::DisplayRole) return {};
     return rows_.text(index.row(), index.column());
 }
 
@@ -147,7 +153,7 @@ int TSweepModel::widestRow(int column, const QFontMetricsF& metrics) const
             // "Нарушение условий" once; the words a row was refused in, each once.
             const QString words = rows_.refusal(row);
             if (words.isEmpty() ? !violatedSeen : !refusalsSeen.contains(words))
-                consider(row, metrics.horizontalAdvance(words.isEmpty() ? fit::ViolatedText : words));
+                consider(row, metrics.horizontalAdvance(words.isEmpty() ? fit::ViolatedText : rows_.text(row, column)));
             if (words.isEmpty()) violatedSeen = true;
             else refusalsSeen.insert(words);
             continue;

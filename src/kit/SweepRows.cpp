@@ -8,6 +8,25 @@
 
 namespace fit {
 
+namespace {
+
+// What a row refused in words shows in its R cell: of a coefficient table's message the table and
+// what it lacks ("Kiluch1.DB: нет строки N, шт. = 3, ..."), the row's own value standing beside
+// it; other words without the leading "Ошибка." and the final full stop.
+QString sweepRefusalCell(const QString& words)
+{
+    static const QString table = QStringLiteral("В таблице коэффициентов \""), lead = QStringLiteral("Ошибка. ");
+    QString cell = words.startsWith(lead) ? words.mid(lead.size()) : words;
+    if (const qsizetype at = words.indexOf(table); at >= 0) {
+        const qsizetype from = at + table.size(), end = words.indexOf(u'"', from), tail = words.lastIndexOf(QStringLiteral(": "));
+        if (end > from && tail > end) cell = words.mid(from, end - from) + words.mid(tail);
+    }
+    if (cell.endsWith(u'.')) cell.chop(1);
+    return cell;
+}
+
+}  // namespace
+
 std::uint32_t SweepRows::textId(const QString& text)
 {
     auto it = textIds_.constFind(text);
@@ -20,11 +39,7 @@ std::uint32_t SweepRows::textId(const QString& text)
 
 void SweepRows::append(double value, const QStringList& cells, std::optional<double> r, const QString& refusal)
 {
-    if (!r && !refusal.isEmpty()) {
-        // The words as a cell says them: without the leading "Ошибка.".
-        const QString lead = QStringLiteral("Ошибка. ");
-        refusals_.insert(size(), textId(refusal.startsWith(lead) ? refusal.mid(lead.size()) : refusal));
-    }
+    if (!r && !refusal.isEmpty()) refusals_.insert(size(), textId(refusal));
     values_.push_back(value);
     rs_.push_back(r ? *r : std::numeric_limits<double>::quiet_NaN());
     for (std::size_t c = 0; c < cells_.size(); ++c) cells_[c].push_back(textId(cells.value(qsizetype(c))));
@@ -38,7 +53,7 @@ QString SweepRows::text(qsizetype row, int column) const
     if (column == resultColumn()) {
         if (!violated(row)) return num::decimal(r(row));
         const QString words = refusal(row);
-        return words.isEmpty() ? ViolatedText : words;
+        return words.isEmpty() ? ViolatedText : sweepRefusalCell(words);
     }
     return texts_[cellId(row, column)];
 }

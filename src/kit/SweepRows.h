@@ -41,10 +41,11 @@ public:
     const std::vector<QString>& cellTexts() const { return texts_; }
 
     // The cell as the table shows it: the value and R in decimal notation (num::decimal),
-    // "Нарушение условий" for a step without R (or the words it was refused in), a form's cell as
-    // the form wrote it.
+    // "Нарушение условий" for a step without R (or, where it was refused in words, what they say is
+    // missing: a coefficient table and its rows), a form's cell as the form wrote it.
     QString text(qsizetype row, int column) const;
-    // The words a row without R was refused in; empty for "Нарушение условий".
+    // The words a row without R was refused in, whole (its R cell's tooltip); empty for "Нарушение
+    // условий".
     QString refusal(qsizetype row) const;
 
     // Gives every row's memory back.

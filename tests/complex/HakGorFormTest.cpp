@@ -363,7 +363,7 @@ TEST_F(HakGorForm, FittingAndSweeps)
         << rec.texts()[0].toStdString();
     EXPECT_EQ(form->EditVS1->text(), "2,73");
 
-    // The sweep with its table: every step refused, each row naming the table and the rows it lacks.
+    // The sweep with its table: every step refused, each row naming the table and what it lacks.
     rec.clear();
     QStringList rows;
     QString itog;
@@ -375,9 +375,7 @@ TEST_F(HakGorForm, FittingAndSweeps)
     });
     form->SweepFrom(form->EditRasE, true);
     ASSERT_FALSE(rows.isEmpty());
-    for (const QString& row : rows)
-        EXPECT_TRUE(row.startsWith("В таблице коэффициентов \"Kivz.DB\" нет ячейки для Размещение = ряд") && row.contains(": в таблице нет строк Размещение = ряд."))
-            << row.toStdString();
+    for (const QString& row : rows) EXPECT_EQ(row, "Kivz.DB: в таблице нет строк Размещение = ряд");
     EXPECT_EQ(itog, "подбор параметра неудачен.");
 }
 

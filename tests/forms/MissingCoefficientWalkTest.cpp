@@ -79,7 +79,9 @@ TEST_P(MissingCoefficientWalk, AStepSaysWhatTheCalculationSays)
         fit::sweep({param->first, param->second, param->second, 1}, -1, hooks, &rows);
         sweep.ended();
         ASSERT_EQ(rows.size(), 1);
-        EXPECT_EQ(rows.text(0, rows.resultColumn()), words.startsWith(QStringLiteral("Ошибка. ")) ? words.mid(8) : words);
+        EXPECT_EQ(rows.refusal(0), words);
+        EXPECT_TRUE(rows.text(0, rows.resultColumn()).startsWith(t->caption + QStringLiteral(": таблица пуста")))
+            << rows.text(0, rows.resultColumn()).toStdString();
     }
     form->close();
 }
