@@ -52,6 +52,10 @@ QStringList orderSumsMisses(const QStringList& lines, const QString& where, int&
             out << where + QStringLiteral(": ") + miss + QStringLiteral("   ← ") + line;
         for (const QString& miss : printedarith::unread(line))
             out << where + QStringLiteral(": ") + miss + QStringLiteral("   ← ") + line;
+        // A sign with nothing to act on, in a formula of letters too (the ring's «D²*/ (d*T)»).
+        static const QRegularExpression stray(QStringLiteral("\\*\\s*[/)\\],;]|[/(\\[]\\s*\\*"));
+        if (const QRegularExpressionMatch m = stray.match(line); m.hasMatch())
+            out << where + QStringLiteral(": a stray «%1»   ← ").arg(m.captured()) + line;
         orderSumsStrictClaims += checked - before;
     }
     return out;
