@@ -1,5 +1,6 @@
 #include "ScreenFit.h"
 
+#include "ColumnStack.h"
 #include "FocusRules.h"
 #include "NumText.h"
 #include "TableColumns.h"
@@ -974,6 +975,38 @@ int fitWidth(const QWidget* window)
 
 }  // namespace
 
+namespace {
+
+// The edit of a grid's row, right of its caption, takes a row of its own under it across the
+// grid, the rows below one lower; false where it stands so already or in no grid.
+bool lineUnderCaption(QLineEdit* edit)
+{
+    auto* grid = edit->parentWidget() ? qobject_cast<QGridLayout*>(edit->parentWidget()->layout()) : nullptr;
+    const int at = grid ? grid->indexOf(edit) : -1;
+    if (at < 0) return false;
+    int lineRow = 0, lineColumn = 0, rs = 0, cs = 0;
+    grid->getItemPosition(at, &lineRow, &lineColumn, &rs, &cs);
+    if (lineColumn == 0) return false;
+    struct Placed {
+        QLayoutItem* item;
+        int row, column, rows, columns;
+    };
+    QList<Placed> placed;
+    const int columns = grid->columnCount();
+    while (grid->count() > 0) {
+        Placed p{nullptr, 0, 0, 0, 0};
+        grid->getItemPosition(0, &p.row, &p.column, &p.rows, &p.columns);
+        p.item = grid->takeAt(0);
+        if (p.item->widget() == edit) p = {p.item, lineRow + 1, 0, 1, columns};
+        else if (p.row > lineRow) ++p.row;
+        placed << p;
+    }
+    for (const Placed& p : placed) grid->addItem(p.item, p.row, p.column, p.rows, p.columns);
+    return true;
+}
+
+}  // namespace
+
 void WidenWithText(QLineEdit* edit, int widest)
 {
     const int base = edit->minimumWidth();
@@ -981,8 +1014,17 @@ void WidenWithText(QLineEdit* edit, int widest)
         const int need = edit->fontMetrics().horizontalAdvance(text) + 16;
         // Beside what else its row holds, within the screen's room.
         const QWidget* window = edit->window();
-        const int room = edit->minimumWidth() + fitWidth(window) - fitNeed(window);
-        edit->setMinimumWidth(std::max(base, std::min({need, widest, room})));
+        const auto room = [&] { return edit->minimumWidth() + fitWidth(window) - fitNeed(window); };
+        // Too long for the room beside its caption (a narrow screen): under the caption, across.
+        if (need > std::max(edit->width(), std::min(widest, room())) && need <= fitWidth(window) &&
+            !edit->property("underCaption").toBool() &&
+            lineUnderCaption(edit)) {
+            edit->setProperty("underCaption", true);
+            if (qEnvironmentVariableIsSet("DBG_STACK")) qWarning("under caption %s need %d widest %d room %d fit %d", qPrintable(window->objectName()), need, widest, room(), fitWidth(window));
+            edit->parentWidget()->layout()->activate();
+        }
+        const int most = edit->property("underCaption").toBool() ? fitWidth(window) : widest;
+        edit->setMinimumWidth(std::max(base, std::min({need, most, room()})));
     });
 }
 
@@ -991,10 +1033,12 @@ void WidenToShowWhole(QAbstractScrollArea* area, int width)
     if (!area->property("leastBeforeWhole").isValid()) area->setProperty("leastBeforeWhole", area->minimumWidth());
     const int base = area->property("leastBeforeWhole").toInt();
     const int need = width + 2 * area->frameWidth() + area->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    // Beside what else its window holds, within the screen's room.
+    // Beside what else its window holds, within the screen's room; on a narrow screen the window's
+    // labels wrap and its parts stack to give it that room (KeepWithinScreenRoom).
     const QWidget* window = area->window();
     const int room = area->minimumWidth() + fitWidth(window) - fitNeed(window);
-    area->setMinimumWidth(std::max(base, std::min(need, room)));
+    const int wrapped = fitWidth(window) / 2;
+    area->setMinimumWidth(std::max(base, std::min(need, std::max(room, wrapped))));
 }
 
 namespace {
@@ -1290,6 +1334,12 @@ public:
             int now = WrapLabelsToFit(window_, width, 2);
             while (now > width && narrower_ && narrower_()) now = WrapLabelsToFit(window_, width, 2);
             if (now > width) now = WrapLabelsToFit(window_, width);
+            // Still too wide: rows of parts put their last part under the others.
+            QWidget* measured = ScrolledContent(window_) ? ScrolledContent(window_) : window_;
+            while (now > width && StackColumnToFit(measured, width, [measured] { return layoutMinimumWidth(measured); })) {
+                now = WrapLabelsToFit(window_, width, 2);
+                if (now > width) now = WrapLabelsToFit(window_, width);
+            }
             unfit_ = now > width ? now : -1;  // what no wrapping narrows is not tried again
         }
         // Too tall: what grew into the room gives it back, then the parts take their shorter

@@ -116,15 +116,17 @@ protected:
         expectOnScreen(window, "opened");
         // The checks below read the window without changing it: its pages are turned to once for all.
         const bool room = !walk::smallScreen();
-        QList<walk::Check> checks{walk::clippedTexts, walk::cutControls, walk::croppedPictures, walk::tablesHidingColumns};
+        QList<walk::Check> checks{walk::clippedTexts, walk::cutControls, walk::croppedPictures, walk::tablesHidingColumns, walk::sidewaysScrolls};
         if (room)
-            checks << walk::sidewaysScrolls << walk::sidewaysTexts << walk::lowTextBoxes << walk::hiddenColumnsAndTitles
+            checks << walk::sidewaysTexts << walk::lowTextBoxes << walk::hiddenColumnsAndTitles
                    << walk::hintsApart << walk::wrappedWithRoomToSpare << walk::lastWordsAlone
                    << walk::squeezedBesideEmptyBands << walk::scrollingWhileRoomToGrow << walk::emptyBandsWhileScrolling
                    << walk::orderOutOfView << walk::scrollingInScrollingBody;
         const QList<QStringList> found = walk::together(window, checks);
         const QStringList clipped = joined(found, 0, 4);
         EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+        const QStringList& sideways = found[4];
+        EXPECT_TRUE(sideways.isEmpty()) << "opened: " << sideways.join(u'\n').toStdString();
         // On a screen with the room the program is made for: nothing to scroll sideways, text
         // boxes of four lines at least, tables to fill and tab titles whole, range hints beside
         // their fields, no label wrapped that the room shows whole, nor one leaving its last word
@@ -132,8 +134,6 @@ protected:
         // scrolling while its window has the room to show it whole. A smaller screen may scroll a
         // body sideways.
         if (room) {
-            const QStringList& sideways = found[4];
-            EXPECT_TRUE(sideways.isEmpty()) << "opened: " << sideways.join(u'\n').toStdString();
             const QStringList texts = joined(found, 5, found.size());
             EXPECT_TRUE(texts.isEmpty()) << "opened: " << texts.join(u'\n').toStdString();
             // Spin buttons beside their fields, the rows of a column lined up, captions whole and
