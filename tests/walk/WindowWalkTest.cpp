@@ -290,7 +290,7 @@ protected:
         // Nothing cut, no column of a table either while room stands empty beside it or another
         // column holds more than it needs.
         QList<walk::Check> checks{walk::clippedTexts, walk::cutControls, walk::croppedPictures, walk::tablesHidingColumns,
-                                  walk::columnsCutBesideRoom};
+                                  walk::columnsCut};
         if (!walk::smallScreen())
             checks << walk::sidewaysTexts << walk::sidewaysScrolls << walk::wrappedWithRoomToSpare
                    << walk::squeezedBesideEmptyBands << walk::emptyBandsWhileScrolling << walk::orderBoxSqueezed
@@ -376,10 +376,10 @@ protected:
         window->resize(opened);
     }
 
-    // No column of a dialog's table cut while the table leaves room empty beside its columns.
+    // No column of a dialog's table cut.
     static void expectColumnsTakeRoom(QWidget* window)
     {
-        const QStringList cut = walk::columnsCutBesideRoom(window);
+        const QStringList cut = walk::columnsCut(window);
         EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
     }
 
@@ -391,7 +391,8 @@ protected:
         for (QAbstractButton* type : dialog->typeGroup->buttons()) {
             type->click();
             walk::settle(dialog);
-            QStringList cut = joined(walk::together(dialog, {walk::columnsCutBesideRoom, walk::tablesHidingColumns}), 0, 2);
+            shoot(dialog, QStringLiteral("type%1").arg(dialog->itemIndex()));
+            QStringList cut = joined(walk::together(dialog, {walk::columnsCut, walk::tablesHidingColumns}), 0, 2);
             // A text its cell cuts reads whole in its tooltip.
             QTableView* grid = dialog->gridNorm;
             for (int row = 0; row < grid->model()->rowCount(); ++row) {
