@@ -1083,8 +1083,13 @@ void widenTableIntoRoom(QTableView* table)
     if (!table->model() || table->isHidden()) return;
     QWidget* window = table->window();
     const QWidget* body = ScrolledContent(window);
+    // A panel that scrolls down only is as wide as what it holds (ScrollDownOnly): no bound.
     for (const QWidget* p = table->parentWidget(); p && p != window; p = p->parentWidget())
-        if (qobject_cast<const QAbstractScrollArea*>(p) && !(body && p->isAncestorOf(body))) return;
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p);
+            area && !(body && p->isAncestorOf(body)) &&
+            !(qobject_cast<const QScrollArea*>(area) && area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+              area->property("scrollsDownOnly").toBool()))
+            return;
     const int need = ColumnsWidth(table);
     if (need <= std::max(table->minimumWidth(), table->minimumSizeHint().width())) return;
     const int least = table->property(kTableLeast).toInt();
@@ -1572,9 +1577,11 @@ void GrowIntoRoom(QAbstractScrollArea* box, int lines)
 void ScrollDownOnly(QScrollArea* area)
 {
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setProperty("scrollsDownOnly", true);
     QWidget* panel = area->widget();
     const auto hold = [area, panel] {
-        const int width = panel->layout() ? panel->layout()->totalMinimumSize().width() : panel->minimumSizeHint().width();
+        const int width = std::max(panel->minimumWidth(), panel->layout() ? panel->layout()->totalMinimumSize().width()
+                                                                            : panel->minimumSizeHint().width());
         area->setMinimumWidth(width + 2 * area->frameWidth() + area->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     };
     hold();

@@ -19,6 +19,7 @@
 #include "StoreFixture.h"
 #include "VertElU.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,7 +27,10 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
 #include <QSpinBox>
 #include <algorithm>
 #include <functional>
@@ -381,6 +385,52 @@ TEST_F(BothConstructors, AFaultyElementOfNoLengthIsMarkedInRed)
         ASSERT_NE(item, nullptr);
         EXPECT_GE(std::min(item->boundingRect().width(), item->boundingRect().height()), 6)
             << item->boundingRect().width() << " x " << item->boundingRect().height();
+        w->close();
+        for (const zu::ProjectSettings& p : storeOf(standard).projects()) storeOf(standard).deleteProject(p.kod);
+    }
+}
+
+// Over the plan, Shift with the wheel scrolls it sideways (the wheel scrolled the window), and
+// once it scrolled sideways, what the window shows is the plan as it stands: no copy of the
+// left ruler, moved with the picture, stays drawn across it («30…50» until the next change).
+TEST_F(BothConstructors, ShiftWithTheWheelScrollsThePlanSidewaysLeavingNoRulerBehind)
+{
+    for (const bool standard : {false, true}) {
+        SCOPED_TRACE(standard ? "standard-device constructor" : "grounding-device constructor");
+        device(standard);
+        auto w = window(standard);
+        w->resize(700, 500);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        answer = shiftBy(100, 0);
+        w->mnSdvigClick();
+        QScrollBar* across = w->ScrollBox1->horizontalScrollBar();
+        QScrollBar* down = w->ScrollBox1->verticalScrollBar();
+        ASSERT_GT(across->maximum(), 0);
+        const int top = down->value();
+        QWidget* plan = w->ScrollBox1->viewport();
+        const QPoint middle = plan->rect().center();
+        QWheelEvent wheel(middle, plan->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::ShiftModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(plan, &wheel);
+        EXPECT_GT(across->value(), 0);
+        EXPECT_EQ(down->value(), top);
+        // Back a little, then the window's own picture against the plan drawn afresh.
+        across->setValue(across->maximum());
+        QTest::qWait(20);
+        across->setValue(across->maximum() / 2);
+        QTest::qWait(20);
+        QApplication::processEvents();
+        const QPoint at = plan->mapTo(w.get(), QPoint());
+        const QImage shown = w->screen()->grabWindow(w->winId(), at.x(), at.y(), plan->width(), plan->height()).toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = plan->grab().toImage().convertToFormat(QImage::Format_RGB32).scaled(shown.size());
+        ASSERT_FALSE(shown.isNull());
+        int apart = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != fresh.pixel(x, y)) ++apart;
+        EXPECT_LT(apart, shown.width() * shown.height() / 200) << apart << " px differ from the plan as it stands";
         w->close();
         for (const zu::ProjectSettings& p : storeOf(standard).projects()) storeOf(standard).deleteProject(p.kod);
     }

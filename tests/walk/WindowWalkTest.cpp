@@ -74,6 +74,7 @@
 #include "Upr_dopU.h"
 #include "Z05Unit.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QHelpEvent>
@@ -415,6 +416,22 @@ protected:
         dialog->typeGroup->button(shown)->click();
     }
 
+    // The plan stands whole in the window's view, its scroll bars with it: no scroll area of the
+    // window around it (at 1024 × 600 the body scrolled the plan's horizontal bar out of sight).
+    static void expectPlanWhole(QWidget* window)
+    {
+        const auto* plan = window->findChild<QAbstractScrollArea*>(QStringLiteral("ScrollBox1"));
+        ASSERT_NE(plan, nullptr);
+        for (const QWidget* p = plan->parentWidget(); p && p != window; p = p->parentWidget()) {
+            const auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+            if (!area || area->viewport() != p) continue;
+            const QRect shown(plan->mapTo(p, QPoint()), plan->size());
+            EXPECT_TRUE(p->rect().contains(shown))
+                << "the plan " << shown.y() << "–" << shown.bottom() << " in " << area->objectName().toStdString() << " "
+                << p->height() << " px high";
+        }
+    }
+
     // The lines of checks `from` up to `to` of a row run together, in their order.
     static QStringList joined(const QList<QStringList>& found, qsizetype from, qsizetype to)
     {
@@ -467,6 +484,7 @@ TEST_F(WindowWalk, BothConstructorsFitTheScreenAtEverySize)
     walk::eachConstructor([this](QWidget* window) {
         walk(window, [this, window] {
             expectColumnsTakeRoom(window);
+            expectPlanWhole(window);
             walkSizes(window);
         });
     });
