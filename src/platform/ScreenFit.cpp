@@ -36,6 +36,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -1339,9 +1340,10 @@ public:
             int now = WrapLabelsToFit(window_, width, 2);
             while (now > width && narrower_ && narrower_()) now = WrapLabelsToFit(window_, width, 2);
             if (now > width) now = WrapLabelsToFit(window_, width);
-            // Still too wide: rows of parts put their last part under the others.
+            // Still too wide: rows of parts put their last part under the others (a window that
+            // divides its room by a splitter, as the load dialogs do, keeps its own rule).
             QWidget* measured = ScrolledContent(window_) ? ScrolledContent(window_) : window_;
-            while (now > width && StackColumnToFit(measured, width, [measured] { return layoutMinimumWidth(measured); })) {
+            while (now > width && !window_->findChild<QSplitter*>() && StackColumnToFit(measured, width, [measured] { return layoutMinimumWidth(measured); })) {
                 now = WrapLabelsToFit(window_, width, 2);
                 if (now > width) now = WrapLabelsToFit(window_, width);
             }
