@@ -27,10 +27,10 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <QPaintEvent>
 #include <QSpinBox>
 #include <algorithm>
 #include <functional>
@@ -390,9 +390,22 @@ TEST_F(BothConstructors, AFaultyElementOfNoLengthIsMarkedInRed)
     }
 }
 
+// What a widget painted while it was watched.
+struct PaintedRegion : QObject {
+    explicit PaintedRegion(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+    QRegion region;
+};
+
 // Over the plan, Shift with the wheel scrolls it sideways (the wheel scrolled the window), and
-// once it scrolled sideways, what the window shows is the plan as it stands: no copy of the
-// left ruler, moved with the picture, stays drawn across it («30…50» until the next change).
+// each step sideways draws the plan afresh: the view moves what it showed and draws only the
+// strip it uncovers, so a copy of the pinned left ruler, moved with the picture, stayed drawn
+// across the plan («30…50» after the scroll bar's left arrow, until the next change; seen on an X
+// display, where the moved copy is what the window shows).
 TEST_F(BothConstructors, ShiftWithTheWheelScrollsThePlanSidewaysLeavingNoRulerBehind)
 {
     for (const bool standard : {false, true}) {
@@ -415,22 +428,16 @@ TEST_F(BothConstructors, ShiftWithTheWheelScrollsThePlanSidewaysLeavingNoRulerBe
         QApplication::sendEvent(plan, &wheel);
         EXPECT_GT(across->value(), 0);
         EXPECT_EQ(down->value(), top);
-        // Back a little, then the window's own picture against the plan drawn afresh.
         across->setValue(across->maximum());
         QTest::qWait(20);
-        across->setValue(across->maximum() / 2);
-        QTest::qWait(20);
-        QApplication::processEvents();
-        const QPoint at = plan->mapTo(w.get(), QPoint());
-        const QImage shown = w->screen()->grabWindow(w->winId(), at.x(), at.y(), plan->width(), plan->height()).toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
-        const QImage fresh = plan->grab().toImage().convertToFormat(QImage::Format_RGB32).scaled(shown.size());
-        ASSERT_FALSE(shown.isNull());
-        int apart = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x)
-                if (shown.pixel(x, y) != fresh.pixel(x, y)) ++apart;
-        EXPECT_LT(apart, shown.width() * shown.height() / 200) << apart << " px differ from the plan as it stands";
+        for (int step = 0; step < 3; ++step) {
+            PaintedRegion painted(plan);
+            across->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            QTest::qWait(20);
+            EXPECT_TRUE((QRegion(plan->rect()) - painted.region).isEmpty())
+                << "step " << step << ": drawn afresh " << painted.region.boundingRect().width() << " x "
+                << painted.region.boundingRect().height() << " px of " << plan->width() << " x " << plan->height();
+        }
         w->close();
         for (const zu::ProjectSettings& p : storeOf(standard).projects()) storeOf(standard).deleteProject(p.kod);
     }
