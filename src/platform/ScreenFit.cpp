@@ -1021,7 +1021,6 @@ void WidenWithText(QLineEdit* edit, int widest)
             !edit->property("underCaption").toBool() &&
             lineUnderCaption(edit)) {
             edit->setProperty("underCaption", true);
-            if (qEnvironmentVariableIsSet("DBG_STACK")) qWarning("under caption %s need %d widest %d room %d fit %d", qPrintable(window->objectName()), need, widest, room(), fitWidth(window));
             edit->parentWidget()->layout()->activate();
         }
         const int most = edit->property("underCaption").toBool() ? fitWidth(window) : widest;
