@@ -347,6 +347,10 @@ protected:
             SCOPED_TRACE(dialog->objectName().toStdString() + " of " + form->objectName().toStdString());
             walk::settle(dialog);
             expectOnScreen(dialog, "loading");
+            // No wider at its least than the screen, its frame with it: a dialog that opens just
+            // within it at 1024 × 600 needs no more than the screen gives.
+            EXPECT_LE(walk::minimumOf(dialog).grownBy(WindowFrameMargins(dialog)).width(), walk::screen().width())
+                << "loading: its least width " << walk::minimumOf(dialog).width();
             const QStringList clipped = walk::clippedTexts(dialog) + walk::cutControls(dialog);
             EXPECT_TRUE(clipped.isEmpty()) << "loading: " << clipped.join(u'\n').toStdString();
             shoot(dialog, form->objectName());
