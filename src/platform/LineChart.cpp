@@ -1,5 +1,6 @@
 #include "LineChart.h"
 
+#include "NumText.h"
 #include "TextAdvances.h"
 
 #include <QtCharts/QCategoryAxis>
@@ -99,13 +100,13 @@ LineChart::LineChart(QWidget* parent) : QChartView(new QChart, parent)
 
     bottom_ = new QCategoryAxis;
     bottom_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    left_ = new QValueAxis;
-    left_->setLabelFormat(QStringLiteral("%.4g"));
+    left_ = new QCategoryAxis;
+    left_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     c->addAxis(bottom_, Qt::AlignBottom);
     c->addAxis(left_, Qt::AlignLeft);
-    // A zoom sets the range itself.
+    // A zoom sets the range itself: its ticks are found within it.
     connect(left_, &QValueAxis::rangeChanged, this, [this] {
-        if (!ticking_) padLeftLabels();
+        if (!ticking_) labelLeft();
     });
     connect(c, &QChart::plotAreaChanged, this, [this] {
         fitLeftTitle();
@@ -331,6 +332,34 @@ void LineChart::rebuildAxes()
     holdLabelsWhole();
 }
 
+namespace {
+
+// Round ticks over [lo, hi], steps of 1, 2, 2,5 or 5 times a power of ten, at most `most` of them:
+// reaching out to the next round values beyond the ends (`outward`), or within the range (a
+// zoomed one). False where no round step reaches (a subnormal span, ends beyond the largest double).
+bool lineChartRoundTicks(double lo, double hi, int most, bool outward, double& first, double& step, int& count)
+{
+    const double span = hi - lo;
+    if (!std::isfinite(span) || !(span > 0)) return false;
+    for (double power = std::pow(10.0, std::floor(std::log10(span / most))); power > 0 && std::isfinite(power); power *= 10)
+        for (const double m : {1.0, 2.0, 2.5, 5.0}) {
+            const double s = m * power;
+            if (!std::isfinite(s)) return false;
+            const double a = outward ? std::floor(lo / s + 1e-9) : std::ceil(lo / s - 1e-9);
+            const double b = outward ? std::ceil(hi / s - 1e-9) : std::floor(hi / s + 1e-9);
+            if (!std::isfinite(a * s) || !std::isfinite(b * s)) return false;
+            const int n = int(std::lround(b - a)) + 1;
+            if (n > most || n < 2) continue;
+            first = a;
+            step = s;
+            count = n;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
 // The left axis ticks at round values, steps of 1, 2, 2,5 or 5 times a power of ten, as many as
 // the plot's height has room for (the largest value split in four read 0,2432 / 0,4865 / 0,7298).
 // A zoomed chart keeps the range the user chose. True when the ticks changed.
@@ -338,67 +367,100 @@ bool LineChart::roundLeftTicks()
 {
     // Setting the range lays the chart out again, which calls back here: once is enough.
     if (chart()->isZoomed() || ticking_) return false;
-    double lo = dataLo_, hi = dataHi_;
-    int ticks = 5;
-    const double span = hi - lo;
     const double height = chart()->plotArea().height();
     tickedHeight_ = height;
     const int most = height > 0 ? std::clamp(int(height / leftTickRoom()) + 1, 3, 11) : 6;
-    const auto tryStep = [&](double step) {
-        const double first = std::floor(dataLo_ / step + 1e-9) * step, last = std::ceil(dataHi_ / step - 1e-9) * step;
-        if (!std::isfinite(first) || !std::isfinite(last)) return false;
-        const int count = int(std::lround((last - first) / step)) + 1;
-        if (count > most) return false;
-        lo = first;
-        hi = last;
-        ticks = std::max(count, 2);
-        return true;
-    };
-    // A span too small for a power of ten (a subnormal) or ends beyond the largest double keep
-    // the data's own range.
-    bool found = false;
-    if (std::isfinite(span) && span > 0)
-        for (double power = std::pow(10.0, std::floor(std::log10(span / most))); !found && power > 0 && std::isfinite(power);
-             power *= 10)
-            for (const double m : {1.0, 2.0, 2.5, 5.0})
-                if (!found && std::isfinite(m * power) && tryStep(m * power)) found = true;
-    if (!found) lo = dataLo_, hi = dataHi_, ticks = 5;
-    const bool changed = left_->min() != lo || left_->max() != hi || left_->tickCount() != ticks;
-    if (changed) {
+    double first = 0, step = 0, lo = dataLo_, hi = dataHi_;
+    int ticks = 5;
+    const bool round = lineChartRoundTicks(dataLo_, dataHi_, most, true, first, step, ticks);
+    if (round) {
+        lo = first * step;
+        hi = (first + ticks - 1) * step;
+    } else {
+        // The data's own range, in four.
+        first = lo;
+        step = (hi - lo) / 4;
+    }
+    const bool changed = left_->min() != lo || left_->max() != hi || leftTicks_ != ticks || leftRound_ != round ||
+                         leftFirst_ != first || leftStep_ != step;
+    leftFirst_ = first;
+    leftStep_ = step;
+    leftTicks_ = ticks;
+    leftRound_ = round;
+    if (left_->min() != lo || left_->max() != hi) {
         ticking_ = true;
         left_->setRange(lo, hi);
-        left_->setTickCount(ticks);
         ticking_ = false;
     }
-    padLeftLabels();
+    labelLeft();
     return changed;
 }
 
 // The room along the plot's height a tick of the left axis takes.
 double LineChart::leftTickRoom() const { return 2.5 * QFontMetricsF(left_->labelsFont()).height(); }
 
-// The numbers the left axis writes, as it writes them.
+// The numbers the left axis writes at its ticks, as the fields write numbers: the n-th round tick
+// is n steps from 0, so 0 reads "0" and three steps of 0,1 "0,3".
 QStringList LineChart::leftLabels() const
 {
-    const int ticks = std::max(2, left_->tickCount());
     QStringList labels;
-    for (int k = 0; k < ticks; ++k)
-        labels << chart()->locale().toString(left_->min() + k * (left_->max() - left_->min()) / (ticks - 1), 'g', 4);
+    for (int k = 0; k < leftTicks_; ++k) {
+        const double value = leftRound_ ? (leftFirst_ + k) * leftStep_ : leftFirst_ + k * leftStep_;
+        labels << num::decimal(value + 0.0);  // never "-0"
+    }
     return labels;
 }
 
-// The axis cuts its title to "..." where its numbers are narrower than "...": it keeps that much
-// room for them beside the title, but its own size counts only the numbers' width (ticks 0 / 2 /
-// 4 / 6 cut a title of three lines). The numbers are padded to that width with spaces before them.
-void LineChart::padLeftLabels()
+// The labels stand at their ticks, each a category ending there. The axis cuts its title to "..."
+// where its numbers are narrower than "...": it keeps that much room for them beside the title,
+// but its own size counts only the numbers' width (ticks 0 / 2 / 4 / 6 cut a title of three
+// lines). The numbers are padded to that width with spaces before them. A zoomed range gets round
+// ticks of its own within it.
+void LineChart::labelLeft()
 {
+    if (chart()->isZoomed()) {
+        const double height = chart()->plotArea().height();
+        const int most = height > 0 ? std::clamp(int(height / leftTickRoom()) + 1, 3, 11) : 6;
+        double first = 0, step = 0;
+        int ticks = 0;
+        if (lineChartRoundTicks(left_->min(), left_->max(), most, false, first, step, ticks)) {
+            leftFirst_ = first;
+            leftStep_ = step;
+            leftTicks_ = ticks;
+            leftRound_ = true;
+        } else {
+            leftFirst_ = left_->min();
+            leftStep_ = (left_->max() - left_->min()) / 4;
+            leftTicks_ = 5;
+            leftRound_ = false;
+        }
+    }
+    const QStringList texts = leftLabels();
     const QFontMetricsF fm(left_->labelsFont());
     double widest = 0;
-    for (const QString& label : leftLabels()) widest = std::max(widest, fm.horizontalAdvance(label));
+    for (const QString& label : texts) widest = std::max(widest, fm.horizontalAdvance(label));
     const double lacking = fm.horizontalAdvance(QStringLiteral("...")) + 2 - widest;
-    const int spaces = lacking > 0 ? int(std::ceil(lacking / fm.horizontalAdvance(QChar(0xA0)))) : 0;
-    const QString format = QString(spaces, QChar(0xA0)) + QStringLiteral("%.4g");
-    if (left_->labelFormat() != format) left_->setLabelFormat(format);
+    const QString pad(lacking > 0 ? int(std::ceil(lacking / fm.horizontalAdvance(QChar(0xA0)))) : 0, QChar(0xA0));
+    QStringList labels;
+    QList<double> at;
+    for (int k = 0; k < texts.size(); ++k) {
+        // The axis needs distinct label texts; repeats get invisible zero-width spaces.
+        QString text = pad + texts[k];
+        while (labels.contains(text)) text += QChar(0x200B);
+        labels << text;
+        at << (leftRound_ ? (leftFirst_ + k) * leftStep_ : leftFirst_ + k * leftStep_);
+    }
+    QList<double> standing;
+    for (const QString& label : left_->categoriesLabels()) standing << left_->endValue(label);
+    if (left_->categoriesLabels() == labels && standing == at) return;
+    const bool was = ticking_;
+    ticking_ = true;  // the axis may range itself again as its categories change
+    const double lo = left_->min(), hi = left_->max();
+    for (const QString& old : left_->categoriesLabels()) left_->remove(old);
+    left_->setStartValue(at.isEmpty() ? lo : at.first() - std::abs(leftStep_));
+    for (int k = 0; k < labels.size(); ++k) left_->append(labels[k], at[k]);
+    if (left_->min() != lo || left_->max() != hi) left_->setRange(lo, hi);
+    ticking_ = was;
 }
 
 void LineChart::placeLabels()
@@ -451,7 +513,7 @@ void LineChart::placeLabelsOnce()
 void LineChart::holdLabelsWhole()
 {
     const QFontMetricsF numbers(left_->labelsFont());
-    double widest = numbers.horizontalAdvance(QStringLiteral("...")) + 2;  // as padLeftLabels holds them
+    double widest = numbers.horizontalAdvance(QStringLiteral("...")) + 2;  // as labelLeft holds them
     for (const QString& label : leftLabels()) widest = std::max(widest, numbers.horizontalAdvance(label));
     // The left title turned on its side, in as many lines as its longest part leaves it.
     const QFontMetricsF titles(left_->titleFont());
