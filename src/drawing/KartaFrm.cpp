@@ -1418,9 +1418,9 @@ void TKartaFrm::btnScoreKartaClick()
     const auto px = [n](double m) { return draw::MetersToPixels(n, m); };
     levels_ = karta::loadColourLevels();
     karta::PictureTexts texts(bm.size());
-    // A cell's value is written whole inside the cell, clear of its lines: in the map's font, else
-    // in a smaller one, on one line or two; a cell that takes it in none is left without, and
-    // the note under the map says so.
+    // A cell's value is written whole on one line inside the cell, clear of its lines: in the map's
+    // font, else in a smaller one down to the least; a cell that takes it in none is left without,
+    // and the note under the map says so.
     const bool labels = chkMapLabel->isChecked();
     std::vector<QFont> labelFonts{p.font()};
     for (int size = p.font().pointSize() - 1; size >= kSmallestLabelPoints; --size) {
@@ -1556,26 +1556,17 @@ void TKartaFrm::btnDiagClick()
 bool TKartaFrm::writeCellLabel(QPainter& p, karta::PictureTexts& texts, const std::vector<QFont>& fonts, const QString& text,
                                const QRect& room)
 {
+    // On one line only: a number split over two («311» over «61,64») was read as its first line.
     for (const QFont& font : fonts) {
-        p.setFont(font);
         const QFontMetrics metrics(font);
-        for (const QStringList& lines : karta::labelLines(text)) {
-            const int height = metrics.height() * int(lines.size());
-            int width = 0;
-            for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-            const QRect block(room.left() + (room.width() - width) / 2, room.top() + (room.height() - height) / 2, width, height);
-            if (!room.contains(block) || !texts.fits(block)) continue;
-            for (int i = 0; i < lines.size(); ++i) {
-                const int lineWidth = metrics.horizontalAdvance(lines[i]);
-                texts.write(p, QRect(block.left() + (width - lineWidth) / 2, block.top() + i * metrics.height(), lineWidth, metrics.height()),
-                            lines[i]);
-            }
-            p.setFont(fonts.front());
-            cellLabels_ << text;
-            return true;
-        }
+        const QRect block = karta::textBoxIn(metrics, text, room);
+        if (!room.contains(block) || !texts.fits(block)) continue;
+        p.setFont(font);
+        texts.write(p, block, text);
+        p.setFont(fonts.front());
+        cellLabels_ << text;
+        return true;
     }
-    p.setFont(fonts.front());
     return false;
 }
 
@@ -1606,7 +1597,7 @@ void TKartaFrm::BuildColourLegend()
     std::vector<QLabel*> labels;
     int widest = 0;
     for (size_t k = 0; k < levels_.size(); ++k) {
-        auto* label = new QLabel(karta::legendText(levels_[k], volts, uz), Legend);
+        auto* label = new QLabel(karta::legendText(levels_[k], volts, uz, cmbToch->currentText().toInt()), Legend);
         label->setObjectName(QStringLiteral("lblLevel%1").arg(k));
         label->adjustSize();
         widest = std::max(widest, label->fontMetrics().horizontalAdvance(label->text()));

@@ -101,7 +101,7 @@ public:
     // Where the texts of the plan and of the map were written, in the picture's pixels.
     const std::vector<QRect>& planTexts() const { return planTexts_; }
     const std::vector<QRect>& mapTexts() const { return mapTexts_; }
-    // The values the cell map wrote into its cells, each whole (on one line or two).
+    // The values the cell map wrote into its cells, each whole on one line.
     const QStringList& cellLabels() const { return cellLabels_; }
     QString mapNote() const { return lblMapNote->isHidden() ? QString() : lblMapNote->text(); }
 
@@ -139,7 +139,7 @@ private:
     };
     bool prepareMapRun(MapRun& run);
 
-    // Writes a cell's value whole in its room, in the first of the fonts and line forms that fits.
+    // Writes a cell's value whole on one line in its room, in the first of the fonts that fits.
     bool writeCellLabel(QPainter& p, karta::PictureTexts& texts, const std::vector<QFont>& fonts, const QString& text,
                         const QRect& room);
 
