@@ -104,6 +104,7 @@ LineChart::LineChart(QWidget* parent) : QChartView(new QChart, parent)
     left_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     c->addAxis(bottom_, Qt::AlignBottom);
     c->addAxis(left_, Qt::AlignLeft);
+    leftNumbers_ = left_->labelsFont();  // as the chart's theme gave it
     // A zoom sets the range itself: its ticks are found within it.
     connect(left_, &QValueAxis::rangeChanged, this, [this] {
         if (!ticking_) labelLeft();
@@ -396,8 +397,9 @@ bool LineChart::roundLeftTicks()
     return changed;
 }
 
-// The room along the plot's height a tick of the left axis takes.
-double LineChart::leftTickRoom() const { return 2.5 * QFontMetricsF(left_->labelsFont()).height(); }
+// The room along the plot's height a tick of the left axis takes (in its own font, whatever size
+// its numbers are written in).
+double LineChart::leftTickRoom() const { return 2.5 * QFontMetricsF(leftNumbers_).height(); }
 
 // The numbers the left axis writes at its ticks, as the fields write numbers: the n-th round tick
 // is n steps from 0, so 0 reads "0" and three steps of 0,1 "0,3".
@@ -506,13 +508,15 @@ void LineChart::placeLabelsOnce()
     bottom_->setStartValue(-0.5);
 }
 
-// The chart is never narrower than its axes need to show their labels and titles whole: the left
-// axis gets at most 40 % of the width beside the legend (further, its labels are cut to "..."),
-// and the plot holds two labels of the bottom axis and its title, and stands as tall as the left
-// title and as the bottom axis.
-void LineChart::holdLabelsWhole()
+namespace {
+// The sizes the left axis may write its numbers in: its own, and half a point smaller each, down
+// to seven tenths of it.
+double lineChartLeastNumbers(double own) { return own - 0.5 * std::floor(own * 0.3 / 0.5 + 1e-9); }
+}  // namespace
+
+double LineChart::widthFor(const QFont& font) const
 {
-    const QFontMetricsF numbers(left_->labelsFont());
+    const QFontMetricsF numbers(font);
     double widest = numbers.horizontalAdvance(QStringLiteral("...")) + 2;  // as labelLeft holds them
     for (const QString& label : leftLabels()) widest = std::max(widest, numbers.horizontalAdvance(label));
     // The left title turned on its side, in as many lines as its longest part leaves it.
@@ -522,7 +526,42 @@ void LineChart::holdLabelsWhole()
     const double leftAxis = widest + titleLines * titles.height() + 24;
     const double plot = std::max(2 * labelRoom_, QFontMetricsF(bottom_->titleFont()).horizontalAdvance(bottom_->titleText()) + 8);
     const double beside = chart()->margins().left() + chart()->margins().right() + 2 * frameWidth() + 8;
-    setMinimumWidth(int(std::ceil(std::max(leftAxis / 0.4, leftAxis + plot) + beside)));
+    return std::max(leftAxis / 0.4, leftAxis + plot) + beside;
+}
+
+void LineChart::fitLeftNumbers()
+{
+    QFont font = leftNumbers_;
+    const double own = leftNumbers_.pointSizeF();
+    if (own > 0)
+        for (double size = own; size >= lineChartLeastNumbers(own) - 1e-9; size -= 0.5) {
+            font.setPointSizeF(size);
+            if (widthFor(font) <= width()) break;
+        }
+    if (left_->labelsFont() != font) {
+        left_->setLabelsFont(font);
+        labelLeft();  // padded for the font
+    }
+}
+
+void LineChart::resizeEvent(QResizeEvent* e)
+{
+    QChartView::resizeEvent(e);
+    fitLeftNumbers();
+}
+
+// The chart is never narrower than its axes need to show their labels and titles whole: the left
+// axis gets at most 40 % of the width beside the legend (further, its labels are cut to "..."),
+// its numbers in their least size where the chart has no more room, and the plot holds two labels
+// of the bottom axis and its title, and stands as tall as the left title and as the bottom axis.
+void LineChart::holdLabelsWhole()
+{
+    QFont least = leftNumbers_;
+    if (least.pointSizeF() > 0) least.setPointSizeF(lineChartLeastNumbers(least.pointSizeF()));
+    setMinimumWidth(int(std::ceil(widthFor(least))));
+    fitLeftNumbers();
+    const QFontMetricsF titles(left_->titleFont());
+    const double longestPart = lineChartTitleLength(leftTitle_, titles);
     // The left title stands along the plot's height: the plot as tall as it, under the bottom axis.
     const double leftTitle = longestPart + 12;
     const double bottomAxis = QFontMetricsF(bottom_->labelsFont()).height() + QFontMetricsF(bottom_->titleFont()).height() + 32;

@@ -52,6 +52,9 @@ public:
     QRectF legendRect() const;
     void resetZoom();
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void rebuildAxes();
     QLineSeries* attachSeries(const QString& title, const QList<ChartPoint>& points, int penWidth);
@@ -62,6 +65,11 @@ private:
     void placeLabels();
     void placeLabelsOnce();
     void holdLabelsWhole();
+    // The width the chart needs for the left axis's numbers in `font` beside its title and a plot.
+    double widthFor(const QFont& font) const;
+    // The left numbers in the axis's font where the chart's width has the room for them, else in
+    // a smaller one down to the least: the chart asks only for the room the least needs.
+    void fitLeftNumbers();
     void rebuildLegend();
     void placeLegend();
     void fitLeftTitle();
@@ -84,6 +92,7 @@ private:
     bool ticking_ = false;
     int minLabelSpacing_ = 30;
     double labelRoom_ = 30;  // the widest label of the bottom axis with its padding, or the spacing
+    QFont leftNumbers_;  // the left axis's own font for its numbers
     bool placing_ = false;
     bool placeAgain_ = false;
 };
