@@ -157,8 +157,11 @@ private:
     void ClearCurves();
     void ClearCellMap();
     void ClearPictures();
-    void showPlan(const QImage& plan, const karta::PictureTexts& texts, bool curves);
-    void showMap(const QImage& map, const karta::PictureTexts& texts, bool cells);
+    // The pane's caption says the depth (depthText) of the curves or the map drawn.
+    void showPlan(const QImage& plan, const karta::PictureTexts& texts, bool curves, const QString& depth = {});
+    void showMap(const QImage& map, const karta::PictureTexts& texts, bool cells, const QString& depth);
+    // "на глубине Z = 5 м" for the depth the pictures are drawn at, or nothing at the surface.
+    QString depthText(double z) const;
     // The size of a picture of the zone at the scale, where one can be drawn; pictureSize() is
     // that of the empty picture otherwise.
     std::optional<QSize> zonePixels(int scale) const;
@@ -216,6 +219,10 @@ public:
     QSplitter* SplitterHoriz;
     QLabel* lblColorU;
     QLabel* lblMapNote;  // under the map: values the cells could not take
+    // The panes of the plan and of the map, and the diagram's caption: each names the depth of
+    // what it shows when that is not the surface.
+    QGroupBox *pnlPlan, *pnlMap;
+    QLabel* lblDiag;
     QWidget* Legend;
     QTabWidget* PageControl1;
     LineChart* Chart1;
