@@ -416,11 +416,13 @@ QStringList LineChart::leftLabels() const
 // The labels stand at their ticks, each a category ending there. The axis cuts its title to "..."
 // where its numbers are narrower than "...": it keeps that much room for them beside the title,
 // but its own size counts only the numbers' width (ticks 0 / 2 / 4 / 6 cut a title of three
-// lines). The numbers are padded to that width with spaces before them. A zoomed range gets round
-// ticks of its own within it.
+// lines). The numbers are padded to that width with spaces before them. A range the ticks were not
+// found for (a zoom) gets round ticks of its own within it.
 void LineChart::labelLeft()
 {
-    if (chart()->isZoomed()) {
+    const auto tickAt = [this](int k) { return leftRound_ ? (leftFirst_ + k) * leftStep_ : leftFirst_ + k * leftStep_; };
+    const bool ticked = leftTicks_ >= 2 && tickAt(0) == left_->min() && tickAt(leftTicks_ - 1) == left_->max();
+    if (chart()->isZoomed() || !ticked) {
         const double height = chart()->plotArea().height();
         const int most = height > 0 ? std::clamp(int(height / leftTickRoom()) + 1, 3, 11) : 6;
         double first = 0, step = 0;
@@ -450,7 +452,7 @@ void LineChart::labelLeft()
         QString text = pad + texts[k];
         while (labels.contains(text)) text += QChar(0x200B);
         labels << text;
-        at << (leftRound_ ? (leftFirst_ + k) * leftStep_ : leftFirst_ + k * leftStep_);
+        at << tickAt(k);
     }
     QList<double> standing;
     for (const QString& label : left_->categoriesLabels()) standing << left_->endValue(label);
