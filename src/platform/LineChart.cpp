@@ -134,11 +134,12 @@ void LineChart::setLeftTitle(const QString& title)
 }
 
 // The left title stands along the plot's height: where it is longer, it takes a line per part
-// that fits (the axis would cut it to "...").
+// that fits (the axis would cut it to "..."), clear of the plot's ends by 8 px each (by 4 a line
+// of three parts was cut at a plot of 143 px).
 void LineChart::fitLeftTitle()
 {
     const QFontMetricsF fm(left_->titleFont());
-    const QStringList lines = lineChartTitleLines(leftTitle_, fm, chart()->plotArea().height() - 8);
+    const QStringList lines = lineChartTitleLines(leftTitle_, fm, chart()->plotArea().height() - 16);
     QString text = leftTitle_;
     if (lines.size() > 1) {
         QStringList escaped;
@@ -146,6 +147,11 @@ void LineChart::fitLeftTitle()
         text = escaped.join(QStringLiteral("<br>"));
     }
     if (left_->titleText() != text) left_->setTitleText(text);
+    // More lines widen the axis: the chart holds the room for them.
+    if (const int count = int(lines.size()); count != titleLinesShown_) {
+        titleLinesShown_ = count;
+        holdLabelsWhole();
+    }
 }
 
 void LineChart::setLegendVisible(bool visible)
@@ -314,6 +320,9 @@ void LineChart::rebuildAxes()
     if (fromZero_) lo = std::min(0.0, lo);
     if (!any) hi = 1;
     if (hi <= lo) hi = lo + (lo == 0 ? 1 : std::abs(lo) * 0.1);
+    // The chart takes no range of 1E-12 or less (its axis then showed no number): a smaller span
+    // of values, such as R of 1E-319, is shown in one of 1E-11.
+    if (!(hi - lo > 1e-11)) hi = lo + 1e-11;
     dataLo_ = lo;
     dataHi_ = hi;
     roundLeftTicks();
@@ -413,6 +422,18 @@ QStringList LineChart::leftLabels() const
     return labels;
 }
 
+QStringList LineChart::paddedLeftLabels(const QFontMetricsF& fm) const
+{
+    QStringList texts = leftLabels();
+    double widest = 0;
+    for (const QString& label : texts) widest = std::max(widest, fm.horizontalAdvance(label));
+    const double lacking = fm.horizontalAdvance(QStringLiteral("...")) + 2 - widest;
+    const QChar space(0xA0);  // a space of its own: the label is rich text
+    const QString pad(lacking > 0 ? int(std::ceil(lacking / fm.horizontalAdvance(space))) : 0, space);
+    for (QString& text : texts) text.prepend(pad);
+    return texts;
+}
+
 // The labels stand at their ticks, each a category ending there. The axis cuts its title to "..."
 // where its numbers are narrower than "...": it keeps that much room for them beside the title,
 // but its own size counts only the numbers' width (ticks 0 / 2 / 4 / 6 cut a title of three
@@ -439,17 +460,12 @@ void LineChart::labelLeft()
             leftRound_ = false;
         }
     }
-    const QStringList texts = leftLabels();
-    const QFontMetricsF fm(left_->labelsFont());
-    double widest = 0;
-    for (const QString& label : texts) widest = std::max(widest, fm.horizontalAdvance(label));
-    const double lacking = fm.horizontalAdvance(QStringLiteral("...")) + 2 - widest;
-    const QString pad(lacking > 0 ? int(std::ceil(lacking / fm.horizontalAdvance(QChar(0xA0)))) : 0, QChar(0xA0));
+    const QStringList texts = paddedLeftLabels(QFontMetricsF(left_->labelsFont()));
     QStringList labels;
     QList<double> at;
     for (int k = 0; k < texts.size(); ++k) {
         // The axis needs distinct label texts; repeats get invisible zero-width spaces.
-        QString text = pad + texts[k];
+        QString text = texts[k];
         while (labels.contains(text)) text += QChar(0x200B);
         labels << text;
         at << tickAt(k);
@@ -519,12 +535,13 @@ double lineChartLeastNumbers(double own) { return own - 0.5 * std::floor(own * 0
 double LineChart::widthFor(const QFont& font) const
 {
     const QFontMetricsF numbers(font);
-    double widest = numbers.horizontalAdvance(QStringLiteral("...")) + 2;  // as labelLeft holds them
-    for (const QString& label : leftLabels()) widest = std::max(widest, numbers.horizontalAdvance(label));
-    // The left title turned on its side, in as many lines as its longest part leaves it.
+    double widest = 0;
+    for (const QString& label : paddedLeftLabels(numbers)) widest = std::max(widest, numbers.horizontalAdvance(label));
+    // The left title turned on its side, in as many lines as its longest part leaves it, or as it
+    // takes along the plot's height.
     const QFontMetricsF titles(left_->titleFont());
     const double longestPart = lineChartTitleLength(leftTitle_, titles);
-    const qsizetype titleLines = lineChartTitleLines(leftTitle_, titles, longestPart).size();
+    const qsizetype titleLines = std::max<qsizetype>(lineChartTitleLines(leftTitle_, titles, longestPart).size(), titleLinesShown_);
     const double leftAxis = widest + titleLines * titles.height() + 24;
     const double plot = std::max(2 * labelRoom_, QFontMetricsF(bottom_->titleFont()).horizontalAdvance(bottom_->titleText()) + 8);
     const double beside = chart()->margins().left() + chart()->margins().right() + 2 * frameWidth() + 8;
@@ -565,7 +582,7 @@ void LineChart::holdLabelsWhole()
     const QFontMetricsF titles(left_->titleFont());
     const double longestPart = lineChartTitleLength(leftTitle_, titles);
     // The left title stands along the plot's height: the plot as tall as it, under the bottom axis.
-    const double leftTitle = longestPart + 12;
+    const double leftTitle = longestPart + 20;  // as fitLeftTitle leaves it room
     const double bottomAxis = QFontMetricsF(bottom_->labelsFont()).height() + QFontMetricsF(bottom_->titleFont()).height() + 32;
     const double above = chart()->title().isEmpty() ? 0 : QFontMetricsF(chart()->titleFont()).height() + 8;
     // The bottom axis gets no more height than the plot has: a plot as short as a left title of a

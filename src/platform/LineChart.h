@@ -11,6 +11,7 @@
 #include <QtCharts/QChartView>
 
 class QCategoryAxis;
+class QFontMetricsF;
 class QGraphicsRectItem;
 class QLineSeries;
 
@@ -61,6 +62,9 @@ private:
     bool roundLeftTicks();
     double leftTickRoom() const;
     QStringList leftLabels() const;
+    // The left numbers padded before with spaces to the width of "...", which the axis keeps for
+    // them beside its title (narrower ones cut it).
+    QStringList paddedLeftLabels(const QFontMetricsF& fm) const;
     void labelLeft();
     void placeLabels();
     void placeLabelsOnce();
@@ -81,6 +85,7 @@ private:
     QList<QList<ChartPoint>> data_;  // per series, in the chart's order
     QStringList labels_;
     QString leftTitle_;
+    int titleLinesShown_ = 1;  // the lines the left title takes along the plot's height
     bool fromZero_ = true;
     double dataLo_ = 0, dataHi_ = 1;  // the range the values take
     double tickedHeight_ = 0;         // the plot's height the ticks were counted for

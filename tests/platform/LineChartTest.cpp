@@ -403,7 +403,7 @@ TEST(LineChart, LeftNumbersWrittenAsTheFieldsWriteThem)
             for (QGraphicsItem* item : chart.scene()->items())
                 if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
                     if (text->sceneBoundingRect().right() > plot.left() + 1) continue;
-                    const QString t = text->toPlainText().remove(QChar(0xA0)).remove(QChar(0x200B));
+                    const QString t = text->toPlainText().remove(QChar(0xA0)).remove(QChar(0x200B)).trimmed();
                     if (!t.isEmpty()) numbers << t;
                 }
             ASSERT_GE(numbers.size(), 2) << where;
