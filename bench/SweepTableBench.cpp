@@ -192,7 +192,8 @@ void BM_MillionStepCalculationAlone(benchmark::State& state)
     };
     host.gauge = &gauge;
     host.breakButton = &stop;
-    host.lock = {&report};
+    host.runBegins = [&report] { report.setEnabled(false); };
+    host.runEnds = [&report] { report.setEnabled(true); };
     double seconds = 0;
     for (auto _ : state) {
         QElapsedTimer clock;

@@ -46,6 +46,16 @@ public:
     // Gives every row's memory back.
     void clear();
 
+    // What a row takes while its table is shown (bench/SweepTableBench measures it): its value and
+    // R with the table's own room for it, and each of the form's cells, at worst a text of its own
+    // in every row.
+    static constexpr qsizetype RowBytes = 48, CellBytes = 160;
+    // The most rows a table holds whatever the machine: a sweep with more is refused before it starts.
+    static constexpr qsizetype MaxRows = 20'000'000;
+    // The most rows a table of so many cells holds here: what a quarter of the machine's memory
+    // takes of them, and never more than MaxRows.
+    static qsizetype mostRows(int cellColumns);
+
 private:
     std::deque<double> values_, rs_;
     std::vector<std::deque<std::uint32_t>> cells_;

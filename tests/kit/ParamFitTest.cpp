@@ -98,7 +98,8 @@ struct RodForm {
         h.soilRange = [] { return std::pair<double, double>{50, 300}; };
         h.gauge = &gauge;
         h.breakButton = &breakButton;
-        h.lock = {&report};
+        h.runBegins = [this] { report.setEnabled(false); };
+        h.runEnds = [this] { report.setEnabled(true); };
         return h;
     }
 };
@@ -253,7 +254,7 @@ TEST(ParamFit, FittingRunFindsTheRodLengthAndRestoresTheForm)
     EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен. Наименьшее полученное сопротивление 23,61 Ом при "
                                        "L = 5 м; расширьте диапазон L."});
 
-    // Broken off: nothing written back, nothing said.
+    // Broken off: nothing written back; said as a sweep's table says it (it said nothing).
     rec.clear();
     whenShown(Param1Fm(), [] {
         choose(Param1Fm(), "Длина стержня, м");
@@ -267,7 +268,20 @@ TEST(ParamFit, FittingRunFindsTheRodLengthAndRestoresTheForm)
     ASSERT_TRUE(broken);
     EXPECT_EQ(broken->end, FitEnd::Broken);
     EXPECT_EQ(form.finished, 1);
-    EXPECT_TRUE(rec.boxes().empty());
+    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров прерван при L = 1 м: проверено значений 1 из 5; наименьшее "
+                                       "полученное сопротивление 92,46 Ом при L = 1 м."});
+    EXPECT_EQ(form.l, 1);  // the last value tried, kept by the host only
+
+    // Two parameters: the combination it stopped at and the count of combinations.
+    FitOutcome two;
+    two.values = {2, 1.5};
+    two.bestValues = {1, 1};
+    two.bestR = 20.123;
+    two.evaluations = 7;
+    EXPECT_EQ(fit::fitBrokenText(two, {{"Длина стержня, м", 1, 5, 1}, {"Коэффициент поправки", 1, 2, 0.5}},
+                                 [](const QString& name) { return name.startsWith("Длина") ? QString("L, м") : QString("Кп"); }),
+              "подбор параметров прерван при L = 2 м, Кп = 1,5: проверено сочетаний 7 из 15; наименьшее полученное "
+              "сопротивление 20,12 Ом при L = 1 м, Кп = 1.");
 
     // Cancel: no run at all.
     whenShown(Param1Fm(), [] { Param1Fm()->btnCancel->click(); });
