@@ -6,6 +6,7 @@
 #include "NumText.h"
 #include "Param1Fm.h"
 #include "ParamFit.h"
+#include "SweepRows.h"
 #include "ScreenFit.h"
 #include "SweepModel.h"
 #include "SweepTable.h"
@@ -418,6 +419,47 @@ TEST_F(SweepTest, TableWindowKeepsItsNativeWindowAndPaintsItsRowsWhole)
     EXPECT_EQ(windows[0], windows[1]);
     EXPECT_EQ(rows, (QList<int>{5, 5}));
     EXPECT_EQ(current, (QList<int>{4, 4}));  // the step that ended the sweep
+}
+
+// A sweep with its table whose rows would not fit the memory is refused before it starts, saying
+// the count, the most a table holds and what will do; without its table it runs any count (it
+// kept every row of 149 million, 45 MB a second, saying nothing).
+TEST_F(SweepTest, ATableTooLongForTheMemoryIsRefusedBeforeTheSweepStarts)
+{
+    RodForm form;
+    FitHost host = form.host();
+    const long long count = fit::SweepRows::MaxRows + 1;
+    db::exec("UPDATE rparpod1 SET BValue = 1, EValue = ?, Shag = 1 WHERE Param = ?", {double(count), "Длина стержня, м"});
+    msg::Recorder rec;
+    int shown = 0;
+    QTimer tableWatch;
+    QObject::connect(&tableWatch, &QTimer::timeout, [&shown] {
+        if (!DiagForm()->isVisible()) return;
+        ++shown;
+        DiagForm()->reject();
+    });
+    tableWatch.start(0);
+    EXPECT_FALSE(RunParameterSweep(host, "Длина стержня, м", 30, true));
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Подбор параметра \"Длина стержня, м\" с выводом данных проверил бы значений: " +
+                                       QString::number(count) + ", а таблица подбора вмещает не больше " +
+                                       QString::number(fit::SweepRows::mostRows(0)) +
+                                       " строк. Увеличьте шаг параметра или сузьте его диапазон в окне «Настройка параметров "
+                                       "подбора.»; подбор параметра без вывода данных проверяет любое число значений."});
+    EXPECT_EQ(form.finished, 0);
+    EXPECT_FALSE(FitRunUnderWay());
+
+    // Without the table: it runs (met at L = 4 of 1, 2, 3, 4, ...).
+    rec.clear();
+    const auto out = RunParameterSweep(host, "Длина стержня, м", 30, false);
+    ASSERT_TRUE(out);
+    EXPECT_TRUE(out->found());
+    EXPECT_EQ(form.l, 4);
+    EXPECT_EQ(shown, 0);
+
+    // A cell of the form's takes its room: fewer rows fit.
+    EXPECT_LE(fit::SweepRows::mostRows(2), fit::SweepRows::mostRows(0));
+    EXPECT_GT(fit::SweepRows::mostRows(2), 0);
+    EXPECT_EQ(SweepTableTooLong("L", fit::SweepRows::mostRows(0), 0), QString());
 }
 
 TEST_F(SweepTest, SweepWithoutTableReportsFailureAndRefusesBadRanges)
