@@ -504,7 +504,33 @@ TEST(DiagForm, ViolatedRowsAreListedButNotCharted)
     EXPECT_EQ(testsupport::readSweepTable(&diag).rows,
               (QList<QStringList>{{"1", "10", "20"}, {"2", "11", "Нарушение условий"}, {"3", "12", "22"}}));
     EXPECT_EQ(diag.Chart1->seriesCount(), 2);
-    EXPECT_EQ(diag.Chart1->labels(), (QStringList{"1", "3"}));
+    EXPECT_EQ(diag.Chart1->labels(), (QStringList{"1", "2", "3"}));  // the refused row keeps its place
+}
+
+// The parameter's scale stays even where most steps are refused: the ring's D 15 000 .. 150 000,
+// refused above 27 000 (91 %), charted its labels at 15000 / 16621 / 18511 / 20401 (steps of 1621
+// and 1890). Each label stands where its place on the axis puts it, of a short sweep and of a
+// thinned one alike.
+TEST(DiagForm, TheScaleStaysEvenWhereMostStepsAreRefused)
+{
+    TDiagForm diag;
+    for (const double step : {100.0, 10.0}) {  // 1351 rows, each charted; 13501 rows, thinned
+        fit::SweepRows rows;
+        for (double d = 15000; d <= 150000; d += step)
+            rows.append(d, {}, d <= 27000 ? std::optional<double>(1e5 / d) : std::nullopt);
+        const qsizetype count = rows.size();
+        diag.FillResults({"D, м", "R, Ом"}, std::move(rows));
+        const QStringList labels = diag.Chart1->labels();
+        ASSERT_GT(labels.size(), 1000) << step;
+        ASSERT_LE(labels.size(), 2000) << step;
+        const double slack = step * double(count) / double(labels.size()) * 2;
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            const double expected = 15000 + 135000 * double(i) / double(labels.size() - 1);
+            EXPECT_NEAR(num::parseOr(labels[i], 0), expected, slack) << step << " / " << i;
+            if (HasFailure()) break;
+        }
+        EXPECT_EQ(diag.Chart1->seriesCount(), 1);
+    }
 }
 
 // Small values read in decimal notation in the table and under the chart ("1E-5" before).
