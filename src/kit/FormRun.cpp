@@ -4,6 +4,12 @@
 
 #include <algorithm>
 
+namespace {
+constexpr const char* kHeldByRun = "formRunHeld";
+}  // namespace
+
+bool HeldByRun(const QWidget* w) { return w && w->property(kHeldByRun).toBool(); }
+
 FormRun::FormRun(QWidget* form, const QList<QWidget*>& open)
 {
     focus_ = form->focusWidget();
@@ -27,6 +33,7 @@ void FormRun::hold(QWidget* root, const QList<QWidget*>& open)
             continue;
         }
         held_.push_back({w, !w->testAttribute(Qt::WA_ForceDisabled)});
+        w->setProperty(kHeldByRun, true);
         w->setEnabled(false);
     }
 }
@@ -34,6 +41,9 @@ void FormRun::hold(QWidget* root, const QList<QWidget*>& open)
 FormRun::~FormRun()
 {
     for (auto it = held_.rbegin(); it != held_.rend(); ++it)
-        if (it->widget) it->widget->setEnabled(it->enabled);
+        if (it->widget) {
+            it->widget->setEnabled(it->enabled);
+            it->widget->setProperty(kHeldByRun, QVariant());
+        }
     if (focus_ && focus_->isEnabled() && focus_->isVisible()) FocusWithoutExitCheck(focus_, Qt::OtherFocusReason);
 }

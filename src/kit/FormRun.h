@@ -9,6 +9,11 @@
 #include <QWidget>
 #include <vector>
 
+// Whether `w` is unavailable only for the run under way (its own state is what it was): a handler
+// of its enabling that would take it as the form's mode (a toggle unchecked when it is of no use)
+// leaves it alone.
+bool HeldByRun(const QWidget* w);
+
 class FormRun {
 public:
     // Every control of `form` but `open` (the break button, the gauge, the help) made unavailable;

@@ -41,10 +41,15 @@ QList<QWidget*> runStateControls(TCalcForm* form)
     return controls;
 }
 
-QHash<QWidget*, bool> runStateEnabled(TCalcForm* form)
+// Each control's availability and, of a toggle, whether it is down (the link button went up when
+// the run made it unavailable).
+QHash<QWidget*, QString> runStateEnabled(TCalcForm* form)
 {
-    QHash<QWidget*, bool> enabled;
-    for (QWidget* w : runStateControls(form)) enabled.insert(w, w->isEnabled());
+    QHash<QWidget*, QString> enabled;
+    for (QWidget* w : runStateControls(form)) {
+        auto* b = qobject_cast<QAbstractButton*>(w);
+        enabled.insert(w, QString(w->isEnabled() ? u'+' : u'-') + (b && b->isCheckable() ? (b->isChecked() ? u'v' : u'^') : u' '));
+    }
     return enabled;
 }
 
@@ -98,8 +103,9 @@ TEST_P(RunStateWalk, EscBreaksTheRunningSweepAndTheFormStaysAsItWas)
 {
     ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
     if (form->frmEU1) form->frmEU1->EditRtreb->setText(QStringLiteral("0,0001"));  // never met
+    if (form->ButtonFrame1->btnLinkParam->isEnabled()) form->ButtonFrame1->btnLinkParam->setChecked(true);
     activate();
-    QHash<QWidget*, bool> before;
+    QHash<QWidget*, QString> before;
     QStringList state, available;
     rec.clear();
     const bool ran = sweepFirstSpot(QStringLiteral("Подбор параметра"), [&] {
@@ -122,8 +128,9 @@ TEST_P(RunStateWalk, EscBreaksTheRunningSweepAndTheFormStaysAsItWas)
         << sweptAt << ": " << rec.texts().join(u'|').toStdString();
     EXPECT_EQ(changedLines(state, FormWidgetState(form)), QString()) << sweptAt << ": the broken sweep changed the form";
     QStringList changed;
+    const QHash<QWidget*, QString> after = runStateEnabled(form);
     for (auto it = before.cbegin(); it != before.cend(); ++it)
-        if (it.key()->isEnabled() != it.value()) changed << it.key()->objectName();
+        if (after.value(it.key()) != it.value()) changed << it.key()->objectName() + u' ' + it.value() + QStringLiteral(" -> ") + after.value(it.key());
     EXPECT_EQ(changed.join(u' '), QString()) << sweptAt << ": not back as it was";
 }
 
