@@ -485,7 +485,7 @@ void TEstakFm::FitSet(const QString& name, double value)
 FitStep TEstakFm::FitCompute()
 {
     fitLast_ = computeResistance(fitL_, fitPekv_, fitD_, fitT_, fitA_);
-    if (!fitLast_.rvh) return FitStep::violated();
+    if (!fitLast_.rvh) return FitStep::refused(fitLast_.message);  // as "Расчет" says it
     return FitStep::result(*fitLast_.rvh);
 }
 

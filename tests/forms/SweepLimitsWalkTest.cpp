@@ -476,12 +476,9 @@ TEST_P(SweepLimitsWalk, EveryValueOfARangeIsRefusedWhereCalculationRefusesIt)
             const std::string where = (text + " / " + offer.name + " = " + typed).toStdString();
             EXPECT_EQ(!r, verdicts[i].has_value()) << where << ": the step " << (verdicts[i] ? "refused as \"" + verdicts[i]->toStdString() + '"' : std::string("gave R"))
                                                    << ", \"Расчет\" says " << said.toStdString();
-            // One text in "Расчет", the sweep's row and the range editor's line, and none cut. A step
-            // the form's arithmetic refuses without words (a derived range it checks again itself)
-            // is left to the range editor's general words.
+            // One text in "Расчет", the sweep's row and the range editor's line, and none cut.
             if (verdicts[i]) {
-                if (!verdicts[i]->isEmpty())
-                    EXPECT_EQ(*verdicts[i], rec.texts().value(0)) << where << ": the step's words against \"Расчет\"'s";
+                EXPECT_EQ(*verdicts[i], rec.texts().value(0)) << where << ": the step's words against \"Расчет\"'s";
                 EXPECT_FALSE(rec.texts().value(0).contains(QStringLiteral(":.")) || rec.texts().value(0).contains(QStringLiteral(": .")))
                     << where << ": \"Расчет\" says a cut " << said.toStdString();
             }
