@@ -126,5 +126,9 @@ QString failureDetails(const FitOutcome& out, const std::vector<FitRange>& range
 // The result line of a sweep broken off (after "Результат: "): the value it stopped at, how many
 // of the range's values it tried, and the least R found up to there with its value.
 QString sweepBrokenText(const FitOutcome& out, const FitRange& range, const QString& label = {});
+// The same of a fitting over several parameters: the combination it stopped at, how many of the
+// combinations it tried, the least R with its values. `label` as failureDetails takes it.
+QString fitBrokenText(const FitOutcome& out, const std::vector<FitRange>& ranges,
+                      const std::function<QString(const QString& name)>& label = {});
 
 }  // namespace fit

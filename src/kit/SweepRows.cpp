@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <unistd.h>
 
 namespace fit {
 
@@ -73,6 +74,15 @@ void SweepRows::clear()
     for (auto& column : cells_) std::deque<std::uint32_t>().swap(column);
     std::vector<QString>().swap(texts_);
     textIds_ = {};
+}
+
+qsizetype SweepRows::mostRows(int cellColumns)
+{
+    const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return MaxRows;
+    const double quarter = double(pages) * double(pageSize) / 4;
+    const double perRow = double(RowBytes + std::max(0, cellColumns) * CellBytes);
+    return std::min<qsizetype>(MaxRows, qsizetype(quarter / perRow));
 }
 
 }  // namespace fit

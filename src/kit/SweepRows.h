@@ -51,6 +51,16 @@ public:
     // Gives every row's memory back.
     void clear();
 
+    // What a row takes while its table is shown, a little above what bench/SweepTableBench measures
+    // (27 bytes a row, 254 with two cells of texts of their own): its value and R with the table's
+    // own room for it, and each of the form's cells, at worst a text of its own in every row.
+    static constexpr qsizetype RowBytes = 32, CellBytes = 128;
+    // The most rows a table holds whatever the machine: a sweep with more is refused before it starts.
+    static constexpr qsizetype MaxRows = 20'000'000;
+    // The most rows a table of so many cells holds here: what a quarter of the machine's memory
+    // takes of them, and never more than MaxRows.
+    static qsizetype mostRows(int cellColumns);
+
 private:
     std::uint32_t textId(const QString& text);
 

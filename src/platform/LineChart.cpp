@@ -256,7 +256,9 @@ QLineSeries* LineChart::attachSeries(const QString& title, const QList<ChartPoin
     series->setName(title);
     QList<QPointF> xy;
     xy.reserve(points.size());
-    for (int i = 0; i < points.size(); ++i) xy.append(QPointF(i, points[i].value));
+    // A value that is no number holds its label's place without a point.
+    for (int i = 0; i < points.size(); ++i)
+        if (std::isfinite(points[i].value)) xy.append(QPointF(i, points[i].value));
     series->replace(xy);
     QList<int> taken;
     for (const QAbstractSeries* other : chart()->series()) taken << other->property(lineChartLookProperty).toInt();
@@ -268,7 +270,7 @@ QLineSeries* LineChart::attachSeries(const QString& title, const QList<ChartPoin
     pen.setStyle(lineChartPenStyles[(look % lineChartStyleCount) / lineChartColourCount]);
     series->setPen(pen);
     // A line of one point has no length: its point is drawn.
-    series->setPointsVisible(points.size() == 1 || (look / lineChartStyleCount) % 2 == 1);
+    series->setPointsVisible(xy.size() == 1 || (look / lineChartStyleCount) % 2 == 1);
     series->attachAxis(bottom_);
     series->attachAxis(left_);
     return series;

@@ -1,6 +1,7 @@
 #pragma once
 // A line chart whose bottom axis shows text labels: the points of every series stand at
-// equal steps, the i-th point of each series over the i-th label. Series are added and
+// equal steps, the i-th point of each series over the i-th label; a point whose value is no
+// number (NaN) holds its label's place without being drawn. Series are added and
 // removed at run time; the left axis starts at 0 (or follows the data) and ends at or above the
 // largest value, ticked at round values written as the fields write numbers (no exponent from
 // 1E-15 to below 1E15). Drag a rectangle to zoom; resetZoom() goes back. Every label reads whole: the

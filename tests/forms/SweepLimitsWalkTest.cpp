@@ -460,8 +460,10 @@ TEST_P(SweepLimitsWalk, NoStepTheFormRefusesGivesROrIsWrittenBack)
 }
 
 // Every value of each parameter's stretched range, not only those up to the first R: a step is
-// refused exactly where "Расчет" with the value typed refuses it, and in its words (a step checks
-// its numbers against bounds and conditions prepared once a run, "Расчет" the fields).
+// refused exactly where "Расчет" with the value typed refuses it, and in its words, whole (a step
+// checks its numbers against bounds and conditions prepared once a run, "Расчет" the fields). The
+// rod grid's Lв 0,00001 .. 0,00575 was refused without words, and its Кп, which "Расчет" refused as
+// "... неприменима:. Проверьте исходные данные.", cut.
 TEST_P(SweepLimitsWalk, EveryValueOfARangeIsRefusedWhereCalculationRefusesIt)
 {
     ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
@@ -490,9 +492,11 @@ TEST_P(SweepLimitsWalk, EveryValueOfARangeIsRefusedWhereCalculationRefusesIt)
             const std::string where = (text + " / " + offer.name + " = " + typed).toStdString();
             EXPECT_EQ(!r, verdicts[i].has_value()) << where << ": the step " << (verdicts[i] ? "refused as \"" + verdicts[i]->toStdString() + '"' : std::string("gave R"))
                                                    << ", \"Расчет\" says " << said.toStdString();
-            if (verdicts[i] && !verdicts[i]->isEmpty()) {
-                EXPECT_TRUE(said.startsWith(*verdicts[i])) << where << ": refused as \"" << verdicts[i]->toStdString() << "\", \"Расчет\" says "
-                                                           << said.toStdString();
+            // One text in "Расчет", the sweep's row and the range editor's line, and none cut.
+            if (verdicts[i]) {
+                EXPECT_EQ(*verdicts[i], rec.texts().value(0)) << where << ": the step's words against \"Расчет\"'s";
+                EXPECT_FALSE(rec.texts().value(0).contains(QStringLiteral(":.")) || rec.texts().value(0).contains(QStringLiteral(": .")))
+                    << where << ": \"Расчет\" says a cut " << said.toStdString();
             }
             ++judged;
         }

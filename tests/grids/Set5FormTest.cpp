@@ -364,3 +364,35 @@ TEST_F(Set5, CoefficientGridsOfferTheKeyValuesOfTheTables)
         EXPECT_EQ(grid->model()->headerData(logical, Qt::Horizontal).toString(), QString::fromUtf8(title));
     }
 }
+
+// A refusal has one text in "Расчет" and a sweep's step, and none is cut: a rod too short gave the
+// numerator's reason in "Расчет" and none in a step; a correction coefficient too small for R to show
+// gave "Ошибка. При заданных значениях расчетная формула неприменима:. Проверьте исходные данные."
+TEST_F(Set5, ARefusedFormulaSaysOneWholeTextInTheCalculationAndTheSweep)
+{
+    struct Case {
+        QLineEdit* field;
+        const char* param;
+        const char* value;
+        const char* words;
+    };
+    const Case cases[] = {
+        {form->EditLv, "Длина вертикального электрода, м", "0,00001",
+         "Ошибка. При заданных значениях расчетная формула неприменима: числитель формулы общего сопротивления получается не "
+         "больше нуля. Проверьте исходные данные."},
+        {form->pFrame->EditPKV, "Коэффициент поправки", "0,000001",
+         "Ошибка. При заданных значениях расчетная формула неприменима: сопротивление растеканию получается равным нулю в "
+         "пределах точности формы. Проверьте удельное сопротивление грунта, коэффициент поправки и исходные данные."},
+    };
+    for (const Case& c : cases) {
+        const QString own = c.field->text();
+        const std::vector<std::optional<QString>> steps = form->SweepVerdicts(c.param, {num::parseOr(c.value, 0)});
+        type(c.field, c.value);
+        rec.clear();
+        form->btnScore->click();
+        EXPECT_EQ(rec.texts(), QStringList{c.words}) << c.param;
+        ASSERT_EQ(steps.size(), 1u) << c.param;
+        EXPECT_EQ(steps[0], std::optional<QString>(c.words)) << c.param;
+        type(c.field, own);
+    }
+}
