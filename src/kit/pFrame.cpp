@@ -185,6 +185,9 @@ void TSoilFrame::FollowSoilRecord()
         RMin = RMax = 0;
         lblRMinMax->clear();
         nameMissingSoil();
+        // Deleted and added back before this copy heard of it (sqlite3, another copy): the record
+        // of its name that stands now is the soil.
+        takeSoilBack();
         return;
     }
     if (*name != ComboGrunt->currentText()) ComboGrunt->setItemText(ComboGrunt->currentIndex(), *name);
@@ -408,6 +411,10 @@ void TSoilFrame::shag(TSpinButton* button, double step, bool up)
 
 void TSoilFrame::EditRo0Exit()
 {
+    // The soil as it is stored now. One that is gone has no range nor value (its ρ0 emptied), and
+    // the calculation names it: leaving the field never says so again, nor holds the user in it.
+    FollowSoilRecord();
+    if (!missingSoil().isEmpty()) return;
     const bool visible = EditRo0->isVisible();
     if (EditRo0->text().isEmpty()) {
         msg::error(QStringLiteral("Ошибка. Ввод значения обязателен."));
