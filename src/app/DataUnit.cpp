@@ -221,7 +221,8 @@ TDataModule1::TDataModule1(const QString& baseDir, QObject* parent) : QObject(pa
     LuchTable->setFiltered(true);
     KIFundTable->setFilter({{QStringLiteral("Schema"), 1}});
     KIFundTable->setFiltered(true);
-    TableUde->setBoolText(QStringLiteral("Vkl"), QStringLiteral("+"), QStringLiteral("-"));
+    // A soil written without its use flag is in use in the soil lists, and shows so.
+    TableUde->setBoolText(QStringLiteral("Vkl"), QStringLiteral("+"), QStringLiteral("-"), true);
     tblParams->setRecordName(QStringLiteral("Запись параметров программы"));
     // "Вкл. p" of the isolated-neutral norms shows "+" when set.
     tblAfter1_in->setBoolText(QStringLiteral("P"), QStringLiteral("+"), QString());

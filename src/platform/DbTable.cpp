@@ -223,12 +223,13 @@ void DbTable::setFieldComputed(const QString& field, const QString& how)
     s.readOnly = true;
 }
 
-void DbTable::setBoolText(const QString& field, const QString& trueText, const QString& falseText)
+void DbTable::setBoolText(const QString& field, const QString& trueText, const QString& falseText, bool emptyIsTrue)
 {
     FieldSettings& s = settingsFor(field);
     s.trueText = trueText;
     s.falseText = falseText;
     s.boolText = true;
+    s.emptyTrue = emptyIsTrue;
 }
 
 QString DbTable::displayLabel(int i) const
@@ -512,8 +513,9 @@ QString DbTable::displayText(int i) const { return formatValue(i, value(i)); }
 
 QString DbTable::formatValue(int i, const QVariant& v) const
 {
-    if (i < 0 || i >= fieldCount() || v.isNull()) return {};
+    if (i < 0 || i >= fieldCount()) return {};
     const FieldSettings& s = settingsOf(i);
+    if (v.isNull()) return fields_[i].kind == DbFieldKind::Logical && s.boolText && s.emptyTrue ? s.trueText : QString();
     double d = 0;
     switch (fields_[i].kind) {
     case DbFieldKind::Real:

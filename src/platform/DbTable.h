@@ -127,7 +127,9 @@ public:
     // How a dialog of its own captions a field no grid titles: the name the messages give it.
     void setFieldCaption(const QString& field, const QString& caption);
     void setDisplayFormat(const QString& field, const QString& mask);  // "0.#####" etc.
-    void setBoolText(const QString& field, const QString& trueText, const QString& falseText);
+    // `emptyIsTrue`: an empty value means set (a row another application wrote without the flag)
+    // and shows so.
+    void setBoolText(const QString& field, const QString& trueText, const QString& falseText, bool emptyIsTrue = false);
     void setFieldVisible(const QString& field, bool visible);
     void setFieldReadOnly(const QString& field, bool readOnly);
     // A field the program computes as the record is saved: read-only in the views, which say
@@ -309,7 +311,7 @@ private:
     };
     struct FieldSettings {
         QString label, format, trueText, falseText, computed, caption;
-        bool visible = true, readOnly = false, boolText = false;
+        bool visible = true, readOnly = false, boolText = false, emptyTrue = false;
     };
     struct Row {
         qint64 rowid = 0;
