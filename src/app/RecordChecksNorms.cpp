@@ -248,11 +248,16 @@ void bindNormChecks(TDataModule1* m)
     m->tblOp_VL1->setBeforePost(tblOp_VL1BeforePost);
     m->tblRdopVar->setBeforePost(tblRdopVarBeforePost);
     m->tblOp_VL0->setBeforePost(tblOp_VL0BeforePost);
-    // The reading of a norm is written from its values as the row is saved.
+    // The reading of a norm is written from its values as the row is saved; a row is named by
+    // what tells it from the others of its source (its bounds, the line voltage), never by that
+    // reading, which another copy's change may have written anew.
     for (DbTable* t : {m->tblAfter1_ezn, m->tblAfter1_in, m->tblBefaf1_in, m->tblBefore1_zn, m->tblP_bef1_zn, m->tblBef1_in,
-                       m->tblOp_VL1})
+                       m->tblOp_VL1}) {
         t->setFieldComputed(QStringLiteral("Prim"), QStringLiteral("Составляется программой по значениям строки при ее "
                                                                    "сохранении."));
+        t->setRecordKey({QStringLiteral("Pmin"), QStringLiteral("Pmax"), QStringLiteral("Ulin"), QStringLiteral("Smin"),
+                         QStringLiteral("Smax")});
+    }
 }
 
 }  // namespace recordchecks

@@ -988,6 +988,9 @@ bool DbTable::reportError(const QSqlError& error, int op, const QStringList& cha
 QVector<int> DbTable::keyFieldsOfCurrent() const
 {
     QVector<int> key;
+    for (const QString& field : recordKey_)
+        if (const int i = fieldIndex(field); i >= 0) key << i;
+    if (!key.isEmpty()) return key;
     // The primary key first (a whole-number one is the rowid, listed as no index).
     QSqlQuery list = db::query(QStringLiteral("SELECT name FROM pragma_index_list(?) WHERE \"unique\" = 1 "
                                               "ORDER BY origin = 'pk' DESC, seq"),

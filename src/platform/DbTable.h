@@ -195,6 +195,9 @@ public:
     void setReadValue(int field, const QVariant& value);
     // How a message names the record when none of its texts does (the one settings record).
     void setRecordName(const QString& words) { recordName_ = words; }
+    // The fields that name a record in the messages where neither the table's key nor its texts
+    // tell it as the user knows it (a norm by its bounds); by the titles the views give them.
+    void setRecordKey(const QStringList& fields) { recordKey_ = fields; }
     // A record check that refuses the record for one field names it: the views put the user
     // in that field of the record.
     void markRefused(const QString& field);
@@ -362,6 +365,7 @@ private:
     QString lastError_;
     QSqlError lastSqlError_;
     QString recordName_;
+    QStringList recordKey_;
 
     DbFilter filter_;
     bool filtered_ = false;
