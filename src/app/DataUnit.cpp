@@ -1,4 +1,5 @@
 #include "DataUnit.h"
+#include "ReferenceCells.h"
 
 #include "Database.h"
 #include "HistSave.h"
@@ -212,6 +213,7 @@ TDataModule1::TDataModule1(const QString& baseDir, QObject* parent) : QObject(pa
     catalogue::link(tables_, kLinks, kOwner);
     catalogue::setOnPostError(tables_, kTranslated, [this](DbTable& t, DbError& e) { KIVZTablePostError(t, e); }, kOwner);
     BindRecordChecks(this);
+    refcells::install();  // a word in a number field is named by the tables' own words
     for (DbTable* calculations : {TableHist1, tblDGlubNap0, TableHistMK0}) hist::NameCalculationWhenGone(calculations);
 
     // Design-time settings: the type filters their forms change later.

@@ -237,8 +237,31 @@ bool tblOp_VL0BeforePost(DbTable& t)
     return referenceNameStandsOnce(t);
 }
 
+void titleNormFields(TDataModule1* m)
+{
+    const auto label = [](DbTable* t, const char* field, const QString& text) {
+        if (t && t->fieldIndex(QString::fromLatin1(field)) >= 0) t->setDisplayLabel(QString::fromLatin1(field), text);
+    };
+    for (DbTable* t : {m->tblAfter1_ezn, m->tblAfter1_in, m->tblBefaf1_in, m->tblBefore1_zn, m->tblP_bef1_zn, m->tblBef1_in,
+                       m->tblOp_VL1}) {
+        label(t, "Pmin", QStringLiteral("Pмин, Ом м"));
+        label(t, "Pmax", QStringLiteral("Pмакс, Ом м"));
+        label(t, "R", QStringLiteral("R, Ом"));
+        label(t, "Prim", QStringLiteral("Трактовка"));
+        label(t, "Ulin", QStringLiteral("Uлин, В"));
+        label(t, "Smin", QStringLiteral("Sмин, кВА"));
+        label(t, "Smax", QStringLiteral("Sмакс, кВА"));
+        label(t, "R0", QStringLiteral("R0, Ом"));
+        label(t, "P", QStringLiteral("Вкл. p"));
+    }
+    label(m->tblP_bef1_zn, "R1", QStringLiteral("R, Ом"));
+    label(m->tblP_bef1_zn, "R", QStringLiteral("Rобщ, Ом"));
+    label(m->tblP_bef1_zn, "K", QStringLiteral("Kобщ"));
+}
+
 void bindNormChecks(TDataModule1* m)
 {
+    titleNormFields(m);
     m->tblAfter1_ezn->setBeforePost(tblAfter1_eznBeforePost);
     m->tblAfter1_in->setBeforePost(tblAfter1_inBeforePost);
     m->tblBefaf1_in->setBeforePost(tblBefaf1_inBeforePost);

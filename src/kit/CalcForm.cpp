@@ -14,6 +14,7 @@
 #include "KitHooks.h"
 #include "LayerGrid.h"
 #include "Messages.h"
+#include "StoredNumber.h"
 #include "NumText.h"
 #include "NumberSpin.h"
 #include "ScreenFit.h"
@@ -857,8 +858,14 @@ bool TCalcForm::CheckInputs(bool show)
     // The calculation after a load: a value it refuses may be the stored one of a field.
     const QList<LoadedField> loaded = show ? std::exchange(loaded_, {}) : QList<LoadedField>();
     // The records chosen as the database holds them now: a rename or a delete made in another
-    // copy is read here, so a calculation and a save never go by a name the record lost.
+    // copy is read here, so a calculation and a save never go by a name the record lost. A value
+    // of theirs stored as a word is no number of any size: the calculation refuses naming it.
+    const stored::WordWatch words;
     if (!FollowRecords(show)) return false;
+    if (words.met()) {
+        if (show) msg::error(words.message());
+        return false;
+    }
     // The texts that are no numbers, the form's own checks with their messages, then the counts
     // held to their ranges; a count the form refuses without a word is named by its own check.
     QList<CheckEntry> texts, counts;
@@ -944,14 +951,20 @@ void TCalcForm::Calculate(bool show)
     if (show) ++shownCalculations_;
     QString refused;
     const db::FaultWatch reads;
+    const stored::WordWatch words;
     const unsigned said = msg::saidCount();
-    if (!CheckInputs(show) || !Compute() || !(refused = GuardResults()).isEmpty() || reads.failed()) ClearResult();
+    if (!CheckInputs(show) || !Compute() || !(refused = GuardResults()).isEmpty() || reads.failed() || words.met()) ClearResult();
     UpdateButtons();
     // Data the file refused to give (another copy's lock) gives no result; the message names the
     // fault, once, whatever the calculation concluded from the reads that failed.
     if (reads.failed()) {
         const db::FaultNote fault = reads.fault();
         if (show && msg::saidCount() == said) msg::error(dberr::faultMessage(fault.error, fault.writing));
+        return;
+    }
+    // A table value the calculation read stored as a word: named, whatever the calculation made of it.
+    if (words.met()) {
+        if (show && msg::saidCount() == said) msg::error(words.message());
         return;
     }
     // Said once nothing shows what was refused: the form behind the message is never seen with it.

@@ -402,6 +402,10 @@ Result lookup(const Table& t, const std::vector<double>& args)
     std::array<double, MemoryTable::MaxKeys> inputs{};
     for (qsizetype i = 0; i < k; ++i) inputs[size_t(i)] = queryKey(args[size_t(i)]);
     const MemoryTable& m = MemoryTable::of(t);
+    if (!m.word().isEmpty()) {
+        res.problem = m.word();
+        return res;
+    }
     if (m.rows().empty()) {
         res.problem = QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" нет ячейки для %2: таблица пуста.")
                           .arg(t.caption, coefKeysText(t, args.data(), int(k), true));
@@ -501,6 +505,10 @@ Result InterpolateK(const Table& t, double kts, double e)
 {
     Result res;
     const MemoryTable& m = MemoryTable::of(t);
+    if (!m.word().isEmpty()) {
+        res.problem = m.word();
+        return res;
+    }
     const double key = queryKey(kts);
     const std::vector<double>& nodes = m.nodes(0);
     // The greatest H_S not above Kтs and the smallest not below it.

@@ -76,8 +76,8 @@ bool TLayerDialog::FormCloseQuery()
         }
     // The soil as it is stored now (deleted, added back, its range changed meanwhile).
     frame()->FollowSoilRecord();
-    if (!frame()->missingSoil().isEmpty()) {
-        msg::error(frame()->missingMessage());
+    if (!frame()->missingSoil().isEmpty() || !frame()->wordFault().isEmpty()) {
+        msg::error(frame()->rangeMessage());
         return false;
     }
     if (frame()->ComboGrunt->currentText().isEmpty()) {

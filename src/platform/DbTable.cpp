@@ -4,6 +4,7 @@
 #include "DbErrors.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "StoredNumber.h"
 #include "VisibleText.h"
 
 #include <QSqlError>
@@ -11,6 +12,7 @@
 #include <QtDebug>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -81,7 +83,12 @@ double DbField::asFloat() const
 {
     double v = 0;
     const QVariant x = value();
-    return !x.isNull() && toNumber(x, v) ? v : 0.0;
+    if (x.isNull() || toNumber(x, v)) return x.isNull() ? 0.0 : v;
+    // A word another application stored where a number belongs is no number of any size: named.
+    const QString word = x.toString().trimmed();
+    if (word.isEmpty() || (kind() != DbFieldKind::Real && kind() != DbFieldKind::Integer)) return 0.0;
+    stored::noteWord(stored::cellMessage(table_->tableName(), table_->currentRowid(), fieldName(), word));
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 int DbField::asInteger() const { return int(asLargeInt()); }
