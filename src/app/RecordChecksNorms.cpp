@@ -239,8 +239,9 @@ bool tblOp_VL0BeforePost(DbTable& t)
 
 void titleNormFields(TDataModule1* m)
 {
+    // Given before the tables are opened, a title of a field a table lacks is none of its own.
     const auto label = [](DbTable* t, const char* field, const QString& text) {
-        if (t && t->fieldIndex(QString::fromLatin1(field)) >= 0) t->setDisplayLabel(QString::fromLatin1(field), text);
+        if (t) t->setDisplayLabel(QString::fromLatin1(field), text);
     };
     for (DbTable* t : {m->tblAfter1_ezn, m->tblAfter1_in, m->tblBefaf1_in, m->tblBefore1_zn, m->tblP_bef1_zn, m->tblBef1_in,
                        m->tblOp_VL1}) {

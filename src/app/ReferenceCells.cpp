@@ -1,5 +1,6 @@
 #include "ReferenceCells.h"
 
+#include "CoefValueRules.h"
 #include "DataUnit.h"
 #include "DataUnit1.h"
 #include "Database.h"
@@ -7,6 +8,7 @@
 #include "Messages.h"
 #include "NormCalc.h"
 #include "NumText.h"
+#include "ReferenceFieldRules.h"
 #include "StalUnit.h"
 #include "StoredNumber.h"
 
@@ -116,38 +118,46 @@ QString cellsRowWords(const QString& sqlTable, qint64 rowid, const QString& word
 std::optional<stored::CellWords> cellsWords(const QString& sqlTable, qint64 rowid, const QString& field)
 {
     const CellsTable* entry = cellsEntry(sqlTable);
+    const QString file = DataFileOfTable(sqlTable);
     stored::CellWords w;
     w.field = cellsTitle(entry, sqlTable, field);
     QStringList rowFields;
-    bool titled = true;
+    QString noun;
     if (entry) {
         w.table = QString::fromUtf8(entry->words);
         rowFields = QString::fromLatin1(entry->rowFields).split(u',');
-        titled = !entry->noun;
-    } else if (const QString material = SectionMaterial(DataFileOfTable(sqlTable)); !material.isEmpty()) {
+        if (entry->noun) noun = QString::fromUtf8(entry->noun);
+    } else if (const QString material = SectionMaterial(file); !material.isEmpty()) {
+        // A size by its dimensions, as the size lists offer it.
         w.table = QStringLiteral("материала «%1»").arg(material);
+        for (const refrules::SizeFields& sizes : refrules::sizes())
+            if (file.compare(QLatin1String(sizes.file), Qt::CaseInsensitive) == 0) {
+                for (const char* f : sizes.fields) rowFields << QString::fromLatin1(f);
+                noun = QStringLiteral("размера");
+            }
     }
     for (const auto& [table, type] : kCellsNorms)
         if (sqlTable.compare(QLatin1String(table), Qt::CaseInsensitive) == 0) {
             w.table = QStringLiteral("допустимых сопротивлений заземляющих устройств «%1»").arg(norms::InstallationTypes().value(type));
             rowFields = QStringList{"Pmin", "Pmax", "Ulin", "Smin", "Smax"};
         }
-    if (w.table.isEmpty()) w.table = u'«' + (DataFileOfTable(sqlTable).isEmpty() ? sqlTable : DataFileOfTable(sqlTable)) + u'»';
+    if (w.table.isEmpty())
+        w.table = (coefrules::ruleOf(sqlTable) ? QStringLiteral("коэффициентов «%1»") : QStringLiteral("«%1»"))
+                      .arg(file.isEmpty() ? sqlTable : file);
     // Without fields of its own, the row by the others it holds (the keys of a coefficient table first).
     const QStringList columns = cellsColumns(sqlTable, false);
     QStringList present;
     for (const QString& f : rowFields)
-        if (columns.contains(f, Qt::CaseInsensitive)) present << f;
-    if (present.isEmpty() || (present.size() == 1 && present.front().compare(field, Qt::CaseInsensitive) == 0)) {
-        present.clear();
-        titled = true;
+        if (columns.contains(f, Qt::CaseInsensitive) && f.compare(field, Qt::CaseInsensitive) != 0) present << f;
+    if (present.isEmpty()) {
+        noun.clear();
         for (const QString& c : columns)
             if (c.compare(field, Qt::CaseInsensitive) != 0 && present.size() < 4 && !c.startsWith(QLatin1String("Kod"), Qt::CaseInsensitive))
                 present << c;
     }
-    const QString row = cellsRowWords(sqlTable, rowid, field, present, entry, titled);
+    const QString row = cellsRowWords(sqlTable, rowid, field, present, entry, noun.isEmpty());
     if (row.isEmpty()) w.row = QStringLiteral("в записи %1").arg(rowid);
-    else if (entry && entry->noun && !titled) w.row = QStringLiteral("у %1 «%2»").arg(QString::fromUtf8(entry->noun), row);
+    else if (!noun.isEmpty()) w.row = QStringLiteral("у %1 «%2»").arg(noun, row);
     else w.row = QStringLiteral("в строке «%1»").arg(row);
     return w;
 }
@@ -163,6 +173,13 @@ bool cellsSettings(const QString& sqlTable)
 
 void install() { stored::setCellNamer(cellsWords); }
 
+bool isShippedReference(const QString& sqlTable)
+{
+    return !cellsSettings(sqlTable) && QFile::exists(QStringLiteral(":/seed/csv/") + sqlTable + QStringLiteral(".csv"));
+}
+
+QStringList numberFields(const QString& sqlTable) { return cellsColumns(sqlTable, true); }
+
 QStringList wordCells()
 {
     QStringList out;
@@ -172,8 +189,8 @@ QStringList wordCells()
     for (const DbTable* t : tables) {
         const QString sql = t->tableName();
         // The shipped tables only: the user's own calculations and projects hold what was typed.
-        if (cellsSettings(sql) || !QFile::exists(QStringLiteral(":/seed/csv/") + sql + QStringLiteral(".csv"))) continue;
-        for (const QString& field : cellsColumns(sql, true)) {
+        if (!isShippedReference(sql)) continue;
+        for (const QString& field : numberFields(sql)) {
             QSqlQuery q = db::query(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE typeof(%1) = 'text' ORDER BY rowid")
                                         .arg(db::quoted(field), db::quoted(sql)));
             while (q.next()) {

@@ -9,6 +9,10 @@ namespace refcells {
 
 // Names the cells of the data modules' tables for every read (stored::cellMessage).
 void install();
+// A shipped table of references, coefficients or norms (not the settings, not the user's own).
+bool isShippedReference(const QString& sqlTable);
+// Its fields that hold numbers, as stored (a whole-number key, the record's number, left out).
+QStringList numberFields(const QString& sqlTable);
 // The cells of the shipped tables but the settings that hold a word where a number belongs, one
 // message each, in table order.
 QStringList wordCells();

@@ -952,6 +952,7 @@ void TCalcForm::Calculate(bool show)
     QString refused;
     const db::FaultWatch reads;
     const stored::WordWatch words;
+    const stored::WordsTold told;  // a box the calculation says after a word names the word
     const unsigned said = msg::saidCount();
     if (!CheckInputs(show) || !Compute() || !(refused = GuardResults()).isEmpty() || reads.failed() || words.met()) ClearResult();
     UpdateButtons();

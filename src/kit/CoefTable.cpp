@@ -55,6 +55,8 @@ void MemoryTable::load(const Table& t)
     QSqlQuery q = db::query(QStringLiteral("select %1,%2,rowid from %3 order by %2").arg(t.value, keys, t.table));
     const coefrules::ValueRule* rule = coefrules::ruleOf(t.table, t.value);
     if (rule) valueRule_ = coefrules::ruleText(*rule);
+    stored::noteRead(t.table, t.value);
+    for (const QString& k : t.keys) stored::noteRead(t.table, k);
     while (q.next()) {
         Row r;
         const stored::Value value = stored::read(q.value(0));

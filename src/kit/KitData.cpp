@@ -94,6 +94,7 @@ QSqlRecord kitNumbersOf(const QSqlQuery& q, const QString& table)
     QSqlRecord r = q.record();
     for (int i = 0; i < r.count(); ++i) {
         const QVariant v = r.value(i);
+        if (r.field(i).metaType().id() != QMetaType::QString && r.fieldName(i) != u"SizeKey") stored::noteRead(table, r.fieldName(i));
         if (v.typeId() != QMetaType::QString || r.fieldName(i) == u"SizeKey") continue;
         const stored::Value n = stored::read(v);
         if (n.number) r.setValue(i, *n.number);

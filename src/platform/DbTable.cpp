@@ -83,6 +83,7 @@ double DbField::asFloat() const
 {
     double v = 0;
     const QVariant x = value();
+    if (isValid()) stored::noteRead(table_->tableName(), fieldName());
     if (x.isNull() || toNumber(x, v)) return x.isNull() ? 0.0 : v;
     // A word another application stored where a number belongs is no number of any size: named.
     const QString word = x.toString().trimmed();

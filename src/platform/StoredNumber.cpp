@@ -3,12 +3,14 @@
 #include "NumText.h"
 
 #include <deque>
+#include <utility>
 
 namespace stored {
 
 namespace {
 
 CellNamer g_storedNamer;
+ReadLog g_storedReadLog;
 
 // The words met, each with the notes it stood for (a fitting reads one cell at every step).
 struct StoredWordNote {
@@ -17,6 +19,8 @@ struct StoredWordNote {
 };
 std::deque<StoredWordNote> g_storedWords;
 quint64 g_storedWordCount = 0;
+QString g_storedUntold;  // see takeUntoldWord()
+int g_storedTelling = 0;  // the WordsTold alive
 
 }  // namespace
 
@@ -55,8 +59,16 @@ QString cellMessage(const QString& sqlTable, qint64 rowid, const QString& field,
     return wordMessage(words->table, words->row, words->field, word);
 }
 
+void setReadLog(ReadLog log) { g_storedReadLog = std::move(log); }
+
+void noteRead(const QString& sqlTable, const QString& field)
+{
+    if (g_storedReadLog) g_storedReadLog(sqlTable, field);
+}
+
 std::optional<double> number(const QVariant& value, const QString& sqlTable, qint64 rowid, const QString& field)
 {
+    noteRead(sqlTable, field);
     const Value v = read(value);
     if (v.isWord()) noteWord(cellMessage(sqlTable, rowid, field, v.word));
     return v.number;
@@ -64,6 +76,7 @@ std::optional<double> number(const QVariant& value, const QString& sqlTable, qin
 
 void noteWord(const QString& message)
 {
+    if (g_storedTelling > 0 && g_storedUntold.isEmpty()) g_storedUntold = message;
     const quint64 at = ++g_storedWordCount;
     if (!g_storedWords.empty() && g_storedWords.back().message == message) {
         g_storedWords.back().last = at;
@@ -71,6 +84,19 @@ void noteWord(const QString& message)
     }
     g_storedWords.push_back({at, at, message});
     if (g_storedWords.size() > 64) g_storedWords.pop_front();
+}
+
+WordsTold::WordsTold() { ++g_storedTelling; }
+
+WordsTold::~WordsTold()
+{
+    if (--g_storedTelling == 0) g_storedUntold.clear();
+}
+
+std::optional<QString> takeUntoldWord()
+{
+    if (g_storedUntold.isEmpty()) return std::nullopt;
+    return std::exchange(g_storedUntold, QString());
 }
 
 WordWatch::WordWatch() : start_(g_storedWordCount) {}

@@ -35,6 +35,24 @@ std::optional<double> number(const QVariant& value, const QString& sqlTable, qin
 // Notes a word met in a read, in the words of its message.
 void noteWord(const QString& message);
 
+// Every field read as a number through these reads (and the tables' cursors), for the walks that
+// put a word into one: `log` is told each table and field; none by default.
+using ReadLog = std::function<void(const QString& sqlTable, const QString& field)>;
+void setReadLog(ReadLog log);
+void noteRead(const QString& sqlTable, const QString& field);
+
+// While a calculation runs (a WordsTold alive), the next error box after a word was met tells the
+// word in place of what the program concluded from the value it did not get (see Messages).
+class WordsTold {
+public:
+    WordsTold();
+    ~WordsTold();
+    WordsTold(const WordsTold&) = delete;
+    WordsTold& operator=(const WordsTold&) = delete;
+};
+// The word met and not yet told within the calculation under way; taken once.
+std::optional<QString> takeUntoldWord();
+
 // Whether a word was met since the watch began (a calculation under way), and the first one's message.
 class WordWatch {
 public:

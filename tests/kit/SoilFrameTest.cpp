@@ -1,5 +1,6 @@
 #include "KitTestDb.h"
 #include "Messages.h"
+#include "ReferenceCells.h"
 #include "SpinStep.h"
 #include "pFrame.h"
 #include "pFrameGV.h"
@@ -220,6 +221,27 @@ TEST_F(SoilFixture, ASoilPutBackIsReadAsItIsStoredNow)
     rec.clear();
     frame->EditRo0Exit();
     EXPECT_TRUE(rec.texts().isEmpty()) << rec.texts().join("|").toStdString();
+}
+
+// A soil's values stored as words (sqlite3): no range and no ρ0 shown for them, never 0; the range
+// check refuses in words that name the field and the word, and leaving ρ0 says nothing of it.
+TEST_F(SoilFixture, ASoilsValuesStoredAsWordsShowNoNumber)
+{
+    refcells::install();  // the cells named as the program names them
+    frame->InitSoil("1Sloy");
+    db.exec("UPDATE P_udel SET PMin = 'сорок', PDefault = 'abc' WHERE Grunt = 'Узкий'");
+    choose("Узкий");
+    EXPECT_EQ(frame->lblRMinMax->text(), "");
+    EXPECT_EQ(frame->EditRo0->text(), "");
+    EXPECT_EQ(frame->rangeMessage(), "В таблице грунтов у грунта «Узкий» значение поля «Минимум» — «сорок» — не число.");
+    frame->EditRo0->setText("45");
+    rec.clear();
+    frame->EditRo0Exit();
+    EXPECT_TRUE(rec.texts().isEmpty()) << rec.texts().join("|").toStdString();
+    db.exec("UPDATE P_udel SET PMin = 40, PDefault = 50 WHERE Grunt = 'Узкий'");
+    frame->FollowSoilRecord();
+    EXPECT_EQ(frame->lblRMinMax->text(), "(40 - 60)");
+    EXPECT_EQ(frame->wordFault(), "");
 }
 
 TEST_F(SoilFixture, LeavingRo0ChecksItIsGivenAndInRange)
