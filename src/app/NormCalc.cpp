@@ -9,7 +9,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <functional>
-#include <limits>
 
 namespace norms {
 
@@ -89,10 +88,7 @@ struct Row {
     QVariant operator[](const char* field) const { return rec.value(QString::fromLatin1(field)); }
     double num(const char* field) const
     {
-        const QVariant v = (*this)[field];
-        if (v.isNull()) return 0;
-        return stored::number(v, table, rec.value(QStringLiteral("Kod")).toLongLong(), QString::fromLatin1(field))
-            .value_or(std::numeric_limits<double>::quiet_NaN());
+        return stored::numberOr((*this)[field], table, rec.value(QStringLiteral("Kod")).toLongLong(), QString::fromLatin1(field));
     }
     bool filled(const char* field) const { return !(*this)[field].isNull(); }
     // The stored value as the grid shows it.

@@ -12,7 +12,6 @@
 #include <QVariantList>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace kitdata {
 namespace {
@@ -65,17 +64,17 @@ QStringList namesOf(const std::vector<NamedRow>& rows)
 // (stored::number) and gives NaN, an empty field 0.
 double kitNumber(const QSqlQuery& q, int i, const QString& table)
 {
-    const QVariant v = q.value(i);
-    if (v.isNull()) return 0;
-    const std::optional<double> n = stored::number(v, table, q.value(0).toLongLong(), q.record().fieldName(i));
-    return n ? *n : std::numeric_limits<double>::quiet_NaN();
+    return stored::numberOr(q.value(i), table, q.value(0).toLongLong(), q.record().fieldName(i));
 }
 
 std::optional<SoilRange> soilRangeOf(QSqlQuery q)
 {
     if (!q.next()) return std::nullopt;
     const stored::WordWatch words;
-    SoilRange s{kitNumber(q, 1, QStringLiteral("P_udel")), kitNumber(q, 2, QStringLiteral("P_udel")), kitNumber(q, 3, QStringLiteral("P_udel"))};
+    SoilRange s;
+    s.pmin = kitNumber(q, 1, QStringLiteral("P_udel"));
+    s.pmax = kitNumber(q, 2, QStringLiteral("P_udel"));
+    s.pdefault = kitNumber(q, 3, QStringLiteral("P_udel"));
     if (words.met()) s.word = words.message();
     return s;
 }

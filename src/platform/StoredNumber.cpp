@@ -3,6 +3,7 @@
 #include "NumText.h"
 
 #include <deque>
+#include <limits>
 #include <utility>
 
 namespace stored {
@@ -72,6 +73,15 @@ std::optional<double> number(const QVariant& value, const QString& sqlTable, qin
     const Value v = read(value);
     if (v.isWord()) noteWord(cellMessage(sqlTable, rowid, field, v.word));
     return v.number;
+}
+
+double numberOr(const QVariant& value, const QString& sqlTable, qint64 rowid, const QString& field, double empty)
+{
+    noteRead(sqlTable, field);
+    const Value v = read(value);
+    if (!v.isWord()) return v.number.value_or(empty);
+    noteWord(cellMessage(sqlTable, rowid, field, v.word));
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 void noteWord(const QString& message)

@@ -32,6 +32,8 @@ QString cellMessage(const QString& sqlTable, qint64 rowid, const QString& field,
 
 // The number of the cell, read for a calculation or a view: a word gives none and is noted.
 std::optional<double> number(const QVariant& value, const QString& sqlTable, qint64 rowid, const QString& field);
+// The same as a double: NaN for a word (noted), `empty` for an empty field.
+double numberOr(const QVariant& value, const QString& sqlTable, qint64 rowid, const QString& field, double empty = 0);
 // Notes a word met in a read, in the words of its message.
 void noteWord(const QString& message);
 

@@ -94,9 +94,10 @@ TEST_P(WordInNumberCellWalk, AWordInANumberFieldIsNamedByTheCalculation)
         QSqlQuery q = db::query(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(db::quoted(field), db::quoted(table)));
         while (q.next()) kept.append({q.value(0).toLongLong(), q.value(1)});
         ASSERT_FALSE(kept.isEmpty());
-        if (!db::exec(QStringLiteral("UPDATE %1 SET %2 = 'сорок'").arg(db::quoted(table), db::quoted(field))))
+        if (!db::exec(QStringLiteral("UPDATE %1 SET %2 = 'сорок'").arg(db::quoted(table), db::quoted(field)))) {
             ASSERT_TRUE(db::exec(QStringLiteral("UPDATE %1 SET %2 = 'сорок' WHERE rowid = ?").arg(db::quoted(table), db::quoted(field)),
                                  {kept.front().first}));
+        }
         rec.clear();
         form->Calculate(true);
         const QStringList errors = rec.texts(msg::Kind::Error);
