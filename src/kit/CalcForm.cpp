@@ -1008,10 +1008,12 @@ void TCalcForm::UpdateButtons()
 {
     bool filled = true;
     // A list naming a record that is gone stays "filled", and so do the fields of a soil frame
-    // naming its soil gone (its ρ0 has no value of it): the calculation names the record.
+    // naming its soil gone or a value of it stored as a word (its ρ0 has no value of it): the
+    // calculation names the record.
     const auto missingSoilOf = [this](const QWidget* f) {
-        return std::any_of(soils_.cbegin(), soils_.cend(),
-                           [f](const SoilEntry& s) { return !s.frame->missingSoil().isEmpty() && s.frame->isAncestorOf(f); });
+        return std::any_of(soils_.cbegin(), soils_.cend(), [f](const SoilEntry& s) {
+            return (!s.frame->missingSoil().isEmpty() || !s.frame->wordFault().isEmpty()) && s.frame->isAncestorOf(f);
+        });
     };
     for (QWidget* f : required_)
         filled = filled && (!FieldText(f).isEmpty() || !f->property("missingRecord").toString().isEmpty() || missingSoilOf(f));

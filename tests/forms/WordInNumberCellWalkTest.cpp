@@ -9,6 +9,7 @@
 #include "ValidCase.h"
 #include "pFrame.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,8 +143,12 @@ TEST(WordInNumberCell, ASoilsWordsAreNamedAndShowNoNumber)
             soil->ComboGruntChange();
             EXPECT_EQ(soil->EditRo0->text(), QString());  // no number of a word
         }
+        // "Расчет" is there to say why: ρ0 has no value of a word.
+        auto* score = form->findChild<QAbstractButton*>(QStringLiteral("btnScore"));
+        ASSERT_TRUE(score);
+        EXPECT_TRUE(score->isEnabled());
         rec.clear();
-        form->Calculate(true);
+        score->click();
         EXPECT_EQ(rec.texts(), QStringList{named});
         EXPECT_TRUE(form->resultField()->text().isEmpty());
         EXPECT_EQ(soil->lblRMinMax->text(), QString());
