@@ -43,7 +43,7 @@ const CellsTable kCellsTables[] = {
     {"sb_fund", "фундаментов", "фундамента", "Marka", nullptr},
     {"sv_fund1", "фундаментов", "фундамента", "Marka", nullptr},
     {"sb_fund1", "фундаментов", "фундамента", "Marka", nullptr},
-    {"pokrutie0", "защитных покрытий", nullptr, "Vid", nullptr},
+    {"pokrutie1", "защитных покрытий", nullptr, "Tol,Sloev,Var", "Tol=Толщина, мм;Sloev=Слоев, шт.;Var=Вариант;Ri=Rи, Ом м2"},
 };
 
 // The norms of each type of installation, by the rows' bounds.
@@ -53,13 +53,14 @@ const std::pair<const char*, int> kCellsNorms[] = {{"after1_ezn", 0}, {"after1_i
 // The settings, which are no reference.
 const char* const kCellsSettings[] = {"params", "parpod0", "sparpod1", "iparpod1", "rparpod1"};
 
-DbTable* cellsDbTable(const QString& sqlTable)
+// The data modules' cursor on the table, where a grid may have titled its fields.
+const DbTable* cellsDbTable(const QString& sqlTable)
 {
-    const QString file = DataFileOfTable(sqlTable);
-    if (file.isEmpty()) return nullptr;
-    if (DataModule1)
-        if (DbTable* t = DataModule1->tableByFileName(file)) return t;
-    return DataModule2 ? DataModule2->tableByFileName(file) : nullptr;
+    for (const auto* tables : {DataModule1 ? &DataModule1->tables() : nullptr, DataModule2 ? &DataModule2->tables() : nullptr})
+        if (tables)
+            for (const DbTable* t : *tables)
+                if (t->tableName().compare(sqlTable, Qt::CaseInsensitive) == 0) return t;
+    return nullptr;
 }
 
 QString cellsTitle(const CellsTable* entry, const QString& sqlTable, const QString& field)
