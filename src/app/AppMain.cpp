@@ -1,4 +1,5 @@
 #include "AppMain.h"
+#include "ReferenceCells.h"
 
 #include "CommandLine.h"
 #include "DataUnit.h"
@@ -135,6 +136,7 @@ int run(int argc, char** argv, const std::function<void()>& installParts,
     }
     DataModule1 = new TDataModule1();
     DataModule2 = new TDataModule2();
+    refcells::sayWordCells();
     // A methods-reference record is saved only with a well-formed template.
     recordchecks::setPrimTemplateCheck(CheckPrimTemplate);
 

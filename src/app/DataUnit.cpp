@@ -1,4 +1,5 @@
 #include "DataUnit.h"
+#include "ReferenceCells.h"
 
 #include "Database.h"
 #include "HistSave.h"
@@ -212,6 +213,7 @@ TDataModule1::TDataModule1(const QString& baseDir, QObject* parent) : QObject(pa
     catalogue::link(tables_, kLinks, kOwner);
     catalogue::setOnPostError(tables_, kTranslated, [this](DbTable& t, DbError& e) { KIVZTablePostError(t, e); }, kOwner);
     BindRecordChecks(this);
+    refcells::install();  // a word in a number field is named by the tables' own words
     for (DbTable* calculations : {TableHist1, tblDGlubNap0, TableHistMK0}) hist::NameCalculationWhenGone(calculations);
 
     // Design-time settings: the type filters their forms change later.
@@ -221,7 +223,8 @@ TDataModule1::TDataModule1(const QString& baseDir, QObject* parent) : QObject(pa
     LuchTable->setFiltered(true);
     KIFundTable->setFilter({{QStringLiteral("Schema"), 1}});
     KIFundTable->setFiltered(true);
-    TableUde->setBoolText(QStringLiteral("Vkl"), QStringLiteral("+"), QStringLiteral("-"));
+    // A soil written without its use flag is in use in the soil lists, and shows so.
+    TableUde->setBoolText(QStringLiteral("Vkl"), QStringLiteral("+"), QStringLiteral("-"), true);
     tblParams->setRecordName(QStringLiteral("Запись параметров программы"));
     // "Вкл. p" of the isolated-neutral norms shows "+" when set.
     tblAfter1_in->setBoolText(QStringLiteral("P"), QStringLiteral("+"), QString());

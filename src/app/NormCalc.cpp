@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "DbTable.h"
 #include "NumText.h"
+#include "StoredNumber.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -80,11 +81,15 @@ namespace {
 
 const QString kNotFound = QStringLiteral("расчетное значение сопротивления растеканию не найдено в таблице настройки.");
 
-// One norm row, by field name.
+// One norm row, by field name. A number stored as a word is NaN, named (stored::number).
 struct Row {
     QSqlRecord rec;
+    QString table;
     QVariant operator[](const char* field) const { return rec.value(QString::fromLatin1(field)); }
-    double num(const char* field) const { return (*this)[field].toDouble(); }
+    double num(const char* field) const
+    {
+        return stored::numberOr((*this)[field], table, rec.value(QStringLiteral("Kod")).toLongLong(), QString::fromLatin1(field));
+    }
     bool filled(const char* field) const { return !(*this)[field].isNull(); }
     // The stored value as the grid shows it.
     QString text(const char* field) const
@@ -96,9 +101,9 @@ struct Row {
     }
 };
 
-bool inBracket(double x, const QVariant& low, const QVariant& high)
+bool inBracket(double x, const Row& r, const char* low, const char* high)
 {
-    return low.toDouble() < x && (high.isNull() || x <= high.toDouble());
+    return r.num(low) < x && (!r.filled(high) || x <= r.num(high));
 }
 
 // The first row of `table` (rows of master `kod0`, in table order) that passes `test`.
@@ -108,9 +113,19 @@ std::optional<Row> firstRow(const QString& table, qint64 kod0, const std::functi
     QSqlQuery q = db::query(QStringLiteral("SELECT * FROM ") + db::quoted(table) + QStringLiteral(" WHERE Kod0 = ? ORDER BY Kod"),
                             {kod0});
     while (q.next()) {
-        Row row{q.record()};
+        Row row{q.record(), table};
         if (test(row)) return row;
     }
+    return std::nullopt;
+}
+
+// The norm as read, or none (its line naming it) where a value it was found by or made of is
+// stored as a word.
+template <typename T>
+std::optional<T> normRead(const stored::WordWatch& words, std::optional<T> norm, QStringList* lines)
+{
+    if (!words.met()) return norm;
+    if (lines) lines->append(words.message());
     return std::nullopt;
 }
 
@@ -149,7 +164,7 @@ double fixedOrFactor(const Row& r, double p, const QString& c, QStringList* line
 std::optional<double> isolated(const QString& table, const QString& heading, double izo, double p, QStringList* lines)
 {
     add(lines, heading);
-    const auto r = izo > 0 ? sourceRow(table, [p](const Row& r) { return inBracket(p, r["Pmin"], r["Pmax"]); })
+    const auto r = izo > 0 ? sourceRow(table, [p](const Row& r) { return inBracket(p, r, "Pmin", "Pmax"); })
                            : std::nullopt;
     if (!r) {
         add(lines, kNotFound);
@@ -178,49 +193,57 @@ bool sameText(const QVariant& stored, const QString& wanted)
 
 std::optional<double> LookupRdopAfter1Ezn(double p, QStringList* lines)
 {
+    const stored::WordWatch words;
     add(lines, QStringLiteral("Электроустановка напряжением выше 1 кВ с заземленной нейтралью:"));
-    const auto r = sourceRow(QStringLiteral("after1_ezn"), [p](const Row& r) { return inBracket(p, r["Pmin"], r["Pmax"]); });
+    const auto r = sourceRow(QStringLiteral("after1_ezn"), [p](const Row& r) { return inBracket(p, r, "Pmin", "Pmax"); });
     if (!r) {
         add(lines, kNotFound);
-        return std::nullopt;
+        return normRead<double>(words, std::nullopt, lines);
     }
-    return fixedOrFactor(*r, p, condition(*r, true, false, false), lines);
+    return normRead<double>(words, fixedOrFactor(*r, p, condition(*r, true, false, false), lines), lines);
 }
 
 std::optional<double> LookupRdopAfter1In(double izo, double p, QStringList* lines)
 {
-    return isolated(QStringLiteral("after1_in"), QStringLiteral("Электроустановка напряжением выше 1 кВ с изолированной нейтралью:"),
-                    izo, p, lines);
+    const stored::WordWatch words;
+    return normRead<double>(words, isolated(QStringLiteral("after1_in"),
+                                            QStringLiteral("Электроустановка напряжением выше 1 кВ с изолированной нейтралью:"), izo, p, lines),
+                            lines);
 }
 
 std::optional<double> LookupRdopBefaf1In(double izo, double p, QStringList* lines)
 {
-    return isolated(QStringLiteral("befaf1_in"),
-                    QStringLiteral("Электроустановка напряжением до 1 кВ и выше с изолированной нейтралью:"), izo, p, lines);
+    const stored::WordWatch words;
+    return normRead<double>(words, isolated(QStringLiteral("befaf1_in"),
+                                            QStringLiteral("Электроустановка напряжением до 1 кВ и выше с изолированной нейтралью:"), izo, p,
+                                            lines),
+                            lines);
 }
 
 std::optional<double> LookupRdopBefore1Zn(const QString& ulin, double p, QStringList* lines)
 {
+    const stored::WordWatch words;
     add(lines, QStringLiteral("Электроустановка напряжением до 1 кВ с заземленной нейтралью:"));
     const auto r = sourceRow(QStringLiteral("before1_zn"), [&](const Row& r) {
-        return inBracket(p, r["Pmin"], r["Pmax"]) && sameText(r["Ulin"], ulin);
+        return inBracket(p, r, "Pmin", "Pmax") && sameText(r["Ulin"], ulin);
     });
     if (!r) {
         add(lines, kNotFound);
-        return std::nullopt;
+        return normRead<double>(words, std::nullopt, lines);
     }
-    return fixedOrFactor(*r, p, condition(*r, true, false, true), lines);
+    return normRead<double>(words, fixedOrFactor(*r, p, condition(*r, true, false, true), lines), lines);
 }
 
 std::optional<Repeated> LookupRdopPBef1Zn(const QString& ulin, double p, QStringList* lines)
 {
+    const stored::WordWatch words;
     add(lines, QStringLiteral("Электроустановка напряжением до 1 кВ с заземленной нейтралью (повторные заземлители):"));
     const auto r = sourceRow(QStringLiteral("p_bef1_zn"), [&](const Row& r) {
-        return inBracket(p, r["Pmin"], r["Pmax"]) && sameText(r["Ulin"], ulin);
+        return inBracket(p, r, "Pmin", "Pmax") && sameText(r["Ulin"], ulin);
     });
     if (!r) {
         add(lines, kNotFound);
-        return std::nullopt;
+        return normRead<Repeated>(words, std::nullopt, lines);
     }
     const QString c = condition(*r, true, false, true);
     Repeated out;
@@ -235,24 +258,26 @@ std::optional<Repeated> LookupRdopPBef1Zn(const QString& ulin, double p, QString
         add(lines, c + "R <= " + r->text("K1") + "*p = " + r->text("K1") + "*" + g(p) + " = " + g(out.each) + " Ом;");
         add(lines, c + "Rобщ. <= " + r->text("K") + "*p = " + r->text("K") + "*" + g(p) + " = " + g(out.total) + " Ом.");
     }
-    return out;
+    return normRead<Repeated>(words, out, lines);
 }
 
 std::optional<double> LookupRdopBef1In(double s, double p, QStringList* lines)
 {
+    const stored::WordWatch words;
     add(lines, QStringLiteral("Электроустановка напряжением до 1 кВ с изолированной нейтралью:"));
     const auto r = sourceRow(QStringLiteral("bef1_in"), [&](const Row& r) {
-        return inBracket(p, r["Pmin"], r["Pmax"]) && inBracket(s, r["Smin"], r["Smax"]);
+        return inBracket(p, r, "Pmin", "Pmax") && inBracket(s, r, "Smin", "Smax");
     });
     if (!r) {
         add(lines, kNotFound);
-        return std::nullopt;
+        return normRead<double>(words, std::nullopt, lines);
     }
-    return fixedOrFactor(*r, p, condition(*r, true, true, false), lines);
+    return normRead<double>(words, fixedOrFactor(*r, p, condition(*r, true, true, false), lines), lines);
 }
 
 std::optional<double> LookupRdopOpVL(const QString& object, double p, QStringList* lines, std::optional<qint64> objectKod)
 {
+    const stored::WordWatch words;
     add(lines, object + ":");
     std::optional<Row> r;
     if (const auto source = CurrentSource()) {
@@ -261,26 +286,26 @@ std::optional<double> LookupRdopOpVL(const QString& object, double p, QStringLis
                       : db::scalar(QStringLiteral("SELECT Kod FROM op_VL0 WHERE Kod0 = ? AND Name = ? ORDER BY Kod LIMIT 1"),
                                    {*source, object});
         if (kod.isValid() && !kod.isNull())
-            r = firstRow(QStringLiteral("op_VL1"), kod.toLongLong(), [p](const Row& r) { return inBracket(p, r["Pmin"], r["Pmax"]); });
+            r = firstRow(QStringLiteral("op_VL1"), kod.toLongLong(), [p](const Row& r) { return inBracket(p, r, "Pmin", "Pmax"); });
     }
     if (!r) {
         add(lines, kNotFound);
-        return std::nullopt;
+        return normRead<double>(words, std::nullopt, lines);
     }
     const QString c = condition(*r, true, false, false);
     if (r->filled("R")) {
         add(lines, c + "R <= " + r->text("R") + " Ом.");
-        return num::round(r->num("R"), 2);
+        return normRead<double>(words, num::round(r->num("R"), 2), lines);
     }
     if (r->filled("R0")) {
         const double v = num::round(r->num("R0") + r->num("K") * (p - r->num("Pmin")), 2);
         add(lines, c + "R <= " + r->text("R0") + " + " + r->text("K") + "*(p - " + r->text("Pmin") + ") = " + r->text("R0") +
                        " + " + r->text("K") + "*(" + g(p) + " - " + r->text("Pmin") + ") = " + g(v) + " Ом.");
-        return v;
+        return normRead<double>(words, v, lines);
     }
     const double v = num::round(r->num("K") * p, 2);
     add(lines, c + "R <= " + r->text("K") + "*p = " + r->text("K") + "*" + g(p) + " = " + g(v) + " Ом.");
-    return v;
+    return normRead<double>(words, v, lines);
 }
 
 namespace {

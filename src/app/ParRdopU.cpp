@@ -9,6 +9,7 @@
 #include "DlgInputs.h"
 #include "HelpWindow.h"
 #include "NormCalc.h"
+#include "RecordChecksNorms.h"
 #include "ReloadOnShow.h"
 #include "ScreenFit.h"
 #include "TableColumns.h"
@@ -22,14 +23,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-void label(DbTable* t, const char* field, const QString& text)
-{
-    if (t && t->fieldIndex(QString::fromLatin1(field)) >= 0) t->setDisplayLabel(QString::fromLatin1(field), text);
-}
-
-}  // namespace
 
 TParRdopF* ParRdopF = nullptr;
 
@@ -58,22 +51,7 @@ int TParRdopF::ItemOfNormsType(int normsType)
 
 void TParRdopF::prepareTables()
 {
-    if (!DataModule1) return;
-    for (int i = 0; i < 7; ++i) {
-        DbTable* t = NormTable(i);
-        label(t, "Pmin", QStringLiteral("Pмин, Ом м"));
-        label(t, "Pmax", QStringLiteral("Pмакс, Ом м"));
-        label(t, "R", QStringLiteral("R, Ом"));
-        label(t, "Prim", QStringLiteral("Трактовка"));
-        label(t, "Ulin", QStringLiteral("Uлин, В"));
-        label(t, "Smin", QStringLiteral("Sмин, кВА"));
-        label(t, "Smax", QStringLiteral("Sмакс, кВА"));
-        label(t, "R0", QStringLiteral("R0, Ом"));
-        label(t, "P", QStringLiteral("Вкл. p"));
-    }
-    label(DataModule1->tblP_bef1_zn, "R1", QStringLiteral("R, Ом"));
-    label(DataModule1->tblP_bef1_zn, "R", QStringLiteral("Rобщ, Ом"));
-    label(DataModule1->tblP_bef1_zn, "K", QStringLiteral("Kобщ"));
+    if (DataModule1) recordchecks::titleNormFields(DataModule1);
 }
 
 TParRdopF::TParRdopF(QWidget* parent) : QDialog(parent)

@@ -237,8 +237,32 @@ bool tblOp_VL0BeforePost(DbTable& t)
     return referenceNameStandsOnce(t);
 }
 
+void titleNormFields(TDataModule1* m)
+{
+    // Given before the tables are opened, a title of a field a table lacks is none of its own.
+    const auto label = [](DbTable* t, const char* field, const QString& text) {
+        if (t) t->setDisplayLabel(QString::fromLatin1(field), text);
+    };
+    for (DbTable* t : {m->tblAfter1_ezn, m->tblAfter1_in, m->tblBefaf1_in, m->tblBefore1_zn, m->tblP_bef1_zn, m->tblBef1_in,
+                       m->tblOp_VL1}) {
+        label(t, "Pmin", QStringLiteral("Pмин, Ом м"));
+        label(t, "Pmax", QStringLiteral("Pмакс, Ом м"));
+        label(t, "R", QStringLiteral("R, Ом"));
+        label(t, "Prim", QStringLiteral("Трактовка"));
+        label(t, "Ulin", QStringLiteral("Uлин, В"));
+        label(t, "Smin", QStringLiteral("Sмин, кВА"));
+        label(t, "Smax", QStringLiteral("Sмакс, кВА"));
+        label(t, "R0", QStringLiteral("R0, Ом"));
+        label(t, "P", QStringLiteral("Вкл. p"));
+    }
+    label(m->tblP_bef1_zn, "R1", QStringLiteral("R, Ом"));
+    label(m->tblP_bef1_zn, "R", QStringLiteral("Rобщ, Ом"));
+    label(m->tblP_bef1_zn, "K", QStringLiteral("Kобщ"));
+}
+
 void bindNormChecks(TDataModule1* m)
 {
+    titleNormFields(m);
     m->tblAfter1_ezn->setBeforePost(tblAfter1_eznBeforePost);
     m->tblAfter1_in->setBeforePost(tblAfter1_inBeforePost);
     m->tblBefaf1_in->setBeforePost(tblBefaf1_inBeforePost);
@@ -248,11 +272,16 @@ void bindNormChecks(TDataModule1* m)
     m->tblOp_VL1->setBeforePost(tblOp_VL1BeforePost);
     m->tblRdopVar->setBeforePost(tblRdopVarBeforePost);
     m->tblOp_VL0->setBeforePost(tblOp_VL0BeforePost);
-    // The reading of a norm is written from its values as the row is saved.
+    // The reading of a norm is written from its values as the row is saved; a row is named by
+    // what tells it from the others of its source (its bounds, the line voltage), never by that
+    // reading, which another copy's change may have written anew.
     for (DbTable* t : {m->tblAfter1_ezn, m->tblAfter1_in, m->tblBefaf1_in, m->tblBefore1_zn, m->tblP_bef1_zn, m->tblBef1_in,
-                       m->tblOp_VL1})
+                       m->tblOp_VL1}) {
         t->setFieldComputed(QStringLiteral("Prim"), QStringLiteral("Составляется программой по значениям строки при ее "
                                                                    "сохранении."));
+        t->setRecordKey({QStringLiteral("Pmin"), QStringLiteral("Pmax"), QStringLiteral("Ulin"), QStringLiteral("Smin"),
+                         QStringLiteral("Smax")});
+    }
 }
 
 }  // namespace recordchecks

@@ -40,5 +40,7 @@ bool tblRdopVarBeforePost(DbTable& t);
 bool tblOp_VL0BeforePost(DbTable& t);
 
 void bindNormChecks(TDataModule1* m);
+// The titles the norms' grid gives their fields, which the messages name them by.
+void titleNormFields(TDataModule1* m);
 
 }  // namespace recordchecks

@@ -87,6 +87,9 @@ bool TableUdeBeforePost(DbTable& t)
     // A soil without a colour is drawn in the window colour (stored as the 32-bit colour value).
     if (blank(t, QStringLiteral("GruntColor")))
         t.setFieldValue(QStringLiteral("GruntColor"), qint64(kWindowColour));
+    // A soil without its use flag is one in use: stored as it is shown.
+    if (t.fieldIndex(QStringLiteral("Vkl")) >= 0 && t.value(QStringLiteral("Vkl")).isNull())
+        t.setFieldValue(QStringLiteral("Vkl"), 1);
     if (!requireFilled(t) || !refrules::withinBounds(t)) return false;
     QStringList named;
     const QString e = soilError(t.asFloat(QStringLiteral("PMin")), t.asFloat(QStringLiteral("PMax")),

@@ -63,6 +63,20 @@ QString sectionLabel(const QString& file, const QString& field)
 
 }  // namespace
 
+QString SectionMaterial(const QString& file)
+{
+    for (const Item& i : kItems)
+        if (file.compare(QString::fromUtf8(i.file), Qt::CaseInsensitive) == 0) return QString::fromUtf8(i.caption);
+    return {};
+}
+
+QString SectionFieldTitle(const QString& file, const QString& field)
+{
+    for (const Item& i : kItems)
+        if (file.compare(QString::fromUtf8(i.file), Qt::CaseInsensitive) == 0) return sectionLabel(QString::fromUtf8(i.file), field).simplified();
+    return {};
+}
+
 TStalForm::TStalForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("StalForm"));

@@ -1,6 +1,7 @@
 #pragma once
 // The electrode materials reference: the thirteen section tables, one at a time.
 #include <QDialog>
+#include <QString>
 
 class DbGrid;
 class DbNavigator;
@@ -40,3 +41,8 @@ protected:
 };
 
 extern TStalForm* StalForm;
+
+// The material of a section table ("сталь горячекатаная круглая" of st_krug.db), empty for
+// another file; the title the materials' grid gives a field of it ("Диаметр, м").
+QString SectionMaterial(const QString& file);
+QString SectionFieldTitle(const QString& file, const QString& field);

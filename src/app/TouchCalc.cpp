@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "NumText.h"
+#include "StoredNumber.h"
 
 #include <QSqlQuery>
 #include <cmath>
@@ -27,6 +28,14 @@ std::optional<double> lookup(const Table& t, double x)
     const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %2 = (SELECT MAX(%2) FROM %3 WHERE %2 <= ?) "
                                        "OR %2 = (SELECT MIN(%2) FROM %3 WHERE %2 >= ?) ORDER BY %2")
                             .arg(db::quoted(v), db::quoted(k), db::quoted(table));
+    // A key or a value stored as a word: the comparisons would pass it over; it is named.
+    QSqlQuery words = db::query(QStringLiteral("SELECT rowid, %1, %2 FROM %3 WHERE typeof(%1) = 'text' OR typeof(%2) = 'text'")
+                                    .arg(db::quoted(v), db::quoted(k), db::quoted(table)));
+    bool word = false;
+    while (words.next())
+        for (int i : {1, 2})
+            if (std::isnan(stored::numberOr(words.value(i), table, words.value(0).toLongLong(), i == 1 ? v : k))) word = true;
+    if (word) return std::nullopt;
     QSqlQuery q = db::query(sql, {x, x});
     std::vector<std::pair<double, double>> rows;  // key, value
     while (q.next()) {

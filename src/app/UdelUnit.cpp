@@ -6,11 +6,11 @@
 #include "DbTable.h"
 #include "DbTableModel.h"
 #include "DlgCommon.h"
+#include "DrawSettings.h"
 #include "HelpWindow.h"
 #include "ReloadOnShow.h"
 #include "WinColor.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -24,8 +24,6 @@ TUdeForm* UdeForm = nullptr;
 namespace {
 
 DbTable* soils() { return DataModule1 ? DataModule1->TableUde : nullptr; }
-
-QColor windowColour() { return QApplication::palette().color(QPalette::Base); }
 
 }  // namespace
 
@@ -118,12 +116,8 @@ void TUdeForm::DataSource1DataChange()
 {
     DbTable* t = soils();
     if (!t || !t->isActive()) return;
-    if (t->state() == DbState::Insert) {
-        const QVariant v = t->value(QStringLiteral("GruntColor"));
-        setSwatch(v.isNull() ? windowColour() : wincolor::toColor(v.toLongLong(), windowColour()));
-    } else if (!t->isEmpty()) {
-        setSwatch(wincolor::toColor(t->value(QStringLiteral("GruntColor")).toLongLong(), windowColour()));
-    }
+    // The colour the drawings give the soil, one stored without a colour among them.
+    if (t->state() == DbState::Insert || !t->isEmpty()) setSwatch(draw::storedSoilColor(t->value(QStringLiteral("GruntColor"))));
 }
 
 void TUdeForm::storeColour(qint64 value)
@@ -132,7 +126,7 @@ void TUdeForm::storeColour(qint64 value)
     if (!t || !t->isActive()) return;
     if (t->state() == DbState::Browse && !t->edit()) return;
     t->setFieldValue(QStringLiteral("GruntColor"), value);
-    setSwatch(wincolor::toColor(value, windowColour()));
+    setSwatch(draw::storedSoilColor(value));
 }
 
 void TUdeForm::btnEditClick()

@@ -11,6 +11,7 @@
 #include "NumText.h"
 #include "ReloadOnShow.h"
 #include "ReportWindow.h"
+#include "StoredNumber.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -370,12 +371,14 @@ void TUpr_dopF::chkPodsupkaClick()
 void TUpr_dopF::cmbTipPodsupkaChange()
 {
     const QString soil = cmbTipPodsupka->currentText();
-    QSqlQuery q = db::query(QStringLiteral("SELECT PMin, PMax, PDefault FROM P_udel WHERE rowid = ?"), {cmbTipPodsupka->currentData()});
-    if (!soil.isEmpty() && q.next()) {
-        fillMin_ = q.value(0).toDouble();
-        fillMax_ = q.value(1).toDouble();
-        lblRMinMax->setText(u'(' + num::exact(fillMin_) + QStringLiteral(" - ") + num::exact(fillMax_) + u')');
-        EditRoPodsupka->setText(num::exact(q.value(2).toDouble()));
+    double pdefault = 0;
+    const bool read = !soil.isEmpty() && db::scalar(QStringLiteral("SELECT count(*) FROM P_udel WHERE rowid = ?"), {cmbTipPodsupka->currentData()}).toInt() > 0;
+    if (read) {
+        readFill(&pdefault);
+        // No number shown for a word: the calculation names it.
+        const bool bounds = !std::isnan(fillMin_) && !std::isnan(fillMax_);
+        lblRMinMax->setText(bounds ? u'(' + num::exact(fillMin_) + QStringLiteral(" - ") + num::exact(fillMax_) + u')' : QString());
+        EditRoPodsupka->setText(std::isnan(pdefault) ? QString() : num::exact(pdefault));
         QSqlQuery inc = db::query(
             QStringLiteral("SELECT Inc1, Inc2, Inc3 FROM ro_inc WHERE MinValue < ? AND ? <= MaxValue ORDER BY Kod LIMIT 1"),
             {fillMax_, fillMax_});
@@ -393,6 +396,20 @@ void TUpr_dopF::cmbTipPodsupkaChange()
         lblRMinMax->clear();
     }
     UpdateButtons();
+}
+
+QString TUpr_dopF::readFill(double* pdefault)
+{
+    const stored::WordWatch words;
+    QSqlQuery q = db::query(QStringLiteral("SELECT rowid, PMin, PMax, PDefault FROM P_udel WHERE rowid = ?"), {cmbTipPodsupka->currentData()});
+    if (!q.next()) return {};
+    const auto value = [&q](int i, const char* field) {
+        return stored::numberOr(q.value(i), QStringLiteral("P_udel"), q.value(0).toLongLong(), QString::fromLatin1(field));
+    };
+    fillMin_ = value(1, "PMin");
+    fillMax_ = value(2, "PMax");
+    if (pdefault) *pdefault = value(3, "PDefault");
+    return words.message();
 }
 
 void TUpr_dopF::stepFill(int k, bool up)
@@ -444,9 +461,15 @@ touch::Inputs TUpr_dopF::inputs() const
 
 void TUpr_dopF::btnScoreClick()
 {
+    const stored::WordsTold told;  // a box said after a word met names the word
     ClearResults();
     if (!dlg::CheckPositiveFloat(EditIz, kIz, true) || !dlg::CheckPositiveFloat(EditTv, kTv, true)) return UpdateButtons();
     if (chkPodsupka->isChecked()) {
+        // The fill soil as stored now.
+        if (const QString word = readFill(); !word.isEmpty()) {
+            msg::error(word);
+            return UpdateButtons();
+        }
         if (!dlg::CheckPositiveFloat(EditRoPodsupka, kRop, true)) return UpdateButtons();
         const double rop = num::parseOr(EditRoPodsupka->text(), 0);
         if (rop < fillMin_ || rop > fillMax_) {

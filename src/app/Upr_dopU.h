@@ -67,6 +67,9 @@ private:
     touch::Inputs inputs() const;
     void writeReport(ReportWriter& w);
 
+    // The fill soil's range as stored: the message naming a bound or the default stored as a word
+    // where a number belongs, empty when there is none (the bounds and the default then NaN).
+    QString readFill(double* pdefault = nullptr);
     double fillMin_ = 0, fillMax_ = 0;
     double steps_[3] = {0, 0, 0};
 };

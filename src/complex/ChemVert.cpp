@@ -1,6 +1,7 @@
 #include "ChemVert.h"
 
 #include "ChemVertCalc.h"
+#include "StoredNumber.h"
 #include "DataUnit.h"
 #include "Database.h"
 #include "DbTable.h"
@@ -196,7 +197,10 @@ void TChemVertF::FillLengths()
     QSqlQuery q = db::query(QStringLiteral("SELECT rowid, L FROM ChemVert WHERE L IS NOT NULL ORDER BY rowid"));
     QStringList lengths;
     while (q.next()) {
-        cmbDlina->addItem(num::exact(q.value(1).toDouble()), q.value(0));
+        // A length stored as a word is none to offer: named, the calculation refuses it.
+        const std::optional<double> length = stored::number(q.value(1), QStringLiteral("ChemVert"), q.value(0).toLongLong(), QStringLiteral("L"));
+        if (!length) continue;
+        cmbDlina->addItem(num::exact(*length), q.value(0));
         lengths << cmbDlina->itemText(cmbDlina->count() - 1);
     }
     // The conditions of the formula name the lengths the table offers, as the user edited them.

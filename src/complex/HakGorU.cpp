@@ -516,7 +516,7 @@ void THakGorF::cmbShifrElektrodChange()
         DbTable* t = DataModule1->tblHakGor;
         programWrite([&] {
             hakel::ShowProduct(t, EditMaterialElektrod, EditDe, EditLe);
-            EditGlub->setText(num::exact(t->asFloat(QStringLiteral("Lv"))));
+            EditGlub->setText(hakel::ShownNumber(t->asFloat(QStringLiteral("Lv"))));
         });
     }
     applyLinkedS();

@@ -22,6 +22,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace hakel {
 
@@ -65,6 +66,10 @@ bool FollowCode(QComboBox* codes, DbTable* table, QString& missing, bool say)
     if (!gone.isEmpty()) missing = gone;
     if (codes->currentIndex() >= 0) {
         missing.clear();
+        // The product's numbers as stored: one that is a word is named (the calculation refuses it).
+        if (LocateCode(table, codes->currentText()))
+            for (int i = 0; i < table->fieldCount(); ++i)
+                if (table->fieldKind(i) == DbFieldKind::Real) table->fieldByName(table->fieldName(i)).asFloat();
         return true;
     }
     if (missing.isEmpty()) return true;
@@ -90,6 +95,8 @@ void FollowTable(QComboBox* codes, DbTable* table, QString* missing)
     QObject::connect(table, &DbTable::afterDelete, codes, follow);
 }
 
+QString ShownNumber(double stored) { return std::isnan(stored) ? QString() : num::exact(stored); }
+
 bool LocateCode(DbTable* table, const QString& code)
 {
     return table && (table->isActive() || table->open()) && !code.isEmpty() && table->locate(QStringLiteral("Name"), code);
@@ -99,8 +106,8 @@ void ShowProduct(DbTable* table, QLineEdit* material, QLineEdit* d, QLineEdit* l
 {
     hakelMarkMissing({material, d, l}, {});
     material->setText(table->asString(QStringLiteral("Material")));
-    d->setText(num::exact(table->asFloat(QStringLiteral("D"))));
-    l->setText(num::exact(table->asFloat(QStringLiteral("L"))));
+    d->setText(ShownNumber(table->asFloat(QStringLiteral("D"))));
+    l->setText(ShownNumber(table->asFloat(QStringLiteral("L"))));
 }
 
 StoredCode StoredCodeOf(QComboBox* codes, DbTable* table, std::initializer_list<QLineEdit*> shown, QString* missing,

@@ -49,6 +49,8 @@ QString MissingCodeText(const QString& code);
 void FollowTable(QComboBox* codes, DbTable* table, QString* missing);
 // The record of `code` made current (false: no code, or gone from the table).
 bool LocateCode(DbTable* table, const QString& code);
+// A product's number as a field shows it: none for a word stored in its place (named where read).
+QString ShownNumber(double stored);
 // The current record's material, diameter D and length L into their fields.
 void ShowProduct(DbTable* table, QLineEdit* material, QLineEdit* d, QLineEdit* l);
 // A stored code given to the list of codes during a load (TCalcForm::giveStored): the list read

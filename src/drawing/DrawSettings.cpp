@@ -58,9 +58,17 @@ QColor soilColor(const QString& soil, const QColor& fallback)
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT GruntColor FROM P_udel WHERE Grunt = ?"));
     q.addBindValue(soil);
-    if (!q.exec() || !q.next() || q.value(0).isNull())
+    if (!q.exec() || !q.next())
         return fallback;
-    return wincolor::toColor(q.value(0).toLongLong(), fallback);
+    return storedSoilColor(q.value(0));
+}
+
+QColor storedSoilColor(const QVariant& value)
+{
+    const QColor window = wincolor::toColor(wincolor::clWindow);
+    bool number = false;
+    const qint64 v = value.toLongLong(&number);
+    return value.isNull() || !number ? window : wincolor::toColor(v, window);
 }
 
 }  // namespace draw

@@ -4,6 +4,7 @@
 // a fresh installation hold, so a drawing never fails for want of them.
 #include <QColor>
 #include <QString>
+#include <QVariant>
 
 namespace draw {
 
@@ -22,6 +23,9 @@ DrawSettings drawSettings();
 // The colour of a soil in drawings (`GruntColor` of its `P_udel` row), or `fallback` when the
 // soil is not there.
 QColor soilColor(const QString& soil, const QColor& fallback);
+// The colour a stored `GruntColor` draws: a soil stored without one (a row another application
+// wrote) in the window colour, as the soils' table stores it when a row is saved there.
+QColor storedSoilColor(const QVariant& value);
 
 // The name of the program's database connection.
 inline const char* kConnectionName = "TolmarZU32";

@@ -15,6 +15,7 @@
 #include "KitHooks.h"
 #include "LayerGrid.h"
 #include "Messages.h"
+#include "StoredNumber.h"
 #include "NumText.h"
 #include "NumberSpin.h"
 #include "ScreenFit.h"
@@ -864,8 +865,14 @@ bool TCalcForm::CheckInputs(bool show)
     // The calculation after a load: a value it refuses may be the stored one of a field.
     const QList<LoadedField> loaded = show ? std::exchange(loaded_, {}) : QList<LoadedField>();
     // The records chosen as the database holds them now: a rename or a delete made in another
-    // copy is read here, so a calculation and a save never go by a name the record lost.
+    // copy is read here, so a calculation and a save never go by a name the record lost. A value
+    // of theirs stored as a word is no number of any size: the calculation refuses naming it.
+    const stored::WordWatch words;
     if (!FollowRecords(show)) return false;
+    if (words.met()) {
+        if (show) msg::error(words.message());
+        return false;
+    }
     // The texts that are no numbers, the form's own checks with their messages, then the counts
     // held to their ranges; a count the form refuses without a word is named by its own check.
     QList<CheckEntry> texts, counts;
@@ -951,14 +958,21 @@ void TCalcForm::Calculate(bool show)
     if (show) ++shownCalculations_;
     QString refused;
     const db::FaultWatch reads;
+    const stored::WordWatch words;
+    const stored::WordsTold told;  // a box the calculation says after a word names the word
     const unsigned said = msg::saidCount();
-    if (!CheckInputs(show) || !Compute() || !(refused = GuardResults()).isEmpty() || reads.failed()) ClearResult();
+    if (!CheckInputs(show) || !Compute() || !(refused = GuardResults()).isEmpty() || reads.failed() || words.met()) ClearResult();
     UpdateButtons();
     // Data the file refused to give (another copy's lock) gives no result; the message names the
     // fault, once, whatever the calculation concluded from the reads that failed.
     if (reads.failed()) {
         const db::FaultNote fault = reads.fault();
         if (show && msg::saidCount() == said) msg::error(dberr::faultMessage(fault.error, fault.writing));
+        return;
+    }
+    // A table value the calculation read stored as a word: named, whatever the calculation made of it.
+    if (words.met()) {
+        if (show && msg::saidCount() == said) msg::error(words.message());
         return;
     }
     // Said once nothing shows what was refused: the form behind the message is never seen with it.
@@ -1002,10 +1016,12 @@ void TCalcForm::UpdateButtons()
     if (run_) return;  // the run's end gives the buttons back, then updates them
     bool filled = true;
     // A list naming a record that is gone stays "filled", and so do the fields of a soil frame
-    // naming its soil gone (its ρ0 has no value of it): the calculation names the record.
+    // naming its soil gone or a value of it stored as a word (its ρ0 has no value of it): the
+    // calculation names the record.
     const auto missingSoilOf = [this](const QWidget* f) {
-        return std::any_of(soils_.cbegin(), soils_.cend(),
-                           [f](const SoilEntry& s) { return !s.frame->missingSoil().isEmpty() && s.frame->isAncestorOf(f); });
+        return std::any_of(soils_.cbegin(), soils_.cend(), [f](const SoilEntry& s) {
+            return (!s.frame->missingSoil().isEmpty() || !s.frame->wordFault().isEmpty()) && s.frame->isAncestorOf(f);
+        });
     };
     for (QWidget* f : required_)
         filled = filled && (!FieldText(f).isEmpty() || !f->property("missingRecord").toString().isEmpty() || missingSoilOf(f));

@@ -444,7 +444,7 @@ const Table& retitled(const Table& t, const QStringList& titles)
 
 QString refusal(const Result& r, const QString& own)
 {
-    if (own.isEmpty() || r.detail.isEmpty()) return own.isEmpty() ? r.problem : own;
+    if (r.word || own.isEmpty() || r.detail.isEmpty()) return r.word || own.isEmpty() ? r.problem : own;
     return own + u' ' + r.detail;
 }
 
@@ -468,6 +468,11 @@ Result lookup(const Table& t, const std::vector<double>& args)
     std::array<double, MemoryTable::MaxKeys> inputs{};
     for (qsizetype i = 0; i < k; ++i) inputs[size_t(i)] = queryKey(args[size_t(i)]);
     const MemoryTable& m = MemoryTable::of(t);
+    if (!m.word().isEmpty()) {
+        res.problem = m.word();
+        res.word = true;
+        return res;
+    }
     if (m.rows().empty())
         return coefRefused(QStringLiteral("В таблице коэффициентов \"%1\" нет ячейки для %2: таблица пуста.")
                                .arg(t.caption, coefKeysText(t, args.data(), int(k), true)));
@@ -560,6 +565,11 @@ Result InterpolateK(const Table& t, double kts, double e)
 {
     Result res;
     const MemoryTable& m = MemoryTable::of(t);
+    if (!m.word().isEmpty()) {
+        res.problem = m.word();
+        res.word = true;
+        return res;
+    }
     const double key = queryKey(kts);
     const std::vector<double>& nodes = m.nodes(0);
     // The greatest H_S not above Kтs and the smallest not below it.

@@ -96,6 +96,7 @@ struct Result {
     // is not held at its edge), or the row whose value is unusable.
     QString problem;
     QString detail;
+    bool word = false;  // a value or key of the table stored as a word: `problem` names it alone
 };
 
 // A lookup's refusal in a form's words: the form's own message for a missing coefficient followed

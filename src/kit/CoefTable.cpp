@@ -3,6 +3,8 @@
 #include "CoefLookup.h"
 #include "CoefValueRules.h"
 #include "Database.h"
+#include "NumText.h"
+#include "StoredNumber.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -39,6 +41,7 @@ const MemoryTable& MemoryTable::of(const Table& t)
         e.copy->load(t);
         e.version = now;
     }
+    if (!e.copy->word_.isEmpty()) stored::noteWord(e.copy->word_);
     return *e.copy;
 }
 
@@ -49,25 +52,46 @@ void MemoryTable::load(const Table& t)
     const QString keys = t.keys.join(QLatin1Char(','));
     // SQLite orders the rows (as the lookup query did); a row with a key that is null or not a
     // number matches no input and is left out, as the comparisons of the query left it out.
-    QSqlQuery q = db::query(QStringLiteral("select %1,%2 from %3 order by %2").arg(t.value, keys, t.table));
+    QSqlQuery q = db::query(QStringLiteral("select %1,%2,rowid from %3 order by %2").arg(t.value, keys, t.table));
     const coefrules::ValueRule* rule = coefrules::ruleOf(t.table, t.value);
     if (rule) valueRule_ = coefrules::ruleText(*rule);
+    stored::noteRead(t.table, t.value);
+    for (const QString& k : t.keys) stored::noteRead(t.table, k);
     while (q.next()) {
         Row r;
-        r.value = q.value(0).toDouble();
+        const stored::Value value = stored::read(q.value(0));
+        r.value = value.number.value_or(0);
         r.usable = !rule || coefrules::accepts(*rule, r.value);
         bool complete = true;
+        QString word = value.isWord() ? value.word : QString();
+        int wordAt = value.isWord() ? -1 : -2;
         for (int k = 0; k < keyCount_; ++k) {
-            const QVariant v = q.value(k + 1);
-            bool ok = !v.isNull();
-            if (ok) r.keys[size_t(k)] = v.toDouble(&ok);
-            complete = complete && ok && std::isfinite(r.keys[size_t(k)]);
+            const stored::Value key = stored::read(q.value(k + 1));
+            if (key.isWord() && word.isEmpty()) word = key.word, wordAt = k;
+            r.keys[size_t(k)] = key.number.value_or(0);
+            complete = complete && key.number && std::isfinite(r.keys[size_t(k)]);
         }
+        // A value or key stored as a word: the table is named in its words, row and field.
+        if (!word.isEmpty() && word_.isEmpty()) word_ = wordIn(t, q, wordAt, word);
         if (!complete) continue;
         rows_.push_back(r);
         for (int k = 0; k < keyCount_; ++k) nodes_[size_t(k)].push_back(r.keys[size_t(k)]);
     }
     index();
+}
+
+QString MemoryTable::wordIn(const Table& t, const QSqlQuery& q, int at, const QString& word) const
+{
+    // The row by its keys as the grid titles them (the key of the word left out).
+    QStringList keys;
+    for (int k = 0; k < keyCount_; ++k) {
+        if (k == at) continue;
+        const stored::Value v = stored::read(q.value(k + 1));
+        keys << keyTitle(t, k) + QStringLiteral(" = ") + (v.number ? num::general(*v.number) : q.value(k + 1).toString());
+    }
+    const QString row = keys.isEmpty() ? QStringLiteral("в записи %1").arg(q.value(keyCount_ + 1).toLongLong())
+                                       : QStringLiteral("в строке «%1»").arg(keys.join(QStringLiteral(", ")));
+    return stored::wordMessage(QStringLiteral("коэффициентов «%1»").arg(t.caption), row, at < 0 ? valueTitle(t) : keyTitle(t, at), word);
 }
 
 void MemoryTable::index()

@@ -4,9 +4,11 @@
 
 #include "Database.h"
 #include "NumText.h"
+#include "StoredNumber.h"
 
 #include <QHash>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <algorithm>
 
 namespace coef {
@@ -38,7 +40,12 @@ KiKf interpolateKiKf(const std::vector<KiKfRow>& rows, const QString& kind, doub
 
 KiKf InterpolateKiKf(const QString& kind, double x)
 {
-    static QHash<QString, std::vector<KiKfRow>> cache;
+    // The rows of a kind, and the message naming a value of them stored as a word.
+    struct UglZazRows {
+        std::vector<KiKfRow> rows;
+        QString word;
+    };
+    static QHash<QString, UglZazRows> cache;
     static db::DataVersion version;
     static bool read = false;
     const db::DataVersion now = db::dataVersion();
@@ -49,20 +56,29 @@ KiKf InterpolateKiKf(const QString& kind, double x)
     }
     auto it = cache.find(kind);
     if (it == cache.end()) {
-        std::vector<KiKfRow> rows;
+        UglZazRows kindRows;
         if (db::isOpen()) {
-            QSqlQuery q = db::query(QStringLiteral("select u1.L,u1.Ki,u1.Kf from ugl_zaz0 u0, ugl_zaz1 u1 "
+            QSqlQuery q = db::query(QStringLiteral("select u1.L,u1.Ki,u1.Kf,u1.rowid from ugl_zaz0 u0, ugl_zaz1 u1 "
                                                    "where u0.Kod=u1.Kod0 and u0.Tip=? order by u1.L"),
                                     {kind});
             while (q.next()) {
-                bool okL = false, okKi = false, okKf = false;
-                const KiKfRow r{q.value(0).toDouble(&okL), q.value(1).toDouble(&okKi), q.value(2).toDouble(&okKf)};
-                if (okL && okKi && okKf && !q.value(0).isNull()) rows.push_back(r);
+                const stored::WordWatch words;
+                std::optional<double> v[3];
+                for (int i = 0; i < 3; ++i)
+                    v[i] = stored::number(q.value(i), QStringLiteral("ugl_zaz1"), q.value(3).toLongLong(), q.record().fieldName(i));
+                if (words.met() && kindRows.word.isEmpty()) kindRows.word = words.message();
+                if (v[0] && v[1] && v[2]) kindRows.rows.push_back({*v[0], *v[1], *v[2]});
             }
         }
-        it = cache.insert(kind, rows);
+        it = cache.insert(kind, kindRows);
     }
-    return interpolateKiKf(*it, kind, x);
+    if (!it->word.isEmpty()) {
+        stored::noteWord(it->word);
+        KiKf out;
+        out.problem = it->word;
+        return out;
+    }
+    return interpolateKiKf(it->rows, kind, x);
 }
 
 }  // namespace coef

@@ -225,8 +225,12 @@ void TDiagForm::chartRows(const QStringList& titles)
         const QString label = rows.text(place.row, 0);
         for (int s = 0; s < columns.size(); ++s) {
             const std::optional<double> v = place.charted ? number(place.row, columns[s]) : std::nullopt;
-            if (v) anyPoint[std::size_t(s)] = true;
-            points[s].append({label, !v ? none : columns[s] == rows.resultColumn() ? num::fifteenDigits(*v) : *v});
+            double y = none;
+            if (v) {
+                anyPoint[std::size_t(s)] = true;
+                y = columns[s] == rows.resultColumn() ? num::fifteenDigits(*v) : *v;
+            }
+            points[s].append({label, y});
         }
     }
     for (int s = 0; s < columns.size(); ++s)

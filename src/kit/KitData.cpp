@@ -3,11 +3,15 @@
 #include "Database.h"
 #include "NumText.h"
 #include "ProgramFolders.h"
+#include "StoredNumber.h"
 
 #include <QDir>
 #include <QHash>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QVariantList>
+#include <algorithm>
+#include <cmath>
 
 namespace kitdata {
 namespace {
@@ -56,10 +60,23 @@ QStringList namesOf(const std::vector<NamedRow>& rows)
     return out;
 }
 
+// The number of field `i` of the row `q` stands on, whose rowid is its field 0: a word is named
+// (stored::number) and gives NaN, an empty field 0.
+double kitNumber(const QSqlQuery& q, int i, const QString& table)
+{
+    return stored::numberOr(q.value(i), table, q.value(0).toLongLong(), q.record().fieldName(i));
+}
+
 std::optional<SoilRange> soilRangeOf(QSqlQuery q)
 {
     if (!q.next()) return std::nullopt;
-    return SoilRange{q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble()};
+    const stored::WordWatch words;
+    SoilRange s;
+    s.pmin = kitNumber(q, 1, QStringLiteral("P_udel"));
+    s.pmax = kitNumber(q, 2, QStringLiteral("P_udel"));
+    s.pdefault = kitNumber(q, 3, QStringLiteral("P_udel"));
+    if (words.met()) s.word = words.message();
+    return s;
 }
 
 std::optional<double> regionFieldOf(QSqlQuery q, const QString& field)
@@ -67,7 +84,25 @@ std::optional<double> regionFieldOf(QSqlQuery q, const QString& field)
     if (!q.next()) return std::nullopt;
     const QSqlRecord r = q.record();
     if (r.indexOf(field) < 0 || r.value(field).isNull()) return std::nullopt;
-    return r.value(field).toDouble();
+    return stored::number(r.value(field), QStringLiteral("raion"), r.value(0).toLongLong(), r.fieldName(r.indexOf(field)));
+}
+
+// The row with each number field that holds a word emptied: it shows no number (the word named).
+QSqlRecord kitNumbersOf(const QSqlQuery& q, const QString& table)
+{
+    QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i) {
+        const QVariant v = r.value(i);
+        if (r.field(i).metaType().id() != QMetaType::QString && r.fieldName(i) != u"SizeKey") stored::noteRead(table, r.fieldName(i));
+        if (v.typeId() != QMetaType::QString || r.fieldName(i) == u"SizeKey") continue;
+        const stored::Value n = stored::read(v);
+        if (n.number) r.setValue(i, *n.number);
+        else if (n.isWord() && r.field(i).metaType().id() != QMetaType::QString) {
+            stored::noteWord(stored::cellMessage(table, r.value(0).toLongLong(), r.fieldName(i), n.word));
+            r.setNull(i);
+        }
+    }
+    return r;
 }
 }  // namespace
 
@@ -84,12 +119,12 @@ QStringList regionNames() { return namesOf(regionRows()); }
 
 std::optional<SoilRange> findSoil(const QString& grunt)
 {
-    return soilRangeOf(run(QStringLiteral("SELECT PMin, PMax, PDefault FROM P_udel WHERE Grunt = ? ORDER BY rowid LIMIT 1"), {grunt}));
+    return soilRangeOf(run(QStringLiteral("SELECT rowid, PMin, PMax, PDefault FROM P_udel WHERE Grunt = ? ORDER BY rowid LIMIT 1"), {grunt}));
 }
 
 std::optional<SoilRange> findSoil(qint64 key)
 {
-    return soilRangeOf(run(QStringLiteral("SELECT PMin, PMax, PDefault FROM P_udel WHERE rowid = ?"), {key}));
+    return soilRangeOf(run(QStringLiteral("SELECT rowid, PMin, PMax, PDefault FROM P_udel WHERE rowid = ?"), {key}));
 }
 
 std::optional<QString> soilName(qint64 key)
@@ -101,10 +136,14 @@ std::optional<QString> soilName(qint64 key)
 
 std::optional<std::array<double, 3>> roIncSteps(double pmax)
 {
-    auto q = run(QStringLiteral("SELECT Inc1, Inc2, Inc3 FROM ro_inc WHERE MinValue < ? AND ? <= MaxValue ORDER BY rowid LIMIT 1"),
+    auto q = run(QStringLiteral("SELECT rowid, Inc1, Inc2, Inc3 FROM ro_inc WHERE MinValue < ? AND ? <= MaxValue ORDER BY rowid LIMIT 1"),
                  {pmax, pmax});
     if (!q.next()) return std::nullopt;
-    return std::array<double, 3>{q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble()};
+    const std::array<double, 3> steps{kitNumber(q, 1, QStringLiteral("ro_inc")), kitNumber(q, 2, QStringLiteral("ro_inc")),
+                                      kitNumber(q, 3, QStringLiteral("ro_inc"))};
+    // A step that is a word is none: the steps stay as they were.
+    if (std::any_of(steps.cbegin(), steps.cend(), [](double v) { return std::isnan(v); })) return std::nullopt;
+    return steps;
 }
 
 QVariant paramValue(const QString& field)
@@ -141,12 +180,12 @@ int paramInt(const QString& field) { return paramValue(field).toInt(); }
 
 std::optional<double> regionValue(const QString& raion, const QString& field)
 {
-    return regionFieldOf(run(QStringLiteral("SELECT * FROM raion WHERE Raion = ? ORDER BY rowid LIMIT 1"), {raion}), field);
+    return regionFieldOf(run(QStringLiteral("SELECT rowid, * FROM raion WHERE Raion = ? ORDER BY rowid LIMIT 1"), {raion}), field);
 }
 
 std::optional<double> regionValue(qint64 key, const QString& field)
 {
-    return regionFieldOf(run(QStringLiteral("SELECT * FROM raion WHERE rowid = ?"), {key}), field);
+    return regionFieldOf(run(QStringLiteral("SELECT rowid, * FROM raion WHERE rowid = ?"), {key}), field);
 }
 
 std::vector<QSqlRecord> sectionRows(const QString& table)
@@ -154,7 +193,7 @@ std::vector<QSqlRecord> sectionRows(const QString& table)
     std::vector<QSqlRecord> rows;
     if (!isKnownSectionTable(table)) return rows;
     auto q = run(QStringLiteral("SELECT rowid AS SizeKey, * FROM ") + table + QStringLiteral(" ORDER BY rowid"));
-    while (q.next()) rows.push_back(q.record());
+    while (q.next()) rows.push_back(kitNumbersOf(q, table));
     return rows;
 }
 
@@ -163,7 +202,7 @@ std::optional<QSqlRecord> sectionRow(const QString& table, qint64 key)
     if (!isKnownSectionTable(table)) return std::nullopt;
     auto q = run(QStringLiteral("SELECT rowid AS SizeKey, * FROM ") + table + QStringLiteral(" WHERE rowid = ?"), {key});
     if (!q.next()) return std::nullopt;
-    return q.record();
+    return kitNumbersOf(q, table);
 }
 
 namespace {
@@ -179,16 +218,18 @@ std::vector<SizeValue> sizeValues(const QString& table, const QString& field)
     std::vector<SizeValue> out;
     if (!isKnownSizeColumn(table, field)) return out;
     auto q = run(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 IS NOT NULL ORDER BY rowid").arg(field, table));
-    while (q.next()) out.push_back({q.value(0).toLongLong(), q.value(1).toDouble()});
+    // A word is no size to offer (named).
+    while (q.next())
+        if (const double v = kitNumber(q, 1, table); !std::isnan(v)) out.push_back({q.value(0).toLongLong(), v});
     return out;
 }
 
 std::optional<double> sizeValue(const QString& table, const QString& field, qint64 key)
 {
     if (!isKnownSizeColumn(table, field)) return std::nullopt;
-    auto q = run(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ? AND %1 IS NOT NULL").arg(field, table), {key});
+    auto q = run(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid = ? AND %1 IS NOT NULL").arg(field, table), {key});
     if (!q.next()) return std::nullopt;
-    return q.value(0).toDouble();
+    return kitNumber(q, 1, table);
 }
 
 QStringList corrosivityConstructs(double p, const QString& vid, const QString& status)

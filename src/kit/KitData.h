@@ -26,8 +26,11 @@ QStringList soilNames();
 std::vector<NamedRow> regionRows();
 QStringList regionNames();
 
+// A value stored as a word (another application's) is NaN, and `word` names it («В таблице
+// грунтов у грунта «суглинок» значение поля «Минимум» — «сорок» — не число.»).
 struct SoilRange {
     double pmin = 0, pmax = 0, pdefault = 0;
+    QString word;
 };
 // The first soil of the name; the soil of the key.
 std::optional<SoilRange> findSoil(const QString& grunt);

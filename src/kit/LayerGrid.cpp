@@ -8,6 +8,7 @@
 #include "KitData.h"
 #include "KitHooks.h"
 #include "Messages.h"
+#include "StoredNumber.h"
 #include "NumText.h"
 #include "PUnit.h"
 #include "SechFrame.h"
@@ -580,12 +581,19 @@ bool addSweepOffers(FitHost& host, const QString& param, const QString& soil)
 
 bool addSoilRange(FitHost& host, const QString& soil)
 {
-    QSqlQuery q = db::query(QStringLiteral("SELECT PMin, PMax FROM P_udel WHERE Grunt = ?"), {soil});
+    QSqlQuery q = db::query(QStringLiteral("SELECT rowid, PMin, PMax FROM P_udel WHERE Grunt = ? ORDER BY rowid LIMIT 1"), {soil});
     if (!q.next()) {
         msg::error(QStringLiteral("Грунт \"%1\" в таблице грунтов не найден.").arg(soil));
         return false;
     }
-    const std::pair<double, double> range{q.value(0).toDouble(), q.value(1).toDouble()};
+    // A bound stored as a word is no range: it is named.
+    const stored::WordWatch words;
+    const std::pair<double, double> range{stored::numberOr(q.value(1), QStringLiteral("P_udel"), q.value(0).toLongLong(), QStringLiteral("PMin")),
+                                          stored::numberOr(q.value(2), QStringLiteral("P_udel"), q.value(0).toLongLong(), QStringLiteral("PMax"))};
+    if (words.met()) {
+        msg::error(words.message());
+        return false;
+    }
     host.soilRange = [range] { return range; };
     return true;
 }

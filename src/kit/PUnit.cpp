@@ -74,6 +74,12 @@ bool TLayerDialog::FormCloseQuery()
             msg::error(QStringLiteral("Ошибка. Заполнение всех параметров обязательно."));
             return false;
         }
+    // The soil as it is stored now (deleted, added back, its range changed meanwhile).
+    frame()->FollowSoilRecord();
+    if (!frame()->missingSoil().isEmpty() || !frame()->wordFault().isEmpty()) {
+        msg::error(frame()->rangeMessage());
+        return false;
+    }
     if (frame()->ComboGrunt->currentText().isEmpty()) {
         msg::error(QStringLiteral("Ошибка. Заполнение всех параметров обязательно."));
         return false;

@@ -105,6 +105,14 @@ void TPekvForm::FormActivate()
 
 bool TPekvForm::FormCloseQuery()
 {
+    // The soils as they are stored now (deleted, added back, their ranges changed meanwhile).
+    for (TFrameP* f : {pFrame1, pFrame2}) {
+        f->FollowSoilRecord();
+        if (f->missingSoil().isEmpty() && f->wordFault().isEmpty()) continue;
+        PageControl1->setCurrentWidget(f);
+        msg::error(f->rangeMessage());
+        return false;
+    }
     const QWidget* required[] = {pFrame1->EditPKV, pFrame1->ComboGrunt, pFrame1->EditRo0, EditH,
                                  pFrame2->EditPKV, pFrame2->ComboGrunt, pFrame2->EditRo0};
     for (const QWidget* w : required) {

@@ -41,7 +41,12 @@ Profile ProfileOf(const QString& text)
 }
 
 namespace {
-QString field(const QSqlRecord& r, const char* name) { return num::exact(r.value(QLatin1String(name)).toDouble()); }
+// A size field stored as a word reads empty (named where it was read), never 0.
+QString field(const QSqlRecord& r, const char* name)
+{
+    const QVariant v = r.value(QLatin1String(name));
+    return v.isNull() ? QString() : num::exact(v.toDouble());
+}
 }  // namespace
 
 QString SizeText(Profile profile, const QSqlRecord& row)

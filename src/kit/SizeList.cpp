@@ -5,6 +5,7 @@
 #include "NumText.h"
 
 #include <QComboBox>
+#include <cmath>
 
 TSizeList::TSizeList(QComboBox* list, const QString& table, const QString& field, std::function<bool(double)> offered)
     : QObject(list), list_(list), table_(table), field_(field), offered_(std::move(offered))
@@ -60,6 +61,7 @@ void TSizeList::Follow()
     const db::FaultWatch reads;
     const auto value = kitdata::sizeValue(table_, field_, key.toLongLong());
     if (reads.failed()) return;  // not read (another copy's lock): nothing is known gone
+    if (value && std::isnan(*value)) return;  // a word, named: the calculation refuses it
     if (!value || (offered_ && !offered_(*value))) {
         const QString gone = list_->currentText();
         list_->setCurrentIndex(-1);

@@ -147,6 +147,7 @@ void TSoilFrame::setInputColor(const QColor& color)
 QString TSoilFrame::rangeMessage() const
 {
     if (!missingSoil().isEmpty()) return missingMessage();
+    if (!WordFault.isEmpty()) return WordFault;
     return QStringLiteral("Ошибка. Допустимые значения удельного сопротивления грунта: ") + num::exact(RMin) +
            QStringLiteral(" .. ") + num::exact(RMax) + u'.';
 }
@@ -183,15 +184,27 @@ void TSoilFrame::FollowSoilRecord()
         MissingKey = key;
         ComboGrunt->setCurrentIndex(-1);
         RMin = RMax = 0;
+        WordFault.clear();
         lblRMinMax->clear();
         nameMissingSoil();
+        // Deleted and added back before this copy heard of it (sqlite3, another copy): the record
+        // of its name that stands now is the soil.
+        takeSoilBack();
         return;
     }
     if (*name != ComboGrunt->currentText()) ComboGrunt->setItemText(ComboGrunt->currentIndex(), *name);
     // The range as it is now; ρ0 stays as the user left it, the range check judges it.
-    RMin = soil->pmin;
-    RMax = soil->pmax;
-    lblRMinMax->setText(u'(' + num::general(soil->pmin) + QStringLiteral(" - ") + num::general(soil->pmax) + u')');
+    takeSoilRange(*soil);
+}
+
+void TSoilFrame::takeSoilRange(const kitdata::SoilRange& soil)
+{
+    WordFault = soil.word;
+    RMin = soil.pmin;
+    RMax = soil.pmax;
+    // A bound stored as a word gives no range: the calculation names the word.
+    if (std::isnan(soil.pmin) || std::isnan(soil.pmax)) lblRMinMax->clear();
+    else lblRMinMax->setText(u'(' + num::exact(soil.pmin) + QStringLiteral(" - ") + num::exact(soil.pmax) + u')');
 }
 
 void TSoilFrame::takeSoilBack()
@@ -209,12 +222,12 @@ void TSoilFrame::takeSoilBack()
     MissingGrunt.clear();
     MissingKey.clear();
     nameMissingSoil();
-    RMin = soil->pmin;
-    RMax = soil->pmax;
-    lblRMinMax->setText(u'(' + num::general(soil->pmin) + QStringLiteral(" - ") + num::general(soil->pmax) + u')');
+    takeSoilRange(*soil);
     // ρ0 as the user left it; emptied while the soil was missing, the soil's own.
-    if (EditRo0->text().isEmpty()) EditRo0->setText(num::exact(soil->pdefault));
+    if (EditRo0->text().isEmpty()) EditRo0->setText(defaultRo0(*soil));
 }
+
+QString TSoilFrame::defaultRo0(const kitdata::SoilRange& soil) { return std::isnan(soil.pdefault) ? QString() : num::exact(soil.pdefault); }
 
 namespace {
 // The soil of the list's current item: by its key, by its name where the item has none.
@@ -243,6 +256,7 @@ void TSoilFrame::ComboGruntChange()
     const auto soil = pFrameChosenSoil(ComboGrunt);
     if (!soil) {
         RMin = RMax = 0;
+        WordFault.clear();
         lblRMinMax->clear();
         EditRo0->setText(QStringLiteral("0"));
         return;
@@ -250,10 +264,8 @@ void TSoilFrame::ComboGruntChange()
     MissingGrunt.clear();
     MissingKey.clear();
     nameMissingSoil();
-    lblRMinMax->setText(u'(' + num::exact(soil->pmin) + QStringLiteral(" - ") + num::exact(soil->pmax) + u')');
-    RMin = soil->pmin;
-    RMax = soil->pmax;
-    EditRo0->setText(num::exact(soil->pdefault));
+    takeSoilRange(*soil);
+    EditRo0->setText(defaultRo0(*soil));  // no number for a word
     if (const auto steps = kitdata::roIncSteps(soil->pmax)) {
         Shag1 = (*steps)[0];
         Shag2 = (*steps)[1];
@@ -408,6 +420,10 @@ void TSoilFrame::shag(TSpinButton* button, double step, bool up)
 
 void TSoilFrame::EditRo0Exit()
 {
+    // The soil as it is stored now. One that is gone has no range nor value (its ρ0 emptied), and
+    // the calculation names it: leaving the field never says so again, nor holds the user in it.
+    FollowSoilRecord();
+    if (!missingSoil().isEmpty() || !WordFault.isEmpty()) return;
     const bool visible = EditRo0->isVisible();
     if (EditRo0->text().isEmpty()) {
         msg::error(QStringLiteral("Ошибка. Ввод значения обязателен."));

@@ -1,6 +1,8 @@
 #pragma once
 // Soil frames: the soil or water around an electrode, its measured resistivity ρ0 within
 // the soil's range, the seasonal correction coefficient Кп and ρ = Кп·ρ0.
+#include "KitData.h"
+
 #include <QFrame>
 #include <QVariant>
 
@@ -44,6 +46,9 @@ public:
     QString missingSoil() const;
     // "Ошибка. Грунт "<soil>" в таблице грунтов не найден. Выберите тип грунта."
     QString missingMessage() const;
+    // The message naming a value of the chosen soil that is stored as a word where a number
+    // belongs; empty while its values are numbers.
+    const QString& wordFault() const { return WordFault; }
     // The list names the missing soil, as the settings name theirs ("«глина» — нет в списке").
     void nameMissingSoil();
     // Positions the soils table on this frame's soil, so the soils reference opens on it.
@@ -63,6 +68,7 @@ public:
     QVariant SavedKey;  // the remembered soil's record
     QString MissingGrunt;  // see missingSoil()
     QVariant MissingKey;   // its record, when it was chosen by its key
+    QString WordFault;     // see wordFault()
 
     QFrame* Panel1;
     QLabel *Label24, *Label3, *lblRMinMax;
@@ -83,6 +89,10 @@ protected:
     void shag(TSpinButton* button, double step, bool up);
     // The missing soil chosen again where a record of its name stands in the table again.
     void takeSoilBack();
+    // The soil's range as read (none shown for a word, which wordFault() names).
+    void takeSoilRange(const kitdata::SoilRange& soil);
+    // Its default ρ0; empty for a word.
+    static QString defaultRo0(const kitdata::SoilRange& soil);
     // Opens the coefficient dialog; true and the text on OK.
     bool chooseCoefficient(QString& text);
     QLineEdit* makeCoefficientEdit(QWidget* parent, const QString& name, const QString& hint);

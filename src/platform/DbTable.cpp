@@ -4,6 +4,7 @@
 #include "DbErrors.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "StoredNumber.h"
 #include "VisibleText.h"
 
 #include <QSqlError>
@@ -11,6 +12,7 @@
 #include <QtDebug>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -81,7 +83,13 @@ double DbField::asFloat() const
 {
     double v = 0;
     const QVariant x = value();
-    return !x.isNull() && toNumber(x, v) ? v : 0.0;
+    if (isValid()) stored::noteRead(table_->tableName(), fieldName());
+    if (x.isNull() || toNumber(x, v)) return x.isNull() ? 0.0 : v;
+    // A word another application stored where a number belongs is no number of any size: named.
+    const QString word = x.toString().trimmed();
+    if (word.isEmpty() || (kind() != DbFieldKind::Real && kind() != DbFieldKind::Integer)) return 0.0;
+    stored::noteWord(stored::cellMessage(table_->tableName(), table_->currentRowid(), fieldName(), word));
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 int DbField::asInteger() const { return int(asLargeInt()); }
@@ -223,12 +231,13 @@ void DbTable::setFieldComputed(const QString& field, const QString& how)
     s.readOnly = true;
 }
 
-void DbTable::setBoolText(const QString& field, const QString& trueText, const QString& falseText)
+void DbTable::setBoolText(const QString& field, const QString& trueText, const QString& falseText, bool emptyIsTrue)
 {
     FieldSettings& s = settingsFor(field);
     s.trueText = trueText;
     s.falseText = falseText;
     s.boolText = true;
+    s.emptyTrue = emptyIsTrue;
 }
 
 QString DbTable::displayLabel(int i) const
@@ -512,8 +521,9 @@ QString DbTable::displayText(int i) const { return formatValue(i, value(i)); }
 
 QString DbTable::formatValue(int i, const QVariant& v) const
 {
-    if (i < 0 || i >= fieldCount() || v.isNull()) return {};
+    if (i < 0 || i >= fieldCount()) return {};
     const FieldSettings& s = settingsOf(i);
+    if (v.isNull()) return fields_[i].kind == DbFieldKind::Logical && s.boolText && s.emptyTrue ? s.trueText : QString();
     double d = 0;
     switch (fields_[i].kind) {
     case DbFieldKind::Real:
@@ -986,6 +996,9 @@ bool DbTable::reportError(const QSqlError& error, int op, const QStringList& cha
 QVector<int> DbTable::keyFieldsOfCurrent() const
 {
     QVector<int> key;
+    for (const QString& field : recordKey_)
+        if (const int i = fieldIndex(field); i >= 0) key << i;
+    if (!key.isEmpty()) return key;
     // The primary key first (a whole-number one is the rowid, listed as no index).
     QSqlQuery list = db::query(QStringLiteral("SELECT name FROM pragma_index_list(?) WHERE \"unique\" = 1 "
                                               "ORDER BY origin = 'pk' DESC, seq"),

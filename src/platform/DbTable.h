@@ -127,7 +127,9 @@ public:
     // How a dialog of its own captions a field no grid titles: the name the messages give it.
     void setFieldCaption(const QString& field, const QString& caption);
     void setDisplayFormat(const QString& field, const QString& mask);  // "0.#####" etc.
-    void setBoolText(const QString& field, const QString& trueText, const QString& falseText);
+    // `emptyIsTrue`: an empty value means set (a row another application wrote without the flag)
+    // and shows so.
+    void setBoolText(const QString& field, const QString& trueText, const QString& falseText, bool emptyIsTrue = false);
     void setFieldVisible(const QString& field, bool visible);
     void setFieldReadOnly(const QString& field, bool readOnly);
     // A field the program computes as the record is saved: read-only in the views, which say
@@ -193,6 +195,9 @@ public:
     void setReadValue(int field, const QVariant& value);
     // How a message names the record when none of its texts does (the one settings record).
     void setRecordName(const QString& words) { recordName_ = words; }
+    // The fields that name a record in the messages where neither the table's key nor its texts
+    // tell it as the user knows it (a norm by its bounds); by the titles the views give them.
+    void setRecordKey(const QStringList& fields) { recordKey_ = fields; }
     // A record check that refuses the record for one field names it: the views put the user
     // in that field of the record.
     void markRefused(const QString& field);
@@ -309,7 +314,7 @@ private:
     };
     struct FieldSettings {
         QString label, format, trueText, falseText, computed, caption;
-        bool visible = true, readOnly = false, boolText = false;
+        bool visible = true, readOnly = false, boolText = false, emptyTrue = false;
     };
     struct Row {
         qint64 rowid = 0;
@@ -360,6 +365,7 @@ private:
     QString lastError_;
     QSqlError lastSqlError_;
     QString recordName_;
+    QStringList recordKey_;
 
     DbFilter filter_;
     bool filtered_ = false;

@@ -5,6 +5,7 @@
 #include "FieldChecks.h"
 
 #include "ScreenFit.h"
+#include "StoredNumber.h"
 #include "WindowWidget.h"
 
 #include <QApplication>
@@ -186,12 +187,17 @@ unsigned g_said = 0;
 // A box said after the file refused a statement of the same action (another copy's lock, a
 // damaged file) tells the fault: what the program concluded from a read that failed ("not
 // found", "no rows") is not what happened.
+// So does a box said after a read met a word where a number belongs: the word is named, not the
+// value the program missed for it.
 QString toldText(Kind kind, const QString& text)
 {
     if (kind == Kind::Question || kind == Kind::Input) return text;
     const std::optional<db::FaultNote> fault = db::takeUntoldFault();
-    if (!fault || dberr::isFaultMessage(text)) return text;
-    return dberr::faultMessage(fault->error, fault->writing);
+    if (fault) return dberr::isFaultMessage(text) ? text : dberr::faultMessage(fault->error, fault->writing);
+    if (kind == Kind::Information || dberr::isFaultMessage(text)) return text;
+    const std::optional<QString> word = stored::takeUntoldWord();
+    // A list of such words (the start's) is told as it is.
+    return word && !text.startsWith(QStringLiteral("В справочных таблицах")) ? *word : text;
 }
 
 Answer show(Kind kind, const QString& said, const QString& caption, Buttons buttons, bool defaultNo = false)

@@ -1,10 +1,9 @@
 #include "EstakCalc.h"
 
 #include "CoefLookup.h"
-#include "Database.h"
+#include "CoefTable.h"
 #include "NumText.h"
 
-#include <QSqlQuery>
 #include <cmath>
 
 namespace estak {
@@ -41,16 +40,22 @@ InputResistance LookupInputResistance(const QString& table, double l, double rp)
                       .arg(num::general(l), RpText(rp));
     const coef::Table* member = coef::inputResistance(table);
     if (!member) return res;
+    // The bounds of the table as its copy holds them; a value stored as a word is named instead.
+    const coef::MemoryTable& rows = coef::MemoryTable::of(*member);
+    if (!rows.word().isEmpty()) {
+        res.message = rows.word();
+        return res;
+    }
     // Inside the table's range a missing row is named after the message, as the lookup names it.
     const coef::Result cell = coef::lookup(*member, {l, rp});
-    QSqlQuery q = db::query(QStringLiteral("select Max(L),Min(L),Max(Rp),Min(Rp) from %1").arg(member->table));
-    if (!q.next() || q.value(0).isNull()) {
+    double lMin = 0, lMax = 0, rpMin = 0, rpMax = 0;
+    if (!rows.bounds(0, lMin, lMax) || !rows.bounds(1, rpMin, rpMax)) {
         res.message = coef::refusal(cell, res.message);
         return res;
     }
-    if (rp > q.value(2).toDouble()) res.rpOutside = 1, res.rpBound = q.value(2).toDouble();
-    else if (rp < q.value(3).toDouble()) res.rpOutside = -1, res.rpBound = q.value(3).toDouble();
-    if (l > q.value(0).toDouble() || l < q.value(1).toDouble() || res.rpOutside != 0) return res;
+    if (rp > rpMax) res.rpOutside = 1, res.rpBound = rpMax;
+    else if (rp < rpMin) res.rpOutside = -1, res.rpBound = rpMin;
+    if (l > lMax || l < lMin || res.rpOutside != 0) return res;
     res.value = cell.value;
     if (!cell.value) res.message = coef::refusal(cell, res.message);
     return res;

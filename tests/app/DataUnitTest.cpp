@@ -174,7 +174,7 @@ TEST_F(DataUnitTest, HasEmptyFieldLooksAtDisplayTexts)
     t->append();
     t->setFieldValue("Grunt", "a");
     t->setFieldValue("PMin", 0.0);
-    EXPECT_TRUE(HasEmptyField(t));  // Vkl null
+    EXPECT_EQ(t->displayText("Vkl"), "+");  // no use flag: a soil in use, shown so
     t->setFieldValue("Vkl", false);
     EXPECT_EQ(t->displayText("Vkl"), "-");
     EXPECT_FALSE(HasEmptyField(t));

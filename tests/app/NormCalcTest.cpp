@@ -211,3 +211,31 @@ TEST(NormRequired, ResistanceBesideAnExistingDevice)
         }
     }
 }
+
+// A norm value or bound stored as a word (sqlite3) gives no norm: the lines name it by the table,
+// the row's bounds and the field as the norms' grid titles them, never a norm read as 0.
+TEST_F(NormCalc, AWordWhereANumberBelongsGivesNoNorm)
+{
+    using namespace norms;
+    const QString table = u("В таблице допустимых сопротивлений заземляющих устройств «напряжением до 1 кВ с заземленной нейтралью» ");
+    struct Case {
+        const char* sql;
+        double p;
+        QString named;
+    };
+    const Case cases[] = {
+        {"UPDATE before1_zn SET R = 'два' WHERE Kod = 1", 50,
+         table + u("в строке «Pмин, Ом м: 0, Pмакс, Ом м: 100, Uлин, В: 660/380» значение поля «R, Ом» — «два» — не число.")},
+        {"UPDATE before1_zn SET Pmax = 'сто' WHERE Kod = 1", 500,
+         table + u("в строке «Pмин, Ом м: 0, Uлин, В: 660/380» значение поля «Pмакс, Ом м» — «сто» — не число.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        ASSERT_TRUE(db::exec(u(c.sql)));
+        QStringList lines;
+        EXPECT_EQ(LookupRdopBefore1Zn(u("660/380"), c.p, &lines), std::nullopt);
+        EXPECT_EQ(lines.value(lines.size() - 1), c.named) << lines.join(u'|').toStdString();
+        ASSERT_TRUE(db::exec(u("UPDATE before1_zn SET R = 2, Pmax = 100 WHERE Kod = 1")));
+        EXPECT_EQ(LookupRdopBefore1Zn(u("660/380"), 50), 2);
+    }
+}

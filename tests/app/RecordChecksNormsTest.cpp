@@ -1,6 +1,7 @@
 // Record checks of the norm tables: the filled and ordered fields of every norm row and the
 // interpretation text each accepted row gets.
 #include "RecordChecksFixture.h"
+#include "ParRdopU.h"
 #include "RecordChecksNorms.h"
 
 using namespace checkstest;
@@ -172,5 +173,39 @@ TEST_F(RecordChecksTest, ShippedNormRowsCarryTheTextTheirChecksWrite)
             EXPECT_EQ(recordchecks::normPrim(kind, row).toStdString(), t.displayText("Prim").toStdString())
                 << file << ' ' << t.recNo();
         }
+    }
+}
+
+// A norm row another copy changed is named by what tells it from the other rows of its source, as
+// the norms' grid titles it (its bounds, the line voltage, the power), never by the reading the
+// program wrote from the values it held before.
+TEST_F(RecordChecksTest, ANormRowChangedElsewhereIsNamedByItsKey)
+{
+    TParRdopF titles;  // the grid's titles of the norm fields
+    const QStringList key{"Pmin", "Pmax", "Ulin", "Smin", "Smax"};
+    for (const QString& file : normFiles()) {
+        SCOPED_TRACE(file.toStdString());
+        DbTable* mine = table(file);
+        ASSERT_TRUE(mine);
+        mine->first();
+        ASSERT_FALSE(mine->isEmpty());
+        QStringList named;
+        for (const QString& f : key)
+            if (mine->fieldIndex(f) >= 0)
+                named << mine->displayLabel(mine->fieldIndex(f)) + QStringLiteral(": ") +
+                             (mine->displayText(f).isEmpty() ? QStringLiteral("(пусто)") : mine->displayText(f));
+        const QString changed = mine->value("R").isNull() ? QStringLiteral("K") : QStringLiteral("R");
+        DbTable other(file);
+        ASSERT_TRUE(other.open() && other.locate("Kod", mine->value("Kod")));
+        ASSERT_TRUE(other.edit() && other.setFieldValue(changed, other.asFloat(changed) + 1) && other.post());
+        boxes.clear();
+        ASSERT_TRUE(mine->edit() && mine->setFieldValue(changed, mine->asFloat(changed) + 2));
+        EXPECT_FALSE(mine->post());
+        ASSERT_EQ(boxes.texts(msg::Kind::Error).size(), 1) << shown();
+        EXPECT_TRUE(boxes.texts(msg::Kind::Error).front().startsWith(
+            QStringLiteral("Ошибка. Запись «") + named.join(QStringLiteral(", ")) +
+            QStringLiteral("» изменена другой копией программы или другим приложением")))
+            << shown();
+        if (mine->state() != DbState::Browse) mine->cancel();
     }
 }

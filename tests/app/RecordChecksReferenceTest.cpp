@@ -80,7 +80,8 @@ TEST_F(RecordChecksTest, ReferenceRowsPostOnlyWhenFilledAndValid)
         {"Z15.db", {{"L", "1"}, {"Rp", "2"}}, leftEmpty(kFillAll, "Zo")},
         {"m.DB", {{"N", "1"}, {"Otn", "1"}}, leftEmpty(kFillAll, "M")},
         {"P_udel.DB", {{"Grunt", "ил"}, {"PMin", "1"}, {"PMax", "5"}, {"PDefault", "2"}, {"Vkl", "+"}}, {}},
-        {"P_udel.DB", {{"Grunt", "ил"}, {"PMin", "1"}, {"PMax", "5"}, {"PDefault", "2"}}, leftEmpty(kFillAll, "Vkl")},
+        // Without the use flag a soil is one in use, as the soil lists take it and the grid shows it.
+        {"P_udel.DB", {{"Grunt", "ил речной"}, {"PMin", "1"}, {"PMax", "5"}, {"PDefault", "2"}}, {}},
         {"truboprov.DB", {{"Diam", "0,1"}}, leftEmpty(kFillAll, "Tol")},
         {"Psr.db", {{"H_L", "0,1"}, {"D_L", "0,01"}, {"Psr", "1,1"}}, {}},
         {"Psr.db", {{"H_L", "0,1"}, {"Psr", "1,1"}}, leftEmpty(kFillAll, "D_L")},

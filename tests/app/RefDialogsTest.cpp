@@ -4,6 +4,7 @@
 #include "DbTableModel.h"
 #include "DlgCommon.h"
 #include "DlgFixture.h"
+#include "DrawSettings.h"
 #include "KorGrUnt.h"
 #include "PokrutUn.h"
 #include "RaionUnt.h"
@@ -70,8 +71,31 @@ TEST_F(RefDialogs, SoilsUseFlagTakesOnlyPlusAndMinusAndColoursAreCopied)
     EXPECT_EQ(f.swatchColour(), QColor(10, 20, 30));
 
     f.findChild<QToolButton*>("nbInsert")->click();
-    EXPECT_EQ(f.swatchColour(), QApplication::palette().color(QPalette::Base));  // a new soil: the window colour
+    EXPECT_EQ(f.swatchColour(), wincolor::toColor(wincolor::clWindow));  // a new soil: the window colour
     f.findChild<QToolButton*>("nbCancel")->click();
+    f.hide();
+}
+
+// A soil another application added with its values alone (sqlite3) shows as the forms take it: in
+// use («+»), in the colour the drawings give it; saved here, it is stored so.
+TEST_F(RefDialogs, ASoilAddedWithItsValuesAloneShowsAsTheFormsTakeIt)
+{
+    ASSERT_TRUE(db::exec("INSERT INTO P_udel (Grunt, PMin, PMax, PDefault) VALUES ('сапропель', 10, 50, 20)"));
+    DbTable* t = DataModule1->TableUde;
+    TUdeForm f;
+    f.show();
+    ASSERT_TRUE(t->locate("Grunt", "сапропель"));
+    const int vkl = f.DBGrid1->tableModel()->columnOfField(t->fieldIndex("Vkl"));
+    EXPECT_EQ(f.DBGrid1->tableModel()->index(t->currentDisplayRow(), vkl).data().toString(), "+");
+    const QColor drawn = draw::soilColor("сапропель", Qt::black);
+    EXPECT_EQ(drawn, wincolor::toColor(wincolor::clWindow));
+    EXPECT_EQ(f.swatchColour(), drawn);
+    ASSERT_TRUE(t->edit());
+    ASSERT_TRUE(t->setFieldText("PMax", "60"));
+    f.findChild<QToolButton*>("nbPost")->click();
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+    EXPECT_EQ(db::scalar("SELECT Vkl FROM P_udel WHERE Grunt = 'сапропель'").toInt(), 1);
+    EXPECT_EQ(draw::soilColor("сапропель", Qt::black), drawn);
     f.hide();
 }
 

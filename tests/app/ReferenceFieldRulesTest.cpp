@@ -15,7 +15,9 @@ struct ReferenceFieldRules : ShippedData {
                                      std::initializer_list<std::pair<const char*, QVariant>> values)
     {
         boxes.clear();
-        if (!t->isActive()) EXPECT_TRUE(t->open());
+        if (!t->isActive()) {
+            EXPECT_TRUE(t->open());
+        }
         if (locate) {
             EXPECT_TRUE(t->locate(QString::fromLatin1(locate->first), locate->second));
             EXPECT_TRUE(t->edit());

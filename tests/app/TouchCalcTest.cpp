@@ -1,5 +1,6 @@
 #include "DlgFixture.h"
 #include "NumText.h"
+#include "StoredNumber.h"
 #include "TouchCalc.h"
 
 // The touch-voltage arithmetic on small coefficient tables (the shipped Koef_M and Koef_D are
@@ -65,6 +66,16 @@ TEST_F(TouchCalc, LookupsBracketAndInterpolate)
     }
     db::exec("DELETE FROM Koef_M");
     EXPECT_FALSE(touch::LookupKoefM(2));
+}
+
+// A key or a value of the touch tables stored as a word (sqlite3) gives no value, named, whatever
+// key is asked for: the comparisons would have passed it over.
+TEST_F(TouchCalc, AWordInATouchTableGivesNoValue)
+{
+    ASSERT_TRUE(db::exec("UPDATE Koef_M SET P1_P2 = 'два' WHERE rowid = (SELECT max(rowid) FROM Koef_M)"));
+    const stored::WordWatch words;
+    EXPECT_FALSE(touch::LookupKoefM(1.5));
+    EXPECT_TRUE(words.message().endsWith("— «два» — не число.")) << words.message().toStdString();
 }
 
 TEST_F(TouchCalc, CheckOfTheDefaults)

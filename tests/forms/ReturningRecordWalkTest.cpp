@@ -1,11 +1,13 @@
 // A soil another writer deleted and then added again (another copy of the program, sqlite3): while
 // it is gone "Расчет" names it missing, once it is back the form calculates as before, the form
 // that named it missing and the form opened again alike, as a copy started anew does; a row added
-// without the use flag ("Использовать") is a soil in use.
+// without the use flag ("Использовать") is a soil in use. Put back before the form heard of it, the
+// soil is read as stored on every path into the calculation.
 #include "Database.h"
 #include "FormRegistry.h"
 #include "RegisteredFormWalk.h"
 #include "ValidCase.h"
+#include "btnFrame.h"
 #include "pFrame.h"
 
 #include <QComboBox>
@@ -13,7 +15,13 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +42,8 @@ public:
     QSqlRecord remove(const QString& soil)
     {
         QSqlDatabase d = QSqlDatabase::database(name(), false);
+        QSqlQuery last(QStringLiteral("SELECT max(rowid) FROM P_udel"), d);
+        if (last.next()) lastKey_ = std::max(lastKey_, last.value(0).toLongLong());
         QSqlQuery q(d);
         q.prepare(QStringLiteral("SELECT * FROM P_udel WHERE Grunt = ?"));
         q.addBindValue(soil);
@@ -45,13 +55,14 @@ public:
         del.addBindValue(soil);
         return del.exec() && del.numRowsAffected() > 0 ? row : QSqlRecord();
     }
-    // Adds the row again, under a record of its own; `only` its soil's values (as one types an
-    // INSERT in sqlite3, the colour and the use flag left out), or all of them.
+    // Adds the row again, under a record of its own (a key no row had: sqlite3 gives the last
+    // row's deleted key again); `only` its soil's values (as one types an INSERT in sqlite3, the
+    // colour and the use flag left out), or all of them.
     bool add(const QSqlRecord& row, bool only = false)
     {
         static const QStringList values{"Grunt", "PMin", "PMax", "PDefault"};
-        QStringList fields, marks;
-        QVariantList bound;
+        QStringList fields{QStringLiteral("rowid")}, marks{QStringLiteral("?")};
+        QVariantList bound{++lastKey_};
         for (int i = 0; i < row.count(); ++i) {
             if (only && !values.contains(row.fieldName(i), Qt::CaseInsensitive)) continue;
             fields << db::quoted(row.fieldName(i)), marks << QStringLiteral("?"), bound << row.value(i);
@@ -64,6 +75,7 @@ public:
 
 private:
     static QString name() { return QStringLiteral("returningRecordWriter"); }
+    qint64 lastKey_ = 0;
 };
 
 class ReturningRecordWalk : public RegisteredFormWalk {};
@@ -105,6 +117,98 @@ TEST_P(ReturningRecordWalk, ASoilAddedBackIsCalculatedWith)
     missingThenBack(false, false);
     missingThenBack(true, false);
     missingThenBack(false, true);
+}
+
+// The soils deleted and added back between two steps of the user, before the program heard of it
+// (its watch of the file comes after, or not at all): whatever way the user calculates next, it
+// reads the soil as it is stored then, whether the form had named it missing meanwhile or not.
+TEST_P(ReturningRecordWalk, ASoilPutBackIsReadOnEveryPath)
+{
+    QStringList soils;
+    for (const TSoilFrame* f : form->findChildren<TSoilFrame*>())
+        if (f->ComboGrunt->currentIndex() >= 0 && !soils.contains(f->ComboGrunt->currentText())) soils << f->ComboGrunt->currentText();
+    if (soils.isEmpty()) GTEST_SKIP() << "no soil chosen in a list";
+    activate();
+    if (form->ButtonFrame1->btnAutoScore->isChecked()) form->ButtonFrame1->btnAutoScore->click();
+    ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << rec.texts().join("|").toStdString();
+    const QString result = form->resultField()->text();
+    auto* score = form->findChild<QAbstractButton*>(QStringLiteral("btnScore"));
+    ASSERT_TRUE(score);
+    const QList<QWidget*> fields = typedFieldsOf(form);
+    const auto editOf = [](QWidget* field) {
+        auto* edit = qobject_cast<QLineEdit*>(field);
+        return edit ? edit : field->findChild<QLineEdit*>();
+    };
+    const auto key = [](int k) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        QTest::keyClick(focus, Qt::Key(k));
+    };
+    ReturningRecordWriter other;
+    bool whole = false, typing = false;
+    int paths = 0;
+    // A path into the calculation, the soils put back before it; `namedMissing`: "Расчет" named
+    // them missing between the delete and the put back.
+    const auto walk = [&](const std::string& what, bool namedMissing, const std::function<void()>& path) {
+        SCOPED_TRACE(what + (namedMissing ? ", named missing first" : ""));
+        QList<QSqlRecord> rows;
+        for (const QString& soil : soils) {
+            rows << other.remove(soil);
+            ASSERT_FALSE(rows.constLast().isEmpty()) << soil.toStdString();
+        }
+        if (namedMissing) {
+            rec.clear();
+            form->Calculate(true);
+            ASSERT_TRUE(rec.texts().join("|").contains(QStringLiteral("в таблице грунтов не найден"))) << rec.texts().join("|").toStdString();
+        }
+        whole = !whole;
+        for (const QSqlRecord& row : rows) ASSERT_TRUE(other.add(row, !whole));
+        rec.clear();
+        path();
+        EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+        // A text typed again may move a field it is linked to: R as "Расчет" gives it then.
+        const QString shown = form->resultField()->text();
+        if (typing) {
+            const msg::Recorder quiet;
+            form->Calculate(true);
+        }
+        EXPECT_EQ(shown, typing ? form->resultField()->text() : result);
+        EXPECT_FALSE(shown.isEmpty());
+        for (const TSoilFrame* f : form->findChildren<TSoilFrame*>())
+            EXPECT_TRUE(soils.contains(f->ComboGrunt->currentText())) << f->ComboGrunt->currentText().toStdString();
+        ++paths;
+        // The next path from the result as it was.
+        const msg::Recorder quiet;
+        if (form->resultField()->text() != result) form->Calculate(true);
+    };
+    for (const bool namedMissing : {false, true}) {
+        walk("Расчет", namedMissing, [&] { QTest::mouseClick(score, Qt::LeftButton); });
+        for (QWidget* field : fields) {
+            ShowField(field);
+            walk("Return in " + walkFieldName(field) + " clicked into", namedMissing, [&] {
+                QTest::mouseClick(editOf(field), Qt::LeftButton);
+                key(Qt::Key_Return);
+            });
+            walk(walkFieldName(field) + " left by Tab, then Расчет", namedMissing, [&] {
+                QTest::mouseClick(editOf(field), Qt::LeftButton);
+                key(Qt::Key_Tab);
+                QTest::mouseClick(score, Qt::LeftButton);
+            });
+        }
+    }
+    form->ButtonFrame1->btnAutoScore->click();
+    ASSERT_TRUE(form->ButtonFrame1->btnAutoScore->isChecked());
+    typing = true;
+    for (const bool namedMissing : {false, true})
+        for (QWidget* field : fields) {
+            const QString typed = FieldText(field);
+            if (typed.isEmpty()) continue;  // nothing to type: no calculation
+            walk("automatic mode, " + walkFieldName(field) + " typed again", namedMissing, [&] {
+                typeIntoField(field, typed);
+                key(Qt::Key_Tab);
+            });
+        }
+    std::printf("[soil put back] %s: %d paths\n", text.toStdString().c_str(), paths);
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, ReturningRecordWalk, ::testing::Range(1, 81), registeredFormName);

@@ -467,7 +467,9 @@ TEST_F(CalcFixture, ARelationOfTwoNumbersRefusesAStepInTheConditionsWords)
             g.EditDlina->setText(num::general(c.lengths[i]));
             g.Calculate(true);
             EXPECT_EQ(rec.texts().contains(words), c.refused[i]) << k << " " << c.lengths[i];
-            if (c.refused[i]) EXPECT_EQ(g.focusWidget(), g.EditDepth) << k;
+            if (c.refused[i]) {
+                EXPECT_EQ(g.focusWidget(), g.EditDepth) << k;
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "DataUnit.h"
 #include "Database.h"
 #include "ParPodTestSupport.h"
+#include "StoredNumber.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -119,4 +120,35 @@ TEST_F(CoefTables, EachKeyIsBracketedOverTheWholeTable)
     EXPECT_FALSE(named.value);
     EXPECT_TRUE(named.problem.endsWith(": нет строки p1/p2 = 5, c/Lв = 2, (H-Tо)/Lв = 0,4.")) << named.problem.toStdString();
     EXPECT_EQ(at(0.1).value, far.value);
+}
+
+// A value or a key stored as a word (sqlite3) is named by the table, the row's keys and the field as
+// the grid titles them; the table gives no cell, whichever cell is asked for, until it is a number.
+TEST_F(CoefTables, AWordWhereANumberBelongsIsNamedAndGivesNoCell)
+{
+    struct Case {
+        const char* sql;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"UPDATE vz2land SET A = 'сорок' WHERE D = 0.02 AND L = 5 AND H1 = 1 AND P1_P2 = 0.5",
+         "В таблице коэффициентов «vz2land.DB» в строке «L, м = 5, H, м = 1, р1/р2 = 0,5, D, м = 0,02» значение поля «A» — «сорок» — "
+         "не число."},
+        {"UPDATE vz2land SET H1 = 'один' WHERE D = 0.02 AND L = 5 AND H1 = 1 AND P1_P2 = 0.5",
+         "В таблице коэффициентов «vz2land.DB» в строке «L, м = 5, р1/р2 = 0,5, D, м = 0,02» значение поля «H, м» — «один» — не число."},
+    };
+    const double before = nodeA(0.04, 10, 3, 2.2);
+    const qint64 row = db::scalar("SELECT rowid FROM vz2land WHERE D = 0.02 AND L = 5 AND H1 = 1 AND P1_P2 = 0.5").toLongLong();
+    const double a = db::scalar("SELECT A FROM vz2land WHERE rowid = ?", {row}).toDouble();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        exec(c.sql);
+        const stored::WordWatch words;
+        const coef::Result far = coef::InterpolateCoefA(0.04, 10, 3, 2.2);
+        EXPECT_FALSE(far.value);
+        EXPECT_EQ(far.problem, QString::fromUtf8(c.named));
+        EXPECT_EQ(words.message(), QString::fromUtf8(c.named));
+        exec("UPDATE vz2land SET A = ?, H1 = 1 WHERE rowid = ?", {a, row});
+        EXPECT_DOUBLE_EQ(nodeA(0.04, 10, 3, 2.2), before);
+    }
 }

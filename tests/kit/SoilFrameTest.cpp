@@ -1,5 +1,6 @@
 #include "KitTestDb.h"
 #include "Messages.h"
+#include "ReferenceCells.h"
 #include "SpinStep.h"
 #include "pFrame.h"
 #include "pFrameGV.h"
@@ -178,9 +179,10 @@ TEST_F(SoilFixture, TheSoilChosenIsARecordNamedWhenItIsGone)
         EXPECT_EQ(f.EditPKV->text(), "1,3");
         const QString named = "Ошибка. Грунт \"" + c.soil + "\" в таблице грунтов не найден. Выберите тип грунта.";
         EXPECT_EQ(f.rangeMessage(), named);
+        // Leaving ρ0 holds no one in it: the calculation names the soil, once.
         rec.clear();
         f.EditRo0Exit();
-        EXPECT_EQ(rec.texts(), QStringList{named});
+        EXPECT_TRUE(rec.texts().isEmpty()) << rec.texts().join("|").toStdString();
         // Remembered and restored, it is still the one missing, never the first soil.
         f.RememberSoil();
         f.InitSoil("1Sloy");
@@ -190,6 +192,56 @@ TEST_F(SoilFixture, TheSoilChosenIsARecordNamedWhenItIsGone)
         f.ComboGruntChange();
         EXPECT_EQ(f.missingSoil(), "");
     }
+}
+
+// A soil deleted and added back (sqlite3, another copy) before the frame heard of it is the soil
+// at once, read as it is stored: leaving ρ0 judges it by the range it has now, and the choice stays.
+TEST_F(SoilFixture, ASoilPutBackIsReadAsItIsStoredNow)
+{
+    frame->InitSoil("1Sloy");
+    choose("Узкий");
+    frame->EditRo0->setText("55");
+    const auto putBack = [this](double pmax) {
+        db.exec("DELETE FROM P_udel WHERE Grunt = 'Узкий'");
+        db.exec(QStringLiteral("INSERT INTO P_udel (rowid, Grunt, PMin, PMax, PDefault) "
+                               "VALUES ((SELECT max(rowid) + 10 FROM P_udel), 'Узкий', 40, %1, 45)").arg(pmax));
+    };
+    putBack(50);
+    rec.clear();
+    frame->EditRo0Exit();
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Допустимые значения удельного сопротивления грунта: 40 .. 50."});
+    EXPECT_EQ(frame->ComboGrunt->currentText(), "Узкий");
+    EXPECT_EQ(frame->lblRMinMax->text(), "(40 - 50)");
+    EXPECT_EQ(frame->EditRo0->text(), "55");  // as the user left it
+    putBack(60);
+    frame->FollowSoilRecord();
+    EXPECT_EQ(frame->missingSoil(), "");
+    EXPECT_EQ(frame->ComboGrunt->currentText(), "Узкий");
+    EXPECT_EQ(frame->RMax, 60);
+    rec.clear();
+    frame->EditRo0Exit();
+    EXPECT_TRUE(rec.texts().isEmpty()) << rec.texts().join("|").toStdString();
+}
+
+// A soil's values stored as words (sqlite3): no range and no ρ0 shown for them, never 0; the range
+// check refuses in words that name the field and the word, and leaving ρ0 says nothing of it.
+TEST_F(SoilFixture, ASoilsValuesStoredAsWordsShowNoNumber)
+{
+    refcells::install();  // the cells named as the program names them
+    frame->InitSoil("1Sloy");
+    db.exec("UPDATE P_udel SET PMin = 'сорок', PDefault = 'abc' WHERE Grunt = 'Узкий'");
+    choose("Узкий");
+    EXPECT_EQ(frame->lblRMinMax->text(), "");
+    EXPECT_EQ(frame->EditRo0->text(), "");
+    EXPECT_EQ(frame->rangeMessage(), "В таблице грунтов у грунта «Узкий» значение поля «Минимум» — «сорок» — не число.");
+    frame->EditRo0->setText("45");
+    rec.clear();
+    frame->EditRo0Exit();
+    EXPECT_TRUE(rec.texts().isEmpty()) << rec.texts().join("|").toStdString();
+    db.exec("UPDATE P_udel SET PMin = 40, PDefault = 50 WHERE Grunt = 'Узкий'");
+    frame->FollowSoilRecord();
+    EXPECT_EQ(frame->lblRMinMax->text(), "(40 - 60)");
+    EXPECT_EQ(frame->wordFault(), "");
 }
 
 TEST_F(SoilFixture, LeavingRo0ChecksItIsGivenAndInRange)
