@@ -233,10 +233,8 @@ void HelpWindow::keepUsersSize()
 bool HelpWindow::coversButtonsOf(const QWidget* asker) const
 {
     const QRect frame = frameGeometry();
-    if (!qobject_cast<const QDialog*>(asker)) return false;
-    for (const QPushButton* b : asker->findChildren<QPushButton*>())
-        if (b->window() == asker && b->isVisible() && frame.intersects(QRect(b->mapToGlobal(QPoint()), b->size()))) return true;
-    return false;
+    const QList<QRect> buttons = DialogButtons(asker);
+    return std::any_of(buttons.begin(), buttons.end(), [&frame](const QRect& b) { return frame.intersects(b); });
 }
 
 void HelpWindow::bringForward(QWidget* asker, QWidget* used)

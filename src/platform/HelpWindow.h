@@ -54,7 +54,7 @@ protected:
 
 private:
     explicit HelpWindow(QWidget* parent = nullptr);
-    // Whether it stands over a push button of the asking dialog.
+    // Whether it stands over a button or box of the asking dialog.
     bool coversButtonsOf(const QWidget* asker) const;
     void bringForward(QWidget* asker, QWidget* used);
     void keepUsersSize();

@@ -817,8 +817,11 @@ TEST_F(HelpStackWalk, PotentialsComputedByAPressInsideTheHelpsRectangle)
             QPushButton* compute = karta->btnScorePnt;
             const QPoint middle = compute->mapToGlobal(compute->rect().center());
             if (!stackFrame(&help).contains(middle)) {
-                // Dragged there by the user: the window manager keeps it where it stands in the stacking.
-                help.move(help.pos() + middle - stackFrame(&help).center());
+                // Dragged there by the user, as far as it takes to cover it: the window manager
+                // keeps it where it stands in the stacking.
+                const QRect was = stackFrame(&help).adjusted(20, 20, -20, -20);
+                const auto along = [](int at, int first, int last) { return at < first ? at - first : at > last ? at - last : 0; };
+                help.move(help.pos() + QPoint(along(middle.x(), was.left(), was.right()), along(middle.y(), was.top(), was.bottom())));
                 ASSERT_TRUE(stackUntil([&] { return stackFrame(&help).contains(middle); }, kStackHang));
                 expectFront(&help, chain);
             }
