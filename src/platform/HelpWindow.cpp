@@ -17,7 +17,6 @@
 #include <QMoveEvent>
 #include <QRegularExpression>
 #include <QPushButton>
-#include <QDialog>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -249,6 +248,8 @@ void HelpWindow::bringForward(QWidget* asker, QWidget* used)
             used = pointed;
     }
     if (used && used->window() != asker) used = nullptr;
+    // Closed, it gives the keys back to the window that asked.
+    if (asker) windowowners::setOpener(this, asker);
     // Closed or minimised, it comes beside the window that asked, at the size the user gave it
     // (shrunk where the screen has no room beside it); in view, it stays where the user put it
     // but over the asking dialog's buttons, which it leaves clear where the screen has room.
