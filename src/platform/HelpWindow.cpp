@@ -67,7 +67,7 @@ void bind(QWidget* widget, int context, QAbstractButton* button)
     if (!button) return;
     QObject::connect(button, &QAbstractButton::clicked, widget,
                      [widget, context, button] { showContext(context, widget->window(), button); });
-    // Return does a dialog's main action, never opens help, wherever the focus is.
+    // Return does a dialog's main action, not help, wherever the focus is but on this button.
     if (auto* push = qobject_cast<QPushButton*>(button)) push->setAutoDefault(false);
 }
 
@@ -140,6 +140,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(history);
     layout->addWidget(splitter);
+    // Tab from the contents reaches «Назад» and «Вперед» before the page, whose links Tab walks
+    // one by one: after them they would come only past every link.
+    setTabOrder(contents_, back_);
+    setTabOrder(back_, forward_);
+    setTabOrder(forward_, browser_);
     resize(wanted_);
     for (const auto& [key, go] : {std::pair{Qt::Key_Left, &QTextBrowser::backward}, std::pair{Qt::Key_Right, &QTextBrowser::forward}})
         connect(new QShortcut(QKeySequence(Qt::ALT | key), this), &QShortcut::activated, browser_, go);
