@@ -140,8 +140,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        // The desktop's own choice, come after the keys were given back (the window it kept the
-        // closed one over, the help it had last): the keys back once more.
+        // Which window has the keys, and which let them go as it was being hidden.
         if ((type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->isWindow()) {
             auto* window = static_cast<QWidget*>(watched);
@@ -217,12 +216,13 @@ private:
     void activateLater(QWidget* to, QWidget* closed = nullptr)
     {
         const QPointer<QWidget> gone(closed);
-        QTimer::singleShot(0, to, [this, to, gone] {
+        QTimer::singleShot(0, to, [self = QPointer<Owners>(this), to, gone] {
+            if (!self) return;
             QWidget* modal = QApplication::activeModalWidget();
             QWidget* target = blocked(to) && modal && modal->isVisible() ? modal : to;
             QWidget* active = QApplication::activeWindow();
-            if (active == target) keysBack_ = nullptr;
-            if (active && active != gone && active != target && active != to && !desktopsChoice(active)) return;
+            if (active == target) self->keysBack_ = nullptr;
+            if (active && active != gone && active != target && active != to && !self->desktopsChoice(active)) return;
             if (target->isVisible()) target->activateWindow();
         });
     }
