@@ -70,8 +70,10 @@ FitStep TKontur2F1::FitCompute()
     kontur2f1::Sides(fit_.m, fit_.ratio, fit_.s, a, b);
     if (!kontur2f1::Violation(p1p2, fit_.h, fit_.t, a, b, fit_.m, fit_.lv, fit_.s).isEmpty()) return FitStep::violated();
     fitResult_ = kontur2f1::Calculate(fit_);
-    // A step without a table cell has no R: it never counts as a success.
-    if (!fitResult_.ok) return FitStep::violated();
+    // A step without a table cell has no R: it never counts as a success, and says which row is missing.
+    if (!fitResult_.ok)
+        return fitResult_.problem == kontur2f1::RatioMessage() ? FitStep::refused(fitResult_.problem)
+                                                               : FitStep::missing(fitResult_.problem);
     fitComputed_ = true;
     return FitStep::result(fitResult_.r);
 }

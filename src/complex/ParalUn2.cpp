@@ -213,8 +213,8 @@ FitStep TParalFm2::FitCompute()
     fitResult_.problem = QStringLiteral("-");
     if (!paral::Applicable2(fitH_, fitRatio_, fitStrips_)) return FitStep::violated();
     fitResult_ = paral::ComputeR2FromRo(fitSoil_.ro1, fitSoil_.ro2, fitH_, fitStrips_);
-    // A step without a table cell is never a success.
-    if (!fitResult_.ok()) return FitStep::violated();
+    // A step without a table cell is never a success: refused in the calculation's words.
+    if (!fitResult_.ok()) return FitStep::missing(fitResult_.problem);
     return FitStep::result(fitResult_.r);
 }
 

@@ -399,7 +399,7 @@ FitStep TGoriz2Fm::FitCompute()
     fitSoil_.ro1 = fitOutcome_.ro1;
     fitSoil_.ro2 = fitOutcome_.ro2;
     // A step without a table cell is never a success; the loop reports once at its end.
-    if (!fitOutcome_.found()) return FitStep::violated();
+    if (!fitOutcome_.found()) return FitStep::missing(fitOutcome_.problem);
     return FitStep::result(fitOutcome_.r);
 }
 

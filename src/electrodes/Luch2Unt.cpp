@@ -392,8 +392,11 @@ FitStep TLuch2Frm::FitCompute()
     const bool valid = fit_.l >= 5 && fit_.l <= 30 && fit_.h >= goriz2::HMin && fit_.h <= goriz2::HMax
                        && fit_.ratio >= goriz2::RatioMin && fit_.ratio <= goriz2::RatioMax && goriz2::DepthInRange(fit_.to)
                        && fit_.n >= 2 && fit_.n <= 6;
-    // A step without a table cell is never a success.
-    if (!valid || !evaluate(fit_, fitSoil_.ro1, fitSoil_.ro2, nullptr)) return FitStep::violated();
+    // A step without a table cell is never a success; it is refused in the calculation's words.
+    if (!valid) return FitStep::violated();
+    QString problem;
+    if (!evaluate(fit_, fitSoil_.ro1, fitSoil_.ro2, &problem))
+        return problem.isEmpty() ? FitStep::violated() : FitStep::missing(problem);
     return FitStep::result(fit_.r);
 }
 

@@ -381,7 +381,7 @@ FitStep TVert2Fm::FitCompute()
     fitP1P2_ = o.p1p2;
     fitA_ = o.a;
     // A step without a table cell is never a success; the loop reports once at its end.
-    if (!o.found()) return FitStep::violated();
+    if (!o.found()) return FitStep::missing(o.problem);
     return FitStep::result(o.r);
 }
 

@@ -447,8 +447,8 @@ FitStep TSet3_Frm::FitCompute()
     fitL_ = t.l;
     if (!set3::RatioAllowed(t.ratio)) return FitStep::violated();
     const set3::Outcome o = set3::ComputeR(type_, fitRo0_, fitK_, t.ratio, t.l, fitTo_, fitD_);
-    // A step without a table cell is never a success.
-    if (!o.found()) return FitStep::violated();
+    // A step without a table cell is never a success: refused in the calculation's words.
+    if (!o.found()) return FitStep::missing(o.problem);
     fitM_ = o.m;
     fitViolated_ = false;
     return FitStep::result(o.r);

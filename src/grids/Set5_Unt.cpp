@@ -151,7 +151,7 @@ FitStep TSet5_Frm::StepResistance(const FitValues& v)
 {
     const gridrod::ComplexResult r =
         gridrod::complexResistance(v.ro0, v.kp, v.dg, v.dv, v.g.S, v.g.Lg, v.t, v.lv, v.ne, v.g.e, v.g.Kts);
-    if (!r.ok) return FitStep::violated();
+    if (!r.ok) return r.noCell ? FitStep::missing(r.message) : FitStep::violated();
     step_ = r;
     return FitStep::result(r.r);
 }

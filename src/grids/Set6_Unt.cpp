@@ -827,7 +827,7 @@ FitStep TSet6_Frm::FitCompute()
     if (!valid) return FitStep::violated();
     set6::Inputs in{fitRo01_, fitK1_, fitRo02_, fitK2_, v.h, v.to, fitS_, fitLg_, v.lv, v.nv, fitC_, fitTotn_, tableMethod()};
     const set6::Result r = set6::Compute(in);
-    if (!r.ok()) return FitStep::violated();  // no table cell: never a success
+    if (!r.ok()) return FitStep::missing(r.problem);  // no table cell: never a success
     fitRo1_ = r.ro1;
     fitRo2_ = r.ro2;
     fitPe_ = r.pe;

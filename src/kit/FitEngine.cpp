@@ -131,7 +131,8 @@ private:
         }
         if (table_)
             table_->append(value, hooks_.rowCells ? hooks_.rowCells() : QStringList(),
-                           valid ? std::optional<double>(step.r) : std::nullopt);
+                           valid ? std::optional<double>(step.r) : std::nullopt,
+                           !valid && step.missingCoefficient ? step.reason : QString());
         if (found) {
             out_.end = FitEnd::Found;
             return true;
@@ -271,8 +272,10 @@ QString reasonClause(const QString& message)
     static const QString error = QStringLiteral("Ошибка.");
     if (r.startsWith(error)) r = r.mid(error.size()).trimmed();
     if (r.endsWith(u'.')) r.chop(1);
-    // A word, not a symbol ("L ≤ D", "A <= 30"), takes the lower case inside the sentence.
-    if (r.size() > 1 && r[0].isUpper() && r[1].isLower()) r[0] = r[0].toLower();
+    // A word, not a symbol ("L ≤ D", "A <= 30"), takes the lower case inside the sentence; so does a
+    // Russian preposition of one letter ("В таблице").
+    const bool preposition = r.size() > 1 && r[1] == u' ' && r[0].script() == QChar::Script_Cyrillic;
+    if (r.size() > 1 && r[0].isUpper() && (r[1].isLower() || preposition)) r[0] = r[0].toLower();
     return r;
 }
 

@@ -26,12 +26,16 @@ struct FitStep {
     bool valid = false;
     double r = 0;
     QString reason;  // of a violated step, when the form names it ("L ≤ D")
+    bool missingCoefficient = false;  // refused for a coefficient its table has no cell for
 
     static FitStep result(double r) { return {true, r, {}}; }
     static FitStep violated(QString reason = {}) { return {false, 0, std::move(reason)}; }
     // A step the form's own check refuses, with the message the check would show; a failed
     // run names the message refusing most steps.
     static FitStep refused(QString message) { return {false, 0, std::move(message)}; }
+    // A step whose coefficient lookup finds no whole cell, in the words "Расчет" says it: a
+    // sweep's row shows them in place of "Нарушение условий".
+    static FitStep missing(QString message) { return {false, 0, std::move(message), true}; }
 };
 
 struct FitHooks {

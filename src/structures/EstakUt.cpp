@@ -485,7 +485,8 @@ void TEstakFm::FitSet(const QString& name, double value)
 FitStep TEstakFm::FitCompute()
 {
     fitLast_ = computeResistance(fitL_, fitPekv_, fitD_, fitT_, fitA_);
-    if (!fitLast_.rvh) return FitStep::violated();
+    // No Rвх in the table: refused in the calculation's words.
+    if (!fitLast_.rvh) return FitStep::missing(fitLast_.message);
     return FitStep::result(*fitLast_.rvh);
 }
 

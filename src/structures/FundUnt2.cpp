@@ -1017,7 +1017,7 @@ FitStep TFundFrm2::FitCompute()
     // Outside the tables, or a lookup without a cell: a violated step, never an answer.
     if (!fund2::Applicable(type(), fit_.in, fit_.l)) return FitStep::violated();
     const fund2::Result r = fund2::Compute(type(), fit_.in);
-    if (!r.found()) return FitStep::violated();
+    if (!r.found()) return FitStep::missing(r.problem);
     fit_.result = r;
     fit_.computed = true;
     return FitStep::result(r.r);

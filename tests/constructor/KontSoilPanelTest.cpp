@@ -201,7 +201,9 @@ TEST_F(KontSoilPanel, CalculationFillsTheModelAndKeepsWhatPrecedesAFailure)
     // A failure after rв keeps rв and leaves no device resistance.
     db::exec("DELETE FROM Kivz");
     form->mnKontScoreProjClick();
-    EXPECT_EQ(boxes.texts().last(), "Коэффициент использования вертикальных электродов не найден. Расчет невозможен.");
+    EXPECT_EQ(boxes.texts().last(), "Коэффициент использования вертикальных электродов не найден. Расчет невозможен. В таблице "
+                                    "коэффициентов \"Kivz.DB\" нет ячейки для Размещение = контур, Количество, шт. = 4, "
+                                    "Отношение = 2,5: таблица пуста.");
     EXPECT_EQ(form->EditRv1_->text(), "3,69");
     EXPECT_TRUE(form->EditR_->text().isEmpty());
 }
