@@ -56,22 +56,19 @@ layers::LayerRows rowsOfCells(const QStringList& cells)
 
 }  // namespace
 
-std::optional<QString> askName(const QString& defaultName, const savename::Holder& saved, const savename::Write& write)
+std::optional<QString> askName(const QString& defaultName, const savename::Holder& saved)
 {
     return hist::AskCalculationName(QStringLiteral("Введите наименование заземляющего устройства."),
-                                    QStringLiteral("Наименование заземляющего устройства:"), defaultName, saved, write);
+                                    QStringLiteral("Наименование заземляющего устройства:"), defaultName, saved);
 }
 
 bool saveAsked(int tip, const QString& defaultName, const Inputs& in, const QString& result, const hist::Values& extra)
 {
-    return askName(
-               defaultName, [tip](const QString& typed) { return hist::SavedGlub(tip, typed); },
-               [&](const QString& name, savename::Answered& answered) { return save(tip, name, in, result, extra, &answered); })
-        .has_value();
+    const std::optional<QString> name = askName(defaultName, [tip](const QString& typed) { return hist::SavedGlub(tip, typed); });
+    return name && save(tip, *name, in, result, extra);
 }
 
-bool save(int tip, const QString& name, const Inputs& in, const QString& result, const hist::Values& extra,
-          savename::Answered* answered)
+bool save(int tip, const QString& name, const Inputs& in, const QString& result, const hist::Values& extra)
 {
     hist::Values values{{QStringLiteral("Tip"), tip},
                         {QStringLiteral("Construct"), in.construct},
@@ -92,7 +89,7 @@ bool save(int tip, const QString& name, const Inputs& in, const QString& result,
                      values.end());
         values.append(e);
     }
-    return hist::SaveGlub(tip, name, values, layerRecords(in.rows), layerRecords(in.rows2), answered);
+    return hist::SaveGlub(tip, name, values, layerRecords(in.rows), layerRecords(in.rows2));
 }
 
 QStringList layerLegend()
