@@ -166,6 +166,9 @@ private:
     ShownModel shownModel() const;
     void showModel(const ShownModel& m);
 
+    // nameTakenSaid() for the project store of this window's own (kont_).
+    bool kontNameTakenSaid();
+
     KontStore kont_;
     bool leftForWindow_ = false;  // deactivated by another modeless window taking the focus
     std::optional<ShownModel> keptModel_;

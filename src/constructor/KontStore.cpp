@@ -47,7 +47,11 @@ bool KontStore::setOptions(qint64 kod, const Options& o)
 std::optional<qint64> KontStore::createProject(const zu::ProjectSettings& p, const Options& o)
 {
     db::Transaction t;
-    auto kod = zu::ProjectStore::createProject(p);
+    if (!t.active()) {
+        fail(t.error().text());
+        return std::nullopt;
+    }
+    auto kod = insertProject(p);
     if (!kod || !setOptions(*kod, o))
         return std::nullopt;
     if (!t.commit()) {
