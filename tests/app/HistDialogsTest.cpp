@@ -272,6 +272,48 @@ TEST_F(HistTest, ARecordAnotherCopySavedUnderTheNameMeanwhileIsAskedAbout)
     }
 }
 
+// Another database copied over the program's file while it runs (as cp does, with as many commits
+// as the program's own): a save is refused naming the file replaced, before its name is asked, and
+// the file keeps what was copied there.
+TEST_F(HistTest, ASaveIntoAFileCopiedOverTheDatabaseIsRefusedAndWritesNothing)
+{
+    const QString file = db::path(), copy = dir.filePath("other.sqlite");
+    ASSERT_TRUE(QFile::copy(file, copy));
+    ASSERT_TRUE(hist::SaveHist1(3, "ДоЗамены", {{"L", "4"}}));
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "copied");
+        other.setDatabaseName(copy);
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(QSqlQuery(other).exec("INSERT INTO hist1 (KodTip, Name, L) VALUES (3, 'ЧужаяБаза', 3)"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("copied");
+    {
+        QFile from(copy), to(file);
+        ASSERT_TRUE(from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(to.write(from.readAll()), from.size());
+    }
+    const QString message = "Ошибка. Файл базы данных " + QDir::toNativeSeparators(file)
+                            + " был заменен, пока программа работала. Изменения не сохранены. Перезапустите программу, "
+                              "чтобы работать с новым файлом.";
+    boxes.queueInput(QStringLiteral("ПослеЗамены"));
+    EXPECT_FALSE(hist::AskCalculationName(QStringLiteral("Введите наименование."), QStringLiteral("Наименование:"), QString(),
+                                          [](const QString& n) { return hist::SavedHist1(3, n); },
+                                          [](const QString& n, savename::Answered& a) {
+                                              return hist::SaveHist1(3, n, {{"L", "12"}}, &a);
+                                          }));
+    EXPECT_EQ(boxes.texts(), QStringList{message});
+    boxes.clear();
+    EXPECT_FALSE(hist::SaveHist1(3, "ПослеЗамены", {{"L", "12"}}));
+    EXPECT_EQ(boxes.texts(), QStringList{message});
+    db::close();
+    ASSERT_TRUE(db::open(file));
+    QStringList names;
+    QSqlQuery q = db::query("SELECT Name FROM hist1 ORDER BY Kod");
+    while (q.next()) names << q.value(0).toString();
+    EXPECT_EQ(names, QStringList{"ЧужаяБаза"});
+}
+
 // A store that lacks what a save writes (a file of another program or version): the save says
 // so, naming what is missing, and writes nothing.
 TEST_F(HistTest, ASaveTheStoreCannotTakeSaysWhatIsMissing)
