@@ -309,6 +309,9 @@ Store openCopy(QTextStream& out, const QString& dbPath, bool mayMake)
                 + QStringLiteral("\u00bb"));
         return s;
     }
+    if (!r.missingOwnTables.isEmpty())
+        out << "note: the database lacks the tables of the user's own data " << r.missingOwnTables.join(QStringLiteral(", "))
+            << ": at its next start the program makes them empty and keeps the file as it found it beside it\n";
     if (!r.filledTables.isEmpty() || !r.toppedUpTables.isEmpty())
         out << "note: at its next start the program adds shipped rows to the tables "
             << (r.filledTables + r.toppedUpTables).join(QStringLiteral(", ")) << '\n';
