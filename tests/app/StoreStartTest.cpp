@@ -301,8 +301,9 @@ TEST_F(StoreStartTest, ATableOfTheUsersOwnDataGoneIsSaidAndTheFileAsFoundKept)
         EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
         db::close();
         ASSERT_TRUE(db::open(dbPath()));
-        if (layers() == 0)
-            for (int i = 1; i <= 3; ++i) ASSERT_TRUE(db::exec("INSERT INTO DGlubNap1 (Kod0, Grunt, Ro0, Hi) VALUES (1, 'слой', 100, 1)"));
+        for (int i = layers(); i < 3; ++i) {
+            ASSERT_TRUE(db::exec("INSERT INTO DGlubNap1 (Kod0, Grunt, Ro0, Hi) VALUES (1, 'слой', 100, 1)"));
+        }
         db::close();
         ASSERT_TRUE(store::ensure(dbPath()).ok);  // the next copy holds them again
         db::close();
