@@ -138,6 +138,9 @@ int authorizeWrite(void*, int action, const char* what, const char*, const char*
     case SQLITE_INSERT:
     case SQLITE_UPDATE:
     case SQLITE_DELETE:
+        // SQLite's own schema table: it is written by the statements below, and read as though
+        // written while the schema is read again.
+        return what && qstrncmp(what, "sqlite_", 7) == 0 ? SQLITE_OK : SQLITE_DENY;
     case SQLITE_CREATE_INDEX:
     case SQLITE_CREATE_TABLE:
     case SQLITE_CREATE_TRIGGER:

@@ -1,5 +1,6 @@
 #include "Database.h"
 #include "DbErrors.h"
+#include "DbTable.h"
 #include "DbWait.h"
 #include "Messages.h"
 
@@ -258,6 +259,15 @@ TEST_F(ReplacedFile, AFileReplacedUnderTheConnectionIsNeverWrittenOver)
         ASSERT_TRUE(fault);
         EXPECT_EQ(dberr::faultMessage(fault->error), message);
         EXPECT_TRUE(db::fileReplaced());
+        if (!c.left.isEmpty()) {  // a table's cursor, as the grids and dialogs post: refused, said so
+            msg::Recorder boxes;
+            DbTable table("t.db");
+            ASSERT_TRUE(table.open()) << table.lastError().toStdString();
+            ASSERT_TRUE(table.append() && table.setFieldValue("name", "ПослеЗамены"));
+            EXPECT_FALSE(table.post());
+            table.cancel();
+            EXPECT_EQ(boxes.texts(), QStringList{message});
+        }
         db::close();
         EXPECT_EQ(namesIn(file), c.left);
         if (!c.left.isEmpty()) {
