@@ -9,6 +9,8 @@ scripts/deps.sh
 BUILD_DIR=build/sanitize scripts/build.sh -DTOLMAR_TESTS=ON -DTOLMAR_SANITIZE=ON \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1
 export QT_QPA_PLATFORM=offscreen
+. scripts/tests-home.sh
+tests_home build/sanitize
 # Leaks are looked for too: what Qt and fontconfig keep to the end of the process stays reachable,
 # so none of theirs is reported. A use after return is looked for as well (a local's address kept).
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1

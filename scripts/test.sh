@@ -11,6 +11,8 @@ flags=(-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DTOLMAR_HARDENING=OFF)
 [ "${TOLMAR_TEST_AS_PACKAGE:-}" != 1 ] || flags=("-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG" -DTOLMAR_HARDENING=ON)
 BUILD_DIR=build/test scripts/build.sh -DTOLMAR_TESTS=ON -DCMAKE_BUILD_TYPE=Release "${flags[@]}"
 export QT_QPA_PLATFORM=offscreen
+. scripts/tests-home.sh
+tests_home build/test
 # One test more than the cores: the walks that mostly wait on a program or a display (the start and
 # quit walks, the patience tests) leave their core to the others instead of holding it idle.
 ctest --test-dir build/test --output-on-failure --parallel "$(( $(nproc) + 1 ))" "$@"

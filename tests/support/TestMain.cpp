@@ -46,8 +46,8 @@ QByteArray offscreenPlatform(const QTemporaryDir& dir)
     return "offscreen:configfile=" + path.toUtf8();
 }
 
-// Each test's waits for a window end with it: before the result is printed, so that a wait that
-// saw no window fails the test it belongs to.
+// Each test's waits for a window end with it: before its result line is printed, so that a wait
+// that saw no window fails the test it belongs to and says so above that line.
 class WindowWaitsEnd : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override { testsupport::endWindowWaits(); }
 };
@@ -71,9 +71,8 @@ int main(int argc, char** argv)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
-    ::testing::TestEventListener* printer = listeners.Release(listeners.default_result_printer());
+    // The end of a test reaches the listeners last appended first: the waits end before the printer.
     listeners.Append(new WindowWaitsEnd);
-    if (printer) listeners.Append(printer);
     ClearUpperVectorState();
     return RUN_ALL_TESTS();
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 namespace testsupport {
@@ -27,8 +28,10 @@ void writeFileBytes(const QString& path, const QByteArray& bytes)
 
 namespace {
 
+// `done` is the wait's own: the timer may die with the window it watches before the test ends.
 struct WindowWait {
     QPointer<QTimer> timer;
+    std::shared_ptr<bool> done;
     std::source_location where;
 };
 
@@ -45,8 +48,7 @@ void endWindowWaits()
     std::vector<WindowWait> waits;
     waits.swap(windowWaits());
     for (const WindowWait& wait : waits) {
-        // Stopped once it has run its action; still going, it saw no window.
-        if (!wait.timer || !wait.timer->isActive()) continue;
+        if (*wait.done) continue;
         ADD_FAILURE_AT(wait.where.file_name(), static_cast<int>(wait.where.line()))
             << "a modal window was waited for here and none came";
         delete wait.timer;
@@ -56,9 +58,11 @@ void endWindowWaits()
 void whenShown(QWidget* dialog, std::function<void()> action, std::source_location where)
 {
     auto* timer = new QTimer(dialog);
-    windowWaits().push_back({timer, where});
-    QObject::connect(timer, &QTimer::timeout, dialog, [dialog, action, timer] {
+    auto done = std::make_shared<bool>(false);
+    windowWaits().push_back({timer, done, where});
+    QObject::connect(timer, &QTimer::timeout, dialog, [dialog, action, timer, done] {
         if (!dialog->isVisible()) return;
+        *done = true;
         timer->stop();
         timer->deleteLater();
         action();
@@ -69,9 +73,11 @@ void whenShown(QWidget* dialog, std::function<void()> action, std::source_locati
 void onNextModal(std::function<void()> action, std::source_location where)
 {
     auto* timer = new QTimer;
-    windowWaits().push_back({timer, where});
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+    auto done = std::make_shared<bool>(false);
+    windowWaits().push_back({timer, done, where});
+    QObject::connect(timer, &QTimer::timeout, [timer, action, done] {
         if (!QApplication::activeModalWidget()) return;
+        *done = true;
         timer->stop();
         timer->deleteLater();
         action();
