@@ -39,6 +39,10 @@ chmod 700 "$work/run"
 data=$home/.local/share/TolmarZU32
 db=$data/TolmarZU32.sqlite
 
+# A sanitized build's options go with it (its suppressions of what libraries keep by design).
+keep_env=()
+for v in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do [ -n "${!v:-}" ] && keep_env+=("$v=${!v}"); done
+
 # check <name> <exit code> <line wanted> [NAME=VALUE...]: the self-check with nothing of ours in
 # the environment but a HOME, a TMPDIR, a runtime folder as a login gives one, and what is given
 # (offscreen when nothing is).
@@ -46,7 +50,7 @@ check() {
   local name=$1 code=$2 line=$3
   shift 3
   [ $# -gt 0 ] || set -- QT_QPA_PLATFORM=offscreen
-  env -i PATH=/usr/bin:/bin HOME="$home" TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8 "$@" \
+  env -i PATH=/usr/bin:/bin HOME="$home" TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8 "${keep_env[@]}" "$@" \
     "${runner[@]}" timeout 60 "$work/prog/TolmarZU32" --self-check "${args[@]}" > "$work/out" 2> "$work/err"
   local got=$? why=""
   [ "$got" -eq "$code" ] || why=" exit $got, not $code"
@@ -98,7 +102,7 @@ unchanged "no display for -platform xcb"
 start_fails() {
   local name=$1
   shift
-  env -i PATH=/usr/bin:/bin HOME="$home" TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8 "$@" \
+  env -i PATH=/usr/bin:/bin HOME="$home" TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8 "${keep_env[@]}" "$@" \
     "${runner[@]}" timeout 60 "$work/prog/TolmarZU32" "${args[@]}" > "$work/out" 2> "$work/err"
   local got=$? why=""
   [ "$got" -eq 1 ] || why=" exit $got, not 1"
