@@ -437,6 +437,7 @@ void TCreateKontF::RefreshModel()
     for (QLineEdit* e : {EditLg_, EditNv_, EditLv_sr_, EditLgm_, EditA_, EditRv1_, EditKIV_, EditRv_, EditRg1_, EditKIG_,
                          EditRg_, EditR_})
         e->clear();
+    values_ = {};
     if (!project_ || !TestSchemeSilently())
         return;
     const auto t = ComputeTotals(plan_, deviceType());

@@ -160,6 +160,7 @@ private:
         QStringList inputs;
         QStringList texts;              // modelEdits(), then the status line and its colour
         std::vector<QStringList> rods;  // StrGridVertElek
+        KontValues values;
     };
     QStringList modelInputs() const;
     QList<QLineEdit*> modelEdits() const;
@@ -170,6 +171,7 @@ private:
     bool kontNameTakenSaid();
 
     KontStore kont_;
+    KontValues values_;  // the numbers behind the model's results on show (the report writes them)
     bool leftForWindow_ = false;  // deactivated by another modeless window taking the focus
     std::optional<ShownModel> keptModel_;
     TProjKonF* projKonForm_ = nullptr;

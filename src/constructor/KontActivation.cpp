@@ -111,6 +111,7 @@ TCreateKontF::ShownModel TCreateKontF::shownModel() const
         for (int c = 0; c < StrGridVertElek->columnCount(); ++c) row << kontCell(StrGridVertElek, r, c);
         m.rods.push_back(row);
     }
+    m.values = values_;
     return m;
 }
 
@@ -124,6 +125,7 @@ void TCreateKontF::showModel(const ShownModel& m)
     }
     lblPrim->setText(m.texts.value(edits.size()));
     lblPrim->setStyleSheet(m.texts.value(edits.size() + 1));
+    values_ = m.values;
     {
         const QSignalBlocker block(StrGridVertElek);
         StrGridVertElek->setRowCount(std::max<int>(1, int(m.rods.size())));

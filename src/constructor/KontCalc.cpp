@@ -140,6 +140,8 @@ KontCalcResult computeKont(const KontCalcInput& in)
     // Step 6: one model per electrode, its ρэ and its resistance.
     double roMin0 = 0, roMin = 0;
     std::vector<bool> realLayers(res.grid.size(), false);
+    res.values.rodPe.assign(res.grid.size(), std::nan(""));
+    res.values.rodR = res.values.rodG = res.values.rodPe;
     QString lookupProblem;
     int lookupRow = -1;
     for (size_t r = 0; r < res.grid.size(); ++r) {
@@ -151,21 +153,26 @@ KontCalcResult computeKont(const KontCalcInput& in)
         realLayers[r] = m.realLayers;
         if (m.roMin0Value > 0 && (roMin0 == 0 || m.roMin0Value < roMin0)) roMin0 = m.roMin0Value;
         if (m.roMinValue > 0 && (roMin == 0 || m.roMinValue < roMin)) roMin = m.roMinValue;
-        // A ratio the table cannot bracket gives no ρэ: the electrode keeps no resistance.
-        const coef::Result pep2 = coef::InterpolatePeP2(kontCalcNum(row[7]), kontCalcNum(row[8]));
-        if (!pep2.value || *pep2.value < 0) {
+        // ρэ as the standard form takes it: the table's ρэ/ρ2э of the model's ratios times the
+        // whole ρ2э. A ratio the table cannot bracket gives no ρэ: the electrode keeps no resistance.
+        const layers::Equivalent eq = layers::equivalent(m, in.toV, L);
+        if (!eq.ok() || eq.pep2 < 0) {
             if (lookupRow < 0) {
                 lookupRow = int(r);
-                lookupProblem = pep2.problem;
+                lookupProblem = eq.problem;
             }
             row[10].clear();
             continue;
         }
-        row[9] = num::computed(*pep2.value);
-        row[10] = kontCalc2(kontCalcNum(row[9]) * kontCalcNum(row[6]));
+        row[9] = num::computed(eq.pep2);
+        row[10] = kontCalc2(eq.pe);
         row[11] = kontCalc3(in.toV + L / 2);
-        row[12] = kontCalcR(kontRodResistance(kontCalcNum(row[10]), L, kontCalcNum(row[11]), in.dV), 2);
-        row[13] = kontCalcR(1 / kontCalcNum(row[12]), 5);
+        const double rv = kontRodResistance(eq.pe, L, kontCalcNum(row[11]), in.dV);
+        row[12] = kontCalcR(rv, 2);
+        row[13] = kontCalcR(1 / rv, 5);
+        res.values.rodPe[r] = eq.pe;
+        res.values.rodR[r] = rv;
+        res.values.rodG[r] = 1 / rv;
     }
 
     // Step 7.
@@ -206,16 +213,17 @@ KontCalcResult computeKont(const KontCalcInput& in)
 
     // Step 10.
     const bool oneLength = res.lengths.size() == 1;
-    const double rv1Row = kontCalcNum(res.grid[0][12]);
+    const double rv1Row = res.values.rodR[0];
     double rv = 0;
     if (oneLength) {
-        rv = num::round(rv1Row / nv, 2);
+        rv = rv1Row / nv;
     } else {
         double g = 0;
-        for (const QStringList& row : res.grid) g += kontCalcNum(row[13]);
-        rv = num::round(1 / g, 2);
+        for (const double gr : res.values.rodG) g += gr;
+        rv = 1 / g;
     }
-    res.rv1 = num::computed(rv);
+    res.values.rv1 = rv;
+    res.rv1 = kontCalcR(rv, 2);
 
     // Step 11.
     if (in.contour ? (nv < 4 || nv > 300) : (nv < 2 || nv > 100))
@@ -239,8 +247,9 @@ KontCalcResult computeKont(const KontCalcInput& in)
     res.kiv = num::computed(*kiv.value);
 
     // Step 14.
-    const double Rv = num::round(oneLength ? rv1Row / nv / *kiv.value : rv / *kiv.value, 2);
-    res.rv = num::computed(Rv);
+    const double Rv = oneLength ? rv1Row / nv / *kiv.value : rv / *kiv.value;
+    res.values.rv = Rv;
+    res.rv = kontCalcR(Rv, 2);
 
     // Step 15: a conductor without a model leaves the electrodes' results.
     const double Lg = kontCalcNum(in.Lg);
@@ -252,40 +261,39 @@ KontCalcResult computeKont(const KontCalcInput& in)
     }
     res.conductorBuilt = true;
 
-    // Steps 16 and 17.
-    const QString p1p2Text = kontCalc3(kontCalcNum(res.g.pe1) / kontCalcNum(res.g.pe2));
-    const QString htlText = kontCalc3((kontCalcNum(res.g.he1) - in.toG) / Lg);
-    const coef::Result pep2g = coef::InterpolateGorPeP2(kontCalcNum(p1p2Text), kontCalcNum(htlText));
-    const bool pep2gFound = pep2g.value && *pep2g.value >= 0;
+    // Steps 16 and 17: the ratios of the model's whole resistivities and depth, as the form.
+    const layers::Equivalent eqG = layers::equivalent(gm, in.toG, Lg);
+    const bool pep2gFound = eqG.ok() && eqG.pep2 >= 0;
     if (pep2gFound) {
-        res.g.pePe2 = num::computed(*pep2g.value);
-        res.g.pe = kontCalc2(kontCalcNum(res.g.pePe2) * kontCalcNum(res.g.pe2));
+        res.g.pePe2 = num::computed(eqG.pep2);
+        res.g.pe = kontCalc2(eqG.pe);
+        res.values.peG = eqG.pe;
     } else {
         res.g.pePe2.clear();
         res.g.pe.clear();
     }
 
     // Step 19.
-    const double p1p2g = num::round(kontCalcNum(p1p2Text), 4);
+    const double p1p2g = num::round(eqG.p1p2, 4);
     if (p1p2g < 0.01 || p1p2g > 100)
         return fail(QStringLiteral("Ошибка. Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "
                                    "двухслойной модели земли для горизонтального проводника p1э_г/p2э_г должно быть в "
                                    "пределах от 0,01 до 100."),
                     CalcFocus::Pe1Pe2G);
-    if (num::round(kontCalcNum(htlText), 5) > 1)
+    if (num::round(eqG.htl, 5) > 1)
         return fail(QStringLiteral("Ошибка. Относительная глубина заложения горизонтального проводника (H1э_г-Tо)/Lг "
                                    "должна быть в пределах от 0 до 1."),
                     CalcFocus::HTLG);
     if (!pep2gFound)
-        return fail(pep2g.problem.isEmpty()
+        return fail(eqG.problem.isEmpty()
                         ? QStringLiteral("Ошибка. Отношение pэ_г/р2э_г не найдено в таблице двухслойной модели земли.")
-                        : pep2g.problem,
+                        : eqG.problem,
                     CalcFocus::Pe1Pe2G);
 
     // Step 20.
-    const double rg1 =
-        num::round(kontCalcNum(res.g.pe) / (2 * std::numbers::pi * Lg) * std::log(Lg * Lg / (in.toG * in.dG)), 2);
-    res.rg1 = num::computed(rg1);
+    const double rg1 = eqG.pe / (2 * std::numbers::pi * Lg) * std::log(Lg * Lg / (in.toG * in.dG));
+    res.values.rg1 = rg1;
+    res.rg1 = kontCalcR(rg1, 2);
 
     // Step 21.
     const coef::Result kig = coef::utilisation(
@@ -293,9 +301,10 @@ KontCalcResult computeKont(const KontCalcInput& in)
          QStringLiteral("Коэффициент использования горизонтального проводника не найден. Расчет невозможен.")});
     if (!kig.value || *kig.value == 0) return fail(kig.problem);
     res.kig = num::computed(*kig.value);
-    const double Rg = num::round(rg1 / *kig.value, 2);
-    res.rg = num::computed(Rg);
-    res.r = num::computed(num::round(Rv * Rg / (Rv + Rg), 2));
+    const double Rg = rg1 / *kig.value;
+    res.values.rg = Rg;
+    res.rg = kontCalcR(Rg, 2);
+    res.r = kontCalcR(Rv * Rg / (Rv + Rg), 2);
     return res;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <vector>
 
 namespace kont {
@@ -55,6 +56,14 @@ struct KontCalcInput {
     bool allowALv = false;                // Allow_A_Lv_sr: any a/Lв
 };
 
+// The numbers behind the texts a calculation shows, unrounded as the standard device's form keeps
+// them: each resistance follows from the full values before it, only what is shown is rounded,
+// and the report writes them with the digits each of its lines needs.
+struct KontValues {
+    std::vector<double> rodPe, rodR, rodG;  // per electrode row: ρэ, rв and 1/rв (NaN: none)
+    double rv1 = std::nan(""), rv = std::nan(""), rg1 = std::nan(""), rg = std::nan(""), peG = std::nan("");
+};
+
 struct KontCalcResult {
     SoilTable soil;                       // the table after any thickening
     std::vector<QStringList> grid;        // 14 columns per electrode
@@ -64,6 +73,7 @@ struct KontCalcResult {
     bool conductorBuilt = false;          // the conductor's reduction passed
     QString conductorMessage;             // why it did not: shown, the calculation goes on
     QString rv1, kiv, rv, rg1, kig, rg, r;
+    KontValues values;                    // the numbers behind those texts
     QString message;                      // the failure's error text, empty after success
     CalcFocus focus = CalcFocus::None;
     int focusRow = -1, focusColumn = -1;  // CalcFocus::RodCell

@@ -9,6 +9,8 @@
 #include "WordReport.h"
 #include "WordReportParagraphs.h"
 
+#include <cmath>
+
 namespace kont {
 
 namespace {
@@ -50,6 +52,15 @@ void KontReportInput::takeCalculation(const KontCalcInput& c, const KontCalcResu
     kig = res.kig;
     rg = res.rg;
     r = res.r;
+    values = res.values;
+}
+
+QString kontOperand(const QString& shown, double value, int decimals, const QString& result)
+{
+    double v = 0;
+    if (!std::isfinite(value) || !num::tryParse(shown, v) || !(std::fabs(v - value) <= 0.5000001 * std::pow(10.0, -decimals)))
+        return shown;
+    return num::detailed(value, decimals, result);
 }
 
 double kontReportNumber(const QString& text)

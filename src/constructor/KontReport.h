@@ -33,6 +33,7 @@ struct KontReportInput {
     QString toV, toG;               // EditTo_v, EditTo_g
     QString lg, nv, lvSr, lgm, a;   // the model totals
     QString rv1, kiv, rv, rg1, kig, rg, r;
+    KontValues values;              // the numbers behind them, from the calculation that wrote them
     ConductorTexts cond;            // the conductor's model edits
     bool row = false;               // a row device
 
@@ -68,6 +69,10 @@ void WriteKontLengthSum(const QString& x, ReportWriter& word);
 
 // The number of a text, or KontReportError.
 double kontReportNumber(const QString& text);
+// `shown` as an operand of a line whose result is written `result`: the number behind it with
+// the digits that line needs (num::detailed), while `shown` is that number to `decimals`; the
+// text itself otherwise.
+QString kontOperand(const QString& shown, double value, int decimals, const QString& result);
 
 // The sections, in the order the report writes them: the heading to the soil layers (it builds
 // and returns the distinct lengths after the scheme picture), the two-layer models, the

@@ -72,6 +72,7 @@ KontReportInput TCreateKontF::reportInput() const
     in.kig = EditKIG_->text();
     in.rg = EditRg_->text();
     in.r = EditR_->text();
+    in.values = values_;
     in.cond = {EditRoMin0_g->text(), EditRoMin_g->text(), EditHe1_g->text(),     EditPe1_g->text(),   EditHe2_g->text(),
                EditPe2_g->text(),    EditPe1_Pe2_g->text(), EditH_T_L_g->text(), EditPe_Pe2_g->text(), EditPe_g->text()};
     in.row = deviceType() == DeviceType::Row;

@@ -130,7 +130,9 @@ void WriteKontReportModels(const KontReportInput& in, const std::vector<KontLeng
         const double L = kontReportNumber(l.text);
         SoilTable soil = in.soil;
         const layers::Model m = reduceKontRod(soil, L, toV, in.options);
-        const KontRatioTexts ratios{cell(4), cell(6), cell(7), cell(3), in.toV, cell(2), cell(8), cell(9), cell(10)};
+        // ρэ is ρэ/ρ2э times the whole ρ2э: the model's resistivities written with the digits ρэ needs.
+        const layers::WrittenResistivities written = layers::writtenResistivities(m, cell(7), cell(10));
+        const KontRatioTexts ratios{written.pe1, written.pe2, cell(7), cell(3), in.toV, cell(2), cell(8), cell(9), cell(10)};
 
         if (m.realLayers) {
             w.t(several ? QStringLiteral("\rДвухслойный грунт для вертикального электрода длиной ") + l.text +
@@ -283,7 +285,8 @@ void WriteKontReportModels(const KontReportInput& in, const std::vector<KontLeng
     word.alignLeft();
     step();
     if (kontReportNumber(c.pe2) != kontReportNumber(c.pe1)) {
-        kontModelRatios(w, {c.pe1, c.pe2, c.pe1Pe2, c.he1, in.toG, in.lg, c.hTL, c.pePe2, c.pe}, QStringLiteral("Г"),
+        const layers::WrittenResistivities written = layers::writtenResistivities(m, c.pe1Pe2, c.pe);
+        kontModelRatios(w, {written.pe1, written.pe2, c.pe1Pe2, c.he1, in.toG, in.lg, c.hTL, c.pePe2, c.pe}, QStringLiteral("Г"),
                         QStringLiteral("Г"), false);
         w.t(QStringLiteral("\r"));
     }

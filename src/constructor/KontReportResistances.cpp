@@ -9,6 +9,8 @@
 #include "TwoModelReport.h"
 #include "WordReport.h"
 
+#include <cmath>
+
 namespace kont {
 
 namespace {
@@ -17,6 +19,12 @@ using twomodelreport::marks;
 using twomodelreport::sub2;
 
 QString kontResistanceCell(const QStringList& row, int c) { return c < row.size() ? row[c] : QString(); }
+
+// The whole number of an electrode row, NaN where the calculation kept none.
+double kontRowValue(const std::vector<double>& values, int row)
+{
+    return row >= 0 && size_t(row) < values.size() ? values[size_t(row)] : std::nan("");
+}
 
 // The label of one electrode's resistance: rВ with one length, rВ0 with several.
 void kontRodLabel(draw::Bitmap& bm, int y, bool several, int& x)
@@ -69,9 +77,10 @@ void WriteKontReportResistances(const KontReportInput& in, const std::vector<Kon
         const QStringList& row = in.rods[size_t(l.row)];
         const auto cell = [&row](int c) { return kontResistanceCell(row, c); };
         if (several) lengthLine(l);
+        const QString pe = kontOperand(cell(10), kontRowValue(in.values.rodPe, l.row), 2, cell(12));
         picture(QStringLiteral("rВ = "), [&](int y, int& x) {
             kontRodLabel(bm, y, several, x);
-            DrawFraction(bm, y, cell(10), QStringLiteral("2*") + num::pi(cell(12)) + u'*' + cell(2), x);
+            DrawFraction(bm, y, pe, QStringLiteral("2*") + num::pi(cell(12)) + u'*' + cell(2), x);
             DrawCenteredText(bm, y, QStringLiteral(" * [ Ln"), x);
             DrawFraction(bm, y, QStringLiteral("2*") + cell(2), dV, x);
             DrawCenteredText(bm, y, QStringLiteral(" + 0,5*Ln"), x);
@@ -97,7 +106,10 @@ void WriteKontReportResistances(const KontReportInput& in, const std::vector<Kon
             lengthLine(l);
             picture(QStringLiteral("jВ = "), [&](int y, int& x) {
                 DrawCenteredFormulaText(bm, y, QStringLiteral("jВ = "), sub2(), x);
-                DrawFraction(bm, y, QStringLiteral("1"), kontResistanceCell(row, 12), x);
+                DrawFraction(bm, y, QStringLiteral("1"),
+                             kontOperand(kontResistanceCell(row, 12), kontRowValue(in.values.rodR, l.row), 2,
+                                         kontResistanceCell(row, 13)),
+                             x);
                 DrawCenteredText(bm, y, QStringLiteral(" = ") + kontResistanceCell(row, 13) + lengthEnd(l, QStringLiteral(" 1/Ом")),
                                  x);
             });
@@ -113,14 +125,20 @@ void WriteKontReportResistances(const KontReportInput& in, const std::vector<Kon
         WriteKontLengthSum(QStringLiteral("j"), word);
         t(QStringLiteral(", 1/Ом;\rJ"));
         sub(QStringLiteral("В"));
-        QStringList products;
-        double J = 0;
+        // J of the whole conductances (what rв came from), else of the shown ones.
+        double J = 0, shownJ = 0;
         for (const KontLength& l : lengths) {
             const QString g = kontResistanceCell(in.rods[size_t(l.row)], 13);
-            products << g + u'*' + QString::number(l.count);
-            J += num::round(kontReportNumber(g) * l.count, 5);
+            J += kontRowValue(in.values.rodG, l.row) * l.count;
+            shownJ += num::round(kontReportNumber(g) * l.count, 5);
         }
-        const QString jText = num::general(J);
+        if (!std::isfinite(J)) J = shownJ;
+        const QString jText = num::general(num::round(J, 5));
+        QStringList products;
+        for (const KontLength& l : lengths) {
+            const QString g = kontResistanceCell(in.rods[size_t(l.row)], 13);
+            products << kontOperand(g, kontRowValue(in.values.rodG, l.row), 5, jText) + u'*' + QString::number(l.count);
+        }
         t(QStringLiteral(" = ") + products.join(u'+') + QStringLiteral(" = ") + jText + QStringLiteral(" 1/Ом.\r"));
         word.alignLeft();
         step();
@@ -134,7 +152,7 @@ void WriteKontReportResistances(const KontReportInput& in, const std::vector<Kon
         });
         picture(QStringLiteral("rВ = "), [&](int y, int& x) {
             DrawCenteredFormulaText(bm, y, QStringLiteral("rВ = "), sub2(), x);
-            DrawFraction(bm, y, QStringLiteral("1"), jText, x);
+            DrawFraction(bm, y, QStringLiteral("1"), kontOperand(jText, J, 5, in.rv1), x);
             DrawCenteredText(bm, y, QStringLiteral(" = ") + in.rv1 + QStringLiteral(" Ом."), x);
         });
         word.alignLeft();
@@ -160,7 +178,7 @@ void WriteKontReportResistances(const KontReportInput& in, const std::vector<Kon
         });
         picture(QStringLiteral("Rв = "), [&](int y, int& x) {
             DrawCenteredFormulaText(bm, y, QStringLiteral("RВ = "), sub2(), x);
-            DrawFraction(bm, y, in.rv1, in.kiv, x);
+            DrawFraction(bm, y, kontOperand(in.rv1, in.values.rv1, 2, in.rv), in.kiv, x);
             DrawCenteredText(bm, y, QStringLiteral(" = ") + in.rv + QStringLiteral(" Ом."), x);
         });
         step();
@@ -170,7 +188,9 @@ void WriteKontReportResistances(const KontReportInput& in, const std::vector<Kon
         WordInsertFormulaBitmap(bm, word, pictures);
         picture(QStringLiteral("Rв = "), [&](int y, int& x) {
             DrawCenteredFormulaText(bm, y, QStringLiteral("RВ = "), sub2(), x);
-            DrawFraction(bm, y, kontResistanceCell(in.rods.empty() ? QStringList() : in.rods.front(), 12),
+            DrawFraction(bm, y,
+                         kontOperand(kontResistanceCell(in.rods.empty() ? QStringList() : in.rods.front(), 12),
+                                     kontRowValue(in.values.rodR, 0), 2, in.rv),
                          in.nv + u'*' + in.kiv, x);
             DrawCenteredText(bm, y, QStringLiteral(" = ") + in.rv + QStringLiteral(" Ом."), x);
         });
@@ -189,7 +209,8 @@ void WriteKontReportResistances(const KontReportInput& in, const std::vector<Kon
     WordInsertFormulaBitmap(bm, word, pictures);
     picture(QStringLiteral("rГ = "), [&](int y, int& x) {
         DrawCenteredFormulaText(bm, y, QStringLiteral("rГ = "), sub2(), x);
-        DrawFraction(bm, y, in.cond.pe, QStringLiteral("2*") + num::pi(in.rg1) + u'*' + in.lg, x);
+        DrawFraction(bm, y, kontOperand(in.cond.pe, in.values.peG, 2, in.rg1), QStringLiteral("2*") + num::pi(in.rg1) + u'*' + in.lg,
+                     x);
         DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
         // The square of the length: its "2" raised right after the length's text.
         DrawFormulaFraction(bm, y, in.lg + u'2', in.toG + u'*' + dG, marks({{int(in.lg.size()) + 1, 'p'}}), {}, x);
@@ -212,7 +233,7 @@ void WriteKontReportResistances(const KontReportInput& in, const std::vector<Kon
     WordInsertFormulaBitmap(bm, word, pictures);
     picture(QStringLiteral("Rг = "), [&](int y, int& x) {
         DrawCenteredFormulaText(bm, y, QStringLiteral("RГ = "), sub2(), x);
-        DrawFraction(bm, y, in.rg1, in.kig, x);
+        DrawFraction(bm, y, kontOperand(in.rg1, in.values.rg1, 2, in.rg), in.kig, x);
         DrawCenteredText(bm, y, QStringLiteral(" = ") + in.rg + QStringLiteral(" Ом."), x);
     });
     step();
@@ -225,7 +246,8 @@ void WriteKontReportResistances(const KontReportInput& in, const std::vector<Kon
     WordInsertFormulaBitmap(bm, word, pictures);
     picture(QStringLiteral("R = "), [&](int y, int& x) {
         DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-        DrawFraction(bm, y, in.rv + u'*' + in.rg, in.rv + u'+' + in.rg, x);
+        const QString rv = kontOperand(in.rv, in.values.rv, 2, in.r), rg = kontOperand(in.rg, in.values.rg, 2, in.r);
+        DrawFraction(bm, y, rv + u'*' + rg, rv + u'+' + rg, x);
         DrawCenteredText(bm, y, QStringLiteral(" = ") + in.r + QStringLiteral(" Ом."), x);
     });
     word.alignLeft();

@@ -102,6 +102,7 @@ void TCreateKontF::mnKontScoreProjClick()
                                                       {EditRg1_, r.rg1}, {EditKIG_, r.kig}, {EditRg_, r.rg},
                                                       {EditR_, r.r}};
     for (const auto& [edit, text] : results) edit->setText(text);
+    values_ = r.values;
 
     if (!r.conductorMessage.isEmpty()) msg::error(r.conductorMessage);
     if (!r.ok()) {

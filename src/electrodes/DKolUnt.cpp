@@ -133,7 +133,7 @@ void TDKolForm::writeFormulaLines(ReportWriter& word) const
     WordTypeSuperscript(QStringLiteral("2"), word);
     WordTypeText(QStringLiteral("*D) * Ln[4*П*D"), word);
     WordTypeSuperscript(QStringLiteral("2"), word);
-    WordTypeText(QStringLiteral("*/ (d*T)], Ом;\r"), word);
+    WordTypeText(QStringLiteral("/ (d*T)], Ом;\r"), word);
     WordTypeText(QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral("/(2*") + num::pi(EditVS1->text()), word);
     WordTypeSuperscript(QStringLiteral("2"), word);
     WordTypeText(QStringLiteral("*") + bigD + QStringLiteral(") * Ln[4*") + num::pi(EditVS1->text()) + QStringLiteral("*") + bigD, word);

@@ -432,8 +432,13 @@ void TDPlManyF::writeBack(const Values& v)
 void TDPlManyF::FitWriteBack(const FitOutcome& outcome)
 {
     TShapeForm::FitWriteBack(outcome);
-    if (!outcome.violated) EditKI->setText(num::general(fitK_));
-    else EditKI->clear();
+    if (outcome.violated) {
+        EditKI->clear();
+        return;
+    }
+    // The order line names Ки: written again once Ки of the last step stands.
+    EditKI->setText(num::general(fitK_));
+    EditRaschet->setText(calculationLine());
 }
 
 QString TDPlManyF::calculationLine() const

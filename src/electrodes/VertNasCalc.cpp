@@ -29,7 +29,7 @@ QString CalculationLine(const QString& ro, const QString& ron, const QString& l,
                         const QString& result)
 {
     const QString root = QStringLiteral("Корень(") + l + u'*' + l + u'+' + r + u'*' + r + u')';
-    return QStringLiteral("R = 1 / (2*") + num::pi(r) + QStringLiteral("*") + l + QStringLiteral(") * [") + ron + QStringLiteral("*Ln(4*") + l + u'/'
+    return QStringLiteral("R = 1 / (2*") + num::pi(result) + QStringLiteral("*") + l + QStringLiteral(") * [") + ron + QStringLiteral("*Ln(4*") + l + u'/'
            + num::general(d) + QStringLiteral(") + 0,5*(") + ro + u'-' + ron + QStringLiteral(")*Ln((") + root + u'+' + l
            + QStringLiteral(")/(") + root + u'-' + l + QStringLiteral("))] = ") + result + QStringLiteral(" Ом");
 }

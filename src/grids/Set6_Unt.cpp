@@ -831,6 +831,7 @@ FitStep TSet6_Frm::FitCompute()
     fitRo1_ = r.ro1;
     fitRo2_ = r.ro2;
     fitPe_ = r.pe;
+    fitShown_ = r;
     return FitStep::result(r.r);
 }
 
@@ -862,6 +863,7 @@ void TSet6_Frm::FitWriteBack(const FitOutcome& outcome)
     }
     EditVS1->setText(num::general(outcome.r));
     showOrder(fitPe_, fitTotn_);
+    shown_ = fitShown_;
 }
 
 std::vector<FitHost::SweepColumn> TSet6_Frm::SweepColumns(const QString& name)

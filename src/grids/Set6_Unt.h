@@ -89,6 +89,7 @@ private:
     void writeExponentMethod(ReportWriter& word, bool pictures, int& counter);
 
     set6::Result shown_;  // the last calculation (the report prints its ρэ/ρ2 and D)
+    set6::Result fitShown_;  // the last step of a fitting, shown when it ends there
 
     int programWrite_ = 0;
     bool sweeping_ = false;

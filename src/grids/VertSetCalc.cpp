@@ -59,6 +59,7 @@ Geometry geometry(const Grid& g, int decimals, int cLvDecimals)
     r.lg = num::roundVisible(g.a * g.na * (g.nb + 1) + g.b * g.nb * (g.na + 1), decimals);
     const double c = 2 * (g.a * g.na + g.b * g.nb) / g.nv;
     r.c = r3(c);
+    r.cExact = c;
     r.cLv = num::roundVisible(c / g.lv, cLvDecimals);
     r.totn = num::roundVisible((g.lv + g.t) / std::sqrt(r.s), 4);
     return r;

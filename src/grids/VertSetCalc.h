@@ -15,6 +15,7 @@ struct Grid {
 // to `decimals` (3 on the form, 2 in fitting); c/Lв to `cLvDecimals`.
 struct Geometry {
     double s = 0, lg = 0, c = 0, cLv = 0, totn = 0;
+    double cExact = 0;  // c unrounded, which c/Lв is taken from
 };
 Geometry geometry(const Grid& g, int decimals = 3, int cLvDecimals = 5);
 // m = Lг/(2·√S) − 1 (3 decimals).

@@ -254,7 +254,9 @@ void TVertSetForm::ComputeGeometry()
             EditS->setText(grids::shownNumber(geo.s));
             EditLg->setText(grids::shownNumber(geo.lg));
             if (count(EditNv)) {
-                EditC->setText(grids::shownNumber(geo.c));
+                // c/Lв comes from the unrounded c: the report writes c with the digits it needs.
+                if (std::isfinite(geo.cExact)) ShowPart(EditC, geo.cExact, 3);
+                else EditC->clear();
                 EditC_Lv->setText(ok(EditLv) ? grids::shownNumber(geo.cLv) : QString());
             } else {
                 EditC->clear();

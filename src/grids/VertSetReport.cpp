@@ -199,7 +199,7 @@ void TVertSetForm::writeRatioSection(ReportWriter& word, bool real)
                                            "электрода (относительное расстояние между вертикальными электродами):\r")
                           : QStringLiteral("Отношение среднего расстояния между вертикальными электродами к длине "
                                            "электрода:\r"))
-                     + QStringLiteral("с/Lв = ") + EditC->text() + QStringLiteral(" / ") + EditLv->text()
+                     + QStringLiteral("с/Lв = ") + PartText(EditC, cLv) + QStringLiteral(" / ") + EditLv->text()
                      + QStringLiteral(" = ") + cLv + QStringLiteral(".\r"),
                  word);
     WordTypeText(QStringLiteral("Относительная глубина заложения вертикального электрода:\r(H"), word);

@@ -8,7 +8,6 @@
 #include <QXmlStreamWriter>
 #include <cmath>
 #include <functional>
-#include <zip.h>
 
 namespace docx {
 namespace {
@@ -133,54 +132,12 @@ QList<PackagePart> packageParts(const QTextDocument& document)
         {QStringLiteral("word/styles.xml"), styles(document.defaultFont())},
         {QStringLiteral("word/_rels/document.xml.rels"), documentRels(body.media)},
     };
-    for (const Media& m : body.media) parts.append({QStringLiteral("word/media/") + m.fileName, m.png});
+    // A PNG is compressed already: stored as it is.
+    for (const Media& m : body.media) parts.append({QStringLiteral("word/media/") + m.fileName, m.png, true});
     return parts;
 }
 
-QByteArray package(const QTextDocument& document)
-{
-    const QList<PackagePart> parts = packageParts(document);  // must outlive zip_close
-    zip_error_t why;
-    zip_error_init(&why);
-    // The archive is made in memory; the source outlives the archive to be read back.
-    zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, &why);
-    zip_t* archive = memory ? zip_open_from_source(memory, ZIP_TRUNCATE, &why) : nullptr;
-    zip_error_fini(&why);
-    if (!archive) {
-        if (memory) zip_source_free(memory);
-        return {};
-    }
-    zip_source_keep(memory);
-    const auto discard = [&] {
-        zip_discard(archive);
-        zip_source_free(memory);
-        return QByteArray();
-    };
-    for (const PackagePart& part : parts) {
-        zip_source_t* source = zip_source_buffer(archive, part.data.constData(), zip_uint64_t(part.data.size()), 0);
-        if (!source) return discard();
-        const zip_int64_t index =
-            zip_file_add(archive, part.name.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
-        if (index < 0) {
-            zip_source_free(source);
-            return discard();
-        }
-        // A PNG is compressed already: stored as it is.
-        if (part.name.endsWith(QLatin1String(".png")) && zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0) < 0)
-            return discard();
-    }
-    if (zip_close(archive) < 0) return discard();
-    QByteArray bytes;
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_source_stat(memory, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) && zip_source_open(memory) == 0) {
-        bytes.resize(qsizetype(stat.size));
-        if (zip_source_read(memory, bytes.data(), stat.size) != zip_int64_t(stat.size)) bytes.clear();
-        zip_source_close(memory);
-    }
-    zip_source_free(memory);
-    return bytes;
-}
+QByteArray package(const QTextDocument& document) { return zippackage::make(packageParts(document)); }
 
 bool write(const QTextDocument& document, const QString& path, QString* error)
 {

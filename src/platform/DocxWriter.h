@@ -6,14 +6,13 @@
 #include <QList>
 #include <QString>
 
+#include "ZipPackage.h"
+
 class QTextDocument;
 
 namespace docx {
 
-struct PackagePart {
-    QString name;  // path inside the zip, e.g. "word/document.xml"
-    QByteArray data;
-};
+using PackagePart = zippackage::Part;
 
 // Every part of the package, [Content_Types].xml first.
 QList<PackagePart> packageParts(const QTextDocument& document);

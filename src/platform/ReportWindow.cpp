@@ -6,9 +6,11 @@
 #include "HelpWindow.h"
 #include "MenuKeys.h"
 #include "Messages.h"
+#include "OdtWriter.h"
 #include "PrintToFile.h"
 #include "ProgramEnd.h"
 #include "ProgramFolders.h"
+#include "ReportPages.h"
 #include "ScreenFit.h"
 #include "SmoothPictures.h"
 #include "UserSettings.h"
@@ -29,7 +31,6 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QTextDocument>
-#include <QTextDocumentWriter>
 #include <QTimer>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -51,13 +52,6 @@ QFont reportFont()
     QFont font(QStringLiteral("Times New Roman"));
     font.setPointSizeF(12);
     return font;
-}
-
-// A4 with the margins of a Russian report: 3 cm left, 1.5 cm right, 2 cm top and bottom.
-QPageLayout a4Layout()
-{
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(30, 20, 15, 20),
-                       QPageLayout::Millimeter);
 }
 
 // The document in a file's format, made in memory whole before anything is written: `write`
@@ -83,12 +77,12 @@ bool writeReportFile(const QString& path, const QByteArray& bytes, QString* why)
     return filewrite::replace(path, bytes, why);
 }
 
-bool writePdf(QTextDocument& document, QIODevice* device, const QPageLayout& layout = a4Layout())
+bool writePdf(const QTextDocument& document, QIODevice* device, const QPageLayout& layout = reportpages::a4Layout())
 {
     QPdfWriter pdf(device);
     pdf.setPageLayout(layout);
     pdf.setCreator(QStringLiteral("Tolmar ZU 3.2"));
-    document.print(&pdf);
+    reportpages::print(document, &pdf, layout);
     return true;
 }
 
@@ -300,10 +294,7 @@ bool ReportWindow::saveTo(const QString& path, QString* error) const
     if (suffix == u"docx") {
         bytes = docx::package(*document_);
     } else if (suffix == u"odt") {
-        bytes = reportBytes([this](QIODevice* device) {
-            QTextDocumentWriter writer(device, "odf");
-            return writer.write(document_);
-        });
+        bytes = odt::package(*document_);
     } else {
         bytes = reportBytes([this](QIODevice* device) { return writePdf(*document_, device); });
     }
@@ -343,7 +334,7 @@ void ReportWindow::print()
 {
     if (!document_) return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(a4Layout());
+    printer.setPageLayout(reportpages::a4Layout());
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Печать отчета"));
     printtofile::nameAsSaved(&dialog, kPdfFilter);
@@ -365,7 +356,7 @@ bool ReportWindow::printTo(QPrinter& printer, QString* error) const
         if (error) *error = filewrite::failure(QStringLiteral("Не удалось напечатать отчет в файл %1"), path, why);
         return false;
     }
-    document_->print(&printer);
+    reportpages::print(*document_, &printer, printer.pageLayout());
     if (printer.printerState() != QPrinter::Error) return true;
     if (error) *error = QStringLiteral("Не удалось напечатать отчет на принтере %1.").arg(printer.printerName());
     return false;

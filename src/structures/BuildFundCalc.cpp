@@ -17,12 +17,12 @@ double ComputePekv(double ro1, double ro2, double h, double s)
 
 double ExponentA(double ro1, double ro2, double h, double s)
 {
-    return num::round(-PekvCoefficients(ro1, ro2).a * h / std::sqrt(s), 3);
+    return -PekvCoefficients(ro1, ro2).a * h / std::sqrt(s);
 }
 
 double ExponentB(double ro1, double ro2, double h, double s)
 {
-    return num::round(-PekvCoefficients(ro1, ro2).b * std::sqrt(s) / h, 3);
+    return -PekvCoefficients(ro1, ro2).b * std::sqrt(s) / h;
 }
 
 QString AreaText(double a, double b) { return num::general(num::round(a * b, 2)); }

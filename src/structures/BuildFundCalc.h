@@ -15,7 +15,7 @@ struct Coefficients {
 Coefficients PekvCoefficients(double ro1, double ro2);
 // ρэ = ρ1·(1 − e^(−a·H/√S)) + ρ2·(1 − e^(−b·√S/H)), unrounded; H and S above 0.
 double ComputePekv(double ro1, double ro2, double h, double s);
-// The report's exponents A = −a·H/√S and B = −b·√S/H to 3 decimals.
+// The report's exponents A = −a·H/√S and B = −b·√S/H, unrounded (pekvparts::exponentText writes them).
 double ExponentA(double ro1, double ro2, double h, double s);
 double ExponentB(double ro1, double ro2, double h, double s);
 

@@ -99,7 +99,8 @@ void TwoLayerSoil::writeReport(ReportWriter& word, bool pictures, int& counter, 
     const double s = num::parseOr(sText, 0);
     const QString hh = num::general(h);
     const QString alpha = num::general(c.a), beta = num::general(c.b);
-    const QString a = num::general(ExponentA(p1, p2, h, s)), b = num::general(ExponentB(p1, p2, h, s));
+    const QString a = pekvparts::exponentText(ExponentA(p1, p2, h, s), pekvText);
+    const QString b = pekvparts::exponentText(ExponentB(p1, p2, h, s), pekvText);
     pekvparts::writeLayers(word, p1, p2, h, alpha, beta, sameLine);
     word.alignCenter();
     if (!pictures) {

@@ -514,8 +514,8 @@ void TEstakFm::writePekvDerivation(ReportWriter& word, bool pictures, int& count
     const double l = FieldNumber(EditL);
     const QString h = num::general(HVerh);
     const QString alpha = num::general(c.alpha), beta = num::general(c.beta), lt = EditL->text();
-    const QString a = num::general(num::round(-c.alpha * HVerh / 1000 / l, 3));
-    const QString b = num::general(num::round(l * (-c.beta * 1000) / HVerh, 3));
+    const QString a = pekvparts::exponentText(-c.alpha * HVerh / 1000 / l, EditPekv->text());
+    const QString b = pekvparts::exponentText(l * (-c.beta * 1000) / HVerh, EditPekv->text());
     pekvparts::writeLayers(word, RoVerh, RoNiz, HVerh, alpha, beta, true);
     word.alignCenter();
     if (!pictures) {

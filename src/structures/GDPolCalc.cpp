@@ -11,8 +11,6 @@ double ComputeR(double ro0, double k, double psh, double pb, double hp, double p
     return num::round(rp / l, 2);
 }
 
-QString RpText(double rp) { return num::general(num::round(rp, 2)); }
-
 QString CalculationLine(const QString& l, const QString& psh, const QString& pb, const QString& hp, const QString& pp,
                         const QString& ro, const QString& r)
 {

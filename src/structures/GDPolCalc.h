@@ -10,8 +10,6 @@ namespace gdpol {
 // + 0,0022·ρ (out, Ом км, unrounded so that R follows the resistivities); R = Rп/L (2 decimals).
 // Нп and L must be above 0.
 double ComputeR(double ro0, double k, double psh, double pb, double hp, double pp, double l, double& ro, double& rp);
-// Rп as the form shows it, 2 decimals.
-QString RpText(double rp);
 // "R = 1/<L> * [0,142*0,001*<ρш> + ... + 0,0022*<ρ>] = <R> Ом" from the shown texts.
 QString CalculationLine(const QString& l, const QString& psh, const QString& pb, const QString& hp, const QString& pp,
                         const QString& ro, const QString& r);

@@ -106,6 +106,8 @@ void writeResult(ReportWriter& word, bool pictures, double p1, double p2, const 
     word.alignLeft();
 }
 
+QString exponentText(double exponent, const QString& pekvText) { return num::detailed(exponent, 3, pekvText); }
+
 FormulaMarks rootMarks(const QString& text)
 {
     FormulaMarks m;

@@ -27,6 +27,9 @@ void rho(ReportWriter& word, const QString& index);
 // of the coefficients' heading.
 void writeLayers(ReportWriter& word, double p1, double p2, double h, const QString& alpha, const QString& beta,
                  bool sameLine);
+// An exponent A or B as the reports write it: 3 decimals, more where the line of ρэ after it
+// (`pekvText`) needs them to give its result from its own numbers.
+QString exponentText(double exponent, const QString& pekvText);
 // ρэ = ρ1·(1 − e^A) + ρ2·(1 − e^B) with the exponents' values `a` and `b`, centred.
 void writeResult(ReportWriter& word, bool pictures, double p1, double p2, const QString& a, const QString& b,
                  const QString& pekvText);

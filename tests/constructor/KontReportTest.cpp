@@ -142,14 +142,8 @@ TEST_F(KontReportCase, SeveralLengthsAreCountedInOrderAndNamedByTheirFirstText)
                              "Проводимость отдельного вертикального электрода:", "Общая проводимость вертикальных электродов:",
                              "JВ = jВ1*NВ1+jВ2*NВ2+...+jВN*NВN, 1/Ом;", "ηВ = F(NВ; a/LВ_СР);", "ηВ = F(4; 2,222)"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
-    // J adds each conductance times its count rounded to 5 decimals.
-    double J = 0;
-    QStringList products;
-    for (const auto& l : lengths) {
-        products << in.rods[size_t(l.row)][13] + "*" + QString::number(l.count);
-        J += num::round(num::parseOr(in.rods[size_t(l.row)][13], 0) * l.count, 5);
-    }
-    EXPECT_TRUE(text.contains("JВ = " + products.join("+") + " = " + num::general(J) + " 1/Ом."));
+    // J adds the whole conductances times their counts, written with the digits J needs.
+    EXPECT_TRUE(text.contains("JВ = 0,0570536*1+0,0677723*2+0,108183*1 = 0,30078 1/Ом.")) << text.toStdString();
     // Section 10: one symbolic and three number pictures, each length under its own line.
     EXPECT_EQ(between(text, "Сопротивление отдельного вертикального электрода:", "Проводимость").count(QChar::ObjectReplacementCharacter),
               4);

@@ -24,6 +24,8 @@
 #include "btnFrame.h"
 #include "EUFrame.h"
 #include "Formula.h"
+#include "FitEngine.h"
+#include "ParamFit.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -50,6 +52,10 @@ QStringList orderSumsMisses(const QStringList& lines, const QString& where, int&
             out << where + QStringLiteral(": ") + miss + QStringLiteral("   ← ") + line;
         for (const QString& miss : printedarith::unread(line))
             out << where + QStringLiteral(": ") + miss + QStringLiteral("   ← ") + line;
+        // A sign with nothing to act on, in a formula of letters too (the ring's «D²*/ (d*T)»).
+        static const QRegularExpression stray(QStringLiteral("\\*\\s*[/)\\],;]|[/(\\[]\\s*\\*"));
+        if (const QRegularExpressionMatch m = stray.match(line); m.hasMatch())
+            out << where + QStringLiteral(": a stray «%1»   ← ").arg(m.captured()) + line;
         orderSumsStrictClaims += checked - before;
     }
     return out;
@@ -59,6 +65,8 @@ QStringList orderSumsOrderLines(TCalcForm* form)
 {
     QStringList lines;
     for (QPlainTextEdit* memo : form->findChildren<QPlainTextEdit*>()) lines << memo->toPlainText().split(u'\n');
+    // A form whose order is one line writes it into a line field.
+    for (QLineEdit* line : form->findChildren<QLineEdit*>(QStringLiteral("EditRaschet"))) lines << line->text();
     return lines;
 }
 
@@ -81,6 +89,57 @@ QStringList orderSumsPictureMisses(TCalcForm* form, const QString& where, int& c
     return out;
 }
 
+int fittedForms = 0, fittedRuns = 0;
+
+// The order, the report and every result field as they stand.
+QStringList orderSumsSnapshot(TCalcForm* form)
+{
+    QStringList shown = orderSumsOrderLines(form) + testsupport::freshReportLines(form);
+    for (QLineEdit* r : form->resultFields()) shown << r->objectName() + QStringLiteral(": ") + r->text();
+    return shown;
+}
+
+// Each offered parameter fitted from its first value to a resistance any step meets: what the
+// fitting shows is what "Расчет" shows for the values it wrote back, and its lines check.
+QStringList orderSumsAfterFitting(TCalcForm* form, const std::function<bool()>& calculate, const QString& where, int& checked)
+{
+    QStringList out;
+    FitHost probe = form->fitHost(false);
+    bool fitted = false;
+    for (const FitOffer& offer : probe.offers) {
+        FitHost host = form->fitHost(false);
+        const auto same = std::find_if(host.offers.begin(), host.offers.end(), [&](const FitOffer& o) { return o.name == offer.name; });
+        if (same == host.offers.end()) continue;
+        const FitRange range{same->name, num::parseOr(same->begin, 0), num::parseOr(same->end, 0), num::parseOr(same->step, 0)};
+        if (!fit::checkRanges({range}).isEmpty()) continue;
+        host.start();
+        FitHooks hooks;
+        hooks.setValue = host.setValue;
+        hooks.compute = host.compute;
+        hooks.yield = [] {};
+        const FitOutcome outcome = fit::run({range}, 1e300, hooks);
+        if (!outcome.found()) {
+            host.ended();
+            continue;
+        }
+        host.finish(outcome);
+        host.ended();
+        ++fittedRuns;
+        fitted = true;
+        const QString what = where + QStringLiteral("подбор «%1»").arg(offer.name);
+        const QStringList afterFit = orderSumsSnapshot(form);
+        out << orderSumsMisses(afterFit, what, checked);
+        if (!calculate()) {
+            out << what + QStringLiteral(": «Расчет» after it gives no result");
+            continue;
+        }
+        const QStringList afterScore = orderSumsSnapshot(form);
+        if (afterFit != afterScore) out << what + QStringLiteral(" ≠ «Расчет»: ") + changedLines(afterFit, afterScore);
+    }
+    if (fitted) ++fittedForms;
+    return out;
+}
+
 class OrderSumsWalk : public RegisteredFormWalk {
 protected:
     static void TearDownTestSuite()
@@ -93,7 +152,8 @@ protected:
                   << " typed texts written as numbers, " << textsRefused << " refused naming their field once; "
                   << orderSumsStrictClaims << " calculations read with 3,14 as written; " << pictureReports
                   << " reports with formula pictures, " << pictureLines << " picture lines, " << pictureClaims
-                  << " of their calculations checked\n";
+                  << " of their calculations checked; " << fittedRuns << " fittings on " << fittedForms
+                  << " form states (each form at two soil sets) compared with «Расчет»\n";
     }
     static inline int installationForms = 0;
     static inline int installationReports = 0;
@@ -167,7 +227,7 @@ TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
     };
     check(QStringLiteral("1"));
     const QList<QPair<QLineEdit*, QString>> inputs = soilResistivityInputs(form);
-    for (const double factor : {0.01, 50.0}) {
+    for (const double factor : {0.01, 0.02, 50.0}) {
         for (const auto& [edit, base] : inputs) edit->setText(resistivityScaled(base, factor));
         layers.scale(factor);
         if (calculate()) check(num::general(factor));
@@ -178,6 +238,15 @@ TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
     for (int n = 0; n < inputs.size(); ++n) inputs[n].first->setText(resistivityScaled(inputs[n].second, uneven(n)));
     layers.scaleEach(uneven, int(inputs.size()));
     if (calculate()) check(QStringLiteral("(1+0,0713n)"));
+
+    // A fitting that stops at its first step leaves the order and the results "Расчет" gives for
+    // the values it wrote back (the ray form wrote π with fewer digits after a fitting).
+    for (const double factor : {1.0, 50.0}) {
+        for (const auto& [edit, base] : inputs) edit->setText(resistivityScaled(base, factor));
+        layers.scale(factor);
+        if (!calculate()) continue;
+        misses << orderSumsAfterFitting(form, [&] { return calculate(); }, QStringLiteral("×%1 ").arg(num::general(factor)), checked);
+    }
 
     // The installation typed as the user types it: the frame derives the other resistance.
     if (auto* eu = form->findChild<TfrmEU*>(); eu && eu->chkInclude->isChecked()) {

@@ -7,6 +7,7 @@
 #include "TempFolder.h"
 #include "WordReport.h"
 #include "WordReportParagraphs.h"
+#include "ZipEntries.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,26 +18,8 @@
 #include <QTextDocument>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
-#include <zip.h>
 
 namespace {
-
-QByteArray unzipEntry(const QString& path, const char* name)
-{
-    int code = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
-    if (!archive) return {};
-    QByteArray data;
-    zip_stat_t st;
-    if (zip_stat(archive, name, 0, &st) == 0) {
-        data.resize(qsizetype(st.size));
-        zip_file_t* f = zip_fopen(archive, name, 0);
-        zip_fread(f, data.data(), st.size);
-        zip_fclose(f);
-    }
-    zip_close(archive);
-    return data;
-}
 
 struct DocRun {
     QString text, font, size, vertAlign;
@@ -129,7 +112,7 @@ TEST(WordReport, RunsAndPicturesSurviveTheDocxFile)
     QTemporaryDir dir;
     const QString path = dir.filePath("report.docx");
     ASSERT_TRUE(docx::write(doc, path));
-    const QList<Paragraph> ps = parse(unzipEntry(path, "word/document.xml"));
+    const QList<Paragraph> ps = parse(testsupport::zipEntries(path).value(QStringLiteral("word/document.xml")));
     ASSERT_GE(ps.size(), 5);
 
     EXPECT_EQ(ps[0].text(), "Вертикальный заземлитель у поверхности земли.");

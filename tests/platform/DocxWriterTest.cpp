@@ -2,6 +2,7 @@
 #include "DocxBody.h"
 #include "DocxWriter.h"
 #include "ReportWriter.h"
+#include "ZipEntries.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,29 +16,10 @@
 #include <QTextEdit>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
-#include <zip.h>
 
 namespace {
 
-QMap<QString, QByteArray> unzip(const QString& path)
-{
-    QMap<QString, QByteArray> entries;
-    int code = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
-    if (!archive) return entries;
-    const zip_int64_t n = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; i < n; ++i) {
-        zip_stat_t st;
-        zip_stat_index(archive, zip_uint64_t(i), 0, &st);
-        QByteArray data(qsizetype(st.size), '\0');
-        zip_file_t* f = zip_fopen_index(archive, zip_uint64_t(i), 0);
-        zip_fread(f, data.data(), st.size);
-        zip_fclose(f);
-        entries.insert(QString::fromUtf8(st.name), data);
-    }
-    zip_close(archive);
-    return entries;
-}
+using testsupport::zipEntries;
 
 struct Run {
     QString text, font, size, vertAlign;
@@ -168,7 +150,7 @@ TEST_F(DocxWriterTest, PackageHasEveryPartWithConsistentRelationships)
 {
     QString error;
     ASSERT_TRUE(docx::write(doc, path, &error)) << error.toStdString();
-    const auto entries = unzip(path);
+    const auto entries = zipEntries(path);
     for (const char* part : {"[Content_Types].xml", "_rels/.rels", "word/document.xml", "word/styles.xml",
                              "word/_rels/document.xml.rels", "word/media/image1.png"})
         EXPECT_TRUE(entries.contains(QLatin1String(part))) << part;
@@ -194,7 +176,7 @@ TEST_F(DocxWriterTest, PackageHasEveryPartWithConsistentRelationships)
 TEST_F(DocxWriterTest, DocumentXmlCarriesParagraphsRunsAndPicture)
 {
     ASSERT_TRUE(docx::write(doc, path));
-    const Parsed d = parseDocument(unzip(path).value(QStringLiteral("word/document.xml")));
+    const Parsed d = parseDocument(zipEntries(path).value(QStringLiteral("word/document.xml")));
     ASSERT_TRUE(d.error.isEmpty()) << d.error.toStdString();
     ASSERT_GE(d.paragraphs.size(), 4);
 
@@ -244,7 +226,7 @@ TEST_F(DocxWriterTest, RunsAreSavedInTheWeightAndSlantTheyShow)
     w.setItalic(false);
     w.insertText(QStringLiteral("светлый"));
     ASSERT_TRUE(docx::write(*edit.document(), path));
-    const Parsed d = parseDocument(unzip(path).value(QStringLiteral("word/document.xml")));
+    const Parsed d = parseDocument(zipEntries(path).value(QStringLiteral("word/document.xml")));
     ASSERT_EQ(d.paragraphs.size(), 1);
     ASSERT_EQ(d.paragraphs[0].runs.size(), 2);
     const QTextBlock block = edit.document()->begin();
@@ -261,7 +243,7 @@ TEST_F(DocxWriterTest, TextThatXmlCannotCarryIsDropped)
     QTextDocument bad;
     ReportWriter(&bad).insertText(QStringLiteral("a") + QChar(0x01) + QChar(0xD800) + QStringLiteral("b\tc"));
     ASSERT_TRUE(docx::write(bad, path));
-    const QByteArray xml = unzip(path).value(QStringLiteral("word/document.xml"));
+    const QByteArray xml = zipEntries(path).value(QStringLiteral("word/document.xml"));
     const Parsed d = parseDocument(xml);
     ASSERT_TRUE(d.error.isEmpty()) << d.error.toStdString();
     EXPECT_EQ(d.paragraphs[0].text(), u"abc");

@@ -8,6 +8,8 @@
 #include "ReportWriter.h"
 #include "ScreenFit.h"
 #include "TestSupport.h"
+#include "ZipEntries.h"
+#include "ZipPackage.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -28,6 +30,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTest>
+#include <zlib.h>
+#include <QUrl>
+#include <QTextCursor>
+#include <QFontInfo>
+#include <QXmlStreamReader>
+#include <QTransform>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -308,6 +317,194 @@ TEST_F(ReportWindowTest, SavesInEachFormat)
     QString error;
     EXPECT_FALSE(ReportWindow::instance().saveTo(dir.filePath(QStringLiteral("отчет.txt")), &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+namespace {
+
+// The pages of a saved PDF: the width of each page, and of each picture drawn on it its left and
+// right edge, in points (the content streams' cm matrices followed through q and Q).
+struct ReportPdfPicture {
+    double left = 0, right = 0, pageWidth = 0;
+};
+
+QList<QByteArray> reportPdfStreams(const QByteArray& pdf)
+{
+    QList<QByteArray> streams;
+    for (qsizetype at = pdf.indexOf("stream"); at >= 0; at = pdf.indexOf("stream", at + 1)) {
+        if (at >= 3 && pdf.mid(at - 3, 3) == "end") continue;
+        qsizetype begin = at + 6;
+        if (pdf.mid(begin, 2) == "\r\n") begin += 2;
+        else if (pdf.mid(begin, 1) == "\n") begin += 1;
+        const qsizetype end = pdf.indexOf("endstream", begin);
+        if (end < 0) break;
+        const QByteArray raw = pdf.mid(begin, end - begin);
+        // Flate: zlib's stream, inflated whatever its length.
+        QByteArray out;
+        z_stream z{};
+        if (inflateInit(&z) != Z_OK) continue;
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(raw.constData()));
+        z.avail_in = uInt(raw.size());
+        char chunk[65536];
+        int state = Z_OK;
+        while (state == Z_OK) {
+            z.next_out = reinterpret_cast<Bytef*>(chunk);
+            z.avail_out = sizeof chunk;
+            state = inflate(&z, Z_NO_FLUSH);
+            out.append(chunk, qsizetype(sizeof chunk - z.avail_out));
+        }
+        inflateEnd(&z);
+        streams << (state == Z_STREAM_END ? out : raw);
+    }
+    return streams;
+}
+
+QList<ReportPdfPicture> reportPdfPictures(const QByteArray& pdf)
+{
+    const QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[\\s*[-\\d.]+\\s+[-\\d.]+\\s+([-\\d.]+)"));
+    const double pageWidth = box.match(QString::fromLatin1(pdf)).captured(1).toDouble();
+    QList<ReportPdfPicture> pictures;
+    for (const QByteArray& stream : reportPdfStreams(pdf)) {
+        if (!stream.contains(" Do")) continue;
+        QTransform ctm;
+        QList<QTransform> saved;
+        QStringList operands;
+        for (const QString& token : QString::fromLatin1(stream).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            if (token == u"q") {
+                saved << ctm;
+            } else if (token == u"Q") {
+                if (!saved.isEmpty()) ctm = saved.takeLast();
+            } else if (token == u"cm" && operands.size() >= 6) {
+                const QStringList m = operands.mid(operands.size() - 6);
+                ctm = QTransform(m[0].toDouble(), m[1].toDouble(), m[2].toDouble(), m[3].toDouble(), m[4].toDouble(), m[5].toDouble()) * ctm;
+            } else if (token == u"Do") {
+                const QRectF unit = ctm.mapRect(QRectF(0, 0, 1, 1));
+                pictures.append({unit.left(), unit.right(), pageWidth});
+            } else if (!token.front().isLetter() || token.startsWith(u'/')) {
+                operands << token;
+                continue;
+            }
+            operands.clear();
+        }
+    }
+    return pictures;
+}
+
+// Points of a length the .odt writes ("467.25pt", "16.500cm").
+double reportOdtPoints(const QString& length)
+{
+    if (length.endsWith(u"pt")) return length.chopped(2).toDouble();
+    if (length.endsWith(u"cm")) return length.chopped(2).toDouble() / 2.54 * 72;
+    if (length.endsWith(u"mm")) return length.chopped(2).toDouble() / 25.4 * 72;
+    if (length.endsWith(u"in")) return length.chopped(2).toDouble() * 72;
+    return -1;
+}
+
+// The values of `attribute` in the XML, of the elements named `element` only when it is given.
+QStringList reportXmlValues(const QByteArray& xml, const QString& attribute, const QString& element = {})
+{
+    QStringList values;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement && r.attributes().hasAttribute(attribute) &&
+            (element.isEmpty() || r.qualifiedName() == element))
+            values << r.attributes().value(attribute).toString();
+    return values;
+}
+
+}  // namespace
+
+// A report saved in each format is what the window shows: every picture within the page's text
+// (the PDF put its pictures 2 cm further right, so a scheme of the text's width was cut at the
+// right), a picture wider than the page too, and every run in the window's serif face (the .odt
+// named "Sans" for every run).
+TEST_F(ReportWindowTest, SavedFilesHoldEveryPictureOnThePageInTheWindowsFace)
+{
+    QTemporaryDir dir;
+    ReportWriter writer = ReportWindow::connectDocument();
+    writer.insertText(QStringLiteral("Схема заземляющего устройства.\r"));
+    QImage scheme(924, 924, QImage::Format_RGB32);  // the constructor's scheme of a large plan
+    scheme.fill(Qt::white);
+    writer.insertPicture(scheme);
+    writer.insertText(QStringLiteral("\rВставленный рисунок:\r"));
+    // A picture wider than the page that no report scaled (pasted into the window).
+    QImage pasted(1500, 300, QImage::Format_RGB32);
+    pasted.fill(Qt::gray);
+    QTextDocument* doc = ReportWindow::instance().document();
+    doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("pasted.png")), pasted);
+    QTextCursor end(doc);
+    end.movePosition(QTextCursor::End);
+    QTextImageFormat wide;
+    wide.setName(QStringLiteral("pasted.png"));
+    wide.setWidth(1500);
+    wide.setHeight(300);
+    end.insertImage(wide);
+    const QString face = doc->defaultFont().family();
+    ASSERT_EQ(face, QStringLiteral("Times New Roman"));
+
+    const auto saved = [&](const char* suffix) {
+        const QString path = dir.filePath(QStringLiteral("отчет.") + QLatin1String(suffix));
+        QString error;
+        EXPECT_TRUE(ReportWindow::instance().saveTo(path, &error)) << error.toStdString();
+        return path;
+    };
+
+    // .docx: the text of an A4 page with 3 and 1,5 cm margins is 9355 twips.
+    {
+        const auto parts = testsupport::zipEntries(saved("docx"));
+        const QStringList widths = reportXmlValues(parts.value(QStringLiteral("word/document.xml")), QStringLiteral("cx"), QStringLiteral("wp:extent"));
+        ASSERT_EQ(widths.size(), 2);
+        for (const QString& cx : widths) EXPECT_LE(cx.toLongLong(), 9355LL * 635) << cx.toStdString();
+        QStringList faces = reportXmlValues(parts.value(QStringLiteral("word/styles.xml")), QStringLiteral("w:ascii"));
+        faces << reportXmlValues(parts.value(QStringLiteral("word/document.xml")), QStringLiteral("w:ascii"));
+        ASSERT_FALSE(faces.isEmpty());
+        for (const QString& f : faces) EXPECT_EQ(f, face);
+    }
+    // .odt: the page of the same size and margins, its text's width, the same face.
+    {
+        const QString path = saved("odt");
+        const auto parts = testsupport::zipEntries(path);
+        // An OpenDocument begins with its type, stored.
+        const QList<zippackage::Part> inOrder = zippackage::read(testsupport::fileBytes(path));
+        ASSERT_FALSE(inOrder.isEmpty());
+        EXPECT_EQ(inOrder.front().name, QStringLiteral("mimetype"));
+        EXPECT_TRUE(inOrder.front().stored);
+        EXPECT_EQ(inOrder.front().data, "application/vnd.oasis.opendocument.text");
+        const QByteArray styles = parts.value(QStringLiteral("styles.xml")), content = parts.value(QStringLiteral("content.xml"));
+        const auto length = [&](const char* name) { return reportOdtPoints(reportXmlValues(styles, QString::fromLatin1(name)).value(0)); };
+        EXPECT_NEAR(length("fo:page-width"), 595.3, 0.2);
+        EXPECT_TRUE(parts.value(QStringLiteral("META-INF/manifest.xml")).contains("styles.xml"));
+        const double text = length("fo:page-width") - length("fo:margin-left") - length("fo:margin-right");
+        EXPECT_NEAR(text, 467.7, 0.2);
+        const QStringList widths = reportXmlValues(content, QStringLiteral("svg:width"));
+        ASSERT_EQ(widths.size(), 2);
+        for (const QString& w : widths) EXPECT_LE(reportOdtPoints(w), text + 0.01) << w.toStdString();
+        const QStringList faces = reportXmlValues(content, QStringLiteral("fo:font-family")) + reportXmlValues(styles, QStringLiteral("fo:font-family"));
+        ASSERT_FALSE(faces.isEmpty());
+        for (const QString& f : faces) EXPECT_EQ(f, face);
+    }
+    // .pdf: each picture between the page's margins (3 cm and 1,5 cm: 85 and 42,5 pt), the text
+    // in the serif face the window shows Times New Roman in.
+    {
+        QFile file(saved("pdf"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        const QList<ReportPdfPicture> pictures = reportPdfPictures(pdf);
+        ASSERT_EQ(pictures.size(), 2);
+        for (const ReportPdfPicture& p : pictures) {
+            EXPECT_GE(p.left, 85.0 - 0.5);
+            EXPECT_LE(p.right, p.pageWidth - 42.5 + 0.5) << "of " << p.pageWidth;
+            EXPECT_GT(p.right - p.left, 400);  // the scheme at the text's width, not shrunk away
+        }
+        const QRegularExpression baseFont(QStringLiteral("/BaseFont\\s*/([^\\s/>\\[]+)"));
+        const QFont shown(face);
+        const QString resolved = QFontInfo(shown).family().remove(u' ');
+        int fonts = 0;
+        for (auto it = baseFont.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); ++fonts) {
+            const QString name = it.next().captured(1);
+            EXPECT_TRUE(name.contains(resolved)) << name.toStdString() << " for " << resolved.toStdString();
+        }
+        EXPECT_GT(fonts, 0);
+    }
 }
 
 TEST_F(ReportWindowTest, ExitClosesTheDocumentUnlessTheUserCancels)

@@ -272,9 +272,10 @@ TEST_F(Estak, TwoLayerSoilGivesPekvAndItsDerivation)
     clearReport();
     form->ButtonFrame1btnReportClick();
     const QString text = reportText();
-    EXPECT_TRUE(text.contains("A = -α * H / (1000*L) = (-6,2) * 2 / (1000*3) = -0,004;")) << text.toStdString();
+    // A with the digits the line of ρэ needs (-0,004 gave 101,20 there).
+    EXPECT_TRUE(text.contains("A = -α * H / (1000*L) = (-6,2) * 2 / (1000*3) = -0,00413333;")) << text.toStdString();
     EXPECT_TRUE(text.contains("B = -β * 1000 * L / H = (-0,057) * 1000 * 3 / 2 = -85,5;"));
-    EXPECT_TRUE(text.contains("= 300*(1-e -0,004) + 100*(1-e -85,5) = 101,24 Ом м."));
+    EXPECT_TRUE(text.contains("= 300*(1-e -0,00413333) + 100*(1-e -85,5) = 101,24 Ом м."));
 
     // Typing ρэ takes the derivation away; the dialog opens with the layers entered last.
     form->EditPekv->setText("101");

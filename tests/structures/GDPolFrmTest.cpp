@@ -38,7 +38,6 @@ TEST(GDPolCalc, ResistanceFollowsTheResistivities)
         EXPECT_NEAR(r, base * f, 0.005 + 0.005 * f + 0.005 * base * f) << f;
     }
     gdpol::ComputeR(1, 1, 450, 50, 0.5, 10, 1, ro, rp);
-    EXPECT_EQ(gdpol::RpText(rp), "0,07");
     EXPECT_NEAR(rp, 0.0733, 0.0001);
 }
 
@@ -174,7 +173,9 @@ TEST_F(GDPol, SavedRecordComesBackAndReportsFollowTheSwitches)
             EXPECT_TRUE(text.contains(pictures ? "Удельное сопротивление шпал: ρШ = 30000 Ом м."
                                                : "Удельное сопротивление шпал: ρш = 30000 Ом м."));
             EXPECT_TRUE(text.contains("Длина рельсовой сети: L = 2,5 км."));
-            EXPECT_EQ(text.contains("R = " + form->EditRp->text() + "/2,5 = " + r + " Ом."), !pictures);
+            // Rп shows 2 decimals; the line divides it with the digits R needs.
+            EXPECT_EQ(form->EditRp->text(), "5,35");
+            EXPECT_EQ(text.contains("R = 5,347/2,5 = " + r + " Ом."), !pictures);
             // R equal to Rтреб can serve.
             EXPECT_EQ(text.contains("рельсовую сеть можно использовать"), include);
         }
