@@ -558,7 +558,7 @@ void TCreateKontF::mnCreateProjClick()
         if (!run(d))
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        kod = kont_.createProject(d->settings(), d->options());
+        kod = kont_.createProject(d->settings(), d->options(), true);
         QApplication::restoreOverrideCursor();
     } while (!kod && kontNameTakenSaid());
     if (!kod)
@@ -597,7 +597,7 @@ void TCreateKontF::mnEditProjClick()
             return;
         p = d->settings();
         p.kod = project_->kod;
-        named = store_.updateProject(p);
+        named = store_.updateProject(p, true);
     } while (!named && nameTakenSaid());
     if (!named || !kont_.setOptions(p.kod, o) ||
         (o.type == DeviceType::Row && !plan_.contours.empty() && !kont_.convertToRow(p.kod)))

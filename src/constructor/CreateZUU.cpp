@@ -1140,7 +1140,7 @@ void TCreateZUF::mnCreateProjClick()
     do {
         if (!run(d))
             return;
-        kod = store_.createProject(d->settings());
+        kod = store_.createProject(d->settings(), true);
     } while (!kod && nameTakenSaid());
     if (!kod)
         return storeFailed();
@@ -1190,7 +1190,7 @@ void TCreateZUF::mnEditProjClick()
             return;
         p = d->settings();
         p.kod = project_->kod;
-        ok = store_.updateProject(p);
+        ok = store_.updateProject(p, true);
     } while (!ok && nameTakenSaid());
     if (!ok)
         return storeFailed();

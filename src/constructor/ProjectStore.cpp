@@ -154,14 +154,14 @@ bool ProjectStore::nameFree(const QString& name, std::optional<qint64> except)
     return fail(savename::takenMessage(QStringLiteral("Проект"), holder->name));
 }
 
-std::optional<qint64> ProjectStore::createProject(const ProjectSettings& p)
+std::optional<qint64> ProjectStore::createProject(const ProjectSettings& p, bool nameOnce)
 {
     db::Transaction t;
     if (!t.active()) {
         fail(t.error().text());
         return std::nullopt;
     }
-    const std::optional<qint64> kod = insertProject(p);
+    const std::optional<qint64> kod = insertProject(p, nameOnce);
     if (!kod)
         return std::nullopt;
     if (!t.commit()) {
@@ -171,10 +171,10 @@ std::optional<qint64> ProjectStore::createProject(const ProjectSettings& p)
     return kod;
 }
 
-std::optional<qint64> ProjectStore::insertProject(const ProjectSettings& p, bool checkName)
+std::optional<qint64> ProjectStore::insertProject(const ProjectSettings& p, bool nameOnce)
 {
     takenBy_.reset();
-    if (checkName && !nameFree(p.name, std::nullopt))
+    if (nameOnce && !nameFree(p.name, std::nullopt))
         return std::nullopt;
     QString err;
     if (!db::exec(sql(QStringLiteral("INSERT INTO {P} (")) + kProjectFields +
@@ -186,7 +186,7 @@ std::optional<qint64> ProjectStore::insertProject(const ProjectSettings& p, bool
     return db::scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
 }
 
-bool ProjectStore::updateProject(const ProjectSettings& p)
+bool ProjectStore::updateProject(const ProjectSettings& p, bool nameOnce)
 {
     takenBy_.reset();
     db::Transaction t;
@@ -194,7 +194,7 @@ bool ProjectStore::updateProject(const ProjectSettings& p)
         return fail(t.error().text());
     // A project keeps the name it has, also where a database written earlier holds it twice.
     const std::optional<ProjectSettings> stored = project(p.kod);
-    if (!(stored && savename::sameName(stored->name, p.name)) && !nameFree(p.name, p.kod))
+    if (nameOnce && !(stored && savename::sameName(stored->name, p.name)) && !nameFree(p.name, p.kod))
         return false;
     QString err;
     QVariantList v = projectValues(p);

@@ -38,11 +38,12 @@ public:
     std::optional<ProjectSettings> project(qint64 kod);
     Plan loadPlan(qint64 kod);
 
-    // A new project, or one's settings. Another copy of the program may have saved a project under
-    // the name since the dialog looked: the name is looked up again in the write, and taken it is
-    // refused (lastError() the message, nameTakenBy() the name the other project holds).
-    std::optional<qint64> createProject(const ProjectSettings& p);
-    bool updateProject(const ProjectSettings& p);
+    // A new project, or one's settings. `nameOnce`: the name the user gave in the project's dialog,
+    // which another copy of the program may have given a project since the dialog looked: it is
+    // looked up again in the write, and taken it is refused (lastError() the message, nameTakenBy()
+    // the name the other project holds).
+    std::optional<qint64> createProject(const ProjectSettings& p, bool nameOnce = false);
+    bool updateProject(const ProjectSettings& p, bool nameOnce = false);
     std::optional<QString> nameTakenBy() const { return takenBy_; }
     // The project with all its elements and corners.
     bool deleteProject(qint64 kod);
@@ -87,8 +88,8 @@ public:
 protected:
     // Keeps the engine's text for lastError(); false.
     bool fail(const QString& text);
-    // createProject() inside the caller's transaction; `checkName` false: the caller has looked.
-    std::optional<qint64> insertProject(const ProjectSettings& p, bool checkName = true);
+    // createProject() inside the caller's transaction.
+    std::optional<qint64> insertProject(const ProjectSettings& p, bool nameOnce);
 
 private:
     // The text with {P}, {C}, {C1}, {O}, {G}, {V}, {F} replaced by the table names.
