@@ -64,7 +64,8 @@ void BM_RodFitInTheProgramsLoop(benchmark::State& state)
     };
     host.gauge = &gauge;
     host.breakButton = &stop;
-    host.lock = {&report};
+    host.runBegins = [&report] { report.setEnabled(false); };
+    host.runEnds = [&report] { report.setEnabled(true); };
     long long steps = 0;
     for (auto _ : state) {
         auto* timer = new QTimer;

@@ -5,8 +5,9 @@
 // times each while a form's rounds take less than 4 s, and the least time of each is kept: a
 // busy machine takes the processor away for milliseconds, as long as a whole measurement of a
 // cheap form. Printed per form: a step's microseconds checked and alone and their ratio; the
-// summary gives the largest ratio and its form. FORM_SWEEP_CLASS=<class name> measures that form
-// alone, FORM_SWEEP_ROUNDS the rounds.
+// summary gives the largest ratio and its form, and lists the forms over 1,5 ×. Run it on one
+// core (taskset -c N). FORM_SWEEP_CLASS=<class name> measures that form alone, FORM_SWEEP_ROUNDS
+// the rounds.
 #include "AllForms.h"
 #include "CalcForm.h"
 #include "FormRegistry.h"
@@ -79,6 +80,7 @@ void BM_EveryFormsSweepStepCheckedAndAlone(benchmark::State& state)
     double worst = 0;
     int forms = 0;
     QString worstForm;
+    QStringList over;  // the forms whose checked step takes more than 1,5 times its arithmetic
     for (auto _ : state) {
         std::printf("%-8s %-52s %10s %10s %7s\n", "record", "form / parameter", "checked", "alone", "ratio");
         // FORM_SWEEP_CLASS=TSet2_Frm measures one form.
@@ -115,6 +117,7 @@ void BM_EveryFormsSweepStepCheckedAndAlone(benchmark::State& state)
             }
             const double ratio = alone > 0 ? checked / alone : 0;
             ++forms;
+            if (ratio > 1.5) over << QStringLiteral("%1 %2x").arg(entry.className).arg(ratio, 0, 'f', 2);
             if (ratio > worst) {
                 worst = ratio;
                 worstForm = entry.className + QStringLiteral(" / ") + offer.name;
@@ -129,6 +132,7 @@ void BM_EveryFormsSweepStepCheckedAndAlone(benchmark::State& state)
     state.counters["forms"] = forms;
     state.counters["worst_ratio"] = worst;
     std::printf("largest ratio %.2fx: %s\n", worst, qUtf8Printable(worstForm));
+    std::printf("over 1.5x (%d of %d forms): %s\n", int(over.size()), forms, qUtf8Printable(over.join(QStringLiteral(", "))));
     app::tearDownData();
 }
 

@@ -17,6 +17,8 @@
 #include "TestEntry.h"
 #include "UVertCalc.h"
 #include "UVertUn.h"
+#include "NumText.h"
+#include "SweepRows.h"
 #include "pFrame.h"
 
 #include <QApplication>
@@ -30,6 +32,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -192,7 +195,8 @@ void BM_MillionStepCalculationAlone(benchmark::State& state)
     };
     host.gauge = &gauge;
     host.breakButton = &stop;
-    host.lock = {&report};
+    host.runBegins = [&report] { report.setEnabled(false); };
+    host.runEnds = [&report] { report.setEnabled(true); };
     double seconds = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
@@ -296,8 +300,51 @@ void BM_SweepEndToTableShown(benchmark::State& state)
     state.counters["end_to_table_ms"] = runs > 0 ? total / runs : 0;
 }
 
+// What a row of a shown table takes, against what SweepRows::mostRows counts a row: a million
+// rows of the value and R alone (Arg 0) and with two cells of the form's, each a text of its own
+// in every row (Arg 2, the worst a linked input gives), filled into the table and shown.
+void BM_ShownTableRowBytes(benchmark::State& state)
+{
+    const int cells = int(state.range(0));
+    TDiagForm* diag = DiagForm();
+    QStringList titles{QStringLiteral("L, м")};
+    for (int c = 0; c < cells; ++c) titles << QStringLiteral("C%1").arg(c);
+    titles << QStringLiteral("R, Ом");
+    {  // the window made once, as by an earlier sweep: its own memory is no table's
+        fit::SweepRows few(cells);
+        few.append(1, QStringList(cells, QStringLiteral("1")), 1.0);
+        diag->show();
+        diag->FillResults(titles, std::move(few));
+        QApplication::processEvents();
+        diag->reject();
+        QApplication::processEvents();
+    }
+    double perRow = 0, rows = 1000000;
+    for (auto _ : state) {
+        const double before = sweepBenchRss();
+        fit::SweepRows table(cells);
+        table.setValueDecimals(6);
+        for (int i = 0; i < int(rows); ++i) {
+            const double v = 1 + i * 0.000001;
+            QStringList texts;
+            for (int c = 0; c < cells; ++c) texts << num::general(v * (c + 2));
+            table.append(v, texts, i % 10 == 0 ? std::nullopt : std::optional<double>(10 / v));
+        }
+        diag->show();
+        diag->FillResults(titles, std::move(table));
+        QApplication::processEvents();
+        perRow = (sweepBenchRss() - before) * 1024 * 1024 / rows;
+        diag->reject();
+        QApplication::processEvents();
+    }
+    state.counters["cells"] = cells;
+    state.counters["bytes_per_row"] = perRow;
+    state.counters["counted_per_row"] = double(fit::SweepRows::RowBytes + cells * fit::SweepRows::CellBytes);
+}
+
 }  // namespace
 
+BENCHMARK(BM_ShownTableRowBytes)->Arg(0)->Arg(2)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_MillionStepSweep)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_MillionStepCalculationAlone)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_MillionCombinationFitting)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1);

@@ -82,8 +82,11 @@ TParRdopF::TParRdopF(QWidget* parent) : QDialog(parent)
     dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Настройка таблиц определения допустимого сопротивления заземляющих устройств."));
     prepareTables();
-    auto* root = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
+    // The sources beside the types on top, the tables below them across the whole width: every
+    // «Трактовка» reads whole on a narrow screen too (beside the type list it was a letter wide
+    // at 1024 × 600).
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
 
     grpSource = new QGroupBox(QStringLiteral("Источники настройки"), this);
     grpSource->setObjectName(QStringLiteral("grpSource"));
@@ -92,7 +95,7 @@ TParRdopF::TParRdopF(QWidget* parent) : QDialog(parent)
     gridSource = dlg::grid(grpSource, QStringLiteral("gridSource"), nullptr);
     sourceBox->addWidget(navSource);
     sourceBox->addWidget(gridSource);
-    left->addWidget(grpSource, 1);
+    top->addWidget(grpSource, 1);
 
     RadioGroup1 = new QGroupBox(QStringLiteral(" Тип электроустановки "), this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
@@ -112,12 +115,9 @@ TParRdopF::TParRdopF(QWidget* parent) : QDialog(parent)
         typeBox->addWidget(r);
     }
     typeGroup->button(0)->setChecked(true);
-    left->addWidget(RadioGroup1);
-    // The sources and types as wide as they need; the norm table takes the rest.
-    root->addLayout(left, 0);
-    left_ = left;
+    top->addWidget(RadioGroup1);
+    root->addLayout(top);
 
-    auto* right = new QVBoxLayout;
     grpObj = new QGroupBox(QStringLiteral("Таблица объектов"), this);
     grpObj->setObjectName(QStringLiteral("grpObj"));
     auto* objBox = new QVBoxLayout(grpObj);
@@ -125,7 +125,7 @@ TParRdopF::TParRdopF(QWidget* parent) : QDialog(parent)
     gridObj = dlg::grid(grpObj, QStringLiteral("gridObj"), nullptr);
     objBox->addWidget(navObj);
     objBox->addWidget(gridObj);
-    right->addWidget(grpObj, 1);
+    root->addWidget(grpObj, 1);
 
     grpNorm = new QGroupBox(QStringLiteral("Таблица настройки"), this);
     grpNorm->setObjectName(QStringLiteral("grpNorm"));
@@ -136,7 +136,7 @@ TParRdopF::TParRdopF(QWidget* parent) : QDialog(parent)
     dlg::BlockTyping(gridNorm, {QStringLiteral("Ulin"), QStringLiteral("P")});
     normBox->addWidget(navNorm);
     normBox->addWidget(gridNorm);
-    right->addWidget(grpNorm, 2);
+    root->addWidget(grpNorm, 2);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -146,8 +146,7 @@ TParRdopF::TParRdopF(QWidget* parent) : QDialog(parent)
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     buttons->addWidget(btnClose);
     buttons->addWidget(btnHelp);
-    right->addLayout(buttons);
-    root->addLayout(right, 1);
+    root->addLayout(buttons);
     help::bind(this, 101, btnHelp);
     resize(980, 600);
 
@@ -216,16 +215,21 @@ void TParRdopF::holdInterpretationWhole(DbTable* t)
     if (prim < 0) return;
     // The dialog takes the screen's room the sentences need (at 1280 × 720 they read «при р‹=10…»
     // with 150 px of the screen free on each side); where the screen has less, each wraps into
-    // its row's height.
+    // its row's height, never narrower than its longest word.
     const int whole = static_cast<const QAbstractItemView*>(gridNorm)->sizeHintForColumn(prim) + 1;
     GiveWayDownTo(gridNorm, prim, 0);
     const int others = ColumnsWidth(gridNorm) - GivesWayDownTo(gridNorm, prim);
     const auto across = [](const QLayout* l) { return l->contentsMargins().left() + l->contentsMargins().right(); };
-    const int rest = across(layout()) + layout()->spacing() + left_->sizeHint().width() + across(grpNorm->layout()) +
-                     grpNorm->contentsMargins().left() + grpNorm->contentsMargins().right() + 4;
+    const int rest = across(layout()) + across(grpNorm->layout()) + grpNorm->contentsMargins().left() +
+                     grpNorm->contentsMargins().right() + 4;
     const int room = ScreenRoom(this).width() - rest - others;
     const int title = gridNorm->horizontalHeader()->sectionSizeHint(prim);
-    GiveWayDownTo(gridNorm, prim, std::max(title, std::min(whole, room)));
+    const QFontMetrics fm(gridNorm->font());
+    int word = 0;
+    for (int row = 0; row < gridNorm->model()->rowCount(); ++row)
+        for (const QString& w : gridNorm->model()->index(row, prim).data().toString().split(u' ', Qt::SkipEmptyParts))
+            word = std::max(word, fm.horizontalAdvance(w) + 2 * fm.averageCharWidth());
+    GiveWayDownTo(gridNorm, prim, std::max({title, word, std::min(whole, room)}));
     gridNorm->setWordWrap(true);
     gridNorm->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }

@@ -8,7 +8,6 @@ class DbGrid;
 class DbNavigator;
 class DbTable;
 class QButtonGroup;
-class QVBoxLayout;
 class QGroupBox;
 class QPushButton;
 
@@ -41,7 +40,6 @@ public:
 private:
     void prepareTables();
     void holdInterpretationWhole(DbTable* t);
-    QVBoxLayout* left_ = nullptr;
 };
 
 // The global instance (created on first use by TParRdopF::instance()).

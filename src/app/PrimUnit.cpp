@@ -253,6 +253,9 @@ TPrimForm::TPrimForm(QWidget* parent) : QDialog(parent)
         book.dropDownRows = 21;
         book.pickOnly = true;
         dlg::setColumns(DBGrid2, {book});
+        // Where the screen is narrower than a book's name, the name wraps into its row.
+        DBGrid2->setWordWrap(true);
+        DBGrid2->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         DBNavigator2->setTable(DataModule1->tblPrim1);
     }
 

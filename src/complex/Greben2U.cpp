@@ -576,7 +576,7 @@ FitStep TGreben2F::FitCompute()
     fitOk_ = false;
     if (const QString p = greben2::LimitProblem(greben2::LimitsOf(fit_)); !p.isEmpty()) return FitStep::refused(p);
     fitResult_ = greben2::Calculate(fit_, lookup);
-    if (!fitResult_.ok()) return FitStep::violated();
+    if (!fitResult_.ok()) return FitStep::missing(fitResult_.problem);
     fitOk_ = true;
     return FitStep::result(fitResult_.r);
 }

@@ -76,26 +76,25 @@ Result Compute(const Inputs& in)
         r.problem = soil;
         return r;
     }
-    r.eq = layers::equivalent(r.model, in.t, in.l);
+    r.eq = layers::equivalent(r.model, in.t, in.l, layers::ratioTitles(RatioDepthTitle()));
     if (!r.eq.ok()) {
         r.problem = r.eq.problem;
+        r.noCell = r.eq.noCell;
         return r;
     }
     r.pn = FillResistivity(in.ro0n, in.kpn);
     r.r1 = ElectrodeResistance(in.formula, in.c, r.eq.pe, in.l, r.la, in.da, in.t, r.pn, in.d);
-    const std::optional<double> ki = stand::utilisationOf(QStringLiteral("kivz"), in.placement, in.n, in.s / in.l,
-                                                          in.settings.stand.selectKIManyRyad, in.ki);
-    if (!ki || !(*ki > 0)) {
-        // The lookup's own message names Kivz.DB and the arguments out of its range.
-        coef::Result named = coef::utilisation(
-            {QStringLiteral("kivz"), in.placement, in.n, in.s / in.l, in.settings.stand.selectKIManyRyad, {}});
-        r.problem = named.problem.isEmpty()
-                        ? QStringLiteral("Коэффициент использования горизонтальных электродов в таблице Kivz.DB не найден. "
-                                         "Расчет невозможен.")
-                        : named.problem;
+    const coef::Result ki = stand::utilisationOf(QStringLiteral("kivz"), in.placement, in.n, in.s / in.l,
+                                                 in.settings.stand.selectKIManyRyad, in.ki);
+    if (!ki.value || !(*ki.value > 0)) {
+        // The lookup's own message names Kivz.DB and the rows of the cell it lacks.
+        r.problem = ki.problem.isEmpty() ? QStringLiteral("Коэффициент использования горизонтальных электродов в таблице "
+                                                          "Kivz.DB не найден. Расчет невозможен.")
+                                         : ki.problem;
+        r.noCell = true;
         return r;
     }
-    r.ki = *ki;
+    r.ki = *ki.value;
     r.r = num::round(r.r1 / (in.n * r.ki), 2);
     return r;
 }

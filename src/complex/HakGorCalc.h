@@ -57,8 +57,11 @@ struct Result {
     layers::Equivalent eq;
     double la = 0, pn = 0, r1 = 0, ki = 0, r = 0;
     QString problem;  // why there is no result; empty on success
+    bool noCell = false;  // the problem is a coefficient table's missing cell
     bool ok() const { return problem.isEmpty(); }
 };
+// The relative depth as the form's ratio table titles it (its lookup's messages name it so).
+inline QString RatioDepthTitle() { return QStringLiteral("(H1э-T)/L"); }
 // The resistance; the grid is reduced with Adjust set.
 Result Compute(const Inputs& in);
 

@@ -292,7 +292,7 @@ FitStep THakGorF::FitCompute()
     fit_.eval = hakgor::Evaluate(fit_.in, 0, fit_.sweep);
     // The layers thickened by the step are kept for the next one and for the write-back.
     if (layers::hasLayers(fit_.eval.result.model.rows)) fit_.in.rows = fit_.eval.result.model.rows;
-    if (fit_.eval.violated) return FitStep::violated();
+    if (fit_.eval.violated) return fit_.eval.result.noCell ? FitStep::missing(fit_.eval.result.problem) : FitStep::violated();
     return FitStep::result(fit_.eval.result.r);
 }
 

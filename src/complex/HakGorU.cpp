@@ -763,7 +763,7 @@ void THakGorF::ApplySectionAdvice()
 void THakGorF::ActivateFields()
 {
     // The ratio table's page offers the grid points of its keys.
-    twomodeltables::showRatioTable(DBGrid1, DBNavigator1, false, QStringLiteral("(H1э-T)/L"));
+    twomodeltables::showRatioTable(DBGrid1, DBNavigator1, false, hakgor::RatioDepthTitle());
     if (DbTable* t = DataModule1 ? DataModule1->tblHakGor : nullptr) {
         if (!t->isActive()) t->open();
         DBGridHak->setTable(t);

@@ -68,10 +68,13 @@ FitStep TKontur2F1::FitCompute()
     double ro1 = 0, ro2 = 0, p1p2 = 0, a = 0, b = 0;
     kontur2f1::Resistivities(fit_, ro1, ro2, p1p2);
     kontur2f1::Sides(fit_.m, fit_.ratio, fit_.s, a, b);
-    if (!kontur2f1::Violation(p1p2, fit_.h, fit_.t, a, b, fit_.m, fit_.lv, fit_.s).isEmpty()) return FitStep::violated();
+    if (QString violation = kontur2f1::Violation(p1p2, fit_.h, fit_.t, a, b, fit_.m, fit_.lv, fit_.s); !violation.isEmpty())
+        return FitStep::refused(std::move(violation));  // in the words "Расчет" says it
     fitResult_ = kontur2f1::Calculate(fit_);
-    // A step without a table cell has no R: it never counts as a success.
-    if (!fitResult_.ok) return FitStep::violated();
+    // A step without a table cell has no R: it never counts as a success, and says which row is missing.
+    if (!fitResult_.ok)
+        return fitResult_.problem == kontur2f1::RatioMessage() ? FitStep::refused(fitResult_.problem)
+                                                               : FitStep::missing(fitResult_.problem);
     fitComputed_ = true;
     return FitStep::result(fitResult_.r);
 }

@@ -63,8 +63,7 @@ std::optional<double> Pekv(double ro, double k, double r0, QString* problem)
 {
     const coef::Result ei = coef::InterpolateEi(-k * r0);
     if (!ei.value) {
-        if (problem)
-            *problem = QStringLiteral("Значение интегральной показательной функции не найдено. ") + ei.problem;
+        if (problem) *problem = coef::refusal(ei, QStringLiteral("Значение интегральной показательной функции не найдено."));
         return std::nullopt;
     }
     return ro * (std::exp(-k * r0) + k * r0 * *ei.value);

@@ -298,8 +298,8 @@ FitStep TKonturEiF::FitCompute()
 {
     fit_ = konturei::Calculate(fitRo0_, fitKp_, fitK_, fitArea_.area());
     fitComputed_ = true;
-    // A combination that ei.db has no value for never meets the target.
-    if (!fit_.found) return FitStep::violated();
+    // A combination that ei.db has no value for never meets the target, and says so.
+    if (!fit_.found) return fit_.problem.isEmpty() ? FitStep::violated() : FitStep::missing(fit_.problem);
     return FitStep::result(fit_.r);
 }
 

@@ -618,8 +618,8 @@ FitStep TLuchVert2F::FitCompute()
     const double ratio = num::round(fitSoil_.ro01 * fitSoil_.k1 / (fitSoil_.ro02 * fitSoil_.k2), 4);
     if (const QString p = luchvert2::LimitProblem(ratio, fit_); !p.isEmpty()) return FitStep::refused(p);
     fitResult_ = luchvert2::CalcResistance(fitSoil_.ro01, fitSoil_.k1, fitSoil_.ro02, fitSoil_.k2, fit_);
-    // A step without a table cell is never a success.
-    if (!fitResult_.ok) return FitStep::violated();
+    // A step without a table cell is never a success: refused in the calculation's words.
+    if (!fitResult_.ok) return FitStep::missing(fitResult_.problem);
     return FitStep::result(fitResult_.r);
 }
 

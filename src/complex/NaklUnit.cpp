@@ -220,8 +220,8 @@ FitStep TNaklForm::FitCompute()
     fitRo_ = num::roundVisible(fitRo0_ * fitK_, 5);
     if (!(fitL_ > fitD_ && fitN_ >= 2 && fitN_ <= 4)) return FitStep::violated();
     const nakl::Result r = nakl::CalcResistance(fitN_, fitRo0_, fitK_, fitL_, fitD_);
-    // A count without a table row is never a success.
-    if (!r.ok) return FitStep::violated();
+    // A count without a table row is never a success: refused in the calculation's words.
+    if (!r.ok) return FitStep::missing(r.problem);
     fitAn_ = r.an;
     return FitStep::result(r.r);
 }

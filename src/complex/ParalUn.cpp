@@ -149,8 +149,8 @@ FitStep TParalFm::FitCompute()
     fitResult_.ro1 = num::roundVisible(fitRo0_ * fitK_, 5);
     if (!paral::Applicable(fitStrips_)) return FitStep::violated();
     fitResult_ = paral::ComputeR(fitRo0_, fitK_, fitStrips_);
-    // A step without a table cell is never a success.
-    if (!fitResult_.ok()) return FitStep::violated();
+    // A step without a table cell is never a success: refused in the calculation's words.
+    if (!fitResult_.ok()) return FitStep::missing(fitResult_.problem);
     return FitStep::result(fitResult_.r);
 }
 

@@ -116,7 +116,7 @@ TParalFm2::TParalFm2(QWidget* parent) : TParalForm(paralFm2Texts(), parent)
     addRangeCheck([this](const FormValues& v) {
         const double ratio = v(EditP1_P2);
         return ratio >= goriz2::RatioMin && ratio <= goriz2::RatioMax;
-    }, QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли должно быть в пределах 0,5 .. 10."));
+    }, goriz2::RatioRefusal());
     addRangeCheck([this](const FormValues& v) {
         const double h = v(EditH);
         return h >= goriz2::HMin && h <= goriz2::HMax;
@@ -211,10 +211,12 @@ FitStep TParalFm2::FitCompute()
 {
     fitResult_ = {};
     fitResult_.problem = QStringLiteral("-");
+    // The ratio of the layers the step derives, which the check reads as the form shows it.
+    if (!(fitRatio_ >= goriz2::RatioMin && fitRatio_ <= goriz2::RatioMax)) return FitStep::refused(goriz2::RatioRefusal());
     if (!paral::Applicable2(fitH_, fitRatio_, fitStrips_)) return FitStep::violated();
     fitResult_ = paral::ComputeR2FromRo(fitSoil_.ro1, fitSoil_.ro2, fitH_, fitStrips_);
-    // A step without a table cell is never a success.
-    if (!fitResult_.ok()) return FitStep::violated();
+    // A step without a table cell is never a success: refused in the calculation's words.
+    if (!fitResult_.ok()) return FitStep::missing(fitResult_.problem);
     return FitStep::result(fitResult_.r);
 }
 

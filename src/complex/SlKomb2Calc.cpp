@@ -60,6 +60,36 @@ Quoted QuotedValues(double x, double h, double t, double s, double l, double lv,
     return v;
 }
 
+QString ConditionsRefusal(const Inputs& in)
+{
+    const double x = num::round(in.ro01 * in.k1 / (in.ro02 * in.k2), 3);
+    if (x < 0.5 || x > 10)
+        return QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли должно быть в пределах "
+                              "от 0,5 до 10.");
+    if (in.h < 1 || in.h > 5)
+        return QStringLiteral("Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах от 1 до 5 м.");
+    if (!(in.t >= 0.4 && in.t <= 0.8))
+        return QStringLiteral("Ошибка. Глубина заложения заземлителя должна быть в пределах от 0,4 до 0,8 м.");
+    if (in.s < 400 || in.s > 10000)
+        return QStringLiteral("Ошибка. Площадь горизонтальной сетки должна быть в пределах от 400 до 10000 м2.");
+    if (in.lv < 5 || in.lv > 20) return QStringLiteral("Ошибка. Длина вертикального электрода должна быть в пределах от 5 до 20 м.");
+    const double aLv = num::round(in.a / in.lv, 3);
+    if (aLv < 0.5 || aLv > 4)
+        return QStringLiteral("Ошибка. Отношение среднего расстояния между вертикальными электродами к их длине должно быть в "
+                              "пределах от 0,5 до 4.");
+    const double lRoot = num::round(in.l / std::sqrt(in.s), 3);
+    if (lRoot < 4 || lRoot > 40)
+        return QStringLiteral("Ошибка. Отношение общей длины горизонтальных элементов заземлителя к корню квадратному из его "
+                              "площади должно быть в пределах от 4 до 40.");
+    const auto q = QBounds(x);
+    if (!q) return QString();
+    const double qv = ParameterQ(x, in.h, in.t, in.s, in.l, in.lv, in.a);
+    if (qv < q->lo || qv > q->hi)
+        return QStringLiteral("Ошибка. Обобщенный параметр должен быть в пределах от ") + num::general(q->lo) +
+               QStringLiteral(" до ") + num::general(q->hi) + u'.';
+    return QString();
+}
+
 bool WithinConditions(const Inputs& in)
 {
     const double x = num::round(in.ro01 * in.k1 / (in.ro02 * in.k2), 3);

@@ -42,6 +42,9 @@ Quoted QuotedValues(double x, double h, double t, double s, double l, double lv,
 
 // Whether a combination keeps every limit of the method (the fitting's and the sweeps' test).
 bool WithinConditions(const Inputs& in);
+// Why a step's inputs are outside them, in the words and the order of the form's check; empty
+// where they are within.
+QString ConditionsRefusal(const Inputs& in);
 
 // The six range labels: each keeps its bounds from one update to the next.
 struct RangeLabels {

@@ -489,7 +489,10 @@ void TSlKomb2F::FitSet(const QString& name, double value)
 FitStep TSlKomb2F::FitCompute()
 {
     fitOk_ = slkomb2::WithinConditions(fit_);
-    if (!fitOk_) return FitStep::violated();
+    if (!fitOk_) {
+        QString refused = slkomb2::ConditionsRefusal(fit_);
+        return refused.isEmpty() ? FitStep::violated() : FitStep::refused(std::move(refused));
+    }
     fitResult_ = slkomb2::Calculate(fit_);
     return FitStep::result(fitResult_.r);
 }

@@ -208,7 +208,7 @@ void TCreateKontF::buildKontPages()
     MemoSteps->setReadOnly(true);
     PageControl1->addTab(MemoSteps, QStringLiteral("Краткое описание"));
     PageControl1->setCurrentIndex(0);
-    middle_->addWidget(side);
+    addSidePanel(side);
 }
 
 void TCreateKontF::buildKontCommands()

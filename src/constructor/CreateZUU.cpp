@@ -18,6 +18,7 @@
 #include "RegionUn.h"
 #include "SaveName.h"
 #include "SchemeBase.h"
+#include "ScreenFit.h"
 #include "SdvigU.h"
 #include "ShapePictures.h"
 #include "VertEqU.h"
@@ -45,7 +46,9 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QStyleOptionGraphicsItem>
 #include <QTabWidget>
 #include <QTimer>
@@ -185,6 +188,7 @@ TCreateZUF::TCreateZUF(const EditorVariant& variant, QWidget* parent)
     ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ScrollBox1->setMouseTracking(true);
     ScrollBox1->setContextMenuPolicy(Qt::NoContextMenu);
+    ScrollBox1->viewport()->installEventFilter(this);
     middle->addWidget(ScrollBox1, 1);
     middle_ = middle;
     if (variant.modelPage)
@@ -578,7 +582,58 @@ void TCreateZUF::buildPage(QHBoxLayout* layout)
     Memo1->setReadOnly(true);
     pages->addTab(Memo1, QStringLiteral("Краткое описание"));
     pages->setFixedWidth(std::max(430, pages->minimumSizeHint().width()));
-    layout->addWidget(pages);
+    Q_UNUSED(layout);
+    addSidePanel(pages);
+}
+
+void TCreateZUF::addSidePanel(QWidget* panel)
+{
+    sidePanel_ = panel;
+    middle_->addWidget(panel);
+}
+
+void TCreateZUF::setVisible(bool visible)
+{
+    // Before the window is placed: on a screen too short for the panel beside the plan, the
+    // panel scrolls down on its own and the plan takes the height the window shows, its scroll
+    // bars in view (the window's body scrolled with the plan's horizontal bar out of sight).
+    if (visible && sidePanel_ && !sideScroll_) {
+        ensurePolished();
+        layout()->activate();
+        const int tall = layout()->totalMinimumSize().height() + WindowFrameMargins(this).top() +
+                         WindowFrameMargins(this).bottom();
+        if (tall > ScreenArea(this).height()) {
+            sideScroll_ = new QScrollArea(this);
+            sideScroll_->setObjectName(QStringLiteral("SideScroll"));
+            sideScroll_->setFrameShape(QFrame::NoFrame);
+            sideScroll_->setWidgetResizable(true);
+            // A little room between the panel's frames and the scroll bar.
+            auto* holder = new QWidget;
+            auto* column = new QVBoxLayout(holder);
+            column->setContentsMargins(0, 0, 4, 0);
+            delete middle_->replaceWidget(sidePanel_, sideScroll_);
+            column->addWidget(sidePanel_);
+            sideScroll_->setWidget(holder);
+            ScrollDownOnly(sideScroll_);
+        }
+    }
+    QDialog::setVisible(visible);
+}
+
+bool TCreateZUF::eventFilter(QObject* watched, QEvent* event)
+{
+    // Shift with the wheel over the plan scrolls it sideways.
+    if (watched == ScrollBox1->viewport() && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if ((wheel->modifiers() & Qt::ShiftModifier) && wheel->angleDelta().x() == 0 && wheel->angleDelta().y() != 0) {
+            QWheelEvent sideways(wheel->position(), wheel->globalPosition(), QPoint(wheel->pixelDelta().y(), 0),
+                                 QPoint(wheel->angleDelta().y(), 0), wheel->buttons(),
+                                 wheel->modifiers() & ~Qt::ShiftModifier, wheel->phase(), wheel->inverted(), wheel->source());
+            QCoreApplication::sendEvent(ScrollBox1->horizontalScrollBar(), &sideways);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 // --- dialogs -----------------------------------------------------------------------------------
@@ -792,6 +847,9 @@ void TCreateZUF::placeRulers()
     const QPointF origin = ScrollBox1->mapToScene(0, 0);
     topRuler_->setPos(0, std::max(0.0, origin.y()));
     leftRuler_->setPos(std::max(0.0, origin.x()), 0);
+    // The view scrolls by moving what it showed: a pinned ruler's copy moved with it stayed
+    // drawn across the plan («30…50» after a sideways scroll) until the next change.
+    ScrollBox1->viewport()->update();
 }
 
 void TCreateZUF::SelectShape(const QString& name)

@@ -23,6 +23,7 @@ class QGraphicsRectItem;
 class QGraphicsScene;
 class QGraphicsView;
 class QHBoxLayout;
+class QScrollArea;
 class QToolBar;
 class QVBoxLayout;
 class QLabel;
@@ -162,6 +163,7 @@ public:
     QProgressBar* ProgressBar1;
     QTimer* Timer1;
 
+    void setVisible(bool visible) override;
     // Menu items and tool buttons by their names.
     QAction* menuItem(const QString& name) const { return menu_.value(name); }
     QToolButton* button(const QString& name) const { return buttons_.value(name); }
@@ -192,6 +194,10 @@ protected:
     void buildMenus();
     void buildToolBars(QVBoxLayout* layout);
     void buildPage(QHBoxLayout* layout);
+    // The panel beside the plan scrolls down on its own where the window is short: the plan
+    // takes the height the window shows, its scroll bars in view.
+    void addSidePanel(QWidget* panel);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, const QString& hint,
                         std::function<void()> run);
     // A tool button that runs a menu item; before `before` when given, else at the end.
@@ -236,6 +242,8 @@ protected:
     QMenu* projectMenu_ = nullptr;
     QToolBar* toolBar1_ = nullptr;
     QHBoxLayout* middle_ = nullptr;
+    QWidget* sidePanel_ = nullptr;
+    QScrollArea* sideScroll_ = nullptr;
     ProjectStore store_;
     std::optional<ProjectSettings> project_;
     qint64 lastKod_ = 0;  // the project open when the window last closed

@@ -54,6 +54,18 @@ layers::LayerRows kontLayerRows(const SoilTable& soil, bool conductor)
     return rows;
 }
 
+QString kontThicknessSum(const SoilTable& soil)
+{
+    if (!kontHasLayers(soil)) return {};
+    double total = 0;
+    for (const QStringList& r : soil) {
+        double h = 0;
+        if (!num::tryParse(r.value(6), h) || !std::isfinite(h)) return {};
+        total += h;
+    }
+    return std::isfinite(total) ? num::computed(total) : QString();
+}
+
 layers::Model reduceKontRod(SoilTable& soil, double L, double To, const SoilOptions& o)
 {
     layers::ModelInput in;

@@ -19,6 +19,9 @@ using SoilTable = std::vector<QStringList>;
 // The grid's rows in the reduction's layout for the electrodes (ρ_в) or the conductor (ρ_г).
 layers::LayerRows kontLayerRows(const SoilTable& soil, bool conductor);
 bool kontHasLayers(const SoilTable& soil);
+// The sum of the layers' thicknesses H as the field «Общая толщина» shows it; empty while the
+// table has no layers or a thickness is no number.
+QString kontThicknessSum(const SoilTable& soil);
 
 struct SoilOptions {
     bool adjustLastLayer = false;  // chkAutoIncH

@@ -420,6 +420,9 @@ void TCreateKontF::RefreshSoilModel(bool autoIncH)
         RefreshModel();
         return;
     }
+    // The sum as soon as the table has layers, elements on the plan or not; the models below
+    // give it again with a thickened last layer.
+    EditSH->setText(kontThicknessSum(t));
     if (plan_.electrodes.empty() && plan_.contours.empty() && plan_.conductors.empty()) {
         lblPrim->setText({});
         return;

@@ -117,6 +117,10 @@ constexpr qint64 kPumpInterval = 15;
 const char* const kOwnCaption = "ownCaption";
 // The lines a page of the tabs shows at least where it scrolls.
 constexpr int kPageLeastLines = 8;
+// The captions of the plan, the map and the diagram; a picture drawn below the surface says its depth.
+const char* const kPlanCaption = "План расчетной зоны.";
+const char* const kMapCaption = "Карта потенциалов (вид сверху)";
+const char* const kDiagramCaption = "Распределение потенциала U, В";
 
 using karta::SpinDown;
 
@@ -286,8 +290,9 @@ void TKartaFrm::buildUi()
 
     // Upper pane: the plan and the point box. The panes keep their margins small: both pictures
     // of the usual zone (304 px) stand whole one above the other on a screen 720 px high.
-    auto* planPane = new QGroupBox(QStringLiteral("План расчетной зоны."), splitter);
+    auto* planPane = new QGroupBox(QString::fromUtf8(kPlanCaption), splitter);
     planPane->setObjectName(QStringLiteral("pnlPlan"));
+    pnlPlan = planPane;
     auto* planRow = new QHBoxLayout(planPane);
     planRow->setContentsMargins(kPaneMargin, kPaneMargin, kPaneMargin, kPaneMargin);
     ScrollBox1 = new KartaView(planPane);
@@ -345,8 +350,9 @@ void TKartaFrm::buildUi()
     planRow->addWidget(pointBox);
 
     // Lower pane: the map.
-    auto* mapPane = new QGroupBox(QStringLiteral("Карта потенциалов (вид сверху)."), splitter);
+    auto* mapPane = new QGroupBox(QString::fromUtf8(kMapCaption) + u'.', splitter);
     mapPane->setObjectName(QStringLiteral("pnlMap"));
+    pnlMap = mapPane;
     auto* mapRow = new QHBoxLayout(mapPane);
     mapRow->setContentsMargins(kPaneMargin, kPaneMargin, kPaneMargin, kPaneMargin);
     ScrollBox2 = new KartaView(mapPane);
@@ -684,7 +690,10 @@ QWidget* TKartaFrm::buildDiagramTab()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabDiag"));
     auto* v = new QVBoxLayout(page);
-    v->addWidget(new QLabel(QStringLiteral("Распределение потенциала U, В"), page));
+    lblDiag = new QLabel(QString::fromUtf8(kDiagramCaption), page);
+    lblDiag->setObjectName(QStringLiteral("lblDiag"));
+    lblDiag->setWordWrap(true);  // with its depth it is longer than the page is wide
+    v->addWidget(lblDiag);
     Chart1 = new LineChart(page);
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setLegendVisible(false);
@@ -1007,8 +1016,17 @@ void TKartaFrm::DrawEmptyPlan()
     showPlan(bm, texts, false);
 }
 
-void TKartaFrm::showPlan(const QImage& plan, const karta::PictureTexts& texts, bool curves)
+QString TKartaFrm::depthText(double z) const
 {
+    // An electrode on the surface has no Z: its potentials stand on the surface whatever Z holds.
+    if (!lblZ0->isEnabled() || z == 0) return {};
+    return QStringLiteral("на глубине Z = %1 м").arg(karta::numberText(z));
+}
+
+void TKartaFrm::showPlan(const QImage& plan, const karta::PictureTexts& texts, bool curves, const QString& depth)
+{
+    pnlPlan->setTitle(curves && !depth.isEmpty() ? QStringLiteral("План расчетной зоны, кривые %1.").arg(depth)
+                                                 : QString::fromUtf8(kPlanCaption));
     plan_ = plan;
     planTexts_ = texts.rects();
     planHasCurves_ = curves;
@@ -1025,8 +1043,9 @@ void TKartaFrm::planSettled()
     if (isVisible() && ScrollBox1->pictureSize() != plan_.size()) takeRoomForPictures();
 }
 
-void TKartaFrm::showMap(const QImage& map, const karta::PictureTexts& texts, bool cells)
+void TKartaFrm::showMap(const QImage& map, const karta::PictureTexts& texts, bool cells, const QString& depth)
 {
+    pnlMap->setTitle(QString::fromUtf8(kMapCaption) + (depth.isEmpty() ? QString() : u' ' + depth) + u'.');
     map_ = map;
     mapTexts_ = texts.rects();
     mapShown_ = cells ? MapShown::Cells : MapShown::Levels;
@@ -1372,7 +1391,7 @@ void TKartaFrm::btnScoreKrivClick()
         QPainter labels(&bm);
         texts.writePlaced(labels);
     }
-    showPlan(bm, texts, true);
+    showPlan(bm, texts, true, depthText(z));
 }
 
 bool TKartaFrm::prepareMapRun(MapRun& run)
@@ -1418,9 +1437,9 @@ void TKartaFrm::btnScoreKartaClick()
     const auto px = [n](double m) { return draw::MetersToPixels(n, m); };
     levels_ = karta::loadColourLevels();
     karta::PictureTexts texts(bm.size());
-    // A cell's value is written whole inside the cell, clear of its lines: in the map's font, else
-    // in a smaller one, on one line or two; a cell that takes it in none is left without, and
-    // the note under the map says so.
+    // A cell's value is written whole on one line inside the cell, clear of its lines: in the map's
+    // font, else in a smaller one down to the least; a cell that takes it in none is left without,
+    // and the note under the map says so.
     const bool labels = chkMapLabel->isChecked();
     std::vector<QFont> labelFonts{p.font()};
     for (int size = p.font().pointSize() - 1; size >= kSmallestLabelPoints; --size) {
@@ -1467,7 +1486,7 @@ void TKartaFrm::btnScoreKartaClick()
     if (chkMapKontur->isChecked()) p.drawRect(0, 0, w - 1, h - 1);
     p.end();
     endLoop();
-    showMap(bm, texts, true);
+    showMap(bm, texts, true, depthText(z));
     if (unlabelled > 0) {
         lblMapNote->setText(QStringLiteral("Значения потенциала не помещаются в %1 из %2 ячеек карты в масштабе 1 : %3: "
                                            "выберите более крупный масштаб карты или уменьшите количество колонок или строк.")
@@ -1516,13 +1535,17 @@ void TKartaFrm::btnLevelClick()
         p.setBrush(Qt::NoBrush);
         p.drawRect(0, 0, bm.width() - 1, bm.height() - 1);
     }
-    showMap(bm, texts, false);
+    showMap(bm, texts, false, depthText(z));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Diagram, map, legend
 
-void TKartaFrm::ClearDiagram() { Chart1->removeAllSeries(); }
+void TKartaFrm::ClearDiagram()
+{
+    Chart1->removeAllSeries();
+    lblDiag->setText(QString::fromUtf8(kDiagramCaption));
+}
 
 void TKartaFrm::btnDiagClick()
 {
@@ -1551,36 +1574,30 @@ void TKartaFrm::btnDiagClick()
         points.append({num::general(t), u});
     }
     Chart1->addSeries(QStringLiteral("1"), points, 2);
+    const QString depth = depthText(z);
+    lblDiag->setText(QString::fromUtf8(kDiagramCaption) + (depth.isEmpty() ? QString() : u' ' + depth));
 }
 
 bool TKartaFrm::writeCellLabel(QPainter& p, karta::PictureTexts& texts, const std::vector<QFont>& fonts, const QString& text,
                                const QRect& room)
 {
+    // On one line only: a number split over two («311» over «61,64») was read as its first line.
     for (const QFont& font : fonts) {
-        p.setFont(font);
         const QFontMetrics metrics(font);
-        for (const QStringList& lines : karta::labelLines(text)) {
-            const int height = metrics.height() * int(lines.size());
-            int width = 0;
-            for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-            const QRect block(room.left() + (room.width() - width) / 2, room.top() + (room.height() - height) / 2, width, height);
-            if (!room.contains(block) || !texts.fits(block)) continue;
-            for (int i = 0; i < lines.size(); ++i) {
-                const int lineWidth = metrics.horizontalAdvance(lines[i]);
-                texts.write(p, QRect(block.left() + (width - lineWidth) / 2, block.top() + i * metrics.height(), lineWidth, metrics.height()),
-                            lines[i]);
-            }
-            p.setFont(fonts.front());
-            cellLabels_ << text;
-            return true;
-        }
+        const QRect block = karta::textBoxIn(metrics, text, room);
+        if (!room.contains(block) || !texts.fits(block)) continue;
+        p.setFont(font);
+        texts.write(p, block, text);
+        p.setFont(fonts.front());
+        cellLabels_ << text;
+        return true;
     }
-    p.setFont(fonts.front());
     return false;
 }
 
 void TKartaFrm::ClearMap()
 {
+    pnlMap->setTitle(QString::fromUtf8(kMapCaption) + u'.');
     lblMapNote->hide();
     lblMapNote->clear();
     cellLabels_.clear();
@@ -1606,7 +1623,7 @@ void TKartaFrm::BuildColourLegend()
     std::vector<QLabel*> labels;
     int widest = 0;
     for (size_t k = 0; k < levels_.size(); ++k) {
-        auto* label = new QLabel(karta::legendText(levels_[k], volts, uz), Legend);
+        auto* label = new QLabel(karta::legendText(levels_[k], volts, uz, cmbToch->currentText().toInt()), Legend);
         label->setObjectName(QStringLiteral("lblLevel%1").arg(k));
         label->adjustSize();
         widest = std::max(widest, label->fontMetrics().horizontalAdvance(label->text()));

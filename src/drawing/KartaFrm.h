@@ -101,7 +101,7 @@ public:
     // Where the texts of the plan and of the map were written, in the picture's pixels.
     const std::vector<QRect>& planTexts() const { return planTexts_; }
     const std::vector<QRect>& mapTexts() const { return mapTexts_; }
-    // The values the cell map wrote into its cells, each whole (on one line or two).
+    // The values the cell map wrote into its cells, each whole on one line.
     const QStringList& cellLabels() const { return cellLabels_; }
     QString mapNote() const { return lblMapNote->isHidden() ? QString() : lblMapNote->text(); }
 
@@ -139,7 +139,7 @@ private:
     };
     bool prepareMapRun(MapRun& run);
 
-    // Writes a cell's value whole in its room, in the first of the fonts and line forms that fits.
+    // Writes a cell's value whole on one line in its room, in the first of the fonts that fits.
     bool writeCellLabel(QPainter& p, karta::PictureTexts& texts, const std::vector<QFont>& fonts, const QString& text,
                         const QRect& room);
 
@@ -157,8 +157,11 @@ private:
     void ClearCurves();
     void ClearCellMap();
     void ClearPictures();
-    void showPlan(const QImage& plan, const karta::PictureTexts& texts, bool curves);
-    void showMap(const QImage& map, const karta::PictureTexts& texts, bool cells);
+    // The pane's caption says the depth (depthText) of the curves or the map drawn.
+    void showPlan(const QImage& plan, const karta::PictureTexts& texts, bool curves, const QString& depth = {});
+    void showMap(const QImage& map, const karta::PictureTexts& texts, bool cells, const QString& depth);
+    // "на глубине Z = 5 м" for the depth the pictures are drawn at, or nothing at the surface.
+    QString depthText(double z) const;
     // The size of a picture of the zone at the scale, where one can be drawn; pictureSize() is
     // that of the empty picture otherwise.
     std::optional<QSize> zonePixels(int scale) const;
@@ -216,6 +219,10 @@ public:
     QSplitter* SplitterHoriz;
     QLabel* lblColorU;
     QLabel* lblMapNote;  // under the map: values the cells could not take
+    // The panes of the plan and of the map, and the diagram's caption: each names the depth of
+    // what it shows when that is not the surface.
+    QGroupBox *pnlPlan, *pnlMap;
+    QLabel* lblDiag;
     QWidget* Legend;
     QTabWidget* PageControl1;
     LineChart* Chart1;

@@ -55,11 +55,13 @@ int levelOf(const std::vector<ColourLevel>& levels, double ratio)
     return -1;
 }
 
-QString legendText(const ColourLevel& level, bool volts, double uz)
+QString legendText(const ColourLevel& level, bool volts, double uz, int digits)
 {
     if (!volts) return level.minText + QStringLiteral(" - ") + level.maxText;
     if (!(uz > 0) || !std::isfinite(uz)) return {};  // no volts without Uз
-    const auto v = [uz](double u) { return std::isfinite(u) ? num::format(QStringLiteral("0"), u * uz) : QString(); };
+    // As the window writes its potentials: to the chosen decimals, never with an exponent.
+    const QString mask = digits > 0 ? QStringLiteral("0.") + QString(digits, u'#') : QStringLiteral("0");
+    const auto v = [&](double u) { return std::isfinite(u) ? num::plain(num::format(mask, u * uz)) : QString(); };
     return v(level.minU) + QStringLiteral(" - ") + v(level.maxU);
 }
 

@@ -25,9 +25,9 @@ std::vector<ColourLevel> defaultColourLevels();
 // so the electrode's own ratio 1 falls into the level that ends at 1); -1 for none.
 int levelOf(const std::vector<ColourLevel>& levels, double ratio);
 
-// The legend text of a level: the field texts, or the bounds times Uз in whole volts (nothing
-// while Uз is unknown).
-QString legendText(const ColourLevel& level, bool volts, double uz);
+// The legend text of a level: the field texts, or the bounds times Uз in volts to the decimals the
+// potentials are written with (nothing while Uз is unknown).
+QString legendText(const ColourLevel& level, bool volts, double uz, int digits);
 
 struct KartaFonts {
     QString planName = QStringLiteral("MS Sans Serif");

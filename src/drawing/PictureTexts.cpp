@@ -67,19 +67,4 @@ QString numberText(double value)
     return num::plain(num::computed(value));
 }
 
-QList<QStringList> labelLines(const QString& text)
-{
-    QList<QStringList> forms{{text}};
-    if (text.size() < 2) return forms;
-    const qsizetype comma = text.indexOf(u',');
-    const qsizetype whole = comma >= 0 ? comma : text.size();
-    const qsizetype half = (whole + 1) / 2;
-    if (comma > 0) forms.append({text.left(comma), text.mid(comma)});
-    if (whole >= 4) {
-        forms.append({text.left(half), text.mid(half)});
-        if (comma > 0) forms.append({text.left(half), text.mid(half, whole - half), text.mid(comma)});
-    }
-    return forms;
-}
-
 }  // namespace karta

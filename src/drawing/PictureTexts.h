@@ -56,9 +56,4 @@ QRect textBoxIn(const QFontMetrics& fm, const QString& text, const QRect& room);
 // notation ("424800", "3314,8", "0,00001322"). Empty for a value that is not finite.
 QString numberText(double value);
 
-// The lines in which a label may stand in a small room: the number whole on one line, then on two
-// (the whole part over the comma and its decimals, a long whole part cut in its middle), then on
-// three (the two halves of the whole part over the decimals).
-QList<QStringList> labelLines(const QString& text);
-
 }  // namespace karta

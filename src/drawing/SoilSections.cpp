@@ -79,7 +79,14 @@ void DrawLayeredSoil(Bitmap& bm, const LayerGrid& grid, int dimX, int groundY, i
         bm.canvas.brushColor = soilColor(grid.cell(0, r), Qt::white);
         fillRect(bm, 10, d.top + 1, w - 10, d.bottom);
         line(bm, 10, d.bottom, w - 10, d.bottom);
-        drawSoilLabel(bm, layerLabel(grid, r, s.gruntRoUdel), d.bottom);
+    }
+    // Each label above its layer's foot, and below the ground line and the label above where the
+    // layer is thinner than a line of text: a 0,05 m top layer's «100 Ом м» stood in the sky.
+    int foot = groundY + 1;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        const QString label = layerLabel(grid, r, s.gruntRoUdel);
+        foot = std::max(dims[size_t(r - 1)].bottom, foot + textHeight(bm, label) + 2);
+        drawSoilLabel(bm, label, foot);
     }
     for (const LayerDimension& d : dims)
         DrawVerticalDimension(bm, 100, d.top, d.lineX, d.bottom, d.label, true, true);

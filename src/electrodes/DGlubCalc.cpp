@@ -115,6 +115,7 @@ Result ComputeR(const layers::LayerRows& rows, double l, double d, double t)
     const coef::Result psr = coef::InterpolatePsr(t, l, d);
     if (!psr.value) {
         res.problem = psr.problem;
+        res.noCell = true;
         return res;
     }
     res.psr = *psr.value;

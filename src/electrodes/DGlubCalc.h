@@ -27,6 +27,7 @@ struct Result {
     double r = 0;
     double psr = 0;
     QString problem;  // no Psr.db cell, no layer along the electrode
+    bool noCell = false;  // the problem is the Psr.db lookup's
     bool ok() const { return problem.isEmpty(); }
 };
 // Pср by T/L and D/L, then R from the column Li and ρi of `rows` (after ComputeLayerLengths).

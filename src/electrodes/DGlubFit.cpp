@@ -107,8 +107,8 @@ FitStep TDGlubFrm::FitCompute()
     if (!lengths.problem.isEmpty()) return FitStep::refused(lengths.problem);
     fitRows_ = lengths.rows;  // an extended last layer stays, as on the form
     const dglub::Result res = dglub::ComputeR(fitRows_, fitL_, fitD_, fitT_);
-    // No table cell never counts as a solution.
-    if (!res.ok()) return FitStep::violated();
+    // No table cell never counts as a solution: refused in the calculation's words.
+    if (!res.ok()) return res.noCell ? FitStep::missing(res.problem) : FitStep::refused(res.problem);
     fitPsr_ = res.psr;
     return FitStep::result(res.r);
 }

@@ -54,6 +54,7 @@ TGlubNapForm::Outcome TDGlubNapF::resistance(const Values& v, const dglub::Lengt
     const dglubnap::Psr psr = dglubnap::InterpolatePsr(v.to, v.l, v.da);
     if (!psr.problem.isEmpty()) {
         out.problem = psr.problem;
+        out.noCell = true;
         return out;
     }
     out.psr = psr.value;

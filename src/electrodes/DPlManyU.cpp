@@ -405,8 +405,8 @@ FitStep TDPlManyF::FitCompute()
     if (a > r3(2 * v.s[To]) || n < 2 || n > 10 || r3(2 * b) > s || r3(4 * b) < s || a > b || r3(4 * a) < b)
         return FitStep::violated();
     const Outcome o = evaluate(fit_);
-    // A step without a table cell is never a success; the loop tells nothing per step.
-    if (!o.r) return FitStep::violated();
+    // A step without a table cell is never a success: refused in the calculation's words.
+    if (!o.r) return o.problem.isEmpty() ? FitStep::violated() : FitStep::missing(o.problem);
     fitK_ = o.k;
     return FitStep::result(*o.r);
 }

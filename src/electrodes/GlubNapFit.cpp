@@ -165,8 +165,8 @@ FitStep TGlubNapForm::FitCompute()
     if (!lengths.problem.isEmpty()) return FitStep::refused(lengths.problem);
     fit_.rows = lengths.rows;  // a thickened last layer stays, as on the form
     fitOut_ = resistance(fit_, lengths);
-    // No table cell never counts as a solution.
-    if (!fitOut_.problem.isEmpty()) return FitStep::violated();
+    // No table cell never counts as a solution: refused in the calculation's words.
+    if (!fitOut_.problem.isEmpty()) return fitOut_.noCell ? FitStep::missing(fitOut_.problem) : FitStep::refused(fitOut_.problem);
     return FitStep::result(fitOut_.r);
 }
 

@@ -81,6 +81,7 @@ protected:
         double r = 0;
         double psr = 0;     // what EditPsr shows afterwards (Pср or ρ)
         QString problem;    // a message and no result
+        bool noCell = false;  // the message is the coefficient lookup's
     };
     // R of `v` after its layer lengths (the rows hold them, the last layer perhaps thickened).
     virtual Outcome resistance(const Values& v, const dglub::Lengths& lengths) const = 0;

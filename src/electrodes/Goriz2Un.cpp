@@ -235,14 +235,11 @@ TGoriz2Fm::TGoriz2Fm(const Texts& texts, QWidget* parent) : TCalcForm(parent), t
         });
     });
     soil->addThicknessRangeCheck(EditH, goriz2::HMin, goriz2::HMax);
-    addDerivedCheck([this, ratioText](bool show) {
+    addDerivedCheck([this](bool show) {
         const double ratio =
             goriz2::Ratio(num::parseOr(pFrame->EditRo->text(), 0), num::parseOr(pFrame1->EditRo->text(), 0));
         if (ratio >= goriz2::RatioMin && ratio <= texts_.ratioMax) return true;
-        if (show)
-            msg::error(QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли должно "
-                                      "быть в пределах 0,5 .. ")
-                       + ratioText + u'.');
+        if (show) msg::error(goriz2::RatioRefusal(texts_.ratioMax));
         return false;
     });
     addCondition([this](const FormValues& v) {
@@ -392,14 +389,15 @@ FitStep TGoriz2Fm::FitCompute()
 {
     const double ratio = fitOutcome_.p1p2;
     const bool valid = fit_.l >= goriz2::LMin && fit_.l <= texts_.lMax && fit_.h >= goriz2::HMin && fit_.h <= goriz2::HMax
-                       && ratio >= goriz2::RatioMin && ratio <= texts_.ratioMax && goriz2::DepthInRange(fit_.to);
+                       && goriz2::DepthInRange(fit_.to);
     fitOutcome_.coef = -1;
-    if (!valid) return FitStep::violated();
+    if (!valid) return FitStep::violated();  // the checks say it in their words
+    if (!(ratio >= goriz2::RatioMin && ratio <= texts_.ratioMax)) return FitStep::refused(goriz2::RatioRefusal(texts_.ratioMax));
     fitOutcome_ = evaluate(fit_);
     fitSoil_.ro1 = fitOutcome_.ro1;
     fitSoil_.ro2 = fitOutcome_.ro2;
     // A step without a table cell is never a success; the loop reports once at its end.
-    if (!fitOutcome_.found()) return FitStep::violated();
+    if (!fitOutcome_.found()) return FitStep::missing(fitOutcome_.problem);
     return FitStep::result(fitOutcome_.r);
 }
 

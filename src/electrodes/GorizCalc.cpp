@@ -94,6 +94,15 @@ namespace goriz2 {
 
 bool DepthInRange(double to) { return to >= ToMin && to - ToMax <= 0.0001; }
 
+const QString& RatioRefusal(double ratioMax)
+{
+    static const QString ten = QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли должно "
+                                              "быть в пределах 0,5 .. 10.");
+    static const QString twenty = QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли "
+                                                 "должно быть в пределах 0,5 .. 20.");
+    return ratioMax == RatioMax1 ? twenty : ten;
+}
+
 coef::Result InterpolateCoefA(double l, double h1, double p1p2, double t)
 {
     return coef::lookup(coef::gz2land(), {l, h1, p1p2, t});

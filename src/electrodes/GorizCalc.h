@@ -45,6 +45,8 @@ constexpr double LMin = 5, LMax = 100, LMax1 = 200;
 constexpr double RatioMin = 0.5, RatioMax = 10, RatioMax1 = 20;
 constexpr double ToMin = 0.5, ToMax = 0.8;
 bool DepthInRange(double to);
+// What "Расчет" and a step say of a ratio ρ1/ρ2 outside RatioMin .. `ratioMax` (one text each).
+const QString& RatioRefusal(double ratioMax = RatioMax);
 
 // The coefficient A of gz2land at (L, H1, ρ1/ρ2, T), and ρэ/ρ2 of gz2_1land at (L, H,
 // ρ1/ρ2, T) (the table's keys run L, ρ1/ρ2, H, T): no value, and the message, without a cell.

@@ -164,13 +164,18 @@ FitStep TLayerModelForm::fitResistance()
     // The form's model check names what a refused step broke.
     const auto refused = [this, &m] { return FitStep::refused(layers::checkModel(m, fitTo_, fitL_, realLayerMode())); };
     if (!m.sufficient()) return refused();
-    const layers::Equivalent eq = layers::equivalent(m, fitTo_, modelLength(fitL_, true));
-    // No table cell or a step outside the model's limits never counts as a solution.
-    if (!eq.ok()) return FitStep::violated();
+    const layers::Equivalent eq = layers::equivalent(m, fitTo_, modelLength(fitL_, true), layers::ratioTitles(texts_.htlTitle));
+    // No table cell or a step outside the model's limits never counts as a solution; each is
+    // refused in the calculation's words, the limits first as the calculation checks them.
+    if (!eq.ok() && !eq.noCell) return FitStep::refused(eq.problem);
     if (!layers::withinLimits(m.electrode, eq.p1p2, eq.htl)) return refused();
+    if (!eq.ok()) return FitStep::missing(eq.problem);
     fitEq_ = eq;
     const double r = resistance(eq.pe, fitL_, fitD_, fitTo_);
-    if (!(r > 0)) return FitStep::violated();
+    if (!(r > 0)) {
+        const QString missing = missingCoefficient();
+        return missing.isEmpty() ? FitStep::violated() : FitStep::missing(missing);
+    }
     return FitStep::result(r);
 }
 

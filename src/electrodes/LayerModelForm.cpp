@@ -509,7 +509,8 @@ bool TLayerModelForm::Compute()
     const double l = num::parseOr(EditDlina->text(), 0), to = topDepth(), d = diameter();
     const double lm = modelLength(l, false);
     QString problem = layers::checkModel(model_, to, lm, realLayerMode());
-    const layers::Equivalent eq = layers::equivalent(model_, to, lm);
+    // The ratio table's keys named as the form's grid titles them.
+    const layers::Equivalent eq = layers::equivalent(model_, to, lm, layers::ratioTitles(texts_.htlTitle));
     if (problem.isEmpty()) problem = eq.problem;
     if (!problem.isEmpty()) {
         // No table cell (or a model the thickening changed): no result, never a negative one.

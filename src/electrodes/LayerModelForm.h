@@ -240,6 +240,9 @@ protected:
     virtual bool atSurface() const = 0;
     // R from ρэ, L, D and To; NaN where the formula has no value.
     virtual double resistance(double roE, double l, double d, double to) const = 0;
+    // Why the last resistance() had no value, where a coefficient's table has no cell for it (the
+    // words "Расчет" says it in); empty otherwise.
+    virtual QString missingCoefficient() const { return {}; }
     // The form's own writes after a reduction and after a change of L.
     virtual void afterReduction() {}
     virtual void beforeLengthReduction() {}

@@ -226,7 +226,7 @@ TLuch2Frm::TLuch2Frm(QWidget* parent) : TCalcForm(parent)
         const double ro1 = v(pFrame->EditRo), ro2 = v(pFrame1->EditRo);
         const double ratio = ro2 > 0 ? num::round(ro1 / ro2, 3) : 0;
         return ratio >= goriz2::RatioMin && ratio <= goriz2::RatioMax;
-    }, QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли должно быть в пределах 0,5 .. 10."));
+    }, goriz2::RatioRefusal());
     range([this](const FormValues& v) {
         const double h = v(EditH);
         return h >= goriz2::HMin && h <= goriz2::HMax;
@@ -390,10 +390,14 @@ FitStep TLuch2Frm::FitCompute()
 {
     fit_.found = false;
     const bool valid = fit_.l >= 5 && fit_.l <= 30 && fit_.h >= goriz2::HMin && fit_.h <= goriz2::HMax
-                       && fit_.ratio >= goriz2::RatioMin && fit_.ratio <= goriz2::RatioMax && goriz2::DepthInRange(fit_.to)
-                       && fit_.n >= 2 && fit_.n <= 6;
-    // A step without a table cell is never a success.
-    if (!valid || !evaluate(fit_, fitSoil_.ro1, fitSoil_.ro2, nullptr)) return FitStep::violated();
+                       && goriz2::DepthInRange(fit_.to) && fit_.n >= 2 && fit_.n <= 6;
+    if (!valid) return FitStep::violated();  // the checks say it in their words
+    // The ratio of the layers the step derives, which the check reads as the form shows it.
+    if (!(fit_.ratio >= goriz2::RatioMin && fit_.ratio <= goriz2::RatioMax)) return FitStep::refused(goriz2::RatioRefusal());
+    // A step without a table cell is never a success; it is refused in the calculation's words.
+    QString problem;
+    if (!evaluate(fit_, fitSoil_.ro1, fitSoil_.ro2, &problem))
+        return problem.isEmpty() ? FitStep::violated() : FitStep::missing(problem);
     return FitStep::result(fit_.r);
 }
 

@@ -241,8 +241,10 @@ double TLuchNFrm::resistance(double roE, double l, double d, double t) const
 {
     const double n = fitting_ ? fitN_ : rayCount();
     lastK_ = 0;
+    lastMissing_.clear();
     if (!(t > 0) || !(d > 0) || !(n > 0)) return std::nan("");
     const coef::Result k = coef::InterpolateKIStar(n, d, l);
+    if (!k.value) lastMissing_ = k.problem;
     if (!k.value || !(*k.value > 0)) return std::nan("");
     lastK_ = *k.value;
     return luch::ComputeRFromRo(roE, l, d, t, n, lastK_);

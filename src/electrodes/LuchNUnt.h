@@ -55,6 +55,7 @@ protected:
     bool atSurface() const override { return false; }
     double modelLength(double l, bool fitting) const override;
     double resistance(double roE, double l, double d, double t) const override;
+    QString missingCoefficient() const override { return lastMissing_; }
     void completeModelInput(layers::ModelInput& in) const override;
     void afterReduction() override { updateTotalLength(); }
     void beforeLengthReduction() override;
@@ -92,6 +93,7 @@ private:
     int rayCount() const;
     double fitN_ = 0, fitK_ = 0;
     mutable double lastK_ = 0;  // k of the last resistance
+    mutable QString lastMissing_;  // the lookup's message where it had no k
     bool fitting_ = false, linkedSweep_ = false;
 };
 

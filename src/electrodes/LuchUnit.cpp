@@ -263,7 +263,7 @@ FitStep TLuchForm::FitCompute()
     const bool inBounds = !luch::LayoutBounded(schema_) || (fitL_ >= luch::LayoutLMin && fitL_ <= luch::LayoutLMax);
     if (!(fitL_ > fitD_ && fitL_ > 4 * fitT_ && inBounds)) return FitStep::violated();
     const coef::Result k = coef::InterpolateKILayout(schema_, fitL_);
-    if (!k.value) return FitStep::violated();
+    if (!k.value) return FitStep::missing(k.problem);
     fitCoef_ = *k.value;
     return FitStep::result(luch::ComputeR(fitRo0_, fitK_, fitL_, fitD_, fitT_, fitN_, fitCoef_, fitRo_));
 }

@@ -137,7 +137,7 @@ FitStep TLuchFrm1::FitCompute()
 {
     if (!(fitL_ > fitD_ && fitL_ > 4 * fitT_ && fitL_ >= luch::StarLMin && fitL_ <= luch::StarLMax)) return FitStep::violated();
     const coef::Result k = coef::InterpolateKIStar(fitN_, fitD_, fitL_);
-    if (!k.value) return FitStep::violated();
+    if (!k.value) return FitStep::missing(k.problem);
     fitCoef_ = *k.value;
     return FitStep::result(luch::ComputeR(fitRo0_, fitK_, fitL_, fitD_, fitT_, fitN_, fitCoef_, fitRo_));
 }

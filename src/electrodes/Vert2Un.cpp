@@ -9,6 +9,7 @@
 #include "EUFrame.h"
 #include "FormRegistry.h"
 #include "Formula.h"
+#include "GorizCalc.h"
 #include "FormWidgets.h"
 #include "InputChecks.h"
 #include "InputRows.h"
@@ -37,6 +38,7 @@
 #include <algorithm>
 
 namespace {
+
 
 const QColor MoneyGreen(0xC0, 0xDC, 0xC0);
 const QString LengthName = QStringLiteral("Длина заземлителя, м");
@@ -204,9 +206,7 @@ TVert2Fm::TVert2Fm(QWidget* parent) : TCalcForm(parent)
         const double ratio =
             vert2::Ratio(num::parseOr(pFrame->EditRo->text(), 0), num::parseOr(pFrame1->EditRo->text(), 0));
         if (ratio >= vert2::RatioMin && ratio <= vert2::RatioMax) return true;
-        if (show)
-            msg::error(QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли должно "
-                                      "быть в пределах 0,5 .. 10."));
+        if (show) msg::error(goriz2::RatioRefusal());
         return false;
     });
 
@@ -372,16 +372,16 @@ void TVert2Fm::FitSet(const QString& name, double value)
 
 FitStep TVert2Fm::FitCompute()
 {
-    const bool valid = fitL_ >= vert2::LMin && fitL_ <= vert2::LMax && fitH_ >= vert2::HMin && fitH_ <= vert2::HMax
-                       && fitP1P2_ >= vert2::RatioMin && fitP1P2_ <= vert2::RatioMax;
-    if (!valid) return FitStep::violated();
+    const bool valid = fitL_ >= vert2::LMin && fitL_ <= vert2::LMax && fitH_ >= vert2::HMin && fitH_ <= vert2::HMax;
+    if (!valid) return FitStep::violated();  // the checks say it in their words
+    if (!(fitP1P2_ >= vert2::RatioMin && fitP1P2_ <= vert2::RatioMax)) return FitStep::refused(goriz2::RatioRefusal());
     const vert2::Outcome o = vert2::ComputeR(fit_.ro01, fit_.k1, fit_.ro02, fit_.k2, fitD_, fitL_, fitH_);
     fit_.ro1 = o.ro1;
     fit_.ro2 = o.ro2;
     fitP1P2_ = o.p1p2;
     fitA_ = o.a;
     // A step without a table cell is never a success; the loop reports once at its end.
-    if (!o.found()) return FitStep::violated();
+    if (!o.found()) return FitStep::missing(o.problem);
     return FitStep::result(o.r);
 }
 

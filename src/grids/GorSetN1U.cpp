@@ -290,7 +290,7 @@ FitStep TGorSetN1F::fitStep(const gorsetform::Grid& g, const gorsetform::Geometr
 {
     const gorsetn1::Geometry geo = gorsetn1::geometry(g, diameter());
     const gorsetn1::Result r = gorsetn1::compute(m.pe1Value, m.pe2Value, m.he1Value, g.t, geo.s, geo.m, geo.dS, geo.tS);
-    if (!r.ok()) return FitStep::violated();
+    if (!r.ok()) return FitStep::missing(r.problem);
     if (const QString p = gorsetn1::ratioProblem(r.p1p2); !p.isEmpty()) return FitStep::refused(p);
     if (const QString p = gorsetn1::depthProblem(r.hTS); !p.isEmpty()) return FitStep::refused(p);
     fitResult_ = r;

@@ -142,8 +142,8 @@ void TGorSetNF::BuildCalculationOrder()
 FitStep TGorSetNF::fitStep(const gorsetform::Grid& g, const gorsetform::Geometry& geo, const layers::Model& m)
 {
     const gorsetnf::Result res = gorsetnf::compute(m.pe1Value, m.pe2Value, m.he1Value, g.t, geo.s, geo.l, geo.lS);
-    if (!res.ok() || !gorsetnf::gorsetnfWithin(res.p1p2, 4, 0.125, 8) || res.hTS < 0.00625 || res.hTS > 100)
-        return FitStep::violated();
+    if (!gorsetnf::gorsetnfWithin(res.p1p2, 4, 0.125, 8) || res.hTS < 0.00625 || res.hTS > 100) return FitStep::violated();
+    if (!res.ok()) return FitStep::missing(res.problem);
     fitResult_ = res;
     fitGeo_ = geo;
     return FitStep::result(res.r);

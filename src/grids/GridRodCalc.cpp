@@ -117,11 +117,13 @@ ComplexResult complexResistance(double ro0, double kp, double dg, double dv, dou
     const coef::Result k1 = coef::InterpolateK(coef::k1(), kts, e);
     if (!k1.value) {
         r.message = k1.problem;
+        r.noCell = true;
         return r;
     }
     const coef::Result k2 = coef::InterpolateK(coef::k2(), kts, e);
     if (!k2.value) {
         r.message = k2.problem;
+        r.noCell = true;
         return r;
     }
     r.k1 = *k1.value;

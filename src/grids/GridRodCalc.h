@@ -43,6 +43,7 @@ double depthDiameter(double t, double dg);
 struct ComplexResult {
     bool ok = false;
     QString message;  // the no-cell or inapplicable text
+    bool noCell = false;  // the message is a coefficient table's
     double rho = 0, dg1 = 0, k1 = 0, k2 = 0, c11 = 0, c22 = 0, c12 = 0, r = 0;
 };
 ComplexResult complexResistance(double ro0, double kp, double dg, double dv, double s, double lg, double t, double lv,

@@ -164,6 +164,12 @@ void TGridRodForm::FitSet(const QString& name, double value)
         gridrod::fitDepthToArea(f.t, f.nv, f.ng, f.b, f.a);
 }
 
+QString TGridRodForm::FormulaRefusal(const QString& message, double r) const
+{
+    if (message.isEmpty()) return ResistanceRefusal(r);
+    return message.startsWith(QStringLiteral("Ошибка.")) ? message : InapplicableText(message);
+}
+
 FitStep TGridRodForm::FitCompute()
 {
     FitValues& f = fit_;

@@ -148,6 +148,9 @@ protected:
     std::vector<FitHost::SweepColumn> SweepColumns(const QString& name) override;
     // The subclass's R of the step's values (geometry rounded as the step takes it); keeps its results.
     virtual FitStep StepResistance(const FitValues& v) = 0;
+    // What "Расчет" and a step say of a formula that gave no resistance: its own reason (a table
+    // cell missing names the table), else the guard's words of R.
+    QString FormulaRefusal(const QString& message, double r) const;
     // Shows the results of the last step.
     virtual void ShowStepResults() = 0;
 

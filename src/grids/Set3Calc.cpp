@@ -52,6 +52,12 @@ Lattice Sizes(int type, double c, double w)
 
 bool RatioAllowed(double ratio) { return ratio >= RatioMin && ratio <= RatioMax; }
 
+const QString& RatioRefusal()
+{
+    static const QString text = QStringLiteral("Ошибка. Отношение b/a должно быть в пределах от 1 до 4.");
+    return text;
+}
+
 QString LengthCaption(int type)
 {
     const int n = CellsAlong(type);

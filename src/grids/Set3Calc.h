@@ -22,6 +22,8 @@ struct Lattice {
 // The lattice from the cell length c and width w; an unknown type gives b = c, a = w, L = 0.
 Lattice Sizes(int type, double c, double w);
 bool RatioAllowed(double ratio);
+// What "Расчет" and a step say of a ratio b/a outside it.
+const QString& RatioRefusal();
 
 // The captions of the cell length and width ("b/2 - длина ячейки, м:").
 QString LengthCaption(int type);

@@ -211,7 +211,7 @@ TSet3_Frm::TSet3_Frm(QWidget* parent)
     addSoilRangeCheck(pFrame);
     addDerivedCheck([this](bool show) {
         if (set3::RatioAllowed(FieldNumber(EditB_A))) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Отношение b/a должно быть в пределах от 1 до 4."));
+        if (show) msg::error(set3::RatioRefusal());
         return false;
     });
     setInapplicableAdvice(QStringLiteral("Проверьте размеры решетки, глубину заложения и диаметр проводников."));
@@ -445,10 +445,10 @@ FitStep TSet3_Frm::FitCompute()
     const set3::Lattice t = set3::Sizes(type_, fitC_, fitW_);
     fitRatio_ = t.ratio;
     fitL_ = t.l;
-    if (!set3::RatioAllowed(t.ratio)) return FitStep::violated();
+    if (!set3::RatioAllowed(t.ratio)) return FitStep::refused(set3::RatioRefusal());
     const set3::Outcome o = set3::ComputeR(type_, fitRo0_, fitK_, t.ratio, t.l, fitTo_, fitD_);
-    // A step without a table cell is never a success.
-    if (!o.found()) return FitStep::violated();
+    // A step without a table cell is never a success: refused in the calculation's words.
+    if (!o.found()) return FitStep::missing(o.problem);
     fitM_ = o.m;
     fitViolated_ = false;
     return FitStep::result(o.r);

@@ -54,8 +54,7 @@ bool TSet4_Frm::ComputeGridRod(double ro0, double kp, double dg, double dv, doub
 {
     const gridrod::ContourResult r = gridrod::contourResistance(ro0, kp, dg, dv, s, lg, t, lv, ne);
     if (!r.ok) {
-        msg::error(InapplicableText(r.message.isEmpty() ? QStringLiteral("сопротивление растеканию получается не больше нуля")
-                                                        : r.message));
+        msg::error(FormulaRefusal(r.message, r.r));
         return false;
     }
     writeResults(r);
@@ -79,7 +78,7 @@ void TSet4_Frm::ClearGridRodResults()
 FitStep TSet4_Frm::StepResistance(const FitValues& v)
 {
     const gridrod::ContourResult r = gridrod::contourResistance(v.ro0, v.kp, v.dg, v.dv, v.g.S, v.g.Lg, v.t, v.lv, v.ne);
-    if (!r.ok) return FitStep::violated();
+    if (!r.ok) return FitStep::refused(FormulaRefusal(r.message, r.r));
     step_ = r;
     return FitStep::result(r.r);
 }

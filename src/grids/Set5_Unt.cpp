@@ -123,8 +123,7 @@ bool TSet5_Frm::ComputeGridRod(double ro0, double kp, double dg, double dv, doub
 {
     const gridrod::ComplexResult r = gridrod::complexResistance(ro0, kp, dg, dv, s, lg, t, lv, ne, e, kts);
     if (!r.ok) {
-        // A missing table cell names the table; a formula without a value says so.
-        msg::error(r.message.startsWith(QStringLiteral("Ошибка.")) ? r.message : InapplicableText(r.message));
+        msg::error(FormulaRefusal(r.message, r.r));
         return false;
     }
     writeResults(r);
@@ -151,7 +150,7 @@ FitStep TSet5_Frm::StepResistance(const FitValues& v)
 {
     const gridrod::ComplexResult r =
         gridrod::complexResistance(v.ro0, v.kp, v.dg, v.dv, v.g.S, v.g.Lg, v.t, v.lv, v.ne, v.g.e, v.g.Kts);
-    if (!r.ok) return FitStep::violated();
+    if (!r.ok) return r.noCell ? FitStep::missing(r.message) : FitStep::refused(FormulaRefusal(r.message, r.r));
     step_ = r;
     return FitStep::result(r.r);
 }

@@ -82,6 +82,34 @@ void startFormula(draw::Bitmap& bm, const QString& probe)
     ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, probe) + 16);
 }
 
+// The derived ranges of the method, in the order "Расчет" checks them: their words, empty where
+// every value lies within. One routine for "Расчет" (the values as the form shows them) and a step.
+QString DerivedRefusal(bool table, double ratio, double to, double cellA, double cellB, double lv, double c, double h,
+                       double totn)
+{
+    if (table ? !(ge4(ratio, 0.125) && le4(ratio, 10)) : !(ge4(ratio, 0.1) && le4(ratio, 10)))
+        return table ? QStringLiteral("Ошибка. При определении рэ табличным методом отношение удельных сопротивлений верхнего и "
+                                      "нижнего слоев земли p1/p2 должно быть в пределах от 0,125 до 10.")
+                     : QStringLiteral("Ошибка. При определении рэ расчетным методом отношение удельных сопротивлений верхнего и "
+                                      "нижнего слоев земли p1/p2 должно быть в пределах от 0,1 до 10.");
+    if (!(ge4(to, 0.5) && le4(to, 0.8)))
+        return QStringLiteral("Ошибка. Глубина заложения горизонтальной сетки То должна быть в пределах от 0,5 до 0,8 м.");
+    if (!le4(cellA, 30)) return QStringLiteral("Ошибка. Длина ячейки горизонтальной сетки а не должна превышать 30 м.");
+    if (!le4(cellB, 30)) return QStringLiteral("Ошибка. Ширина ячейки горизонтальной сетки b не должна превышать 30 м.");
+    if (!(ge4(lv, 5) && le4(lv, 20)))
+        return QStringLiteral("Ошибка. Длина вертикального электрода Lв должна быть в пределах от 5 до 20 м.");
+    const double cLv = c / lv;
+    if (!(ge4(cLv, 1) && le4(cLv, 4)))
+        return QStringLiteral("Ошибка. Отношение среднего расстояния между вертикальными электродами к длине вертикального "
+                              "электрода c/Lв должно быть в пределах от 1 до 4.");
+    const double htl = (h - to) / lv;
+    if (!(ge4(htl, 0.025) && le4(htl, 0.95)))
+        return QStringLiteral("Ошибка. Отношение разницы толщины верхнего слоя земли и глубины заложения сетки к длине "
+                              "вертикального электрода (H-To)/Lв должно быть в пределах от 0,025 до 0,95.");
+    if (!le4(totn, 0.5)) return QStringLiteral("Ошибка. Значение Тотн. должно быть в пределах от 0 до 0,5.");
+    return {};
+}
+
 }  // namespace set6form
 
 TSet6_Frm::TSet6_Frm(QWidget* parent) : TCalcForm(parent)
@@ -369,33 +397,11 @@ TSet6_Frm::TSet6_Frm(QWidget* parent) : TCalcForm(parent)
             return false;
         };
         UpdateDerivedValues();
-        const double ratio = FieldNumber(EditP1_P2);
-        if (tableMethod() ? !(f::ge4(ratio, 0.125) && f::le4(ratio, 10)) : !(f::ge4(ratio, 0.1) && f::le4(ratio, 10)))
-            return fail(tableMethod() ? QStringLiteral("Ошибка. При определении рэ табличным методом отношение удельных "
-                                                       "сопротивлений верхнего и нижнего слоев земли p1/p2 должно быть в "
-                                                       "пределах от 0,125 до 10.")
-                                      : QStringLiteral("Ошибка. При определении рэ расчетным методом отношение удельных "
-                                                       "сопротивлений верхнего и нижнего слоев земли p1/p2 должно быть в "
-                                                       "пределах от 0,1 до 10."));
-        const double to = FieldNumber(EditTo), lv = FieldNumber(EditLv), h = FieldNumber(EditH);
-        if (!(f::ge4(to, 0.5) && f::le4(to, 0.8)))
-            return fail(QStringLiteral("Ошибка. Глубина заложения горизонтальной сетки То должна быть в пределах от 0,5 до 0,8 м."));
-        if (!f::le4(FieldNumber(EditCellA), 30))
-            return fail(QStringLiteral("Ошибка. Длина ячейки горизонтальной сетки а не должна превышать 30 м."));
-        if (!f::le4(FieldNumber(EditCellB), 30))
-            return fail(QStringLiteral("Ошибка. Ширина ячейки горизонтальной сетки b не должна превышать 30 м."));
-        if (!(f::ge4(lv, 5) && f::le4(lv, 20)))
-            return fail(QStringLiteral("Ошибка. Длина вертикального электрода Lв должна быть в пределах от 5 до 20 м."));
-        const double cLv = FieldNumber(EditC) / lv;
-        if (!(f::ge4(cLv, 1) && f::le4(cLv, 4)))
-            return fail(QStringLiteral("Ошибка. Отношение среднего расстояния между вертикальными электродами к длине "
-                                       "вертикального электрода c/Lв должно быть в пределах от 1 до 4."));
-        const double htl = (h - to) / lv;
-        if (!(f::ge4(htl, 0.025) && f::le4(htl, 0.95)))
-            return fail(QStringLiteral("Ошибка. Отношение разницы толщины верхнего слоя земли и глубины заложения сетки к "
-                                       "длине вертикального электрода (H-To)/Lв должно быть в пределах от 0,025 до 0,95."));
-        if (!f::le4(FieldNumber(EditTotn), 0.5))
-            return fail(QStringLiteral("Ошибка. Значение Тотн. должно быть в пределах от 0 до 0,5."));
+        const QString refused =
+            f::DerivedRefusal(tableMethod(), FieldNumber(EditP1_P2), FieldNumber(EditTo), FieldNumber(EditCellA),
+                              FieldNumber(EditCellB), FieldNumber(EditLv), FieldNumber(EditC), FieldNumber(EditH),
+                              FieldNumber(EditTotn));
+        if (!refused.isEmpty()) return fail(refused);
         return true;
     });
 
@@ -821,13 +827,11 @@ FitStep TSet6_Frm::FitCompute()
     fitC_ = f::r3(2 * (v.a + v.b) / v.nv);
     fitTotn_ = num::round((v.lv + v.to) / std::sqrt(fitS_), 4);
     const double ratio = fitRo01_ * fitK1_ / (fitRo02_ * fitK2_);
-    const bool valid = f::ge4(ratio, tableMethod() ? 0.125 : 0.1) && f::le4(ratio, 10) && f::le4(a, 30) && f::le4(b, 30)
-                       && f::ge4(v.lv, 5) && f::le4(v.lv, 20) && f::ge4(fitC_ / v.lv, 1) && f::le4(fitC_ / v.lv, 4)
-                       && f::ge4((v.h - v.to) / v.lv, 0.025) && f::le4((v.h - v.to) / v.lv, 0.95) && f::le4(fitTotn_, 0.5);
-    if (!valid) return FitStep::violated();
+    if (QString refused = f::DerivedRefusal(tableMethod(), ratio, v.to, a, b, v.lv, fitC_, v.h, fitTotn_); !refused.isEmpty())
+        return FitStep::refused(std::move(refused));
     set6::Inputs in{fitRo01_, fitK1_, fitRo02_, fitK2_, v.h, v.to, fitS_, fitLg_, v.lv, v.nv, fitC_, fitTotn_, tableMethod()};
     const set6::Result r = set6::Compute(in);
-    if (!r.ok()) return FitStep::violated();  // no table cell: never a success
+    if (!r.ok()) return FitStep::missing(r.problem);  // no table cell: never a success
     fitRo1_ = r.ro1;
     fitRo2_ = r.ro2;
     fitPe_ = r.pe;

@@ -190,9 +190,9 @@ FitStep TVertSetF::fitStep(const vertset::Grid& g)
     if (!m.sufficient()) return FitStep::violated();
     const vertset::KResult k =
         vertset::ComputeK(m.pe1Value, m.pe2Value, m.he1Value, g, geo);
-    if (!k.ok()) return FitStep::violated();
     if (const QString p = vertsetf::conditionMessage(g.a, g.b, geo.totn, k.p1p2, geo.cLv, k.htl, two); !p.isEmpty())
         return FitStep::refused(p);
+    if (!k.ok()) return FitStep::missing(k.problem);
     fitResult_ = k;
     fitTotn_ = geo.totn;
     return FitStep::result(k.r);

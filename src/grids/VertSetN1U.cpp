@@ -266,9 +266,9 @@ FitStep TVertSetN1F::fitStep(const vertset::Grid& g)
     const double h1 = layers::relativeDepthH1(model, g.t, g.lv);
     const vertset::Method1Result r =
         vertset::ComputeMethod1(model.pe1Value, model.pe2Value, h1, g, geo.s, m, geo.cLv, lvS, tS, diameter());
-    if (!r.ok()) return FitStep::violated();
     if (const QString p = vertset::Method1Problem({r.p1p2, g.a, g.b, m, geo.cLv, lvS, tS, r.htl, false}); !p.isEmpty())
         return FitStep::refused(p);
+    if (!r.ok()) return FitStep::missing(r.problem);
     fitResult_ = r;
     return FitStep::result(r.r);
 }

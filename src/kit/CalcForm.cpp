@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "DbErrors.h"
 #include "EUFrame.h"
+#include "FormRun.h"
 #include "FieldChecks.h"
 #include "FormPanels.h"
 #include "FormState.h"
@@ -532,6 +533,12 @@ void TCalcForm::initSection(const SectionEntry& s)
 
 void TCalcForm::FormActivate()
 {
+    // Under a run the form is left as it is: what changed meanwhile is followed at its end.
+    if (run_) {
+        keptState_.clear();
+        leftDataVersion_.clear();
+        return;
+    }
     // Back from another window of the program (its report, help) that changed none of the data:
     // the form still shows what the user left, and restoring it would only bring the defaults
     // of its own activation back over what was typed (and clear the result calculated from it).
@@ -992,6 +999,7 @@ void TCalcForm::ClearResult()
 
 void TCalcForm::UpdateButtons()
 {
+    if (run_) return;  // the run's end gives the buttons back, then updates them
     bool filled = true;
     // A list naming a record that is gone stays "filled", and so do the fields of a soil frame
     // naming its soil gone (its ρ0 has no value of it): the calculation names the record.

@@ -30,6 +30,7 @@ class TSizeList;
 class TKartaFrm;
 class TLayerGrid;
 class QMenu;
+class FormRun;
 namespace draw {
 struct Bitmap;
 }
@@ -286,6 +287,9 @@ public:
     // The fitting host of the form (tests drive fitting through it); `sweep` builds the rows
     // as the one-parameter sweeps name them.
     FitHost fitHost(bool sweep = false);
+    // A fitting or a sweep of the form runs (FormRun.h): its inputs and commands are unavailable,
+    // Esc breaks it as btnBreak does, and closing the form breaks it and then closes the form.
+    bool running() const { return run_ != nullptr; }
     // The report, with the formulas as pictures or as one-line text.
     void Report(bool pictures);
     // The main view of the scheme at the scale 1 : n.
@@ -531,6 +535,11 @@ private:
     std::optional<QString> StepWordsFromWidgets(StepCheck& run, int check, bool stepValues);
     QHash<QString, QWidget*> fitParamFields_;
     QPointer<QWidget> sweptField_;
+    // The state of a run; the form closed under it closes once it ended.
+    void BeginRun();
+    void EndRun();
+    std::unique_ptr<FormRun> run_;
+    bool closeAfterRun_ = false;
     void restoreStored(const std::function<QString(const StoredField&)>& valueOf);
     QList<TCalcForm*> shownSiblings() const;
     void openFitPopup(QLineEdit* field, const QPoint& pos);

@@ -8,6 +8,7 @@
 
 #include "Canvas.h"
 #include "DataUnit.h"
+#include "FormRun.h"
 #include "DbTable.h"
 #include "EUFrame.h"
 #include "FieldLabel.h"
@@ -542,6 +543,7 @@ void TCalcForm::bindFitPopup(QLineEdit* field)
 
 void TCalcForm::openFitPopup(QLineEdit* field, const QPoint& pos)
 {
+    if (run_) return;  // one run at a time
     field->setFocus();
     setSweptField(field);
     if (!PopupMenu1Popup()) return;
@@ -607,8 +609,31 @@ FitHost TCalcForm::fitHost(bool sweep)
     h.sweepFailureIsError = sweepFailureError_;
     h.gauge = ButtonFrame1->Gauge1;
     h.breakButton = ButtonFrame1->btnBreak;
-    h.lock = {score_, ButtonFrame1->btnLoad, ButtonFrame1->btnPaste, ButtonFrame1->btnPodbor};
+    h.runBegins = [this] { BeginRun(); };
+    h.runEnds = [this] { EndRun(); };
+    h.runClosed = [this] { return closeAfterRun_; };
     return h;
+}
+
+void TCalcForm::BeginRun()
+{
+    // The break button, the gauge and the help stay; everything else waits for the run's end.
+    run_ = std::make_unique<FormRun>(this, QList<QWidget*>{ButtonFrame1->btnBreak, ButtonFrame1->Gauge1, ButtonFrame1->SpeedButton1});
+}
+
+void TCalcForm::EndRun()
+{
+    run_.reset();
+    if (closeAfterRun_) {
+        // Once the run's handler has done: closed as it would be without a run (its veto included).
+        QMetaObject::invokeMethod(this, [this] {
+            closeAfterRun_ = false;
+            close();
+        }, Qt::QueuedConnection);
+        return;
+    }
+    // What changed in the data under the run (in another window) is followed once it is over.
+    QMetaObject::invokeMethod(this, &TCalcForm::FollowData, Qt::QueuedConnection);
 }
 
 void TCalcForm::ButtonFrame1btnPodborClick()
@@ -810,6 +835,13 @@ QString TCalcForm::closeVetoName() const
 
 void TCalcForm::closeEvent(QCloseEvent* e)
 {
+    // Closed under a run (the title bar, Alt+F4): the run is broken first, the form closed after it.
+    if (run_) {
+        e->ignore();
+        closeAfterRun_ = true;
+        ButtonFrame1->btnBreakClick();
+        return;
+    }
     if (ButtonFrame1->btnShodScore->isEnabled()) {
         if (!shownSiblings().isEmpty()) {
             msg::information(QStringLiteral("Завершение работы с расчетным диалогом \"%1\" возможно только после "
@@ -829,6 +861,11 @@ void TCalcForm::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F1) {
         ShowHelpContext(HelpContext());
+        return;
+    }
+    // Under a run Esc is the break button, and no other key reaches the form's inputs.
+    if (run_) {
+        if (e->key() == Qt::Key_Escape) ButtonFrame1->btnBreakClick();
         return;
     }
     // Esc closes the form as its close button does, through the close veto.

@@ -248,6 +248,7 @@ FitStep TCalcForm::CheckedStep(StepCheck& run)
         step.valid = false;
         step.r = 0;
         step.reason.swap(words);
+        step.missingCoefficient = false;  // a check's words, not the lookup's
     };
     if (!run.prepared) PrepareStepCheck(run);
     run.values.nextStep();

@@ -8,6 +8,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <memory>
 
 namespace coef {
 
@@ -123,7 +125,9 @@ const Table& kiPlast()
                 {QStringLiteral("(case Orient when 'поперек оси' then 1 when 'вдоль оси' then 0 end)"), QStringLiteral("N"),
                  QStringLiteral("S_A")},
                 QStringLiteral("KI"), {1, 2, 4}, 3, true, -1};
-        k.fixedKeys = 1;  // the orientation selects its rows
+        // The orientation selects the cell's rows; N and S_A are bracketed over both orientations.
+        k.fixedKeys = 1;
+        k.fixedFilter = false;
         k.titles = {QStringLiteral("Ориентация"), QStringLiteral("n, шт."), QStringLiteral("s/b"), QStringLiteral("k")};
         k.keyText = kiPlastOrientation;
         return k;
@@ -171,7 +175,7 @@ QString coefKeyText(const Table& t, int k, double v)
     return num::general(v);
 }
 
-// "p1/p2 = 7,5, c/Lв = 2" over the keys from..to-1 (the sought values or a row's keys).
+// "p1/p2 = 7,5, c/Lв = 2" over the keys before `to` (the sought values or a row's keys).
 QString coefKeysText(const Table& t, const double* values, int to, bool sought)
 {
     QStringList parts;
@@ -181,13 +185,40 @@ QString coefKeysText(const Table& t, const double* values, int to, bool sought)
     return parts.join(QStringLiteral(", "));
 }
 
-// The bracketing of one lookup: on each key, among the rows that share the nodes chosen on the
-// keys before it, the greatest node not above the sought value and the smallest not below it;
-// then linear interpolation from the last key outward.
-class CoefBracketing {
+// Rows compared on their first n keys with the values v.
+bool coefRowBelow(const Row& r, const double* v, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        if (r.keys[size_t(k)] < v[k]) return true;
+        if (v[k] < r.keys[size_t(k)]) return false;
+    }
+    return false;
+}
+bool coefRowAbove(const Row& r, const double* v, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        if (v[k] < r.keys[size_t(k)]) return true;
+        if (r.keys[size_t(k)] < v[k]) return false;
+    }
+    return false;
+}
+
+// The rows of [from, to) whose first n keys equal v.
+std::pair<RowIt, RowIt> coefRowsAt(RowIt from, RowIt to, const double* v, int n)
+{
+    const RowIt a = std::lower_bound(from, to, v, [n](const Row& r, const double* x) { return coefRowBelow(r, x, n); });
+    const RowIt b = std::upper_bound(a, to, v, [n](const double* x, const Row& r) { return coefRowAbove(r, x, n); });
+    return {a, b};
+}
+
+// One lookup as the bracketing query makes it: on each key the greatest node not above the
+// sought value and the smallest not below it, over the whole table or over the rows of its filter;
+// the cell is every combination of those nodes, and only a whole cell gives a value, interpolated
+// from the last key outward.
+class CoefCell {
 public:
-    CoefBracketing(const Table& t, const MemoryTable& m, const double* inputs, const std::vector<double>& args)
-        : t_(t), m_(m), x_(inputs), args_(args), keys_(int(t.keys.size()))
+    CoefCell(const Table& t, const MemoryTable& m, const double* inputs, const std::vector<double>& args)
+        : t_(t), m_(m), x_(inputs), args_(args), keys_(int(t.keys.size())), fixed_(std::min(t.fixedKeys, keys_))
     {
     }
 
@@ -196,79 +227,120 @@ public:
         int steps = 0;  // interpolations that made it
     };
 
-    // The value of the rows [from, to), which share the nodes of the keys before k; none with the
-    // message of what is missing in problem().
-    std::optional<Node> eval(int k, RowIt from, RowIt to)
+    std::optional<double> run()
     {
-        if (k == keys_) return leaf(from, to);
-        const double x = x_[k];
-        const auto keyBelow = [k](const Row& r, double v) { return r.keys[size_t(k)] < v; };
-        const auto keyAbove = [k](double v, const Row& r) { return v < r.keys[size_t(k)]; };
-        if (std::isnan(x)) return outside(k);
-        const RowIt above = std::lower_bound(from, to, x, keyBelow);  // first node >= x
-        const RowIt over = std::upper_bound(from, to, x, keyAbove);   // first node > x
-        const bool hasLow = over != from, hasHigh = above != to;
-        const auto run = [&](double node) {
-            return std::pair{std::lower_bound(from, to, node, keyBelow), std::upper_bound(from, to, node, keyAbove)};
-        };
-        const auto down = [&](double node) {
-            prefix_[size_t(k)] = node;
-            const auto [a, b] = run(node);
-            return eval(k + 1, a, b);
-        };
-        if (k < t_.fixedKeys) {
-            if (hasHigh && above->keys[size_t(k)] == x) return down(x);
-            return outsideOrMissing(k, x);
+        const auto& rows = m_.rows();
+        for (int k = 0; k < fixed_; ++k)
+            if (std::isnan(x_[k])) return outside(k, rows.begin(), rows.end());
+        // The rows the fixed keys select: where they filter, the brackets are taken among them.
+        const auto [groupFrom, groupTo] = coefRowsAt(rows.begin(), rows.end(), x_, fixed_);
+        if (groupFrom == groupTo) return noGroup();
+        const RowIt from = t_.fixedFilter ? groupFrom : rows.begin(), to = t_.fixedFilter ? groupTo : rows.end();
+        for (int k = 0; k < fixed_; ++k) lo_[size_t(k)] = hi_[size_t(k)] = x_[k];
+        for (int k = fixed_; k < keys_; ++k)
+            if (!bracket(k, from, to)) return std::nullopt;
+        // Every combination of the nodes, the last key changing first, as the query orders them.
+        std::vector<const Row*> cell;
+        QStringList missing;
+        std::array<double, MemoryTable::MaxKeys> at{};
+        const int combos = 1 << bracketed();
+        for (int c = 0; c < combos; ++c) {
+            int bit = bracketed();
+            for (int k = 0; k < keys_; ++k) {
+                if (lo_[size_t(k)] == hi_[size_t(k)]) {
+                    at[size_t(k)] = lo_[size_t(k)];
+                    continue;
+                }
+                --bit;
+                at[size_t(k)] = (c >> bit) & 1 ? hi_[size_t(k)] : lo_[size_t(k)];
+            }
+            const auto [a, b] = coefRowsAt(groupFrom, groupTo, at.data(), keys_);
+            rows_ += int(std::distance(a, b));
+            if (a == b) {
+                missing << coefKeysText(t_, at.data(), keys_, false);
+                continue;
+            }
+            if (std::distance(a, b) > 1) {  // a row stored twice (a table imported without its key)
+                detail_ = cellWords() + QStringLiteral(": строка %1 в таблице повторяется.").arg(coefKeysText(t_, at.data(), keys_, false));
+                return std::nullopt;
+            }
+            if (!a->usable) {
+                detail_ = QStringLiteral("В таблице коэффициентов \"%1\" в строке %2 значение %3 = %4 неприменимо: %5. "
+                                         "Исправьте строку таблицы.")
+                              .arg(t_.caption, coefKeysText(t_, at.data(), keys_, false), valueTitle(t_),
+                                   num::general(a->value), m_.valueRule());
+                return std::nullopt;
+            }
+            cell.push_back(&*a);
         }
-        if (hasLow && hasHigh) {
-            const double lo = (over - 1)->keys[size_t(k)], hi = above->keys[size_t(k)];
-            if (lo == hi) return down(lo);
-            const std::optional<Node> a = down(lo);
-            if (!a) return a;
-            const std::optional<Node> b = down(hi);
-            if (!b) return b;
-            const double va = carried(*a), vb = carried(*b);
-            const double tt = (args_[size_t(k)] - lo) / (hi - lo);
-            return Node{va - (va - vb) * tt, std::max(a->steps, b->steps) + 1};
+        if (!missing.isEmpty()) {
+            detail_ = cellWords() + (missing.size() == 1 ? QStringLiteral(": нет строки ") : QStringLiteral(": нет строк "))
+                      + missing.join(QStringLiteral("; ")) + u'.';
+            return std::nullopt;
         }
-        // Rows on one side only. Beyond the table's nodes on this key the value is held at its
-        // edge (or is no cell), which these rows may hold; else they do not surround it.
-        double min = 0, max = 0;
-        tableBounds(k, min, max);
-        if (x < min || x > max) {
-            if (!t_.holdAtEdges) return outside(k);
-            const double edge = x < min ? min : max;
-            const double have = hasLow ? (over - 1)->keys[size_t(k)] : above->keys[size_t(k)];
-            if (have == edge) return down(edge);
-            return unsurrounded(k, from, to, min, max);
+        if (std::find(t_.counts.begin(), t_.counts.end(), int(cell.size())) == t_.counts.end()) {
+            detail_ = cellWords() + QStringLiteral(": ячейка из %1 строк, а таблица дает значение по %2 строкам.")
+                                        .arg(cell.size())
+                                        .arg(countsText());
+            return std::nullopt;
         }
-        return unsurrounded(k, from, to, min, max);
+        std::size_t pos = 0;
+        const Node n = eval(0, cell, pos);
+        return n.steps == 0 ? n.value : num::round(n.value, t_.decimals);
     }
 
     int rows() const { return rows_; }
-    const QString& problem() const { return problem_; }
-
-    // The final value: a single row as stored, an interpolated one rounded.
-    double finalValue(const Node& n) const { return n.steps == 0 ? n.value : num::round(n.value, t_.decimals); }
+    const QString& detail() const { return detail_; }
 
 private:
-    std::optional<Node> leaf(RowIt from, RowIt to)
+    int bracketed() const
     {
-        const auto count = std::distance(from, to);
-        rows_ += int(count);
-        if (count > 1) {  // a row stored twice (a table imported without its key)
-            problem_ = cellWords() + QStringLiteral(": строка %1 в таблице повторяется.").arg(rowText(keys_));
-            return std::nullopt;
+        int n = 0;
+        for (int k = 0; k < keys_; ++k) n += lo_[size_t(k)] != hi_[size_t(k)];
+        return n;
+    }
+
+    // The nodes of key k around the sought value among the rows [from, to) (the whole table's
+    // nodes where no filter narrows it); beyond them the edge holds, or the value is outside.
+    bool bracket(int k, RowIt from, RowIt to)
+    {
+        const double x = x_[k];
+        if (std::isnan(x)) return outside(k, from, to), false;
+        bool below = false, above = false;
+        double lo = 0, hi = 0;
+        if (!t_.fixedFilter || fixed_ == 0) {
+            const std::vector<double>& n = m_.nodes(k);
+            const auto up = std::lower_bound(n.begin(), n.end(), x);  // first node >= x
+            if ((above = up != n.end())) hi = *up;
+            const auto over = std::upper_bound(n.begin(), n.end(), x);  // first node > x
+            if ((below = over != n.begin())) lo = *(over - 1);
+        } else {
+            for (RowIt r = from; r != to; ++r) {
+                const double v = r->keys[size_t(k)];
+                if (v <= x && (!below || v > lo)) lo = v, below = true;
+                if (v >= x && (!above || v < hi)) hi = v, above = true;
+            }
         }
-        const Row& r = *(to - 1);
-        if (!r.usable) {
-            problem_ = QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" в строке %2 значение %3 = %4 неприменимо: %5. "
-                                      "Исправьте строку таблицы.")
-                           .arg(t_.caption, rowText(keys_), valueTitle(t_),
-                                num::general(r.value), m_.valueRule());
-            return std::nullopt;
+        if (!below || !above) {
+            if (!t_.holdAtEdges || (!below && !above)) return outside(k, from, to), false;
+            lo = hi = below ? lo : hi;
         }
-        return Node{r.value, 0};
+        lo_[size_t(k)] = lo;
+        hi_[size_t(k)] = hi;
+        return true;
+    }
+
+    // The value of the cell's rows from `pos` on, over the keys from k: pairs along the last key
+    // bracketed, then pairs of pairs, and so on.
+    Node eval(int k, const std::vector<const Row*>& cell, std::size_t& pos) const
+    {
+        if (k == keys_) return Node{cell[pos++]->value, 0};
+        const double lo = lo_[size_t(k)], hi = hi_[size_t(k)];
+        if (lo == hi) return eval(k + 1, cell, pos);
+        const Node a = eval(k + 1, cell, pos), b = eval(k + 1, cell, pos);
+        const double va = carried(a), vb = carried(b);
+        const double tt = (args_[size_t(k)] - lo) / (hi - lo);
+        return Node{va - (va - vb) * tt, std::max(a.steps, b.steps) + 1};
     }
 
     // A value that a further step takes: rounded as its step rounds (a row's stays as stored).
@@ -278,45 +350,17 @@ private:
         return num::round(n.value, t_.decimals);
     }
 
-    // The fixed keys before key k that select its rows.
-    int fixedBefore(int k) const { return std::min(k, t_.fixedKeys); }
-
-    // The rows whose fixed keys before key k equal the sought ones.
-    std::vector<const Row*> group(int k) const
+    QString countsText() const
     {
-        std::vector<const Row*> out;
-        for (const Row& r : m_.rows()) {
-            bool same = true;
-            for (int f = 0; f < fixedBefore(k) && same; ++f) same = r.keys[size_t(f)] == x_[f];
-            if (same) out.push_back(&r);
-        }
-        return out;
-    }
-
-    // The smallest and the largest node of key k among the rows the fixed keys select.
-    void tableBounds(int k, double& min, double& max) const
-    {
-        if (fixedBefore(k) == 0) {
-            m_.bounds(k, min, max);
-            return;
-        }
-        bool any = false;
-        for (const Row* r : group(k)) {
-            const double v = r->keys[size_t(k)];
-            min = any ? std::min(min, v) : v;
-            max = any ? std::max(max, v) : v;
-            any = true;
-        }
+        QStringList c;
+        for (int n : t_.counts) c << QString::number(n);
+        return c.size() < 2 ? c.join(QString()) : c.mid(0, c.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" или ") + c.last();
     }
 
     QString cellWords() const
     {
-        return QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" нет ячейки для %2")
-            .arg(t_.caption, coefKeysText(t_, args_.data(), keys_, true));
+        return QStringLiteral("В таблице коэффициентов \"%1\" нет ячейки для %2").arg(t_.caption, coefKeysText(t_, args_.data(), keys_, true));
     }
-
-    // The nodes chosen on the keys before `to`: a row (or the rows) of the table.
-    QString rowText(int to) const { return coefKeysText(t_, prefix_.data(), to, false); }
 
     QString soughtText(int k) const
     {
@@ -324,43 +368,39 @@ private:
                + (t_.keyText ? coefKeyText(t_, k, args_[size_t(k)]) : num::computed(args_[size_t(k)]));
     }
 
-    std::optional<Node> outside(int k)
+    // A value of key k beyond the nodes of the rows [from, to) where the table is not held at its
+    // edge (or no number at all).
+    std::nullopt_t outside(int k, RowIt from, RowIt to)
     {
         double min = 0, max = 0;
-        tableBounds(k, min, max);
-        problem_ = cellWords() + QStringLiteral(": значение %1 вне диапазона таблицы (%2 .. %3).")
-                                     .arg(soughtText(k), coefKeyText(t_, k, min), coefKeyText(t_, k, max));
+        bool any = false;
+        for (RowIt r = from; r != to; ++r) {
+            const double v = r->keys[size_t(k)];
+            min = any ? std::min(min, v) : v;
+            max = any ? std::max(max, v) : v;
+            any = true;
+        }
+        detail_ = cellWords() + QStringLiteral(": значение %1 вне диапазона таблицы (%2 .. %3).")
+                                    .arg(soughtText(k), coefKeyText(t_, k, min), coefKeyText(t_, k, max));
         return std::nullopt;
     }
 
-    std::optional<Node> outsideOrMissing(int k, double x)
+    // No row has the fixed keys' values: a choice held as a number (a layout) has no rows; a
+    // number beyond the table's is outside it.
+    std::nullopt_t noGroup()
     {
-        double min = 0, max = 0;
-        tableBounds(k, min, max);
-        // A choice held as a number (a layout) is missing; a number beyond the table's is outside it.
-        const bool named = t_.keyText && !std::isnan(x) && !t_.keyText(k, x).isEmpty();
-        if (!named && (x < min || x > max || std::isnan(x))) return outside(k);
-        prefix_[size_t(k)] = x;
-        problem_ = cellWords() + QStringLiteral(": в таблице нет строк %1.").arg(rowText(k + 1));
-        return std::nullopt;
-    }
-
-    // The rows [from, to), which share the nodes chosen before key k, hold on it only nodes on
-    // one side of the value sought: named with the range they hold (and the table's, where the
-    // value is beyond it and held at its edge).
-    std::optional<Node> unsurrounded(int k, RowIt from, RowIt to, double min, double max)
-    {
-        const double lo = from->keys[size_t(k)], hi = (to - 1)->keys[size_t(k)];
-        const double x = x_[k];
-        const QString title = coef::keyTitle(t_, k);
-        const QString held = lo == hi ? QStringLiteral("только %1 = %2").arg(title, coefKeyText(t_, k, lo))
-                                      : QStringLiteral("%1 от %2 до %3").arg(title, coefKeyText(t_, k, lo), coefKeyText(t_, k, hi));
-        const QString rows = k == 0 ? QStringLiteral("в таблице есть ") : QStringLiteral("для %1 в таблице есть ").arg(rowText(k));
-        if (x < min || x > max)
-            problem_ = cellWords() + QStringLiteral(": значение %1 вне диапазона таблицы (%2 .. %3) и берется на его границе, но %4%5.")
-                                         .arg(soughtText(k), coefKeyText(t_, k, min), coefKeyText(t_, k, max), rows, held);
-        else
-            problem_ = cellWords() + QStringLiteral(": значение %1 не окружено строками таблицы: %2%3.").arg(soughtText(k), rows, held);
+        const auto& rows = m_.rows();
+        for (int k = 0; k < fixed_; ++k) {
+            const auto [a, b] = coefRowsAt(rows.begin(), rows.end(), x_, k + 1);
+            if (a != b) continue;
+            const auto [from, to] = coefRowsAt(rows.begin(), rows.end(), x_, k);
+            double min = 0, max = 0;
+            m_.bounds(k, min, max);
+            const bool named = t_.keyText && !t_.keyText(k, x_[k]).isEmpty();
+            if (!named && k == 0 && (x_[k] < min || x_[k] > max)) return outside(k, from, to);
+            break;
+        }
+        detail_ = cellWords() + QStringLiteral(": в таблице нет строк %1.").arg(coefKeysText(t_, x_, fixed_, false));
         return std::nullopt;
     }
 
@@ -368,10 +408,10 @@ private:
     const MemoryTable& m_;
     const double* x_;
     const std::vector<double>& args_;
-    int keys_;
-    std::array<double, MemoryTable::MaxKeys> prefix_{};
+    int keys_, fixed_;
+    std::array<double, MemoryTable::MaxKeys> lo_{}, hi_{};
     int rows_ = 0;
-    QString problem_;
+    QString detail_;
 };
 
 }  // namespace
@@ -393,6 +433,32 @@ Table titled(Table t, const QStringList& titles)
     return t;
 }
 
+const Table& retitled(const Table& t, const QStringList& titles)
+{
+    if (titles.isEmpty() || titles == t.titles) return t;
+    static std::map<std::pair<const Table*, QStringList>, std::unique_ptr<Table>> made;
+    std::unique_ptr<Table>& copy = made[{&t, titles}];
+    if (!copy) copy = std::make_unique<Table>(titled(t, titles));
+    return *copy;
+}
+
+QString refusal(const Result& r, const QString& own)
+{
+    if (own.isEmpty() || r.detail.isEmpty()) return own.isEmpty() ? r.problem : own;
+    return own + u' ' + r.detail;
+}
+
+namespace {
+Result coefRefused(QString detail, int rows = 0)
+{
+    Result res;
+    res.rows = rows;
+    res.problem = QStringLiteral("Ошибка. ") + detail;
+    res.detail = std::move(detail);
+    return res;
+}
+}  // namespace
+
 Result lookup(const Table& t, const std::vector<double>& args)
 {
     Result res;
@@ -402,19 +468,14 @@ Result lookup(const Table& t, const std::vector<double>& args)
     std::array<double, MemoryTable::MaxKeys> inputs{};
     for (qsizetype i = 0; i < k; ++i) inputs[size_t(i)] = queryKey(args[size_t(i)]);
     const MemoryTable& m = MemoryTable::of(t);
-    if (m.rows().empty()) {
-        res.problem = QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" нет ячейки для %2: таблица пуста.")
-                          .arg(t.caption, coefKeysText(t, args.data(), int(k), true));
-        return res;
-    }
-    CoefBracketing cell(t, m, inputs.data(), args);
-    const std::optional<CoefBracketing::Node> node = cell.eval(0, m.rows().begin(), m.rows().end());
+    if (m.rows().empty())
+        return coefRefused(QStringLiteral("В таблице коэффициентов \"%1\" нет ячейки для %2: таблица пуста.")
+                               .arg(t.caption, coefKeysText(t, args.data(), int(k), true)));
+    CoefCell cell(t, m, inputs.data(), args);
+    const std::optional<double> value = cell.run();
+    if (!value) return coefRefused(cell.detail(), cell.rows());
     res.rows = cell.rows();
-    if (!node) {
-        res.problem = cell.problem();
-        return res;
-    }
-    res.value = cell.finalValue(*node);
+    res.value = value;
     return res;
 }
 
@@ -479,11 +540,9 @@ Result InterpolateKIPlast(const QString& orient, int n, double sb)
 {
     const bool across = orient == QStringLiteral("поперек оси");
     if (across || orient == QStringLiteral("вдоль оси")) return lookup(kiPlast(), {across ? 1.0 : 0.0, double(n), sb});
-    Result res;
-    res.problem = QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" нет ячейки для Ориентация = %2, n, шт. = %3, "
-                                 "s/b = %4: ориентация может быть \"вдоль оси\" или \"поперек оси\".")
-                      .arg(kiPlast().caption, orient, QString::number(n), num::general(sb));
-    return res;
+    return coefRefused(QStringLiteral("В таблице коэффициентов \"%1\" нет ячейки для Ориентация = %2, n, шт. = %3, "
+                                      "s/b = %4: ориентация может быть \"вдоль оси\" или \"поперек оси\".")
+                           .arg(kiPlast().caption, orient, QString::number(n), num::general(sb)));
 }
 
 Result InterpolatePsr(double t, double l, double d)
@@ -508,39 +567,39 @@ Result InterpolateK(const Table& t, double kts, double e)
     const bool onNode = upper != nodes.end() && *upper == key;
     const bool hasLow = onNode || upper != nodes.begin();
     const bool hasHigh = upper != nodes.end();
-    // A depth ratio beyond the rows, or a row of it without its pair of e rows.
-    const auto noCell = [&](double h) {
+    // A depth ratio beyond the rows, or one whose rows are not the pair of e rows it must have.
+    const auto noCell = [&](double h, qsizetype count) {
         const QString sought = keyTitle(t, 0) + QStringLiteral(" = ") + num::general(kts) + QStringLiteral(", ") + keyTitle(t, 1)
                                + QStringLiteral(" = ") + num::general(e);
-        const QString why = h == kts && (!hasLow || !hasHigh)
+        const QString why = count < 0
                                 ? QStringLiteral("значение %1 = %2 вне диапазона таблицы (%3 .. %4)")
                                       .arg(keyTitle(t, 0), num::general(kts), num::general(nodes.empty() ? 0 : nodes.front()),
                                            num::general(nodes.empty() ? 0 : nodes.back()))
-                                : QStringLiteral("для %1 = %2 в таблице должно быть не менее двух строк (значений %3)")
-                                      .arg(keyTitle(t, 0), num::general(h), keyTitle(t, 1));
-        res.problem = QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" нет ячейки для %2: %3.").arg(t.caption, sought, why);
+                                : QStringLiteral("для %1 = %2 в таблице должно быть ровно две строки (два значения %3), а их %4")
+                                      .arg(keyTitle(t, 0), num::general(h), keyTitle(t, 1), QString::number(count));
+        res = coefRefused(QStringLiteral("В таблице коэффициентов \"%1\" нет ячейки для %2: %3.").arg(t.caption, sought, why));
         return res;
     };
-    if (!hasLow || !hasHigh) return noCell(kts);
+    if (!hasLow || !hasHigh) return noCell(kts, -1);
     const double hLow = onNode ? *upper : *(upper - 1);
     const double hHigh = *upper;
-    // The value of one H_S from its two e rows that bracket e (the two at the edge beyond them:
-    // extrapolated), or none where it has fewer rows.
+    // The value of one H_S from its two e rows, linear in e (extrapolated beyond them); none where
+    // it has another number of rows.
+    qsizetype count = 0;
     const auto pairValue = [&](double h) -> std::optional<double> {
         std::vector<const MemoryTable::Row*> at;
         for (const MemoryTable::Row& r : m.rows())
             if (r.keys[0] == h) at.push_back(&r);  // sorted by E
-        if (at.size() < 2) return std::nullopt;
-        size_t i = 0;
-        while (i + 2 < at.size() && at[i + 1]->keys[1] <= e) ++i;
-        const double e1 = at[i]->keys[1], e2 = at[i + 1]->keys[1], k1 = at[i]->value, k2 = at[i + 1]->value;
+        count = qsizetype(at.size());
+        if (at.size() != 2) return std::nullopt;
+        const double e1 = at[0]->keys[1], e2 = at[1]->keys[1], k1 = at[0]->value, k2 = at[1]->value;
         if (e1 == e2) return k1;
         return num::round(k1 - (k1 - k2) * (e - e1) / (e2 - e1), t.decimals);
     };
     const std::optional<double> kLow = pairValue(hLow);
-    if (!kLow) return noCell(hLow);
+    if (!kLow) return noCell(hLow, count);
     const std::optional<double> kHigh = pairValue(hHigh);
-    if (!kHigh) return noCell(hHigh);
+    if (!kHigh) return noCell(hHigh, count);
     res.rows = hLow == hHigh ? 2 : 4;
     res.value = hLow == hHigh ? *kLow : num::round(*kLow - (*kLow - *kHigh) * (kts - hLow) / (hHigh - hLow), t.decimals);
     return res;

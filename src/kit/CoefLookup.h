@@ -1,13 +1,12 @@
 #pragma once
-// Lookup of a coefficient table whose rows are the nodes of a grid over one to six keys: on each
-// key, among the rows that share the nodes chosen on the keys before it, the node that brackets
-// the input from below (the greatest not above) and from above (the smallest not below), then
-// linear interpolation from the last key outward. So a row added at a new key changes only the
-// cells it stands in, and a row deleted is bridged by its neighbours. Where the rows present hold
-// a key's nodes on one side of the input only, the key is named with the range they hold. An
-// input outside the table's nodes of a key is held at its edge. The rows come from the table's
-// in-memory copy (CoefTable.h), re-read after any write to the store; a row whose value its
-// quantity cannot take is no value (named).
+// Lookup of a coefficient table whose rows are the nodes of a grid over one to six keys, as the
+// bracketing query selects them: on each key the greatest node not above the input and the
+// smallest not below it, over every row of the table (or over the rows of the filter the table
+// names), and only a whole cell, every combination of those nodes present, gives a value, by
+// linear interpolation from the last key outward. A cell with a row missing has no value, and
+// the message names each row it lacks by the grid's titles. An input outside the nodes of a key
+// is held at its edge. The rows come from the table's in-memory copy (CoefTable.h), re-read after
+// any write to the store; a row whose value its quantity cannot take is no value (named).
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -27,8 +26,7 @@ struct Table {
     // A pairing step (0: rows into pairs) whose results stay unrounded when a further step
     // follows; -1: none.
     int unroundedStep = -1;
-    // Leading keys that select a group of rows by equality (a layout number): the other keys
-    // are bracketed among that group's rows only.
+    // Leading keys compared by equality (a layout number, an orientation).
     int fixedKeys = 0;
     // False: an input beyond the nodes on one side is no cell (not held at the edge).
     bool holdAtEdges = true;
@@ -37,12 +35,19 @@ struct Table {
     QStringList titles = {};
     // How a key's node reads in a message where it stands for a text (an orientation); empty: as a number.
     QString (*keyText)(int key, double value) = nullptr;
+    // True: the fixed keys filter the table first, and the other keys are bracketed among the
+    // rows of that filter; false: the brackets range over the whole table and the fixed keys
+    // only select the cell's rows among them.
+    bool fixedFilter = true;
 };
 
 // The title of key k, of the value; `t` with `titles`.
 QString keyTitle(const Table& t, int k);
 QString valueTitle(const Table& t);
 Table titled(Table t, const QStringList& titles);
+// A member as a form's own grid titles it (its messages name the keys so): one lasting
+// description per title list, so its table's copy in memory is shared; `t` itself for none.
+const Table& retitled(const Table& t, const QStringList& titles);
 
 // Every member of the family the program holds, for the walks over the coefficient tables: the
 // kit's own and those each library adds as it registers its forms.
@@ -75,7 +80,8 @@ const Table& vertset1Pe();   // Pe_P2 over P1_P2, A_Lv, H_T_Lv
 const Table& vertset1D();    // D over Lv_S, A_Lv, M
 const Table& vertset1DH();   // dH over A_Lv, T_S
 // KI of plates on edge in a row over the orientation, held as 0 ("вдоль оси") or 1 ("поперек оси"),
-// which selects its rows, then N and S_A bracketed among them.
+// then N and S_A, bracketed over the whole table (both orientations): the orientation only
+// selects the cell's rows.
 const Table& kiPlast();
 // Zo (the input resistance of a trestle) over L, Rp in Z15, Z075 or Z05; null for another name.
 const Table* inputResistance(const QString& table);
@@ -83,12 +89,18 @@ const Table* inputResistance(const QString& table);
 const Table& koefKa3a2a1();
 
 struct Result {
-    std::optional<double> value;  // none when the rows do not form a grid cell
-    int rows = 0;
-    // The message for a missing cell: the keys sought by their titles, the key whose value the
-    // rows do not surround and the range they hold; or the row whose value is unusable.
+    std::optional<double> value;  // none when the rows do not form a whole cell
+    int rows = 0;                 // the cell's rows found
+    // The message for a missing cell ("Ошибка. " and the detail): the table, the keys sought by
+    // their titles and what is missing (each row of the cell not there, a key beyond a table that
+    // is not held at its edge), or the row whose value is unusable.
     QString problem;
+    QString detail;
 };
+
+// A lookup's refusal in a form's words: the form's own message for a missing coefficient followed
+// by the lookup's detail, or the lookup's message where the form has none.
+QString refusal(const Result& r, const QString& own = {});
 
 // `args` follow t.keys.
 Result lookup(const Table& t, const std::vector<double>& args);
@@ -112,9 +124,9 @@ Result InterpolateKf4gr(double a2Lv, double a2a1, double cLv);
 Result InterpolateM(int type, double ratio);
 
 // Schwarz's coefficients of a grid, K1 (k1.db) and K2 (k2.DB), over the depth ratio Kтs
-// (`H_S`) and the side ratio e (`E`): under each bracketing H_S the two e rows that bracket e
-// (the two at the edge beyond them), linear in e, then linear in Kтs, each step to 2 decimals.
-// A bracketing H_S with fewer than two rows, or none on one side, is no cell.
+// (`H_S`) and the side ratio e (`E`): each bracketing H_S has two e rows, linear in e (beyond them
+// too), then linear in Kтs, each step to 2 decimals. A bracketing H_S with another number of rows,
+// or none on one side, is no cell.
 const Table& k1();
 const Table& k2();
 Result InterpolateK(const Table& t, double kts, double e);
@@ -146,7 +158,7 @@ Result InterpolateKoefK(double cb, double ba);
 namespace coef {
 
 // Utilisation coefficients of the standard devices (Kivz.DB "kivz", KIGZ.DB "kigz"): the layout
-// (Razm, "ряд" held as 1, "контур" as 0) selects its rows, the count and the ratio S/Lв are
+// (Razm, "ряд" held as 1, "контур" as 0) filters its rows, the count and the ratio S/Lв are
 // bracketed among them, the ratio first, each step to 2 decimals (the ratio's unrounded where the
 // count's follows). Outside the keys the edge rows hold. 0 where there is no cell, and for a
 // table that is not one of the two.
@@ -157,7 +169,8 @@ double InterpolateKI(const QString& table, const QString& razm, int n, double ot
 // The one utilisation lookup of the devices of vertical elements joined by a conductor, by
 // named arguments. "ряды" reads the rows of "ряд" or "контур" (`rowsAs`, by default the
 // settings' SelectKIManyRyad) with the total count. No cell: no value, and `problem` holds
-// `missing` when the caller gives its own message, else the lookup's message (CoefLookup.h).
+// `missing` followed by the lookup's detail when the caller gives its own message, else the
+// lookup's message (refusal()).
 struct KIQuery {
     QString table;       // "kivz" (vertical elements) or "kigz" (the conductor)
     QString placement;   // "ряд", "контур" or "ряды"
@@ -204,8 +217,8 @@ Result InterpolateEi(double x);
 
 namespace coef {
 
-// Kи of the contour of vertical electrodes (ki_vesk.DB): m and A/B select their rows exactly,
-// ρ1/ρ2, H/Lв and s/Lв are bracketed among those rows, each step to 3 decimals.
+// Kи of the contour of vertical electrodes (ki_vesk.DB): ρ1/ρ2, H/Lв and s/Lв bracketed over the
+// whole table, m and A/B matched exactly among the cell's rows, each step to 3 decimals.
 const Table& kiVesk();  // KI over M, A_B, P1_P2, H_Lv, S_Lv
 
 }  // namespace coef

@@ -61,7 +61,7 @@ void MemoryTable::load(const Table& t)
             const QVariant v = q.value(k + 1);
             bool ok = !v.isNull();
             if (ok) r.keys[size_t(k)] = v.toDouble(&ok);
-            complete = complete && ok;
+            complete = complete && ok && std::isfinite(r.keys[size_t(k)]);
         }
         if (!complete) continue;
         rows_.push_back(r);
@@ -72,6 +72,11 @@ void MemoryTable::load(const Table& t)
 
 void MemoryTable::index()
 {
+    // By the keys as numbers (the store orders a key stored as text after every number).
+    const int n = keyCount_;
+    std::stable_sort(rows_.begin(), rows_.end(), [n](const Row& a, const Row& b) {
+        return std::lexicographical_compare(a.keys.begin(), a.keys.begin() + n, b.keys.begin(), b.keys.begin() + n);
+    });
     for (int k = 0; k < keyCount_; ++k) {
         auto& n = nodes_[size_t(k)];
         std::sort(n.begin(), n.end());

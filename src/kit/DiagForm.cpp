@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -149,16 +150,18 @@ void TDiagForm::chartRows(const QStringList& titles)
         return cellNumbers[id];
     };
 
-    qsizetype charted = 0;
-    for (qsizetype row = 0; row < rows.size(); ++row)
-        if (!rows.violated(row)) ++charted;
-    // Of a long sweep, stretches of rows at equal steps of the parameter (the rows are), each
-    // giving the same number of points: the rows holding the least and the largest value of
-    // every line, so the bottom axis stays the parameter's even scale and the lines their shape.
-    std::vector<qsizetype> shown;
-    if (charted <= kChartRows) {
-        for (qsizetype row = 0; row < rows.size(); ++row)
-            if (!rows.violated(row)) shown.push_back(row);
+    // Every row holds its place along the bottom axis, a refused one without a point, so the axis
+    // is the parameter's even scale however many steps are refused (the rows are at equal steps).
+    // Of a long sweep, stretches of rows at equal steps, each giving the same number of places: the
+    // rows holding the least and the largest value of every line, a stretch refused whole its first
+    // row without a point.
+    struct Place {
+        qsizetype row;
+        bool charted;
+    };
+    std::vector<Place> shown;
+    if (rows.size() <= kChartRows) {
+        for (qsizetype row = 0; row < rows.size(); ++row) shown.push_back({row, !rows.violated(row)});
     } else {
         const qsizetype perStretch = 2 * std::max<qsizetype>(1, columns.size());
         const qsizetype stretches = std::max<qsizetype>(1, kChartRows / perStretch);
@@ -169,6 +172,7 @@ void TDiagForm::chartRows(const QStringList& titles)
         std::vector<Extremes> extremes(std::size_t(columns.size()));
         std::vector<qsizetype> kept;
         qsizetype first = -1;  // a charted row of the stretch, when it has one
+        qsizetype opening = 0;  // the stretch's first row
         const auto closeStretch = [&] {
             kept.clear();
             for (Extremes& e : extremes) {
@@ -177,13 +181,14 @@ void TDiagForm::chartRows(const QStringList& titles)
                 e = {};
             }
             if (kept.empty() && first >= 0) kept.push_back(first);
+            const bool charted = !kept.empty();
+            if (!charted) kept.push_back(opening);
             first = -1;
-            if (kept.empty()) return;
             std::sort(kept.begin(), kept.end());
             kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
             // A stretch whose lines are flat holds its room with its row repeated.
             for (qsizetype i = 0; i < perStretch; ++i)
-                shown.push_back(kept[std::size_t(std::min<qsizetype>(i, qsizetype(kept.size()) - 1))]);
+                shown.push_back({kept[std::size_t(std::min<qsizetype>(i, qsizetype(kept.size()) - 1))], charted});
         };
         qsizetype stretch = 0;
         for (qsizetype row = 0; row < rows.size(); ++row) {
@@ -191,6 +196,7 @@ void TDiagForm::chartRows(const QStringList& titles)
             if (at != stretch) {
                 closeStretch();
                 stretch = at;
+                opening = row;
             }
             if (rows.violated(row)) continue;
             if (first < 0) first = row;
@@ -211,14 +217,20 @@ void TDiagForm::chartRows(const QStringList& titles)
         closeStretch();
     }
 
-    // R as its text reads: the chart's numbers are the table's.
+    // R as its text reads: the chart's numbers are the table's; a place without a number is none.
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
     QList<QList<ChartPoint>> points(columns.size());
-    for (const qsizetype row : shown) {
-        const QString label = rows.text(row, 0);
-        for (int s = 0; s < columns.size(); ++s)
-            if (const std::optional<double> v = number(row, columns[s]))
-                points[s].append({label, columns[s] == rows.resultColumn() ? num::fifteenDigits(*v) : *v});
+    std::vector<bool> anyPoint(std::size_t(columns.size()), false);
+    for (const Place& place : shown) {
+        const QString label = rows.text(place.row, 0);
+        for (int s = 0; s < columns.size(); ++s) {
+            const std::optional<double> v = place.charted ? number(place.row, columns[s]) : std::nullopt;
+            if (v) anyPoint[std::size_t(s)] = true;
+            points[s].append({label, !v ? none : columns[s] == rows.resultColumn() ? num::fifteenDigits(*v) : *v});
+        }
     }
+    for (int s = 0; s < columns.size(); ++s)
+        if (!anyPoint[std::size_t(s)]) points[s].clear();  // a line with no point is no line
 
     if (!columns.isEmpty()) Chart1->setLeftTitle(leftTitles.join(QStringLiteral(" ; ")));
     Chart1->setBottomTitle(titles.value(0));

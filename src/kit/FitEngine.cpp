@@ -131,7 +131,8 @@ private:
         }
         if (table_)
             table_->append(value, hooks_.rowCells ? hooks_.rowCells() : QStringList(),
-                           valid ? std::optional<double>(step.r) : std::nullopt);
+                           valid ? std::optional<double>(step.r) : std::nullopt,
+                           !valid && step.missingCoefficient ? step.reason : QString());
         if (found) {
             out_.end = FitEnd::Found;
             return true;
@@ -271,8 +272,10 @@ QString reasonClause(const QString& message)
     static const QString error = QStringLiteral("Ошибка.");
     if (r.startsWith(error)) r = r.mid(error.size()).trimmed();
     if (r.endsWith(u'.')) r.chop(1);
-    // A word, not a symbol ("L ≤ D", "A <= 30"), takes the lower case inside the sentence.
-    if (r.size() > 1 && r[0].isUpper() && r[1].isLower()) r[0] = r[0].toLower();
+    // A word, not a symbol ("L ≤ D", "A <= 30"), takes the lower case inside the sentence; so does a
+    // Russian preposition of one letter ("В таблице").
+    const bool preposition = r.size() > 1 && r[1] == u' ' && r[0].script() == QChar::Script_Cyrillic;
+    if (r.size() > 1 && r[0].isUpper() && (r[1].isLower() || preposition)) r[0] = r[0].toLower();
     return r;
 }
 
@@ -314,19 +317,49 @@ QString failureDetails(const FitOutcome& out, const std::vector<FitRange>& range
     return sentences.join(u' ');
 }
 
-QString sweepBrokenText(const FitOutcome& out, const FitRange& range, const QString& label)
+namespace {
+
+// "L = 3 м, Кп = 1,2" of the values at each level, those not set left out.
+QString fitValuesText(const std::vector<double>& values, const std::vector<FitRange>& ranges,
+                      const std::function<QString(const QString&)>& labelOf)
 {
-    const QString name = label.isEmpty() ? range.name : label;
-    QString text = QStringLiteral("подбор параметра прерван");
-    if (!out.values.empty() && std::isfinite(out.values[0])) text += QStringLiteral(" при ") + fitValueText(name, out.values[0]);
-    text += QStringLiteral(": проверено значений %1 из %2").arg(out.evaluations).arg(valueCount(range));
-    if (!out.bestValues.empty() && std::isfinite(out.bestValues[0]))
-        text += QStringLiteral("; наименьшее полученное сопротивление %1 Ом при ")
-                    .arg(num::general(num::round(out.bestR, 2))) +
-                fitValueText(name, out.bestValues[0]);
+    QStringList texts;
+    for (std::size_t i = 0; i < ranges.size() && i < values.size(); ++i)
+        if (std::isfinite(values[i])) texts << fitValueText(labelOf(ranges[i].name), values[i]);
+    return texts.join(QStringLiteral(", "));
+}
+
+// The line of a run broken off that `head` names ("подбор параметра прерван").
+QString brokenRunText(QString text, const FitOutcome& out, const std::vector<FitRange>& ranges,
+                      const std::function<QString(const QString&)>& label)
+{
+    const auto labelOf = [&label](const QString& name) {
+        const QString l = label ? label(name) : QString();
+        return l.isEmpty() ? name : l;
+    };
+    const bool one = ranges.size() == 1;
+    if (const QString at = fitValuesText(out.values, ranges, labelOf); !at.isEmpty()) text += QStringLiteral(" при ") + at;
+    text += (one ? QStringLiteral(": проверено значений %1 из %2") : QStringLiteral(": проверено сочетаний %1 из %2"))
+                .arg(out.evaluations)
+                .arg(countCombinations(ranges));
+    if (const QString best = fitValuesText(out.bestValues, ranges, labelOf); !out.bestValues.empty() && !best.isEmpty())
+        text += QStringLiteral("; наименьшее полученное сопротивление %1 Ом при ").arg(num::general(num::round(out.bestR, 2))) + best;
     else if (out.evaluations > 0)
         text += QStringLiteral("; ни одно из них не удовлетворяет условиям расчета");
     return text + u'.';
+}
+
+}  // namespace
+
+QString fitBrokenText(const FitOutcome& out, const std::vector<FitRange>& ranges,
+                      const std::function<QString(const QString&)>& label)
+{
+    return brokenRunText(QStringLiteral("подбор параметров прерван"), out, ranges, label);
+}
+
+QString sweepBrokenText(const FitOutcome& out, const FitRange& range, const QString& label)
+{
+    return brokenRunText(QStringLiteral("подбор параметра прерван"), out, {range}, [&label](const QString&) { return label; });
 }
 
 }  // namespace fit

@@ -26,12 +26,16 @@ struct FitStep {
     bool valid = false;
     double r = 0;
     QString reason;  // of a violated step, when the form names it ("L ≤ D")
+    bool missingCoefficient = false;  // refused for a coefficient its table has no cell for
 
     static FitStep result(double r) { return {true, r, {}}; }
     static FitStep violated(QString reason = {}) { return {false, 0, std::move(reason)}; }
     // A step the form's own check refuses, with the message the check would show; a failed
     // run names the message refusing most steps.
     static FitStep refused(QString message) { return {false, 0, std::move(message)}; }
+    // A step whose coefficient lookup finds no whole cell, in the words "Расчет" says it: a
+    // sweep's row shows them in place of "Нарушение условий".
+    static FitStep missing(QString message) { return {false, 0, std::move(message), true}; }
 };
 
 struct FitHooks {
@@ -122,5 +126,9 @@ QString failureDetails(const FitOutcome& out, const std::vector<FitRange>& range
 // The result line of a sweep broken off (after "Результат: "): the value it stopped at, how many
 // of the range's values it tried, and the least R found up to there with its value.
 QString sweepBrokenText(const FitOutcome& out, const FitRange& range, const QString& label = {});
+// The same of a fitting over several parameters: the combination it stopped at, how many of the
+// combinations it tried, the least R with its values. `label` as failureDetails takes it.
+QString fitBrokenText(const FitOutcome& out, const std::vector<FitRange>& ranges,
+                      const std::function<QString(const QString& name)>& label = {});
 
 }  // namespace fit

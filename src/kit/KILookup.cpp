@@ -18,7 +18,7 @@ QString kiLayoutText(int key, double v)
     return v == 1 ? QStringLiteral("ряд") : v == 0 ? QStringLiteral("контур") : QString();
 }
 
-// KI over the layout (which selects its rows), the count and the ratio, each step to 2 decimals,
+// KI over the layout (which filters its rows), the count and the ratio, each step to 2 decimals,
 // the ratio's step unrounded where the count's follows.
 Table kiTable(const char* table)
 {
@@ -42,9 +42,10 @@ Result kiLookup(const Table& t, const QString& razm, int n, double otnosh)
     const double layout = razm == QStringLiteral("ряд") ? 1 : razm == QStringLiteral("контур") ? 0 : -1;
     if (layout < 0) {
         Result r;
-        r.problem = QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" нет ячейки для Размещение = %2: размещение может "
-                                   "быть \"ряд\" или \"контур\".")
-                        .arg(t.caption, razm);
+        r.detail = QStringLiteral("В таблице коэффициентов \"%1\" нет ячейки для Размещение = %2: размещение может "
+                                  "быть \"ряд\" или \"контур\".")
+                       .arg(t.caption, razm);
+        r.problem = QStringLiteral("Ошибка. ") + r.detail;
         return r;
     }
     // The ratio as the query compares it: its 15 significant digits (a ratio a last bit above a row
@@ -89,12 +90,13 @@ Result utilisation(const KIQuery& q)
     Result r = t ? kiLookup(*t, razm, q.count, q.ratio) : Result{};
     if (r.value && *r.value > 0 && std::isfinite(*r.value) && q.count > 0) return r;
     r.value.reset();
-    if (!q.missing.isEmpty()) r.problem = q.missing;
-    else if (q.count <= 0 || r.problem.isEmpty())
-        r.problem = QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" нет ячейки для Размещение = %2, "
-                                   "Количество, шт. = %3, Отношение = %4.")
-                        .arg(t ? t->caption : QStringLiteral("Kivz.DB"), razm, QString::number(q.count),
-                             num::computed(q.ratio));
+    if (q.count <= 0 || r.detail.isEmpty()) {
+        r.detail = QStringLiteral("В таблице коэффициентов \"%1\" нет ячейки для Размещение = %2, "
+                                  "Количество, шт. = %3, Отношение = %4.")
+                       .arg(t ? t->caption : QStringLiteral("Kivz.DB"), razm, QString::number(q.count), num::computed(q.ratio));
+        r.problem = QStringLiteral("Ошибка. ") + r.detail;
+    }
+    r.problem = refusal(r, q.missing);
     return r;
 }
 

@@ -671,7 +671,9 @@ WrittenResistivities writtenResistivities(const Model& m, const QString& ratio, 
     return {num::detailed(m.pe1Value, 2, r + 1), num::detailed(m.pe2Value, 2, std::max(r, num::writtenDigits(pe)) + 1)};
 }
 
-Equivalent equivalent(const Model& m, double To, double L)
+QStringList ratioTitles(const QString& htl) { return {QStringLiteral("p1э/p2э"), htl, QStringLiteral("рэ/р2э")}; }
+
+Equivalent equivalent(const Model& m, double To, double L, const QStringList& titles)
 {
     Equivalent e;
     if (!m.problem.isEmpty()) {
@@ -688,10 +690,10 @@ Equivalent equivalent(const Model& m, double To, double L)
     const bool horizontal = m.electrode == Electrode::Horizontal;
     e.p1p2 = num::shown(pe1 / pe2, 3);
     e.htl = num::shown((m.he1Value - To) / L, horizontal ? 3 : 5);
-    const coef::Result res =
-        horizontal ? coef::InterpolateGorPeP2(e.p1p2, e.htl) : coef::InterpolatePeP2(e.p1p2, e.htl);
+    const coef::Result res = coef::lookup(coef::retitled(horizontal ? coef::gor2land1() : coef::vert2land1(), titles), {e.p1p2, e.htl});
     if (!res.value) {
         e.problem = res.problem;
+        e.noCell = true;
         return e;
     }
     e.pep2 = *res.value;

@@ -167,9 +167,15 @@ double relativeDepthH1(const Model& m, double To, double L);
 struct Equivalent {
     double p1p2 = 0, htl = 0, pep2 = 0, pe = 0;
     QString problem;  // no table cell (the lookup's message), or the model's own problem
+    bool noCell = false;  // the problem is the lookup's
     bool ok() const { return problem.isEmpty(); }
 };
-Equivalent equivalent(const Model& m, double To, double L);
+// `titles`: the keys and the value of the ratio table as the form's grid titles them (its messages
+// name them so); empty: the table's own.
+Equivalent equivalent(const Model& m, double To, double L, const QStringList& titles = {});
+// The ratio table's columns as the forms of one two-layer model title them: p1э/p2э, the form's
+// relative depth `htl` ("(H1э-T)/L"), рэ/р2э.
+QStringList ratioTitles(const QString& htl);
 
 // The model's part of the calculation's checks, in order: a layer given, the layers thick
 // enough, the model's own problem, ρ1э/ρ2э in [0.01, 100], (H1э − To)/L in [0.05, 4].

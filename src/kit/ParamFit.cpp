@@ -20,24 +20,23 @@
 
 namespace {
 
-// The run's look: hourglass, break button and gauge shown, the form's commands disabled;
-// all undone when the run ends.
+int fitRunsUnderWay = 0;
+
+// The run's look: hourglass, break button and gauge shown, the form in the state of a run; all
+// undone when the run ends.
 class FitBusy {
 public:
     FitBusy(FitHost& host, long long maximum) : host_(host)
     {
+        ++fitRunsUnderWay;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        for (QWidget* w : host.lock) {
-            if (!w) continue;
-            enabled_.append(w->isEnabled());
-            w->setEnabled(false);
-        }
         if (host.breakButton) host.breakButton->show();
         if (host.gauge) {
             host.gauge->setRange(0, int(std::clamp<long long>(maximum, 1, INT_MAX)));
             host.gauge->setValue(0);
             host.gauge->show();
         }
+        if (host.runBegins) host.runBegins();
     }
     ~FitBusy() { end(); }
 
@@ -53,20 +52,36 @@ public:
     {
         if (done_) return;
         done_ = true;
+        if (host_.runEnds) host_.runEnds();
         QApplication::restoreOverrideCursor();
         if (host_.breakButton) host_.breakButton->hide();
         if (host_.gauge) host_.gauge->hide();
-        qsizetype i = 0;
-        for (QWidget* w : host_.lock)
-            if (w) w->setEnabled(enabled_.value(i++));
+        --fitRunsUnderWay;
     }
 
 private:
     FitHost& host_;
-    QList<bool> enabled_;
     bool done_ = false;
     long long advanced_ = 0;
 };
+
+// A second run asked for while one is under way (in another form: its own commands are
+// unavailable) is refused.
+bool refusedUnderRun()
+{
+    if (!FitRunUnderWay()) return false;
+    msg::information(QStringLiteral("Идет подбор параметров: дождитесь его окончания или прервите его."));
+    return true;
+}
+
+bool closedUnderRun(const FitHost& host) { return host.runClosed && host.runClosed(); }
+
+// A line of a table's result as a sentence of a box.
+QString boxSentence(QString text)
+{
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
+}
 
 FitHooks hooksOf(FitHost& host, FitBusy& busy)
 {
@@ -86,13 +101,19 @@ const FitOffer* findOffer(const FitHost& host, const QString& name)
     return nullptr;
 }
 
+// A parameter's short name and unit as its table column titles it ("L, м").
+std::function<QString(const QString&)> columnLabel(const FitHost& host)
+{
+    return [&host](const QString& name) {
+        const FitOffer* o = findOffer(host, name);
+        return o ? o->column : QString();
+    };
+}
+
 // A failed run's text with the reason after it.
 QString failureText(const QString& head, const FitHost& host, const FitOutcome& out, const std::vector<FitRange>& ranges)
 {
-    const QString details = fit::failureDetails(out, ranges, [&host](const QString& name) {
-        const FitOffer* o = findOffer(host, name);
-        return o ? o->column : QString();
-    });
+    const QString details = fit::failureDetails(out, ranges, columnLabel(host));
     return details.isEmpty() ? head : head + u' ' + details;
 }
 
@@ -122,8 +143,11 @@ void takePickedValue(FitHost& host, const QString& name, double value)
 
 }  // namespace
 
+bool FitRunUnderWay() { return fitRunsUnderWay > 0; }
+
 std::optional<FitOutcome> RunParameterFitting(FitHost& host, const QString& requiredText)
 {
+    if (refusedUnderRun()) return std::nullopt;
     FitParamList.clear();
     for (const FitOffer& o : host.offers)
         TParam1Fm::AddFitParam(o.name, o.begin, o.end, o.step, o.type, o.minimum, o.maximum, o.recommendation);
@@ -132,6 +156,7 @@ std::optional<FitOutcome> RunParameterFitting(FitHost& host, const QString& requ
 
 std::optional<FitOutcome> RunParameterFitting(FitHost& host, TParamGridDialog& dialogRef, const QString& requiredText)
 {
+    if (refusedUnderRun()) return std::nullopt;
     TParamGridDialog* dialog = &dialogRef;
     if (!requiredText.isEmpty()) dialog->EditR->setText(requiredText);
     if (dialog->exec() != QDialog::Accepted) return std::nullopt;
@@ -144,12 +169,14 @@ std::optional<FitOutcome> RunParameterFitting(FitHost& host, TParamGridDialog& d
     }
     FitOutcome out;
     {
-        FitBusy busy(host, dialog->CountCombinations());
         if (host.start) host.start();
+        FitBusy busy(host, dialog->CountCombinations());
         out = fit::run(ranges, target, hooksOf(host, busy));
     }
     finishRun(host, out);
+    if (closedUnderRun(host)) return out;
     if (out.end == FitEnd::Exhausted) msg::information(failureText(fit::fitFailedText(), host, out, ranges));
+    else if (out.end == FitEnd::Broken) msg::information(boxSentence(fit::fitBrokenText(out, ranges, columnLabel(host))));
     return out;
 }
 
@@ -184,6 +211,7 @@ std::optional<FitRange> StoredSweepRange(const FitHost& host, const FitOffer& of
 
 std::optional<FitOutcome> RunParameterSweep(FitHost& host, const QString& name, double target, bool withTable)
 {
+    if (refusedUnderRun()) return std::nullopt;
     const FitOffer* offer = findOffer(host, name);
     if (!offer) {
         msg::error(QStringLiteral("Параметр \"%1\" в таблице параметров не найден.").arg(name));
@@ -202,6 +230,13 @@ std::optional<FitOutcome> RunParameterSweep(FitHost& host, const QString& name, 
 
     const std::vector<FitHost::SweepColumn> extra = host.sweepColumns ? host.sweepColumns(name)
                                                                        : std::vector<FitHost::SweepColumn>{};
+    // A table whose rows would not fit the memory is refused before the run: the count is known.
+    if (const QString many = withTable ? SweepTableTooLong(offer->name, fit::valueCount(*range), int(extra.size())) : QString();
+        !many.isEmpty()) {
+        if (host.ended) host.ended();  // what asking for the columns set
+        msg::error(many);
+        return std::nullopt;
+    }
     QStringList titles;
     fit::SweepRows table(int(extra.size()));
     TDiagForm* diag = withTable ? DiagForm() : nullptr;
@@ -218,9 +253,8 @@ std::optional<FitOutcome> RunParameterSweep(FitHost& host, const QString& name, 
     }
     FitOutcome out;
     {
-        const double count = num::round(std::fabs(range->end - range->begin) / range->step + 1, 0);
-        FitBusy busy(host, static_cast<long long>(count));
         if (host.start) host.start();
+        FitBusy busy(host, fit::valueCount(*range));
         FitHooks hooks = hooksOf(host, busy);
         if (!extra.empty())
             hooks.rowCells = [&extra] {
@@ -231,6 +265,7 @@ std::optional<FitOutcome> RunParameterSweep(FitHost& host, const QString& name, 
         out = fit::sweep(*range, target, hooks, diag ? &table : nullptr);
     }
     finishRun(host, out);
+    if (closedUnderRun(host)) return out;
     if (diag) {
         diag->setWindowTitle(QStringLiteral("Подбор параметра \"%1\".").arg(name));
         // The window is asked for first: the desktop takes it in while the table and the chart
@@ -247,6 +282,21 @@ std::optional<FitOutcome> RunParameterSweep(FitHost& host, const QString& name, 
         const QString text = failureText(fit::sweepFailedText(name), host, out, {*range});
         if (host.sweepFailureIsError) msg::error(text);
         else msg::information(text);
+    } else if (out.end == FitEnd::Broken) {
+        msg::information(boxSentence(fit::sweepBrokenText(out, *range, offer->column)));
     }
     return out;
+}
+
+QString SweepTableTooLong(const QString& name, long long count, int cellColumns)
+{
+    const qsizetype most = fit::SweepRows::mostRows(cellColumns);
+    if (count <= most) return {};
+    return QStringLiteral("Ошибка. Подбор параметра \"%1\" с выводом данных проверил бы значений: %2, а таблица подбора "
+                          "вмещает не больше %3 строк. Увеличьте шаг параметра или сузьте его диапазон в окне "
+                          "«Настройка параметров подбора.»; подбор параметра без вывода данных проверяет любое число "
+                          "значений.")
+        .arg(name)
+        .arg(count)
+        .arg(most);
 }

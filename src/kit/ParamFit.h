@@ -64,13 +64,21 @@ struct FitHost {
 
     QProgressBar* gauge = nullptr;     // the bar's Gauge1
     QWidget* breakButton = nullptr;    // the bar's btnBreak
-    QList<QWidget*> lock;              // commands that must not run under the loop
+    // The form in the state of a run: `runBegins` as the loop starts (its inputs and the commands
+    // that would start a run or change them unavailable), `runEnds` as it ends, before the
+    // write-back; `runClosed` tells that the form was closed under the run, whose end then says
+    // nothing. Empty: none.
+    std::function<void()> runBegins, runEnds;
+    std::function<bool()> runClosed;
     bool* breakFlag = nullptr;         // null: FitBreak
     // A sweep without a table and without success says so in an error box (else information).
     bool sweepFailureIsError = false;
     QString resultColumn = QStringLiteral("R, Ом");
     QString resultLegend = QStringLiteral("R, Ом - сопротивление растеканию, Ом");
 };
+
+// Whether a fitting or a sweep is under way (in any form): a second one does not start.
+bool FitRunUnderWay();
 
 // The fitting button: the dialog with the host's parameters, then the nested search. A
 // non-empty required resistance is copied into the dialog. Nothing when it is cancelled.
@@ -82,6 +90,10 @@ std::optional<FitOutcome> RunParameterFitting(FitHost& host, TParamGridDialog& d
 // A sweep of one offered parameter over its stored range until R ≤ target + 0.00001.
 // With the table the result dialog follows, without it a failure is reported in a box.
 std::optional<FitOutcome> RunParameterSweep(FitHost& host, const QString& name, double target, bool withTable);
+
+// Why a sweep of `count` values with its table of `cellColumns` cells of the form's is refused:
+// its rows would not fit the memory (SweepRows::mostRows); empty when they fit.
+QString SweepTableTooLong(const QString& name, long long count, int cellColumns);
 
 // The stored range of a parameter of the form (nullopt and the error box when missing).
 std::optional<FitRange> StoredSweepRange(const FitHost& host, const FitOffer& offer);

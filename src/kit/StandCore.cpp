@@ -221,7 +221,7 @@ QString coefficientLayout(const QString& layout, const Settings& s)
 KILookup tableLookup()
 {
     return [](const QString& table, const QString& razm, int n, double ratio) {
-        return coef::InterpolateKI(table, razm, n, ratio);
+        return coef::utilisation({table, razm, n, ratio, {}, {}});
     };
 }
 
@@ -238,28 +238,32 @@ QString conductorCoefficientMessage()
 Combination combine(double rv1, double rg1, int nv, double ratio, const QString& razm, const KILookup& ki)
 {
     Combination c;
-    c.kiv = ki(QStringLiteral("kivz"), razm, nv, ratio);
-    if (c.kiv == 0 || nv <= 0) {
-        c.message = electrodeCoefficientMessage();
+    const coef::Result kiv = ki(QStringLiteral("kivz"), razm, nv, ratio);
+    if (!kiv.value || !(*kiv.value > 0) || nv <= 0) {
+        c.message = coef::refusal(kiv, electrodeCoefficientMessage());
         return c;
     }
+    c.kiv = *kiv.value;
     c.rv = rv1 / nv / c.kiv;
-    c.kig = ki(QStringLiteral("kigz"), razm, nv, ratio);
-    if (c.kig == 0) {
-        c.message = conductorCoefficientMessage();
+    const coef::Result kig = ki(QStringLiteral("kigz"), razm, nv, ratio);
+    if (!kig.value || !(*kig.value > 0)) {
+        c.message = coef::refusal(kig, conductorCoefficientMessage());
         return c;
     }
+    c.kig = *kig.value;
     c.rg = rg1 / c.kig;
     c.r = c.rv + c.rg == 0 ? 0 : num::round(c.rv * c.rg / (c.rv + c.rg), 2);
     c.ok = true;
     return c;
 }
 
-std::optional<double> utilisationOf(const QString& table, const QString& placement, int nv, double ratio,
-                                    const QString& rowsAs, const KIOverride& given)
+coef::Result utilisationOf(const QString& table, const QString& placement, int nv, double ratio, const QString& rowsAs,
+                           const KIOverride& given)
 {
-    if (given) return given(table, coef::utilisationLayout(placement, rowsAs), nv, ratio);
-    return coef::utilisation({table, placement, nv, ratio, rowsAs, QStringLiteral("-")}).value;
+    if (!given) return coef::utilisation({table, placement, nv, ratio, rowsAs, {}});
+    coef::Result r;
+    r.value = given(table, coef::utilisationLayout(placement, rowsAs), nv, ratio);
+    return r;
 }
 
 layers::Model reduceVertical(const layers::LayerRows& rows, double l, double top, const layers::ModelSettings& settings,

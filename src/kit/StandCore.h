@@ -4,6 +4,7 @@
 // the range of S/Lв and the coupling of Lв and S, and the combination of the electrodes' and
 // the conductor's resistances through the utilisation coefficients. Plain arithmetic: the
 // forms, their fitting and the constructor call it alike.
+#include "CoefLookup.h"
 #include "LayerModel.h"
 
 #include <QString>
@@ -83,14 +84,14 @@ double followLv(double lv, double s);
 // The layout whose coefficient rows are read.
 QString coefficientLayout(const QString& layout, const Settings& s);
 
-// The utilisation coefficient of the electrodes ("kivz") or the conductor ("kigz"); 0 when
-// none can be formed.
-using KILookup = std::function<double(const QString& table, const QString& razm, int n, double ratio)>;
+// The utilisation coefficient of the electrodes ("kivz") or the conductor ("kigz"); no value when
+// none can be formed, with the lookup's detail of what is missing.
+using KILookup = std::function<coef::Result(const QString& table, const QString& razm, int n, double ratio)>;
 KILookup tableLookup();
 
 struct Combination {
     bool ok = false;
-    QString message;  // why there is no result
+    QString message;  // why there is no result: the form's words, then what the table lacks
     double kiv = 0, rv = 0, kig = 0, rg = 0, r = 0;
 };
 // Rв = rв/Nв/Кив and Rг = rг/Киг unrounded, R = Rв·Rг/(Rв + Rг) to 2 decimals; stops at the first
@@ -100,10 +101,11 @@ QString electrodeCoefficientMessage();
 QString conductorCoefficientMessage();
 
 // The utilisation coefficient of the devices in multi-layer soil by coef::utilisation, or by
-// `given` when set (table, layout, count, ratio); none for a missing cell.
+// `given` when set (table, layout, count, ratio); none for a missing cell, with the lookup's
+// detail for the form's message (coef::refusal).
 using KIOverride = std::function<std::optional<double>(const QString& table, const QString& layout, int n, double ratio)>;
-std::optional<double> utilisationOf(const QString& table, const QString& placement, int nv, double ratio,
-                                    const QString& rowsAs, const KIOverride& given);
+coef::Result utilisationOf(const QString& table, const QString& placement, int nv, double ratio, const QString& rowsAs,
+                           const KIOverride& given);
 // The two reductions of a device of vertical elements (tops at `top`, length `l`) joined by a
 // conductor of length `lg` at the depth `t` (Adjust: thicken the last layer; a fitting step
 // asks for the models' numbers only).

@@ -5,6 +5,7 @@
 #include "TextAdvances.h"
 
 #include <QFontMetricsF>
+#include <QSet>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -95,7 +96,13 @@ int TSweepModel::columnCount(const QModelIndex& parent) const { return parent.is
 
 QVariant TSweepModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.column() >= rows_.columnCount()) return {};
+    if (!index.isValid() || index.column() >= rows_.columnCount()) return {};
+    // A row refused in words shows them whole as the R cell's tooltip.
+    if (role == Qt::ToolTipRole && index.column() == rows_.resultColumn() && rows_.violated(index.row())) {
+        const QString words = rows_.refusal(index.row());
+        return words.isEmpty() ? QVariant() : QVariant(words);
+    }
+    if (role != Qt::DisplayRole) return {};
     return rows_.text(index.row(), index.column());
 }
 
@@ -135,6 +142,7 @@ int TSweepModel::widestRow(int column, const QFontMetricsF& metrics) const
     const bool result = column == rows_.resultColumn();
     const SweepTextAdvances advances(metrics);
     bool violatedSeen = false;
+    QSet<QString> refusalsSeen;
     double previous = std::numeric_limits<double>::quiet_NaN();
     // The bound holds for every value of the sign and the decade [from, to) of the last one bounded.
     double from = 1, to = 0;
@@ -142,8 +150,12 @@ int TSweepModel::widestRow(int column, const QFontMetricsF& metrics) const
     qreal bound = 0;
     for (int row = 0; row < rows; ++row) {
         if (result && rows_.violated(row)) {
-            if (!violatedSeen) consider(row, metrics.horizontalAdvance(fit::ViolatedText));
-            violatedSeen = true;
+            // "Нарушение условий" once; the words a row was refused in, each once.
+            const QString words = rows_.refusal(row);
+            if (words.isEmpty() ? !violatedSeen : !refusalsSeen.contains(words))
+                consider(row, metrics.horizontalAdvance(words.isEmpty() ? fit::ViolatedText : rows_.text(row, column)));
+            if (words.isEmpty()) violatedSeen = true;
+            else refusalsSeen.insert(words);
             continue;
         }
         const double v = result ? rows_.r(row) : rows_.value(row);

@@ -23,8 +23,9 @@ public:
     void setValueDecimals(int decimals) { valueDecimals_ = decimals; }
     int valueDecimals() const { return valueDecimals_; }
 
-    // `cells` beyond the columns are dropped, missing ones are empty.
-    void append(double value, const QStringList& cells, std::optional<double> r);
+    // `cells` beyond the columns are dropped, missing ones are empty. `refusal`: the words of a
+    // step without R that its R cell shows in place of "Нарушение условий" (a missing coefficient).
+    void append(double value, const QStringList& cells, std::optional<double> r, const QString& refusal = {});
 
     qsizetype size() const { return qsizetype(values_.size()); }
     bool empty() const { return values_.empty(); }
@@ -40,18 +41,36 @@ public:
     const std::vector<QString>& cellTexts() const { return texts_; }
 
     // The cell as the table shows it: the value and R in decimal notation (num::decimal),
-    // "Нарушение условий" for a step without R, a form's cell as the form wrote it.
+    // "Нарушение условий" for a step without R (or, where it was refused in words, what they say is
+    // missing: a coefficient table and its rows), a form's cell as the form wrote it.
     QString text(qsizetype row, int column) const;
+    // The words a row without R was refused in, whole (its R cell's tooltip); empty for "Нарушение
+    // условий".
+    QString refusal(qsizetype row) const;
 
     // Gives every row's memory back.
     void clear();
 
+    // What a row takes while its table is shown, a little above what bench/SweepTableBench measures
+    // (27 bytes a row, 254 with two cells of texts of their own): its value and R with the table's
+    // own room for it, and each of the form's cells, at worst a text of its own in every row.
+    static constexpr qsizetype RowBytes = 32, CellBytes = 128;
+    // The most rows a table holds whatever the machine: a sweep with more is refused before it starts.
+    static constexpr qsizetype MaxRows = 20'000'000;
+    // The most rows a table of so many cells holds here: what a quarter of the machine's memory
+    // takes of them, and never more than MaxRows.
+    static qsizetype mostRows(int cellColumns);
+
 private:
+    std::uint32_t textId(const QString& text);
+
     std::deque<double> values_, rs_;
     std::vector<std::deque<std::uint32_t>> cells_;
     // A form's cells repeat (an input that stays, a length linked to the one swept): each text once.
     std::vector<QString> texts_;
     QHash<QString, std::uint32_t> textIds_;
+    // Of the few rows refused in words: their text ids.
+    QHash<qsizetype, std::uint32_t> refusals_;
     int valueDecimals_ = -1;
 };
 

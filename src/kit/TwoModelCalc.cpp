@@ -16,7 +16,18 @@ double twoModelValue(const QString& text)
     return num::tryParse(text, v) ? v : std::nan("");
 }
 
-std::optional<double> twoModelKI(const Inputs& in, const QString& table)
+}  // namespace
+
+QStringList RodRatioTitles() { return {QStringLiteral("p1э_в/p2э_в"), QStringLiteral("H1э_в/Lв"), QStringLiteral("рэ_в/р2э_в")}; }
+
+QStringList ConductorRatioTitles(const QString& depth)
+{
+    return {QStringLiteral("p1э_г/p2э_г"), depth, QStringLiteral("рэ_г/р2э_г")};
+}
+
+namespace {
+
+coef::Result twoModelKI(const Inputs& in, const QString& table)
 {
     return stand::utilisationOf(table, in.placement, in.nv, Ratio(in), in.rowsAs, in.ki);
 }
@@ -87,20 +98,24 @@ Result Compute(const Inputs& given, const Words& words, const ElementResistance&
         r.problem = p;
         return r;
     }
-    r.eqV = layers::equivalent(r.modelV, 0, in.lv);
+    // The ratio tables' keys are named as the form's grids title them.
+    r.eqV = layers::equivalent(r.modelV, 0, in.lv, RodRatioTitles());
     if (!r.eqV.ok()) {
         r.problem = r.eqV.problem;
+        r.noCell = r.eqV.noCell;
         return r;
     }
     r.rv1 = rv1(r.eqV.pe);
-    const auto kiv = twoModelKI(in, QStringLiteral("kivz"));
-    if (!kiv || !(*kiv > 0) || in.nv <= 0) {
-        r.problem = words.kiV;
+    const coef::Result kiv = twoModelKI(in, QStringLiteral("kivz"));
+    if (!kiv.value || !(*kiv.value > 0) || in.nv <= 0) {
+        r.problem = coef::refusal(kiv, words.kiV);
+        r.noCell = true;
         return r;
     }
-    r.kiv = *kiv;
+    r.kiv = *kiv.value;
     r.rv = r.rv1 / in.nv / r.kiv;
-    if (twoModelProblem(words, r.modelG, false).isEmpty()) r.eqG = layers::equivalent(r.modelG, in.t, r.lg);
+    if (twoModelProblem(words, r.modelG, false).isEmpty())
+        r.eqG = layers::equivalent(r.modelG, in.t, r.lg, ConductorRatioTitles(words.depthG));
     if (!in.useConductor) {
         r.r = num::round(r.rv, 2);
         return r;
@@ -111,15 +126,17 @@ Result Compute(const Inputs& given, const Words& words, const ElementResistance&
     }
     if (!r.eqG.ok()) {
         r.problem = r.eqG.problem;
+        r.noCell = r.eqG.noCell;
         return r;
     }
     r.rg1 = r.eqG.pe / (2 * std::numbers::pi * r.lg) * std::log(r.lg * r.lg / (in.t * in.dg));
-    const auto kig = twoModelKI(in, QStringLiteral("kigz"));
-    if (!kig || !(*kig > 0)) {
-        r.problem = words.kiG;
+    const coef::Result kig = twoModelKI(in, QStringLiteral("kigz"));
+    if (!kig.value || !(*kig.value > 0)) {
+        r.problem = coef::refusal(kig, words.kiG);
+        r.noCell = true;
         return r;
     }
-    r.kig = *kig;
+    r.kig = *kig.value;
     r.rg = r.rg1 / r.kig;
     r.conductorDone = true;
     r.r = r.rv + r.rg == 0 ? 0 : num::round(r.rv * r.rg / (r.rv + r.rg), 2);

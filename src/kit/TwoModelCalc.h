@@ -41,6 +41,12 @@ struct Words {
 
 layers::Model ReduceElements(const Inputs& in, bool adjust, bool numbersOnly = false);
 layers::Model ReduceConductor(const Inputs& in, double lg, bool adjust, bool numbersOnly = false);
+// The columns of the two ratio tables as the forms title them (the keys, then the value): the
+// elements' table and the conductor's with its relative depth (Words::depthG). The lookups'
+// messages name the keys so.
+QStringList RodRatioTitles();
+QStringList ConductorRatioTitles(const QString& depth);
+
 // Lг as the resistance takes it: (Nв − 1)·S and Nв·S unrounded, rows to 3 decimals.
 double ConductorLength(const Inputs& in);
 double Ratio(const Inputs& in);
@@ -51,6 +57,7 @@ struct Result {
     double rv1 = 0, kiv = 0, rv = 0, lg = 0, rg1 = 0, kig = 0, rg = 0, r = 0;
     bool conductorDone = false;  // rг, Kиг and Rг computed
     QString problem;             // why there is no result (a message); empty on success
+    bool noCell = false;         // the problem is a coefficient table's missing cell
     bool ok() const { return problem.isEmpty(); }
 };
 

@@ -133,13 +133,12 @@ void TTwoModelForm::addRatioTables(QTabWidget* pages, DbGrid* grid, DbNavigator*
     DbTable* vTable = DataModule1 ? DataModule1->tblVertLand2_1 : nullptr;
     grid->setTable(vTable);
     navigator->setTable(vTable);
+    const QStringList v = twomodel::RodRatioTitles(), g = twomodel::ConductorRatioTitles(htl);
     if (vTable)
-        dlg::setColumns(grid, {dlg::col(QStringLiteral("P1_P2"), QStringLiteral("p1э_в/p2э_в")),
-                               dlg::col(QStringLiteral("H_T_Lv"), QStringLiteral("H1э_в/Lв")),
-                               dlg::col(QStringLiteral("Pe_P2"), QStringLiteral("рэ_в/р2э_в"))});
-    addGridPage(pages, QStringLiteral("3"), QStringLiteral("рэ_г/р2э_г"), DataModule1 ? DataModule1->tblGorLand2_1 : nullptr,
-                {dlg::col(QStringLiteral("P1_P2"), QStringLiteral("p1э_г/p2э_г")), dlg::col(QStringLiteral("H_T_Lv"), htl),
-                 dlg::col(QStringLiteral("Pe_P2"), QStringLiteral("рэ_г/р2э_г"))},
+        dlg::setColumns(grid, {dlg::col(QStringLiteral("P1_P2"), v[0]), dlg::col(QStringLiteral("H_T_Lv"), v[1]),
+                               dlg::col(QStringLiteral("Pe_P2"), v[2])});
+    addGridPage(pages, QStringLiteral("3"), g[2], DataModule1 ? DataModule1->tblGorLand2_1 : nullptr,
+                {dlg::col(QStringLiteral("P1_P2"), g[0]), dlg::col(QStringLiteral("H_T_Lv"), g[1]), dlg::col(QStringLiteral("Pe_P2"), g[2])},
                 notes);
 }
 
@@ -278,7 +277,7 @@ FitStep TTwoModelForm::fitStep(const twomodel::FitEval& eval, twomodel::Inputs& 
     // The reductions thicken the working layers as they do on the form.
     if (layers::hasLayers(eval.result.modelV.rows)) in.rowsV = eval.result.modelV.rows;
     if (layers::hasLayers(eval.result.modelG.rows)) in.rowsG = eval.result.modelG.rows;
-    if (eval.violated) return FitStep::violated();
+    if (eval.violated) return eval.result.noCell ? FitStep::missing(eval.result.problem) : FitStep::violated();
     return FitStep::result(eval.result.r);
 }
 

@@ -27,12 +27,13 @@ void showRatioTable(DbGrid* grid, DbNavigator* navigator, bool rod, const QStrin
     if (!t->isActive()) t->open();
     grid->setTable(t);
     navigator->setTable(t);
-    dlg::setColumns(grid, {twoModelTablesKey(QStringLiteral("P1_P2"), QStringLiteral("p1э/p2э"),
+    const QStringList titles = layers::ratioTitles(htl);
+    dlg::setColumns(grid, {twoModelTablesKey(QStringLiteral("P1_P2"), titles[0],
                                              QStringLiteral("0,01 0,05 0,1 0,2 0,3 0,5 1 2 3 5 10 30 50 100")),
-                           twoModelTablesKey(QStringLiteral("H_T_Lv"), htl,
+                           twoModelTablesKey(QStringLiteral("H_T_Lv"), titles[1],
                                              rod ? QStringLiteral("0,05 0,1 0,2 0,3 0,4 0,5 0,6 0,7 0,8 0,9 0,95 1 1,25 2 4")
                                                  : QStringLiteral("0 0,01 0,03 0,05 0,1 0,125 0,5 1")),
-                           dlg::Column(QStringLiteral("Pe_P2"), QStringLiteral("рэ/р2э"))});
+                           dlg::Column(QStringLiteral("Pe_P2"), titles[2])});
 }
 
 }  // namespace twomodeltables

@@ -1,5 +1,7 @@
 #include "btnFrame.h"
 
+#include "FormRun.h"
+
 #include "BarIcons.h"
 #include "EUFrame.h"
 #include "KitHooks.h"
@@ -50,6 +52,7 @@ public:
     {
         if (e->type() == QEvent::EnabledChange) {
             auto* b = static_cast<QToolButton*>(watched);
+            if (HeldByRun(b)) return false;  // of use as it was, once the run ends
             const bool unused = b->testAttribute(Qt::WA_ForceDisabled);  // its own, not its bar's
             if (unused) b->setChecked(false);
             b->setToolTip(unused ? hint_ + QStringLiteral(" недоступна: ") + why_ : hint_);

@@ -194,6 +194,8 @@ bool altLetterInCell(QWidget* w, const QKeyEvent* key)
 }
 
 const char* const kReadingArea = "focusRulesReadingArea";
+// A shown window that gave the activation away (to a dialog it opened, to another window).
+const char* const kLeftActive = "focusRulesLeftActive";
 
 bool readingArea(const QWidget* w) { return w->property(kReadingArea).toBool(); }
 
@@ -312,12 +314,23 @@ protected:
                 return true;
             }
             break;
+        case QEvent::WindowDeactivate:
+            if (w->isWindow() && w->isVisible()) w->setProperty(kLeftActive, true);
+            break;
+        case QEvent::Hide:
+            if (w->isWindow()) w->setProperty(kLeftActive, QVariant());
+            break;
         case QEvent::FocusIn:
             if (w == QApplication::focusWidget()) {
+                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
                 if (passPageToTabBar(w)) return true;
-                if (passEmptyTable(w, static_cast<QFocusEvent*>(event)->reason())) return true;
+                if (passEmptyTable(w, reason)) return true;
                 showTextCursor(w);
                 if (auto* view = qobject_cast<QAbstractItemView*>(w)) showCurrentCell(view);
+                // Back with its window (a layer added through the table's "+" and its dialog): the
+                // body stays where the user scrolled it, the layer table in view; a key brings the
+                // field back.
+                if (reason == Qt::ActiveWindowFocusReason && w->window()->property(kLeftActive).toBool()) break;
                 BringIntoView(w);
                 // Again once the layouts have settled (a body that has just moved into its scroll area).
                 QTimer::singleShot(0, w, [w] {

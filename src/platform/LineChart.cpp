@@ -1,5 +1,6 @@
 #include "LineChart.h"
 
+#include "NumText.h"
 #include "TextAdvances.h"
 
 #include <QtCharts/QCategoryAxis>
@@ -99,13 +100,14 @@ LineChart::LineChart(QWidget* parent) : QChartView(new QChart, parent)
 
     bottom_ = new QCategoryAxis;
     bottom_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    left_ = new QValueAxis;
-    left_->setLabelFormat(QStringLiteral("%.4g"));
+    left_ = new QCategoryAxis;
+    left_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     c->addAxis(bottom_, Qt::AlignBottom);
     c->addAxis(left_, Qt::AlignLeft);
-    // A zoom sets the range itself.
+    leftNumbers_ = left_->labelsFont();  // as the chart's theme gave it
+    // A zoom sets the range itself: its ticks are found within it.
     connect(left_, &QValueAxis::rangeChanged, this, [this] {
-        if (!ticking_) padLeftLabels();
+        if (!ticking_) labelLeft();
     });
     connect(c, &QChart::plotAreaChanged, this, [this] {
         fitLeftTitle();
@@ -132,11 +134,12 @@ void LineChart::setLeftTitle(const QString& title)
 }
 
 // The left title stands along the plot's height: where it is longer, it takes a line per part
-// that fits (the axis would cut it to "...").
+// that fits (the axis would cut it to "..."), clear of the plot's ends by 8 px each (by 4 a line
+// of three parts was cut at a plot of 143 px).
 void LineChart::fitLeftTitle()
 {
     const QFontMetricsF fm(left_->titleFont());
-    const QStringList lines = lineChartTitleLines(leftTitle_, fm, chart()->plotArea().height() - 8);
+    const QStringList lines = lineChartTitleLines(leftTitle_, fm, chart()->plotArea().height() - 16);
     QString text = leftTitle_;
     if (lines.size() > 1) {
         QStringList escaped;
@@ -144,6 +147,11 @@ void LineChart::fitLeftTitle()
         text = escaped.join(QStringLiteral("<br>"));
     }
     if (left_->titleText() != text) left_->setTitleText(text);
+    // More lines widen the axis: the chart holds the room for them.
+    if (const int count = int(lines.size()); count != titleLinesShown_) {
+        titleLinesShown_ = count;
+        holdLabelsWhole();
+    }
 }
 
 void LineChart::setLegendVisible(bool visible)
@@ -248,7 +256,9 @@ QLineSeries* LineChart::attachSeries(const QString& title, const QList<ChartPoin
     series->setName(title);
     QList<QPointF> xy;
     xy.reserve(points.size());
-    for (int i = 0; i < points.size(); ++i) xy.append(QPointF(i, points[i].value));
+    // A value that is no number holds its label's place without a point.
+    for (int i = 0; i < points.size(); ++i)
+        if (std::isfinite(points[i].value)) xy.append(QPointF(i, points[i].value));
     series->replace(xy);
     QList<int> taken;
     for (const QAbstractSeries* other : chart()->series()) taken << other->property(lineChartLookProperty).toInt();
@@ -260,7 +270,7 @@ QLineSeries* LineChart::attachSeries(const QString& title, const QList<ChartPoin
     pen.setStyle(lineChartPenStyles[(look % lineChartStyleCount) / lineChartColourCount]);
     series->setPen(pen);
     // A line of one point has no length: its point is drawn.
-    series->setPointsVisible(points.size() == 1 || (look / lineChartStyleCount) % 2 == 1);
+    series->setPointsVisible(xy.size() == 1 || (look / lineChartStyleCount) % 2 == 1);
     series->attachAxis(bottom_);
     series->attachAxis(left_);
     return series;
@@ -312,6 +322,9 @@ void LineChart::rebuildAxes()
     if (fromZero_) lo = std::min(0.0, lo);
     if (!any) hi = 1;
     if (hi <= lo) hi = lo + (lo == 0 ? 1 : std::abs(lo) * 0.1);
+    // The chart takes no range of 1E-12 or less (its axis then showed no number): a smaller span
+    // of values, such as R of 1E-319, is shown in one of 1E-11.
+    if (!(hi - lo > 1e-11)) hi = lo + 1e-11;
     dataLo_ = lo;
     dataHi_ = hi;
     roundLeftTicks();
@@ -331,6 +344,34 @@ void LineChart::rebuildAxes()
     holdLabelsWhole();
 }
 
+namespace {
+
+// Round ticks over [lo, hi], steps of 1, 2, 2,5 or 5 times a power of ten, at most `most` of them:
+// reaching out to the next round values beyond the ends (`outward`), or within the range (a
+// zoomed one). False where no round step reaches (a subnormal span, ends beyond the largest double).
+bool lineChartRoundTicks(double lo, double hi, int most, bool outward, double& first, double& step, int& count)
+{
+    const double span = hi - lo;
+    if (!std::isfinite(span) || !(span > 0)) return false;
+    for (double power = std::pow(10.0, std::floor(std::log10(span / most))); power > 0 && std::isfinite(power); power *= 10)
+        for (const double m : {1.0, 2.0, 2.5, 5.0}) {
+            const double s = m * power;
+            if (!std::isfinite(s)) return false;
+            const double a = outward ? std::floor(lo / s + 1e-9) : std::ceil(lo / s - 1e-9);
+            const double b = outward ? std::ceil(hi / s - 1e-9) : std::floor(hi / s + 1e-9);
+            if (!std::isfinite(a * s) || !std::isfinite(b * s)) return false;
+            const int n = int(std::lround(b - a)) + 1;
+            if (n > most || n < 2) continue;
+            first = a;
+            step = s;
+            count = n;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
 // The left axis ticks at round values, steps of 1, 2, 2,5 or 5 times a power of ten, as many as
 // the plot's height has room for (the largest value split in four read 0,2432 / 0,4865 / 0,7298).
 // A zoomed chart keeps the range the user chose. True when the ticks changed.
@@ -338,67 +379,110 @@ bool LineChart::roundLeftTicks()
 {
     // Setting the range lays the chart out again, which calls back here: once is enough.
     if (chart()->isZoomed() || ticking_) return false;
-    double lo = dataLo_, hi = dataHi_;
-    int ticks = 5;
-    const double span = hi - lo;
     const double height = chart()->plotArea().height();
     tickedHeight_ = height;
     const int most = height > 0 ? std::clamp(int(height / leftTickRoom()) + 1, 3, 11) : 6;
-    const auto tryStep = [&](double step) {
-        const double first = std::floor(dataLo_ / step + 1e-9) * step, last = std::ceil(dataHi_ / step - 1e-9) * step;
-        if (!std::isfinite(first) || !std::isfinite(last)) return false;
-        const int count = int(std::lround((last - first) / step)) + 1;
-        if (count > most) return false;
-        lo = first;
-        hi = last;
-        ticks = std::max(count, 2);
-        return true;
-    };
-    // A span too small for a power of ten (a subnormal) or ends beyond the largest double keep
-    // the data's own range.
-    bool found = false;
-    if (std::isfinite(span) && span > 0)
-        for (double power = std::pow(10.0, std::floor(std::log10(span / most))); !found && power > 0 && std::isfinite(power);
-             power *= 10)
-            for (const double m : {1.0, 2.0, 2.5, 5.0})
-                if (!found && std::isfinite(m * power) && tryStep(m * power)) found = true;
-    if (!found) lo = dataLo_, hi = dataHi_, ticks = 5;
-    const bool changed = left_->min() != lo || left_->max() != hi || left_->tickCount() != ticks;
-    if (changed) {
+    double first = 0, step = 0, lo = dataLo_, hi = dataHi_;
+    int ticks = 5;
+    const bool round = lineChartRoundTicks(dataLo_, dataHi_, most, true, first, step, ticks);
+    if (round) {
+        lo = first * step;
+        hi = (first + ticks - 1) * step;
+    } else {
+        // The data's own range, in four.
+        first = lo;
+        step = (hi - lo) / 4;
+    }
+    const bool changed = left_->min() != lo || left_->max() != hi || leftTicks_ != ticks || leftRound_ != round ||
+                         leftFirst_ != first || leftStep_ != step;
+    leftFirst_ = first;
+    leftStep_ = step;
+    leftTicks_ = ticks;
+    leftRound_ = round;
+    if (left_->min() != lo || left_->max() != hi) {
         ticking_ = true;
         left_->setRange(lo, hi);
-        left_->setTickCount(ticks);
         ticking_ = false;
     }
-    padLeftLabels();
+    labelLeft();
     return changed;
 }
 
-// The room along the plot's height a tick of the left axis takes.
-double LineChart::leftTickRoom() const { return 2.5 * QFontMetricsF(left_->labelsFont()).height(); }
+// The room along the plot's height a tick of the left axis takes (in its own font, whatever size
+// its numbers are written in).
+double LineChart::leftTickRoom() const { return 2.5 * QFontMetricsF(leftNumbers_).height(); }
 
-// The numbers the left axis writes, as it writes them.
+// The numbers the left axis writes at its ticks, as the fields write numbers: the n-th round tick
+// is n steps from 0, so 0 reads "0" and three steps of 0,1 "0,3".
 QStringList LineChart::leftLabels() const
 {
-    const int ticks = std::max(2, left_->tickCount());
     QStringList labels;
-    for (int k = 0; k < ticks; ++k)
-        labels << chart()->locale().toString(left_->min() + k * (left_->max() - left_->min()) / (ticks - 1), 'g', 4);
+    for (int k = 0; k < leftTicks_; ++k) {
+        const double value = leftRound_ ? (leftFirst_ + k) * leftStep_ : leftFirst_ + k * leftStep_;
+        labels << num::decimal(value + 0.0);  // never "-0"
+    }
     return labels;
 }
 
-// The axis cuts its title to "..." where its numbers are narrower than "...": it keeps that much
-// room for them beside the title, but its own size counts only the numbers' width (ticks 0 / 2 /
-// 4 / 6 cut a title of three lines). The numbers are padded to that width with spaces before them.
-void LineChart::padLeftLabels()
+QStringList LineChart::paddedLeftLabels(const QFontMetricsF& fm) const
 {
-    const QFontMetricsF fm(left_->labelsFont());
+    QStringList texts = leftLabels();
     double widest = 0;
-    for (const QString& label : leftLabels()) widest = std::max(widest, fm.horizontalAdvance(label));
+    for (const QString& label : texts) widest = std::max(widest, fm.horizontalAdvance(label));
     const double lacking = fm.horizontalAdvance(QStringLiteral("...")) + 2 - widest;
-    const int spaces = lacking > 0 ? int(std::ceil(lacking / fm.horizontalAdvance(QChar(0xA0)))) : 0;
-    const QString format = QString(spaces, QChar(0xA0)) + QStringLiteral("%.4g");
-    if (left_->labelFormat() != format) left_->setLabelFormat(format);
+    const QChar space(0xA0);  // a space of its own: the label is rich text
+    const QString pad(lacking > 0 ? int(std::ceil(lacking / fm.horizontalAdvance(space))) : 0, space);
+    for (QString& text : texts) text.prepend(pad);
+    return texts;
+}
+
+// The labels stand at their ticks, each a category ending there. The axis cuts its title to "..."
+// where its numbers are narrower than "...": it keeps that much room for them beside the title,
+// but its own size counts only the numbers' width (ticks 0 / 2 / 4 / 6 cut a title of three
+// lines). The numbers are padded to that width with spaces before them. A range the ticks were not
+// found for (a zoom) gets round ticks of its own within it.
+void LineChart::labelLeft()
+{
+    const auto tickAt = [this](int k) { return leftRound_ ? (leftFirst_ + k) * leftStep_ : leftFirst_ + k * leftStep_; };
+    const bool ticked = leftTicks_ >= 2 && tickAt(0) == left_->min() && tickAt(leftTicks_ - 1) == left_->max();
+    if (chart()->isZoomed() || !ticked) {
+        const double height = chart()->plotArea().height();
+        const int most = height > 0 ? std::clamp(int(height / leftTickRoom()) + 1, 3, 11) : 6;
+        double first = 0, step = 0;
+        int ticks = 0;
+        if (lineChartRoundTicks(left_->min(), left_->max(), most, false, first, step, ticks)) {
+            leftFirst_ = first;
+            leftStep_ = step;
+            leftTicks_ = ticks;
+            leftRound_ = true;
+        } else {
+            leftFirst_ = left_->min();
+            leftStep_ = (left_->max() - left_->min()) / 4;
+            leftTicks_ = 5;
+            leftRound_ = false;
+        }
+    }
+    const QStringList texts = paddedLeftLabels(QFontMetricsF(left_->labelsFont()));
+    QStringList labels;
+    QList<double> at;
+    for (int k = 0; k < texts.size(); ++k) {
+        // The axis needs distinct label texts; repeats get invisible zero-width spaces.
+        QString text = texts[k];
+        while (labels.contains(text)) text += QChar(0x200B);
+        labels << text;
+        at << tickAt(k);
+    }
+    QList<double> standing;
+    for (const QString& label : left_->categoriesLabels()) standing << left_->endValue(label);
+    if (left_->categoriesLabels() == labels && standing == at) return;
+    const bool was = ticking_;
+    ticking_ = true;  // the axis may range itself again as its categories change
+    const double lo = left_->min(), hi = left_->max();
+    for (const QString& old : left_->categoriesLabels()) left_->remove(old);
+    left_->setStartValue(at.isEmpty() ? lo : at.first() - std::abs(leftStep_));
+    for (int k = 0; k < labels.size(); ++k) left_->append(labels[k], at[k]);
+    if (left_->min() != lo || left_->max() != hi) left_->setRange(lo, hi);
+    ticking_ = was;
 }
 
 void LineChart::placeLabels()
@@ -444,25 +528,63 @@ void LineChart::placeLabelsOnce()
     bottom_->setStartValue(-0.5);
 }
 
-// The chart is never narrower than its axes need to show their labels and titles whole: the left
-// axis gets at most 40 % of the width beside the legend (further, its labels are cut to "..."),
-// and the plot holds two labels of the bottom axis and its title, and stands as tall as the left
-// title and as the bottom axis.
-void LineChart::holdLabelsWhole()
+namespace {
+// The sizes the left axis may write its numbers in: its own, and half a point smaller each, down
+// to seven tenths of it.
+double lineChartLeastNumbers(double own) { return own - 0.5 * std::floor(own * 0.3 / 0.5 + 1e-9); }
+}  // namespace
+
+double LineChart::widthFor(const QFont& font) const
 {
-    const QFontMetricsF numbers(left_->labelsFont());
-    double widest = numbers.horizontalAdvance(QStringLiteral("...")) + 2;  // as padLeftLabels holds them
-    for (const QString& label : leftLabels()) widest = std::max(widest, numbers.horizontalAdvance(label));
-    // The left title turned on its side, in as many lines as its longest part leaves it.
+    const QFontMetricsF numbers(font);
+    double widest = 0;
+    for (const QString& label : paddedLeftLabels(numbers)) widest = std::max(widest, numbers.horizontalAdvance(label));
+    // The left title turned on its side, in as many lines as its longest part leaves it, or as it
+    // takes along the plot's height.
     const QFontMetricsF titles(left_->titleFont());
     const double longestPart = lineChartTitleLength(leftTitle_, titles);
-    const qsizetype titleLines = lineChartTitleLines(leftTitle_, titles, longestPart).size();
+    const qsizetype titleLines = std::max<qsizetype>(lineChartTitleLines(leftTitle_, titles, longestPart).size(), titleLinesShown_);
     const double leftAxis = widest + titleLines * titles.height() + 24;
     const double plot = std::max(2 * labelRoom_, QFontMetricsF(bottom_->titleFont()).horizontalAdvance(bottom_->titleText()) + 8);
     const double beside = chart()->margins().left() + chart()->margins().right() + 2 * frameWidth() + 8;
-    setMinimumWidth(int(std::ceil(std::max(leftAxis / 0.4, leftAxis + plot) + beside)));
+    return std::max(leftAxis / 0.4, leftAxis + plot) + beside;
+}
+
+void LineChart::fitLeftNumbers()
+{
+    QFont font = leftNumbers_;
+    const double own = leftNumbers_.pointSizeF();
+    if (own > 0)
+        for (double size = own; size >= lineChartLeastNumbers(own) - 1e-9; size -= 0.5) {
+            font.setPointSizeF(size);
+            if (widthFor(font) <= width()) break;
+        }
+    if (left_->labelsFont() != font) {
+        left_->setLabelsFont(font);
+        labelLeft();  // padded for the font
+    }
+}
+
+void LineChart::resizeEvent(QResizeEvent* e)
+{
+    QChartView::resizeEvent(e);
+    fitLeftNumbers();
+}
+
+// The chart is never narrower than its axes need to show their labels and titles whole: the left
+// axis gets at most 40 % of the width beside the legend (further, its labels are cut to "..."),
+// its numbers in their least size where the chart has no more room, and the plot holds two labels
+// of the bottom axis and its title, and stands as tall as the left title and as the bottom axis.
+void LineChart::holdLabelsWhole()
+{
+    QFont least = leftNumbers_;
+    if (least.pointSizeF() > 0) least.setPointSizeF(lineChartLeastNumbers(least.pointSizeF()));
+    setMinimumWidth(int(std::ceil(widthFor(least))));
+    fitLeftNumbers();
+    const QFontMetricsF titles(left_->titleFont());
+    const double longestPart = lineChartTitleLength(leftTitle_, titles);
     // The left title stands along the plot's height: the plot as tall as it, under the bottom axis.
-    const double leftTitle = longestPart + 12;
+    const double leftTitle = longestPart + 20;  // as fitLeftTitle leaves it room
     const double bottomAxis = QFontMetricsF(bottom_->labelsFont()).height() + QFontMetricsF(bottom_->titleFont()).height() + 32;
     const double above = chart()->title().isEmpty() ? 0 : QFontMetricsF(chart()->titleFont()).height() + 8;
     // The bottom axis gets no more height than the plot has: a plot as short as a left title of a

@@ -1,5 +1,6 @@
 #include "ScreenFit.h"
 
+#include "ColumnStack.h"
 #include "FocusRules.h"
 #include "NumText.h"
 #include "TableColumns.h"
@@ -35,6 +36,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -974,6 +976,38 @@ int fitWidth(const QWidget* window)
 
 }  // namespace
 
+namespace {
+
+// The edit of a grid's row, right of its caption, takes a row of its own under it across the
+// grid, the rows below one lower; false where it stands so already or in no grid.
+bool lineUnderCaption(QLineEdit* edit)
+{
+    auto* grid = edit->parentWidget() ? qobject_cast<QGridLayout*>(edit->parentWidget()->layout()) : nullptr;
+    const int at = grid ? grid->indexOf(edit) : -1;
+    if (at < 0) return false;
+    int lineRow = 0, lineColumn = 0, rs = 0, cs = 0;
+    grid->getItemPosition(at, &lineRow, &lineColumn, &rs, &cs);
+    if (lineColumn == 0) return false;
+    struct Placed {
+        QLayoutItem* item;
+        int row, column, rows, columns;
+    };
+    QList<Placed> placed;
+    const int columns = grid->columnCount();
+    while (grid->count() > 0) {
+        Placed p{nullptr, 0, 0, 0, 0};
+        grid->getItemPosition(0, &p.row, &p.column, &p.rows, &p.columns);
+        p.item = grid->takeAt(0);
+        if (p.item->widget() == edit) p = {p.item, lineRow + 1, 0, 1, columns};
+        else if (p.row > lineRow) ++p.row;
+        placed << p;
+    }
+    for (const Placed& p : placed) grid->addItem(p.item, p.row, p.column, p.rows, p.columns);
+    return true;
+}
+
+}  // namespace
+
 void WidenWithText(QLineEdit* edit, int widest)
 {
     const int base = edit->minimumWidth();
@@ -981,8 +1015,16 @@ void WidenWithText(QLineEdit* edit, int widest)
         const int need = edit->fontMetrics().horizontalAdvance(text) + 16;
         // Beside what else its row holds, within the screen's room.
         const QWidget* window = edit->window();
-        const int room = edit->minimumWidth() + fitWidth(window) - fitNeed(window);
-        edit->setMinimumWidth(std::max(base, std::min({need, widest, room})));
+        const auto room = [&] { return edit->minimumWidth() + fitWidth(window) - fitNeed(window); };
+        // Too long for the room beside its caption (a narrow screen): under the caption, across.
+        if (need > std::max(edit->width(), std::min(widest, room())) && need <= fitWidth(window) &&
+            !edit->property("underCaption").toBool() &&
+            lineUnderCaption(edit)) {
+            edit->setProperty("underCaption", true);
+            edit->parentWidget()->layout()->activate();
+        }
+        const int most = edit->property("underCaption").toBool() ? fitWidth(window) : widest;
+        edit->setMinimumWidth(std::max(base, std::min({need, most, room()})));
     });
 }
 
@@ -991,10 +1033,12 @@ void WidenToShowWhole(QAbstractScrollArea* area, int width)
     if (!area->property("leastBeforeWhole").isValid()) area->setProperty("leastBeforeWhole", area->minimumWidth());
     const int base = area->property("leastBeforeWhole").toInt();
     const int need = width + 2 * area->frameWidth() + area->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    // Beside what else its window holds, within the screen's room.
+    // Beside what else its window holds, within the screen's room; on a narrow screen the window's
+    // labels wrap and its parts stack to give it that room (KeepWithinScreenRoom).
     const QWidget* window = area->window();
     const int room = area->minimumWidth() + fitWidth(window) - fitNeed(window);
-    area->setMinimumWidth(std::max(base, std::min(need, room)));
+    const int wrapped = fitWidth(window) / 2;
+    area->setMinimumWidth(std::max(base, std::min(need, std::max(room, wrapped))));
 }
 
 namespace {
@@ -1039,8 +1083,13 @@ void widenTableIntoRoom(QTableView* table)
     if (!table->model() || table->isHidden()) return;
     QWidget* window = table->window();
     const QWidget* body = ScrolledContent(window);
+    // A panel that scrolls down only is as wide as what it holds (ScrollDownOnly): no bound.
     for (const QWidget* p = table->parentWidget(); p && p != window; p = p->parentWidget())
-        if (qobject_cast<const QAbstractScrollArea*>(p) && !(body && p->isAncestorOf(body))) return;
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p);
+            area && !(body && p->isAncestorOf(body)) &&
+            !(qobject_cast<const QScrollArea*>(area) && area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+              area->property("scrollsDownOnly").toBool()))
+            return;
     const int need = ColumnsWidth(table);
     if (need <= std::max(table->minimumWidth(), table->minimumSizeHint().width())) return;
     const int least = table->property(kTableLeast).toInt();
@@ -1290,6 +1339,13 @@ public:
             int now = WrapLabelsToFit(window_, width, 2);
             while (now > width && narrower_ && narrower_()) now = WrapLabelsToFit(window_, width, 2);
             if (now > width) now = WrapLabelsToFit(window_, width);
+            // Still too wide: rows of parts put their last part under the others (a window that
+            // divides its room by a splitter, as the load dialogs do, keeps its own rule).
+            QWidget* measured = ScrolledContent(window_) ? ScrolledContent(window_) : window_;
+            while (now > width && !window_->findChild<QSplitter*>() && StackColumnToFit(measured, width, [measured] { return layoutMinimumWidth(measured); })) {
+                now = WrapLabelsToFit(window_, width, 2);
+                if (now > width) now = WrapLabelsToFit(window_, width);
+            }
             unfit_ = now > width ? now : -1;  // what no wrapping narrows is not tried again
         }
         // Too tall: what grew into the room gives it back, then the parts take their shorter
@@ -1522,9 +1578,11 @@ void GrowIntoRoom(QAbstractScrollArea* box, int lines)
 void ScrollDownOnly(QScrollArea* area)
 {
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setProperty("scrollsDownOnly", true);
     QWidget* panel = area->widget();
     const auto hold = [area, panel] {
-        const int width = panel->layout() ? panel->layout()->totalMinimumSize().width() : panel->minimumSizeHint().width();
+        const int width = std::max(panel->minimumWidth(), panel->layout() ? panel->layout()->totalMinimumSize().width()
+                                                                            : panel->minimumSizeHint().width());
         area->setMinimumWidth(width + 2 * area->frameWidth() + area->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     };
     hold();

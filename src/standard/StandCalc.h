@@ -22,7 +22,7 @@ struct Inputs {
 
 struct Result {
     bool ok = false;
-    QString message;  // why there is none
+    QString message;  // why there is none: a utilisation coefficient's table without the cell
     double t = 0, rov = 0, rv1 = 0, kiv = 0, rv = 0, rog = 0, lg = 0, rg1 = 0, kig = 0, rg = 0, r = 0;
 };
 

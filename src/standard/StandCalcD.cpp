@@ -58,13 +58,15 @@ Result Compute(const Inputs& in, const stand::Settings& st, const Lookups& looku
     const coef::Result a = lookups.a(in.dv, in.lv, in.h, r.ratioV);
     if (!a.value) {
         r.message = a.problem;
+        r.noCell = true;
         return r;
     }
     r.a = *a.value;
     r.rv1 = r.rov2 * r.a;
     // The electrodes' coefficient is missed before the conductor's table is read.
-    if (lookups.ki(QStringLiteral("kivz"), razm, in.nv, otnosh) == 0) {
-        r.message = stand::electrodeCoefficientMessage();
+    if (const coef::Result kiv = lookups.ki(QStringLiteral("kivz"), razm, in.nv, otnosh); !kiv.value || !(*kiv.value > 0)) {
+        r.message = coef::refusal(kiv, stand::electrodeCoefficientMessage());
+        r.noCell = r.utilisation = true;
         return r;
     }
 
@@ -75,6 +77,7 @@ Result Compute(const Inputs& in, const stand::Settings& st, const Lookups& looku
     const coef::Result b = lookups.b(r.lg, in.h, r.ratioG, in.to);
     if (!b.value) {
         r.message = b.problem;
+        r.noCell = true;
         return r;
     }
     r.b = *b.value;
@@ -83,6 +86,7 @@ Result Compute(const Inputs& in, const stand::Settings& st, const Lookups& looku
     const stand::Combination c = stand::combine(r.rv1, r.rg1, in.nv, otnosh, razm, lookups.ki);
     if (!c.ok) {
         r.message = c.message;
+        r.noCell = r.utilisation = true;
         return r;
     }
     r.kiv = c.kiv;

@@ -30,6 +30,8 @@ struct Inputs {
 struct Result {
     bool ok = false;
     QString message;  // why there is none
+    bool noCell = false;       // a coefficient table without the cell
+    bool utilisation = false;  // the table is of the utilisation coefficients
     double rov1 = 0, rov2 = 0, rog1 = 0, rog2 = 0;
     double ratioV = 0, ratioG = 0;  // 2 decimals, as the lookups receive them
     double lg = 0, a = 0, rv1 = 0, kiv = 0, rv = 0, b = 0, rg1 = 0, kig = 0, rg = 0, r = 0;

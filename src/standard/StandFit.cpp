@@ -123,7 +123,8 @@ FitStep TStandFrm::FitCompute()
     fitViolated_ = true;
     if (const QString p = standcalc::ConditionMessage(fit_, settings_); !p.isEmpty()) return FitStep::refused(p);
     const standcalc::Result r = standcalc::Compute(fit_, settings_, stand::tableLookup());
-    if (!r.ok || !std::isfinite(r.r) || r.r <= 0) return FitStep::violated();
+    if (!r.ok) return FitStep::missing(r.message);
+    if (!std::isfinite(r.r) || r.r <= 0) return FitStep::violated();
     fitResult_ = r;
     fitViolated_ = false;
     return FitStep::result(r.r);

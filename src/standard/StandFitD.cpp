@@ -166,7 +166,8 @@ FitStep TStandFmD::FitCompute()
         return FitStep::refused(p);
     const standcalcd::Result r = standcalcd::Compute(fit_, settings_, lookups);
     fitResult_ = r;
-    if (!r.ok || !std::isfinite(r.r) || r.r <= 0) return FitStep::violated();
+    if (!r.ok) return r.noCell ? FitStep::missing(r.message) : FitStep::violated();
+    if (!std::isfinite(r.r) || r.r <= 0) return FitStep::violated();
     fitViolated_ = false;
     return FitStep::result(r.r);
 }

@@ -359,8 +359,9 @@ void TStandNBase::buildPages()
 
     // The two ratio tables the reductions read, with their pick lists.
     const QStringList p1p2{"0,01", "0,05", "0,1", "0,2", "0,3", "0,5", "1", "2", "3", "5", "10", "30", "50", "100"};
-    const auto page = [this, &p1p2](const QString& tab, const QString& n, DbTable* table, const QString& side,
-                                    const QString& depthTitle, const QStringList& depths, const QStringList& notes) {
+    const auto page = [this, &p1p2](const QString& n, DbTable* table, const QStringList& titles, const QStringList& depths,
+                                    const QStringList& notes) {
+        const QString& tab = titles[2];
         auto* w = new QWidget(PageControl1);
         w->setObjectName(QStringLiteral("TabSheet") + n);
         auto* navigator = dlg::navigator(w, QStringLiteral("DBNavigator") + n, table);
@@ -368,13 +369,13 @@ void TStandNBase::buildPages()
         auto* grid = dlg::grid(w, QStringLiteral("DBGrid") + n, table);
         grid->verticalHeader()->hide();
         if (table) {
-            dlg::Column a(QStringLiteral("P1_P2"), QStringLiteral("p1э_%1/p2э_%1").arg(side), 70);
+            dlg::Column a(QStringLiteral("P1_P2"), titles[0], 70);
             a.pickList = p1p2;
             a.dropDownRows = int(p1p2.size());
-            dlg::Column b(QStringLiteral("H_T_Lv"), depthTitle, 80);
+            dlg::Column b(QStringLiteral("H_T_Lv"), titles[1], 80);
             b.pickList = depths;
             b.dropDownRows = int(depths.size());
-            dlg::setColumns(grid, {a, b, dlg::Column(QStringLiteral("Pe_P2"), QStringLiteral("рэ_%1/р2э_%1").arg(side), 70)});
+            dlg::setColumns(grid, {a, b, dlg::Column(QStringLiteral("Pe_P2"), titles[2], 70)});
         }
         QGroupBox* note = MakeNotesBox(w, QStringLiteral("Примечание"), notes);
         auto* l = new QVBoxLayout(w);
@@ -383,18 +384,16 @@ void TStandNBase::buildPages()
         l->addWidget(note);
         PageControl1->addTab(w, tab);
     };
-    const QString depthV = tops() ? QStringLiteral("(H1э_в-To)/Lв") : QStringLiteral("H1э_в/Lв");
-    const QString depthG = tops() ? QStringLiteral("(H1э_г-Tо)/Lг") : QStringLiteral("(H1э_г-T)/Lг");
-    page(QStringLiteral("рэ_в/р2э_в"), QStringLiteral("2"), DataModule1 ? DataModule1->tblVertLand2_1 : nullptr,
-         QStringLiteral("в"), depthV,
+    const QStringList titlesV = standn::RatioTitles(true, tops()), titlesG = standn::RatioTitles(false, tops());
+    const QString &depthV = titlesV[1], &depthG = titlesG[1];
+    page(QStringLiteral("2"), DataModule1 ? DataModule1->tblVertLand2_1 : nullptr, titlesV,
          {"0,05", "0,1", "0,2", "0,3", "0,4", "0,5", "0,6", "0,7", "0,8", "0,9", "0,95", "1", "1,25", "2", "4"},
          {QStringLiteral("p1э_в/p2э_в - отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "
                          "двухслойной модели земли для вертикального электрода."),
           QStringLiteral("рэ_в/р2э_в - отношение эквивалентных удельных сопротивлений многослойной земли и нижнего слоя "
                          "двухслойной модели для вертикального электрода."),
           depthV + QStringLiteral(" - относительная глубина заложения вертикального электрода.")});
-    page(QStringLiteral("рэ_г/р2э_г"), QStringLiteral("3"), DataModule1 ? DataModule1->tblGorLand2_1 : nullptr,
-         QStringLiteral("г"), depthG, {"0", "0,01", "0,03", "0,05", "0,1", "0,125", "0,5", "1"},
+    page(QStringLiteral("3"), DataModule1 ? DataModule1->tblGorLand2_1 : nullptr, titlesG, {"0", "0,01", "0,03", "0,05", "0,1", "0,125", "0,5", "1"},
          {QStringLiteral("p1э_г/p2э_г - отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "
                          "двухслойной модели земли для горизонтального проводника."),
           QStringLiteral("рэ_г/р2э_г - отношение эквивалентных удельных сопротивлений многослойной земли и нижнего слоя "

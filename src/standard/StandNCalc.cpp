@@ -17,7 +17,7 @@ double standNValue(const QString& text)
 
 double standNReadBack(const char* mask, double x) { return num::parseOr(num::format(QLatin1String(mask), x), x); }
 
-std::optional<double> standNKI(const Inputs& in, const QString& table)
+coef::Result standNKI(const Inputs& in, const QString& table)
 {
     return stand::utilisationOf(table, in.placement, in.nv, Ratio(in), in.rowsAs, in.ki);
 }
@@ -54,6 +54,15 @@ double standNUpperBound(double bound)
 }  // namespace
 
 double ElectrodeTop(const Inputs& in) { return in.variant == Variant::Tops ? in.depth : 0; }
+
+QStringList RatioTitles(bool rod, bool tops)
+{
+    if (rod)
+        return {QStringLiteral("p1э_в/p2э_в"), tops ? QStringLiteral("(H1э_в-To)/Lв") : QStringLiteral("H1э_в/Lв"),
+                QStringLiteral("рэ_в/р2э_в")};
+    return {QStringLiteral("p1э_г/p2э_г"), tops ? QStringLiteral("(H1э_г-Tо)/Lг") : QStringLiteral("(H1э_г-T)/Lг"),
+            QStringLiteral("рэ_г/р2э_г")};
+}
 
 double Ratio(const Inputs& in) { return in.ratio >= 0 ? in.ratio : in.s / in.lv; }
 
@@ -130,20 +139,23 @@ Result Compute(const Inputs& given, bool numbersOnly)
         r.problem = p;
         return r;
     }
-    r.eqV = layers::equivalent(r.modelV, ElectrodeTop(in), in.lv);
+    // The ratio tables' keys are named as the form's grids title them.
+    const bool tops = in.variant == Variant::Tops;
+    r.eqV = layers::equivalent(r.modelV, ElectrodeTop(in), in.lv, RatioTitles(true, tops));
     if (!r.eqV.ok()) {
         r.problem = r.eqV.problem;
+        r.noCell = r.eqV.noCell;
         return r;
     }
     if (in.variant == Variant::Tops) r.t = MiddleDepth(in.depth, in.lv);
     r.rv1 = in.electrodeR ? in.electrodeR(r.eqV.pe) : ElectrodeR(in, r.eqV.pe);
-    const auto kiv = standNKI(in, QStringLiteral("kivz"));
-    if (!kiv || !(*kiv > 0) || in.nv <= 0) {
-        r.problem = ElectrodeKIMessage();
-        r.kiMissing = true;
+    const coef::Result kiv = standNKI(in, QStringLiteral("kivz"));
+    if (!kiv.value || !(*kiv.value > 0) || in.nv <= 0) {
+        r.problem = coef::refusal(kiv, ElectrodeKIMessage());
+        r.kiMissing = r.noCell = true;
         return r;
     }
-    r.kiv = *kiv;
+    r.kiv = *kiv.value;
     r.rv = r.rv1 / in.nv / r.kiv;
     r.lg = ConductorLength(in);
     if (!(r.lg > 0) || !std::isfinite(r.lg)) {
@@ -159,19 +171,20 @@ Result Compute(const Inputs& given, bool numbersOnly)
         r.problem = p;
         return r;
     }
-    r.eqG = layers::equivalent(r.modelG, in.depth, r.lg);
+    r.eqG = layers::equivalent(r.modelG, in.depth, r.lg, RatioTitles(false, tops));
     if (!r.eqG.ok()) {
         r.problem = r.eqG.problem;
+        r.noCell = r.eqG.noCell;
         return r;
     }
     r.rg1 = in.conductorR ? in.conductorR(r.eqG.pe, r.lg) : ConductorR(r.eqG.pe, r.lg, in.depth, in.dg);
-    const auto kig = standNKI(in, QStringLiteral("kigz"));
-    if (!kig || !(*kig > 0)) {
-        r.problem = ConductorKIMessage();
-        r.kiMissing = true;
+    const coef::Result kig = standNKI(in, QStringLiteral("kigz"));
+    if (!kig.value || !(*kig.value > 0)) {
+        r.problem = coef::refusal(kig, ConductorKIMessage());
+        r.kiMissing = r.noCell = true;
         return r;
     }
-    r.kig = *kig;
+    r.kig = *kig.value;
     r.rg = r.rg1 / r.kig;
     r.r = r.rv + r.rg == 0 ? 0 : num::round(r.rv * r.rg / (r.rv + r.rg), 2);
     return r;

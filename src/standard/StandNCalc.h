@@ -47,6 +47,10 @@ struct Inputs {
 
 // The depth of the electrodes' tops: To, or 0 from the surface.
 double ElectrodeTop(const Inputs& in);
+// The columns of the ratio table of the electrodes (`rod`) or of the conductor as the forms title
+// them (the keys, then the value), the relative depths from the tops (`tops`) or the surface; the
+// lookups' messages name the keys so.
+QStringList RatioTitles(bool rod, bool tops);
 double Ratio(const Inputs& in);
 // The two real layers stand for the model: the switch on, two layers, and (tops at To) the
 // first layer thicker than To.
@@ -76,6 +80,7 @@ struct Result {
     double rv1 = 0, kiv = 0, rv = 0, lg = 0, rg1 = 0, kig = 0, rg = 0, r = 0;
     QString problem;          // why there is no result; empty on success
     bool kiMissing = false;   // the problem is a missing utilisation coefficient
+    bool noCell = false;      // the problem is a coefficient table without the cell
     bool ok() const { return problem.isEmpty(); }
 };
 

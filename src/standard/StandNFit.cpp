@@ -262,7 +262,7 @@ FitStep TStandNBase::FitCompute()
     // The reductions thicken the working layers as they do on the form.
     if (layers::hasLayers(fit_.eval.result.modelV.rows)) fit_.in.rowsV = fit_.eval.result.modelV.rows;
     if (layers::hasLayers(fit_.eval.result.modelG.rows)) fit_.in.rowsG = fit_.eval.result.modelG.rows;
-    if (fit_.eval.violated) return FitStep::violated();
+    if (fit_.eval.violated) return fit_.eval.result.noCell ? FitStep::missing(fit_.eval.result.problem) : FitStep::violated();
     fitViolated_ = false;
     return FitStep::result(fit_.eval.result.r);
 }

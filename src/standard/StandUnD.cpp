@@ -492,9 +492,7 @@ bool TStandFmD::Compute()
     const standcalcd::Result r = standcalcd::Compute(readInputs(), settings_, lookups);
     if (!r.ok) {
         // The coefficient tables always speak; the utilisation coefficients only while allowed.
-        const bool utilisation =
-            r.message == stand::electrodeCoefficientMessage() || r.message == stand::conductorCoefficientMessage();
-        if (!utilisation || ShowKIMessages) msg::error(r.message);
+        if (!r.utilisation || ShowKIMessages) msg::error(r.message);
         return false;
     }
     writeResults(r);

@@ -41,12 +41,18 @@ InputResistance LookupInputResistance(const QString& table, double l, double rp)
                       .arg(num::general(l), RpText(rp));
     const coef::Table* member = coef::inputResistance(table);
     if (!member) return res;
+    // Inside the table's range a missing row is named after the message, as the lookup names it.
+    const coef::Result cell = coef::lookup(*member, {l, rp});
     QSqlQuery q = db::query(QStringLiteral("select Max(L),Min(L),Max(Rp),Min(Rp) from %1").arg(member->table));
-    if (!q.next() || q.value(0).isNull()) return res;
+    if (!q.next() || q.value(0).isNull()) {
+        res.message = coef::refusal(cell, res.message);
+        return res;
+    }
     if (rp > q.value(2).toDouble()) res.rpOutside = 1, res.rpBound = q.value(2).toDouble();
     else if (rp < q.value(3).toDouble()) res.rpOutside = -1, res.rpBound = q.value(3).toDouble();
     if (l > q.value(0).toDouble() || l < q.value(1).toDouble() || res.rpOutside != 0) return res;
-    res.value = coef::lookup(*member, {l, rp}).value;
+    res.value = cell.value;
+    if (!cell.value) res.message = coef::refusal(cell, res.message);
     return res;
 }
 

@@ -168,7 +168,7 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
                       const double n = v(SpinTrub);
                       const bool whole = n == std::round(n);
                       // Disabled, the count is the type's own and refuses without a word.
-                      if (!SpinTrub->isEnabled()) return refuseUnless(whole && n > 0, QString());
+                      if (gallery()) return refuseUnless(whole && n > 0, QString());
                       return refuseUnless(whole && n >= 1 && n <= 100, PipesRangeText);
                   },
                   SpinTrub);
@@ -254,7 +254,7 @@ void TEstakFm::rdgTipClick()
 
 void TEstakFm::SpinTrubChange()
 {
-    const QString zo = estak::ZoText(SpinTrub->isEnabled() ? 0 : 1, pipes());
+    const QString zo = estak::ZoText(gallery() ? 1 : 0, pipes());
     // A new Zo recalculates through its own change; an unchanged one here.
     if (EditZ0->text() != zo) EditZ0->setText(zo);
     else AutoStep();
@@ -263,7 +263,7 @@ void TEstakFm::SpinTrubChange()
 // The count of pipes on leaving the field and in the calculation's checks: true to go on.
 bool TEstakFm::SpinTrubExit(bool show)
 {
-    if (!SpinTrub->isEnabled()) return pipes() > 0;
+    if (gallery()) return pipes() > 0;
     QString problem;
     if (SpinTrub->text().isEmpty()) problem = QStringLiteral("Ошибка. Ввод значения обязателен.");
     else if (pipes() < 1 || pipes() > 100) problem = PipesRangeText;
@@ -485,7 +485,8 @@ void TEstakFm::FitSet(const QString& name, double value)
 FitStep TEstakFm::FitCompute()
 {
     fitLast_ = computeResistance(fitL_, fitPekv_, fitD_, fitT_, fitA_);
-    if (!fitLast_.rvh) return FitStep::violated();
+    // No Rвх in the table: refused in the calculation's words.
+    if (!fitLast_.rvh) return FitStep::missing(fitLast_.message);
     return FitStep::result(*fitLast_.rvh);
 }
 

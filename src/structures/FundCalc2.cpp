@@ -77,6 +77,14 @@ Bounds CRange(Type type)
     }
 }
 
+QString RatioRefusal(double ro1, double ro2)
+{
+    const double p = num::round(ro1 / ro2, 3);
+    if (p >= 1 && p <= 50) return {};
+    return QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли p1/p2 должно быть в "
+                          "пределах от 1 до 50.");
+}
+
 bool Applicable(Type type, const Inputs& in, double l)
 {
     if (in.lv <= 0 || in.ro02 * in.k2 <= 0) return false;

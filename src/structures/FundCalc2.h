@@ -42,6 +42,9 @@ Bounds CRange(Type type);
 // (ρ01·Кп1/(ρ02·Кп2)), H/Lв, Lв ≤ L, c/Lв, then a/Lв (four stands) or a2/a1 and a2/Lв
 // (footings). True when all hold.
 bool Applicable(Type type, const Inputs& in, double l);
+// What "Расчет" and a step say of a ratio ρ1/ρ2 (3 decimals, as the form shows it) outside 1 .. 50;
+// empty within.
+QString RatioRefusal(double ro1, double ro2);
 
 // The range hints; empty when a value they need is not above 0, "?" when the bounds cross.
 QString RangeH(double lv);

@@ -17,7 +17,7 @@ QString CalcLine(const QString& c, const QString& pe, const QString& kr, const Q
 Result Compute(const layers::Model& m, double a, double b, double c, double t)
 {
     Result res;
-    res.eq = layers::equivalent(m, t, a);
+    res.eq = layers::equivalent(m, t, a, layers::ratioTitles(QStringLiteral("(H1э-T)/A")));
     if (!res.eq.ok()) {
         res.problem = res.eq.problem;
         return res;

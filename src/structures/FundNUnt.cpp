@@ -291,10 +291,15 @@ void TFundNFrm::ShowCalculationLine(double)
 
 double TFundNFrm::resistance(double roE, double l, double, double t) const
 {
-    // A step whose proportions break the bounds or whose Kр has no table cell is violated.
+    // A step whose proportions break the bounds or whose Kр has no table cell is violated (the
+    // latter in the lookup's words).
+    lastMissing_.clear();
     if (!fundn::CheckProportions(l, fitB_, fitC_, t).isEmpty() || !(t > 0)) return std::nan("");
     const coef::Result kr = coef::InterpolateKoefK(fitC_ / fitB_, fitB_ / l);
-    if (!kr.value) return std::nan("");
+    if (!kr.value) {
+        lastMissing_ = kr.problem;
+        return std::nan("");
+    }
     const_cast<TFundNFrm*>(this)->fitKr_ = *kr.value;
     return fundn::ComputeR(l, fitC_, t, roE, *kr.value);
 }

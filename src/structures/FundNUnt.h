@@ -64,6 +64,7 @@ protected:
     bool topDepthValid() const override;
     bool atSurface() const override { return false; }
     double resistance(double roE, double l, double d, double t) const override;
+    QString missingCoefficient() const override { return lastMissing_; }
     void completeModelInput(layers::ModelInput& in) const override;
     // The user's new A moves the other sizes first when they are linked.
     void beforeLengthReduction() override { sizeChanged(EditDlina); }
@@ -91,6 +92,7 @@ protected:
     layerstore::Buffer& inputBuffer() override;
 
 private:
+    mutable QString lastMissing_;  // the Kр lookup's message where it had no cell
     static Texts formTexts();
     double hrasMax() const;
     QStringList sizes() const;

@@ -127,6 +127,8 @@ TFundForm::TFundForm(QWidget* parent) : TCalcForm(parent)
         stripLayout->addWidget(PanelImage[i]);
     }
     ScrollBox1->setWidget(strip);
+    // The five schemes whole side by side: a narrow screen puts the catalogue under them.
+    ScrollBox1->setMinimumWidth(strip->sizeHint().width() + 2 * ScrollBox1->frameWidth());
     choices_ = new PictureChoices(strip, {Image.begin(), Image.end()}, [this] { return FundScheme; },
                                   [this](int n) { Image1Click(n); });
     Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("Схема расположения:"));

@@ -300,10 +300,8 @@ TFundFrm2::TFundFrm2(QWidget* parent) : TCalcForm(parent)
                                                         "стойки."));
     });
     addDerivedCheck([this, refuse](bool show) {
-        const double p = num::round(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), 3);
-        return (p >= 1 && p <= 50)
-               || refuse(show, QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли p1/p2 "
-                                              "должно быть в пределах от 1 до 50."));
+        const QString refused = fund2::RatioRefusal(FieldNumber(pFrame->EditRo), FieldNumber(pFrame1->EditRo));
+        return refused.isEmpty() || refuse(show, refused);
     });
     addCondition([this](const FormValues& v) {
         return refuseUnless(fund2::Within(v(EditH) / v(EditLv), 0.2, 1.25),
@@ -1015,9 +1013,14 @@ FitStep TFundFrm2::FitCompute()
 {
     fit_.computed = false;
     // Outside the tables, or a lookup without a cell: a violated step, never an answer.
-    if (!fund2::Applicable(type(), fit_.in, fit_.l)) return FitStep::violated();
+    if (!fund2::Applicable(type(), fit_.in, fit_.l)) {
+        // The ratio of the layers the step derives, which the check reads as the form shows it.
+        QString refused = fund2::RatioRefusal(num::roundVisible(fit_.in.ro01 * fit_.in.k1, 5),
+                                              num::roundVisible(fit_.in.ro02 * fit_.in.k2, 5));
+        return refused.isEmpty() ? FitStep::violated() : FitStep::refused(std::move(refused));
+    }
     const fund2::Result r = fund2::Compute(type(), fit_.in);
-    if (!r.found()) return FitStep::violated();
+    if (!r.found()) return FitStep::missing(r.problem);
     fit_.result = r;
     fit_.computed = true;
     return FitStep::result(r.r);

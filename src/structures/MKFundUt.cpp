@@ -735,11 +735,14 @@ FitStep TMKFundFm::FitCompute()
     // Kп belongs to the Lб tried.
     mkfund::DistanceRows rows = fitRows_;
     fit_.kp = num::parseOr(mkfund::ComputeKp(rows, fit_.l), 1);
-    fitInvalid_ = !(fit_.s > 0) || !(fit_.l > 0) || !(fit_.p1 > 0) || fit_.n < 1 || mkfund::ComputeDk(fit_) <= 0;
-    if (fitInvalid_) return FitStep::violated();
+    fitInvalid_ = !(fit_.s > 0) || !(fit_.l > 0) || !(fit_.p1 > 0) || fit_.n < 1;
+    if (fitInvalid_) return FitStep::violated();  // the checks say it in their words
+    // What "Расчет" says of the diameters the step derives.
+    fitInvalid_ = mkfund::ComputeDk(fit_) <= 0;
+    if (fitInvalid_) return FitStep::refused(mkfund::DkZeroText());
     fitField_ = mkfund::ComputeField(fit_);
     fitInvalid_ = fitField_.dekv <= 0;
-    if (fitInvalid_) return FitStep::violated();
+    if (fitInvalid_) return FitStep::refused(mkfund::DekvZeroText());
     fitDone_ = true;
     return FitStep::result(fitField_.r);
 }

@@ -340,6 +340,7 @@ void TUglGorNF::ClearResultExtra()
 double TUglGorNF::resistance(double roE, double l, double d, double t) const
 {
     const coef::KiKf k = coefficients(fitL1_, fitL2_, l);
+    lastMissing_ = k.problem;
     if (!k.ok()) return std::nan("");
     return uglgor::ComputeR(roE, l, t, d, k.ki, k.kf);
 }

@@ -53,6 +53,7 @@ protected:
     bool topDepthValid() const override;
     bool atSurface() const override { return false; }
     double resistance(double roE, double l, double d, double t) const override;
+    QString missingCoefficient() const override { return lastMissing_; }
     bool Compute() override;
     void ClearResultExtra() override;
     void ActivateFields() override;
@@ -78,6 +79,7 @@ protected:
     void restoreExtraInputs(const layerstore::Inputs& in) override;
 
 private:
+    mutable QString lastMissing_;  // the Ки/Кф lookup's message where it had no row
     static Texts formTexts();
     // Ки and Кф at the lengths L1, L2 and L of the kind shown.
     coef::KiKf coefficients(double l1, double l2, double l) const;

@@ -278,11 +278,11 @@ TEST_F(HakGorForm, MissingCoefficientsGiveTheLookupMessageAndNoResult)
 
 TEST_F(HakGorForm, AMissingRatioCellGivesTheLookupMessage)
 {
-    // ρ1э/ρ2э = 100/300 and (H1э − T)/L = 0,03333: the rows above it of one corner deleted.
+    // ρ1э/ρ2э = 100/300 and (H1э − T)/L = 0,03333: one corner of its cell deleted.
     setLayers({layer("100", "0,6"), layer("300", "20")});
     form->btnScore->click();
     ASSERT_TRUE(rec.boxes().empty()) << messages();
-    ASSERT_TRUE(db::exec("DELETE FROM gor_2land1 WHERE P1_P2 = 0.3 AND H_T_Lv >= 0.03"));
+    ASSERT_TRUE(db::exec("DELETE FROM gor_2land1 WHERE P1_P2 = 0.3 AND H_T_Lv = 0.03"));
     form->btnScore->click();
     ASSERT_EQ(rec.texts().size(), 1);
     EXPECT_TRUE(rec.texts()[0].contains("gor_2land1")) << messages();
@@ -358,9 +358,12 @@ TEST_F(HakGorForm, FittingAndSweeps)
     ASSERT_EQ(rec.texts().size(), 1) << rec.texts().join("|").toStdString();
     EXPECT_TRUE(rec.texts()[0].startsWith("Подбор параметров неудачен. Ни одно из проверенных сочетаний"))
         << rec.texts()[0].toStdString();
+    // ...and says which rows the table lacks.
+    EXPECT_TRUE(rec.texts()[0].contains("чаще всего: в таблице коэффициентов \"Kivz.DB\" нет ячейки для Размещение = ряд"))
+        << rec.texts()[0].toStdString();
     EXPECT_EQ(form->EditVS1->text(), "2,73");
 
-    // The sweep with its table: every step violated.
+    // The sweep with its table: every step refused, each row naming the table and what it lacks.
     rec.clear();
     QStringList rows;
     QString itog;
@@ -372,7 +375,7 @@ TEST_F(HakGorForm, FittingAndSweeps)
     });
     form->SweepFrom(form->EditRasE, true);
     ASSERT_FALSE(rows.isEmpty());
-    EXPECT_EQ(rows.count("Нарушение условий"), rows.size());
+    for (const QString& row : rows) EXPECT_EQ(row, "Kivz.DB: в таблице нет строк Размещение = ряд");
     EXPECT_EQ(itog, "подбор параметра неудачен.");
 }
 

@@ -113,12 +113,15 @@ TEST_F(HakVertCalcTest, AMissingCoefficientOrRatioCellGivesNoResult)
 {
     db::exec("DELETE FROM Kivz");
     hakvert::Result r = hakvert::Compute(inputs());
-    EXPECT_EQ(r.problem, hakvert::ElectrodesKIMessage());
+    EXPECT_EQ(r.problem, hakvert::ElectrodesKIMessage() + " В таблице коэффициентов \"Kivz.DB\" нет ячейки для Размещение = ряд, "
+                                                          "Количество, шт. = 3, Отношение = 2,2: таблица пуста.");
     EXPECT_DOUBLE_EQ(r.r, 0);
     EXPECT_TRUE(hakvert::Evaluate(inputs(), 1000, stand::Settings{}).violated);
     db::exec("INSERT INTO Kivz VALUES ('ряд', 3, 2.2, 0.8)");
     db::exec("DELETE FROM KIGZ");
-    EXPECT_EQ(hakvert::Compute(inputs()).problem, hakvert::ConductorKIMessage());
+    EXPECT_EQ(hakvert::Compute(inputs()).problem, hakvert::ConductorKIMessage() + " В таблице коэффициентов \"KIGZ.DB\" нет ячейки "
+                                                                                  "для Размещение = ряд, Количество, шт. = 3, "
+                                                                                  "Отношение = 2,2: таблица пуста.");
     db::exec("INSERT INTO KIGZ VALUES ('ряд', 3, 2.2, 0.9)");
     db::exec("DELETE FROM gor_2land1");
     r = hakvert::Compute(inputs());

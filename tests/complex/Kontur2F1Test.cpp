@@ -277,7 +277,7 @@ TEST_F(Kontur2F1, AMissingTableCellGivesNoResult)
     EXPECT_FALSE(host.compute().valid);
 
     rec.clear();
-    ASSERT_TRUE(db::exec("DELETE FROM gz2_1land WHERE L = 5 AND H >= 3"));
+    ASSERT_TRUE(db::exec("DELETE FROM gz2_1land WHERE L = 5 AND H = 3"));
     chooseM("8");
     type(form->EditS, "2,5");
     form->btnScore->click();

@@ -49,7 +49,7 @@ TEST_F(KonturEi, ExponentialIntegralFromTheTable)
     // Beyond the rows: no value, and the message names the table and the argument.
     const konturei::Result beyond = konturei::Calculate(100, 1, 10, 100);
     EXPECT_FALSE(beyond.found);
-    EXPECT_EQ(beyond.problem, "Значение интегральной показательной функции не найдено. Ошибка. В таблице коэффициентов "
+    EXPECT_EQ(beyond.problem, "Значение интегральной показательной функции не найдено. В таблице коэффициентов "
                               "\"ei.db\" нет ячейки для -x = -30,7: значение -x = -30,7 вне диапазона таблицы (-10 .. -1E-6).");
 }
 
@@ -73,7 +73,7 @@ TEST_F(KonturEi, ArgumentBeyondTheTableLeavesTheRadiusOnly)
     ASSERT_TRUE(db::exec("DELETE FROM ei WHERE X < -0.03"));
     form->btnScore->click();
     ASSERT_EQ(rec.texts().size(), 1);
-    EXPECT_TRUE(rec.texts()[0].startsWith("Значение интегральной показательной функции не найдено. Ошибка. В таблице "
+    EXPECT_TRUE(rec.texts()[0].startsWith("Значение интегральной показательной функции не найдено. В таблице "
                                           "коэффициентов \"ei.db\" нет ячейки для -x = -0,0307"))
         << rec.texts()[0].toStdString();
     EXPECT_EQ(form->EditR0->text(), "3,07");

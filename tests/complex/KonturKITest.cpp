@@ -19,7 +19,7 @@ TEST_F(KonturKI, NodesAndBracketsWithinTheLayout)
     EXPECT_EQ(r.rows, 1);
     EXPECT_DOUBLE_EQ(*r.value, 0.488);
     // Between two ratios: linear, to 3 decimals.
-    const double at075 = db::scalar("SELECT KI FROM ki_vesk WHERE P1_P2 = 0.75 AND M = 4 AND A_B = 1 AND H_Lv = 0.5 AND S_Lv >= 1")
+    const double at075 = db::scalar("SELECT KI FROM ki_vesk WHERE P1_P2 = 0.75 AND M = 4 AND A_B = 1 AND H_Lv = 0.5 AND S_Lv = 1")
                              .toDouble();
     r = kontur2f1::InterpolateKI(0.6, 4, 1, 0.5, 1);
     ASSERT_TRUE(r.value.has_value());
@@ -31,7 +31,7 @@ TEST_F(KonturKI, NodesAndBracketsWithinTheLayout)
 
 TEST_F(KonturKI, MissingRowIsNoCell)
 {
-    ASSERT_TRUE(db::exec("DELETE FROM ki_vesk WHERE P1_P2 = 0.75 AND M = 4 AND A_B = 1 AND H_Lv = 0.5 AND S_Lv >= 1"));
+    ASSERT_TRUE(db::exec("DELETE FROM ki_vesk WHERE P1_P2 = 0.75 AND M = 4 AND A_B = 1 AND H_Lv = 0.5 AND S_Lv = 1"));
     const coef::Result r = kontur2f1::InterpolateKI(0.6, 4, 1, 0.5, 1);
     EXPECT_FALSE(r.value.has_value());
     EXPECT_TRUE(r.problem.startsWith("Ошибка. В таблице коэффициентов \"ki_vesk.DB\" нет ячейки")) << r.problem.toStdString();

@@ -171,7 +171,7 @@ TEST_F(LuchVert2, LinkedInputsMoveOnTypedChangesOnly)
 
 TEST_F(LuchVert2, MissingTableCellGivesNoResult)
 {
-    ASSERT_TRUE(db::exec("DELETE FROM LuchVert_B WHERE Lv_N_L = 0.3 AND A_Lv >= 1"));
+    ASSERT_TRUE(db::exec("DELETE FROM LuchVert_B WHERE Lv_N_L = 0.3 AND A_Lv = 1"));
     rec.clear();
     form->btnScore->click();
     ASSERT_EQ(rec.texts().size(), 1);

@@ -19,6 +19,7 @@
 #include "StoreFixture.h"
 #include "VertElU.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,6 +28,9 @@
 #include <QGraphicsView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <QPaintEvent>
 #include <QSpinBox>
 #include <algorithm>
 #include <functional>
@@ -381,6 +385,59 @@ TEST_F(BothConstructors, AFaultyElementOfNoLengthIsMarkedInRed)
         ASSERT_NE(item, nullptr);
         EXPECT_GE(std::min(item->boundingRect().width(), item->boundingRect().height()), 6)
             << item->boundingRect().width() << " x " << item->boundingRect().height();
+        w->close();
+        for (const zu::ProjectSettings& p : storeOf(standard).projects()) storeOf(standard).deleteProject(p.kod);
+    }
+}
+
+// What a widget painted while it was watched.
+struct PaintedRegion : QObject {
+    explicit PaintedRegion(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+    QRegion region;
+};
+
+// Over the plan, Shift with the wheel scrolls it sideways (the wheel scrolled the window), and
+// each step sideways draws the plan afresh: the view moves what it showed and draws only the
+// strip it uncovers, so a copy of the pinned left ruler, moved with the picture, stayed drawn
+// across the plan («30…50» after the scroll bar's left arrow, until the next change; seen on an X
+// display, where the moved copy is what the window shows).
+TEST_F(BothConstructors, ShiftWithTheWheelScrollsThePlanSidewaysLeavingNoRulerBehind)
+{
+    for (const bool standard : {false, true}) {
+        SCOPED_TRACE(standard ? "standard-device constructor" : "grounding-device constructor");
+        device(standard);
+        auto w = window(standard);
+        w->resize(700, 500);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        answer = shiftBy(100, 0);
+        w->mnSdvigClick();
+        QScrollBar* across = w->ScrollBox1->horizontalScrollBar();
+        QScrollBar* down = w->ScrollBox1->verticalScrollBar();
+        ASSERT_GT(across->maximum(), 0);
+        const int top = down->value();
+        QWidget* plan = w->ScrollBox1->viewport();
+        const QPoint middle = plan->rect().center();
+        QWheelEvent wheel(middle, plan->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::ShiftModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(plan, &wheel);
+        EXPECT_GT(across->value(), 0);
+        EXPECT_EQ(down->value(), top);
+        across->setValue(across->maximum());
+        QTest::qWait(20);
+        for (int step = 0; step < 3; ++step) {
+            PaintedRegion painted(plan);
+            across->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            QTest::qWait(20);
+            EXPECT_TRUE((QRegion(plan->rect()) - painted.region).isEmpty())
+                << "step " << step << ": drawn afresh " << painted.region.boundingRect().width() << " x "
+                << painted.region.boundingRect().height() << " px of " << plan->width() << " x " << plan->height();
+        }
         w->close();
         for (const zu::ProjectSettings& p : storeOf(standard).projects()) storeOf(standard).deleteProject(p.kod);
     }

@@ -151,6 +151,21 @@ TEST_F(KontSoilPanel, RefreshShowsTheModelsAndTheStatus)
     EXPECT_EQ(form->StringGridGrunt->rowCount(), 1);
 }
 
+// «Общая толщина» is the sum of the table's thicknesses as soon as it has layers: with no
+// element on the plan it stayed empty and showed 4 only once an electrode was added.
+TEST_F(KontSoilPanel, TheTotalThicknessShowsAsSoonAsTheTableHasLayers)
+{
+    kontProject(DeviceType::Contour);
+    openWithDialog();
+    EXPECT_TRUE(form->EditSH->text().isEmpty());
+    add(kClay);
+    EXPECT_EQ(form->EditSH->text(), "2");
+    add(kClay);
+    EXPECT_EQ(form->EditSH->text(), "4");
+    form->btnDeleteClick();
+    EXPECT_EQ(form->EditSH->text(), "2");
+}
+
 TEST_F(KontSoilPanel, ThinSoilIsThickenedByTheButtonOrAutomatically)
 {
     const qint64 kod = rectangleDevice();
@@ -201,7 +216,9 @@ TEST_F(KontSoilPanel, CalculationFillsTheModelAndKeepsWhatPrecedesAFailure)
     // A failure after rв keeps rв and leaves no device resistance.
     db::exec("DELETE FROM Kivz");
     form->mnKontScoreProjClick();
-    EXPECT_EQ(boxes.texts().last(), "Коэффициент использования вертикальных электродов не найден. Расчет невозможен.");
+    EXPECT_EQ(boxes.texts().last(), "Коэффициент использования вертикальных электродов не найден. Расчет невозможен. В таблице "
+                                    "коэффициентов \"Kivz.DB\" нет ячейки для Размещение = контур, Количество, шт. = 4, "
+                                    "Отношение = 2,5: таблица пуста.");
     EXPECT_EQ(form->EditRv1_->text(), "3,69");
     EXPECT_TRUE(form->EditR_->text().isEmpty());
 }

@@ -326,6 +326,13 @@ TEST_F(KartaFixture, LegendShowsTheLevelsOfTheSettingsTable)
     w->cmbU->setCurrentText("U");
     EXPECT_EQ(w->lblColorU->text(), "Цвета уровня потенциала U, В:");
     EXPECT_EQ(find<QLabel>(w->Legend, "lblLevel0")->text(), "762 - 914");
+    // in volts to the decimals chosen, as the potentials are written (at 3 they were «762 - 914»)
+    for (const auto& [digits, said] : {std::pair{"1", "761,7 - 914"}, {"3", "761,7 - 914,04"}, {"0", "762 - 914"}}) {
+        w->cmbToch->setCurrentText(digits);
+        w->EditFz_->setText("1523,4");
+        w->BuildColourLegend();
+        EXPECT_EQ(find<QLabel>(w->Legend, "lblLevel0")->text(), QString::fromUtf8(said)) << digits;
+    }
     w->EditFz_->clear();  // no volts without Uз
     w->BuildColourLegend();
     EXPECT_EQ(find<QLabel>(w->Legend, "lblLevel0")->text(), "");
@@ -449,24 +456,19 @@ TEST_F(KartaFixture, AZoneTooSmallToDrawIsRefusedWithItsReason)
     }
 }
 
-// A number of the window is written whole, without an exponent, and a label may take two lines.
-TEST(PictureTexts, NumbersWholeAndTheirLines)
+// A number of the window is written whole, without an exponent.
+TEST(PictureTexts, NumbersWhole)
 {
     const std::pair<double, QString> numbers[] = {
         {424800, "424800"}, {3314.8, "3314,8"}, {1.322e-5, "0,00001322"}, {1e20, "100000000000000000000"}, {INFINITY, ""}};
     for (const auto& [value, text] : numbers) EXPECT_EQ(karta::numberText(value), text) << value;
-    const std::pair<QString, QList<QStringList>> lines[] = {
-        {"3314,8", {{"3314,8"}, {"3314", ",8"}, {"33", "14,8"}, {"33", "14", ",8"}}},
-        {"12,5", {{"12,5"}, {"12", ",5"}}},
-        {"424800", {{"424800"}, {"424", "800"}}},
-        {"736", {{"736"}}},
-    };
-    for (const auto& [text, forms] : lines) EXPECT_EQ(karta::labelLines(text), forms) << text.toStdString();
 }
 
 // The cell map writes every value whole to the decimals chosen, at any current: at Iз 100 000 A
 // its cells read «4E5» for 424 800 V and «2E5» for both 231 000 and 178 100 V, and with 3
-// decimals chosen «3315» for 3 314,8. A cell too small for its value is named in the note.
+// decimals chosen «3315» for 3 314,8. A value stands on one line, in a smaller font where it
+// must (25 117 V read «251» over «17»): a cell too small for it even so stays empty and is
+// counted in the note.
 TEST_F(KartaFixture, CellValuesWholeAtAnyCurrent)
 {
     open(pot::type::kVerticalAtSurface);
@@ -482,9 +484,23 @@ TEST_F(KartaFixture, CellValuesWholeAtAnyCurrent)
             for (int j = 0; j < nr; ++j)
                 expected << karta::numberText(*w->PotentialAt(num::round(cw / 2, 2) + cw * i, num::round(ch / 2, 2) + ch * j, 0));
         for (const QString& label : w->cellLabels()) EXPECT_TRUE(expected.contains(label)) << label.toStdString();
-        EXPECT_TRUE(w->cellLabels().size() == expected.size() || !w->mapNote().isEmpty())
-            << digits.toStdString() << ": " << w->cellLabels().size() << " of " << expected.size() << " cells labelled, no note";
+        // one text on the map per value written: none in two parts
+        EXPECT_EQ(w->mapTexts().size(), size_t(w->cellLabels().size())) << digits.toStdString();
+        const int empty = int(expected.size()) - int(w->cellLabels().size());
+        if (empty > 0) {
+            EXPECT_TRUE(w->mapNote().startsWith(QStringLiteral("Значения потенциала не помещаются в %1 из %2 ячеек").arg(empty).arg(expected.size())))
+                << digits.toStdString() << ": " << w->mapNote().toStdString();
+        } else {
+            EXPECT_TRUE(w->mapNote().isEmpty()) << w->mapNote().toStdString();
+        }
     }
+    // Cells of 8 m at 1 : 500 take every value on one line, whatever the current.
+    w->SpinCol->setValue(5);
+    w->SpinRow->setValue(5);
+    w->EditIz_->setText("1000000");
+    w->btnScoreKarta->click();
+    EXPECT_EQ(w->cellLabels().size(), 25);
+    EXPECT_EQ(w->mapTexts().size(), 25u);
 }
 
 }  // namespace

@@ -95,8 +95,8 @@ QList<QRectF> piecesTextBoxes(const Bitmap& bm, const QString& text)
 }  // namespace
 
 // Layers thinner than a line of text keep their labels apart, below the ground and within the
-// picture, in the model strip and in the two-layer section: two «100 Ом м» stood over each other,
-// the upper cut in half by the lower layer's fill.
+// picture, in the model strip, the two-layer section and the multi-layer one: two «100 Ом м»
+// stood over each other, the upper cut in half by the lower layer's fill, or in the sky.
 TEST(TwoLayerModelStrip, ThinLayersKeepTheirLabelsApartAndWhole)
 {
     DrawDb db;
@@ -108,6 +108,14 @@ TEST(TwoLayerModelStrip, ThinLayersKeepTheirLabelsApartAndWhole)
     const Case cases[] = {
         {"model strip", [](Bitmap& bm) { DrawTwoLayerModelStrip(bm, "100", "100", 0.05, 0.05, 30, 100); }},
         {"two-layer section", [](Bitmap& bm) { DrawTwoLayerSoil(bm, "", "100", "", "100", 0.05, 100, 30, 120, 100); }},
+        // The standard constructor's multi-layer section: a top layer of 0,05 m over one of 0,2 m.
+        {"multi-layer section", [](Bitmap& bm) {
+             LayerGrid g;
+             g.rows.append(QStringList{"Грунт", "ρ изм", "", "ρ расч", "h"});
+             g.rows.append(QStringList{"", "100", "", "100", "0,05"});
+             g.rows.append(QStringList{"", "100", "", "100", "0,2"});
+             DrawLayeredSoil(bm, g, 120, 30, 100);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

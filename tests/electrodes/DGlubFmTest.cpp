@@ -127,8 +127,8 @@ TEST_F(DGlub, MissingPsrCellGivesTheMessageAndNoResult)
     setElectrode(form, {Thick});
     form->btnScore->click();
     ASSERT_EQ(form->EditVS1->text(), "11,16");
-    // Without the rows of T/L 0,07 up to D/L 0,0015 the value has no rows below it there: no cell.
-    ASSERT_TRUE(db::exec("DELETE FROM Psr WHERE H_L = 0.07 AND D_L <= 0.0015"));
+    // Without the node (0,07; 0,0015) the keys bracket three rows: no cell.
+    ASSERT_TRUE(db::exec("DELETE FROM Psr WHERE H_L = 0.07 AND D_L = 0.0015"));
     form->btnScore->click();
     ASSERT_EQ(rec.texts().size(), 1);
     EXPECT_TRUE(rec.texts()[0].startsWith("Ошибка. В таблице коэффициентов \"Psr.db\" нет ячейки для"))

@@ -92,7 +92,7 @@ TEST_F(LuchFrm1Test, BoundsOfLengthDepthAndCount)
 TEST_F(LuchFrm1Test, MissingCoefficientStopsWithTheTableMessage)
 {
     example();
-    db::exec("DELETE FROM Kiluch1 WHERE N = 3 AND Diam = 0.01 AND Dlina <= 5");
+    db::exec("DELETE FROM Kiluch1 WHERE N = 3 AND Diam = 0.01 AND Dlina = 5");
     form->btnScore->click();
     ASSERT_EQ(rec.texts().size(), 1);
     EXPECT_TRUE(rec.texts()[0].contains("Kiluch1.DB")) << rec.texts()[0].toStdString();

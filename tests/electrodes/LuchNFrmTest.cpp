@@ -121,28 +121,39 @@ TEST_F(LuchN, RangesAndTheLinkOfLengthAndDepth)
 TEST_F(LuchN, MissingCoefficientOfTheStarStopsAndFittingCountsItViolated)
 {
     example();
-    db::exec("DELETE FROM Kiluch1 WHERE N = 3 AND Diam = 0.01 AND Dlina <= 5");
+    db::exec("DELETE FROM Kiluch1 WHERE N = 3 AND Diam = 0.01 AND Dlina = 5");
     expectMissingCoefficientStops(form, rec, "Kiluch1.DB", {form->EditVS1, form->EditKI}, "Длина луча, м", 5, 10);
 }
 
-// A row of the star's table deleted: its neighbours bridge it, in a calculation and in every
-// fitting step across it.
-TEST_F(LuchN, ADeletedRowOfTheStarIsBridgedByItsNeighbours)
+// A row of the star's table deleted: the length 5 the other groups have is still bracketed, so
+// a length beside it has no coefficient, never the neighbours' interpolation; the message names
+// the row, and every fitting step across it is refused in the same words.
+TEST_F(LuchN, ADeletedRowOfTheStarIsNamed)
 {
     example();
     form->EditDlina->setText("3,5");
     form->btnScore->click();
     EXPECT_EQ(form->EditKI->text(), "0,739");  // 2,5 and 5
     db::exec("DELETE FROM Kiluch1 WHERE N = 3 AND Diam = 0.01 AND Dlina = 5");
+    rec.clear();
     form->btnScore->click();
-    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
-    EXPECT_EQ(form->EditKI->text(), "0,738");  // 2,5 and 7,5
+    const QString words = "Ошибка. В таблице коэффициентов \"Kiluch1.DB\" нет ячейки для N, шт. = 3, D, м = 0,01, l, м = 3,5: нет "
+                          "строки N, шт. = 3, D, м = 0,01, l, м = 5.";
+    EXPECT_EQ(rec.texts(), QStringList{words});
+    EXPECT_TRUE(form->EditKI->text().isEmpty());
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());
     FitHost host = form->fitHost();
     host.start();
     for (double l : {4.0, 5.0, 6.0, 7.0}) {
         host.setValue("Длина луча, м", l);
-        EXPECT_TRUE(host.compute().valid) << l;
+        const FitStep step = host.compute();
+        EXPECT_FALSE(step.valid) << l;
+        EXPECT_TRUE(step.missingCoefficient) << l;
+        EXPECT_TRUE(step.reason.endsWith(": нет строки N, шт. = 3, D, м = 0,01, l, м = 5.")) << step.reason.toStdString();
     }
+    host.setValue("Длина луча, м", 3.5);
+    EXPECT_EQ(host.compute().reason, words);
+    host.ended();
 }
 
 TEST_F(LuchN, FittingStepsOutsideTheMethodAreViolated)

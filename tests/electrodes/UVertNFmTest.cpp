@@ -88,7 +88,7 @@ TEST_F(UVertN, RealLayersAndTheRangeOfL)
 
 TEST_F(UVertN, MissingTableCellGivesNoResult)
 {
-    db::exec("DELETE FROM vert_2land1 WHERE P1_P2 = 1 AND H_T_Lv >= 1");
+    db::exec("DELETE FROM vert_2land1 WHERE P1_P2 = 1 AND H_T_Lv = 1");
     setLayers({{"суглинок", "80", "1", "80", "20"}});
     form->btnScore->click();
     ASSERT_EQ(rec.boxes().size(), 1u);

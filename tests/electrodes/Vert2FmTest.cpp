@@ -90,14 +90,13 @@ TEST_F(Vert2Calc, MissingCellGivesNoResultAndNamesTheTable)
     EXPECT_DOUBLE_EQ(o.a, -1);
     EXPECT_DOUBLE_EQ(o.p1p2, 2.5);
     EXPECT_TRUE(o.problem.startsWith("Ошибка. В таблице коэффициентов \"vz2land.DB\" нет ячейки для ")) << o.problem.toStdString();
-    // The row of D = 0,02 of one corner of the cell around L = 8 gone: no cell, and the key
-    // named with what that corner's rows hold.
+    // One row of the cell around L = 8 gone while the others stay on their nodes: no cell, and
+    // the row missing named.
     ASSERT_TRUE(db::exec("DELETE FROM vz2land WHERE D = 0.02 AND L = 10 AND H1 = 3 AND P1_P2 = 2"));
     const vert2::Outcome one = vert2::ComputeR(100, 1, 50, 1, 0.02, 8, 3);
     EXPECT_FALSE(one.found());
     EXPECT_EQ(one.problem, "Ошибка. В таблице коэффициентов \"vz2land.DB\" нет ячейки для L, м = 8, H, м = 3, р1/р2 = 2, "
-                           "D, м = 0,02: значение D, м = 0,02 не окружено строками таблицы: для L, м = 10, H, м = 3, р1/р2 = 2 "
-                           "в таблице есть только D, м = 0,04.");
+                           "D, м = 0,02: нет строки L, м = 10, H, м = 3, р1/р2 = 2, D, м = 0,02.");
     // Beyond the largest node a key is still held at the edge.
     EXPECT_TRUE(vert2::ComputeR(100, 1, 50, 1, 0.02, 25, 3).found());
     // The standard device's entry sees the same.

@@ -139,7 +139,7 @@ TEST_F(VertN, NoResultWithoutAPositiveTableValue)
                                "Ошибка. В таблице коэффициентов \"vert_2land1.db\" в строке p1э/p2э = 1, (H1э-To)/L = 1 "
                                "значение рэ/р2э = -1 неприменимо: отношение удельных сопротивлений должно быть больше 0. "
                                "Исправьте строку таблицы."},
-                          Case{"DELETE FROM vert_2land1 WHERE P1_P2 = 1 AND H_T_Lv >= 1", "Ошибка. В таблице коэффициентов"}}) {
+                          Case{"DELETE FROM vert_2land1 WHERE P1_P2 = 1 AND H_T_Lv = 1", "Ошибка. В таблице коэффициентов"}}) {
         db::exec(c.sql);
         rec.clear();
         form->btnScore->click();

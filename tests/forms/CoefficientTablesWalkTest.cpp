@@ -1,9 +1,10 @@
-// Every coefficient table the program looks up, on the shipped data: on each key a lookup
-// brackets the value among the rows present, whatever other rows exist. A valid row added at a
-// new node of the last key changes no result whose value there lies outside the row's two
-// neighbours, and breaks none inside them; a row deleted inside its group gives the value
-// interpolated from its neighbours, a group replaced by two rows gives their interpolation, and
-// a value beyond a group's rows is named by the grid's title with the range the rows hold.
+// Every coefficient table the program looks up, held to its bracketing query: on each key the
+// greatest node not above the value and the smallest not below it, over the whole table or the
+// rows of the filter the table names, and a value only from a whole cell, every combination of
+// those nodes present; otherwise the message names each row of the cell that is missing. The
+// shipped tables, an inner row deleted, a row at a new node, a group replaced by two rows, the
+// table replaced whole by a complete grid of the user's own and a corner of its cell deleted: each
+// outcome is what the query over the store finds.
 #include "AllForms.h"
 #include "CoefLookup.h"
 #include "CoefTable.h"
@@ -13,7 +14,6 @@
 #include "NumText.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <cmath>
 #include <iostream>
 #include <map>
@@ -43,17 +43,19 @@ std::string probeText(const Probe& p)
     return parts.join(QStringLiteral("; ")).toStdString();
 }
 
-// "p1/p2 = 5, c/Lв = 2, (H-Tо)/Lв = 0,95": a row as the messages name it.
-QString rowWords(const coef::Table& t, const Row& r)
+// "p1/p2 = 5, c/Lв = 2, (H-Tо)/Lв = 0,95": a row's keys as the messages name them.
+QString keysWords(const coef::Table& t, const double* keys)
 {
     QStringList parts;
     for (int k = 0; k < t.keys.size(); ++k) {
-        QString v = t.keyText ? t.keyText(k, r.keys[size_t(k)]) : QString();
-        if (v.isEmpty()) v = num::general(r.keys[size_t(k)]);
+        QString v = t.keyText ? t.keyText(k, keys[k]) : QString();
+        if (v.isEmpty()) v = num::general(keys[k]);
         parts << coef::keyTitle(t, k) + QStringLiteral(" = ") + v;
     }
     return parts.join(QStringLiteral(", "));
 }
+
+QString rowWords(const coef::Table& t, const Row& r) { return keysWords(t, r.keys.data()); }
 
 bool sameBefore(const Row& a, const Row& b, int k)
 {
@@ -69,44 +71,146 @@ bool integral(const std::vector<double>& nodes)
     return true;
 }
 
-// The rowid of the table's row `r`.
-qint64 rowidOf(const coef::Table& t, const Row& r)
+// "(N) = ? AND (Diam) = ?": the keys from..to-1 equal to bound values.
+QString keysEqual(const coef::Table& t, int from, int to)
 {
     QStringList where;
+    for (int k = from; k < to; ++k) where << u'(' + t.keys[k] + QStringLiteral(") = ?");
+    return where.isEmpty() ? QStringLiteral("1") : where.join(QStringLiteral(" AND "));
+}
+
+// The rowid of the table's row with the keys of `r`.
+qint64 rowidOf(const coef::Table& t, const Row& r)
+{
     QVariantList binds;
-    for (int k = 0; k < t.keys.size(); ++k) {
-        where << u'(' + t.keys[k] + QStringLiteral(") = ?");
-        binds << r.keys[size_t(k)];
-    }
-    const QVariant id = db::scalar(QStringLiteral("SELECT rowid FROM %1 WHERE %2 LIMIT 1").arg(t.table, where.join(QStringLiteral(" AND "))), binds);
+    for (int k = 0; k < t.keys.size(); ++k) binds << r.keys[size_t(k)];
+    const QVariant id = db::scalar(QStringLiteral("SELECT rowid FROM %1 WHERE %2 LIMIT 1").arg(t.table, keysEqual(t, 0, int(t.keys.size()))), binds);
     return id.isValid() ? id.toLongLong() : -1;
 }
 
-// A copy of row `rowid` with the last key and the value given; the new row's rowid.
-qint64 insertBeside(const coef::Table& t, qint64 rowid, double key, double value)
+void removeRow(const coef::Table& t, const Row& r)
 {
+    EXPECT_TRUE(db::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(t.table), {rowidOf(t, r)}));
+}
+
+// A copy of row `rowid` of `source` (the table itself by default) with the key columns and the
+// value given (keys by their index, the value at index -1); the new row's rowid.
+qint64 insertCopy(const coef::Table& t, qint64 rowid, const std::map<int, double>& set, QString source = {})
+{
+    if (source.isEmpty()) source = t.table;
     QStringList columns, selected;
+    QVariantList binds;
     QSqlQuery q = db::query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {t.table});
     while (q.next()) {
         const QString c = q.value(0).toString();
         if (c.compare(QStringLiteral("Kod"), Qt::CaseInsensitive) == 0) continue;  // a record number of its own
         columns << db::quoted(c);
-        const bool isKey = c.compare(t.keys.last(), Qt::CaseInsensitive) == 0;
-        const bool isValue = c.compare(t.value, Qt::CaseInsensitive) == 0;
-        selected << (isKey || isValue ? QStringLiteral("?") : db::quoted(c));
-    }
-    QVariantList binds;
-    q = db::query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {t.table});
-    while (q.next()) {
-        const QString c = q.value(0).toString();
-        if (c.compare(t.keys.last(), Qt::CaseInsensitive) == 0) binds << key;
-        else if (c.compare(t.value, Qt::CaseInsensitive) == 0) binds << value;
+        int which = -2;
+        for (const auto& [k, v] : set)
+            if (c.compare(k < 0 ? t.value : t.keys[k], Qt::CaseInsensitive) == 0) which = k;
+        if (which == -2) {
+            selected << db::quoted(c);
+        } else {
+            selected << QStringLiteral("?");
+            binds << set.at(which);
+        }
     }
     binds << rowid;
-    const bool ok = db::exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE rowid = ?")
-                                 .arg(t.table, columns.join(u','), selected.join(u',')),
+    const bool ok = db::exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE rowid = ?")
+                                 .arg(t.table, columns.join(u','), selected.join(u','), source),
                              binds);
     return ok ? db::scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong() : -1;
+}
+
+// What the table's bracketing query finds for a probe, asked of the store: on each key the
+// greatest node not above the value and the smallest not below it (within the filter the table
+// names), the rows of every combination of them, and which of those are missing.
+struct QueryCell {
+    bool outside = false;   // a key beyond the table where it is not held at the edge
+    bool noGroup = false;   // no row has the values of the fixed keys
+    int combinations = 0;
+    std::vector<std::vector<double>> missing;
+};
+
+QueryCell queryCell(const coef::Table& t, const Probe& p)
+{
+    QueryCell c;
+    const int keys = int(t.keys.size()), fixed = t.fixedKeys;
+    QVariantList group;
+    for (int k = 0; k < fixed; ++k) group << p[size_t(k)];
+    if (db::scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(t.table, keysEqual(t, 0, fixed)), group).toInt() == 0) {
+        c.noGroup = true;
+        return c;
+    }
+    std::vector<std::vector<double>> nodes(static_cast<size_t>(keys));
+    for (int k = 0; k < fixed; ++k) nodes[size_t(k)] = {p[size_t(k)]};
+    const QString scope = t.fixedFilter ? keysEqual(t, 0, fixed) : QStringLiteral("1");
+    const QVariantList scopeValues = t.fixedFilter ? group : QVariantList();
+    for (int k = fixed; k < keys; ++k) {
+        const QString key = u'(' + t.keys[k] + u')';
+        QVariantList below = scopeValues, above = scopeValues;
+        below << p[size_t(k)];
+        above << p[size_t(k)];
+        const QVariant lo = db::scalar(QStringLiteral("SELECT max(%1) FROM %2 WHERE %3 AND %1 <= ?").arg(key, t.table, scope), below);
+        const QVariant hi = db::scalar(QStringLiteral("SELECT min(%1) FROM %2 WHERE %3 AND %1 >= ?").arg(key, t.table, scope), above);
+        if ((lo.isNull() || hi.isNull()) && !t.holdAtEdges) {
+            c.outside = true;
+            return c;
+        }
+        if (!lo.isNull()) nodes[size_t(k)].push_back(lo.toDouble());
+        if (!hi.isNull() && (lo.isNull() || hi.toDouble() != lo.toDouble())) nodes[size_t(k)].push_back(hi.toDouble());
+    }
+    std::vector<std::vector<double>> combos{{}};
+    for (const auto& axis : nodes) {
+        std::vector<std::vector<double>> next;
+        for (const auto& head : combos)
+            for (double v : axis) {
+                auto row = head;
+                row.push_back(v);
+                next.push_back(row);
+            }
+        combos = next;
+    }
+    c.combinations = int(combos.size());
+    for (const auto& row : combos) {
+        QVariantList binds;
+        for (double v : row) binds << v;
+        if (db::scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(t.table, keysEqual(t, 0, keys)), binds).toInt() == 0)
+            c.missing.push_back(row);
+    }
+    return c;
+}
+
+// The lookup at `p` gives what the query finds: a value from a whole cell, else the message naming
+// each row missing (or the key beyond a table not held at its edge). True when a value came.
+bool expectAsTheQuery(const coef::Table& t, const Probe& p)
+{
+    SCOPED_TRACE(probeText(p));
+    const QueryCell cell = queryCell(t, p);
+    const coef::Result r = coef::lookup(t, p);
+    if (cell.outside) {
+        EXPECT_FALSE(r.value);
+        EXPECT_TRUE(r.problem.contains(QStringLiteral("вне диапазона таблицы"))) << r.problem.toStdString();
+        return false;
+    }
+    if (cell.noGroup) {
+        EXPECT_FALSE(r.value);
+        return false;
+    }
+    if (cell.missing.empty()) {
+        EXPECT_TRUE(r.value) << r.problem.toStdString();
+        return bool(r.value);
+    }
+    EXPECT_FALSE(r.value);
+    EXPECT_TRUE(r.problem.startsWith(QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" нет ячейки для ").arg(t.caption)))
+        << r.problem.toStdString();
+    EXPECT_TRUE(r.problem.contains(cell.missing.size() == 1 ? QStringLiteral(": нет строки ") : QStringLiteral(": нет строк ")))
+        << r.problem.toStdString();
+    for (const auto& row : cell.missing)
+        EXPECT_TRUE(r.problem.contains(keysWords(t, row.data()))) << r.problem.toStdString() << "\n    lacks "
+                                                                  << keysWords(t, row.data()).toStdString();
+    EXPECT_EQ(r.rows, cell.combinations - int(cell.missing.size()));
+    return false;
 }
 
 // The probes around row `r` on every key: its node and the middles to the neighbouring nodes
@@ -149,82 +253,6 @@ std::map<Probe, Outcome> outcomes(const coef::Table& t, const std::vector<Probe>
     return out;
 }
 
-class CoefficientTablesWalk : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { testsupport::registerAllForms(); }
-    void SetUp() override
-    {
-        QString error;
-        ASSERT_TRUE(data.open(&error)) << error.toStdString();
-    }
-    void TearDown() override { testsupport::FormData::close(); }
-    testsupport::FormData data;
-};
-
-// Two rows beside each other on the last key, all other keys equal: (a, b); the first whose
-// keys before the last are not all at the table's last node, so that a probe between two
-// groups of rows reaches them. None where the last key leaves no room for a valid node between.
-std::optional<std::pair<Row, Row>> neighbours(const coef::Table& t, const coef::MemoryTable& m)
-{
-    const int last = int(t.keys.size()) - 1;
-    const bool whole = integral(m.nodes(last));
-    std::optional<std::pair<Row, Row>> found;
-    const auto& rows = m.rows();
-    for (size_t i = 0; i + 1 < rows.size(); ++i) {
-        const Row &a = rows[i], &b = rows[i + 1];
-        if (!sameBefore(a, b, last) || (whole && b.keys[size_t(last)] - a.keys[size_t(last)] < 2)) continue;
-        if (!found) found = std::pair{a, b};
-        bool inner = false;
-        for (int k = t.fixedKeys; k < last; ++k) inner = inner || a.keys[size_t(k)] < m.nodes(k).back();
-        if (inner) return std::pair{a, b};
-    }
-    return found;
-}
-
-TEST_F(CoefficientTablesWalk, ARowAddedAtANewNodeChangesOnlyTheCellsItStandsIn)
-{
-    ASSERT_GE(coef::members().size(), 30u);
-    for (const coef::Table* t : coef::members()) {
-        SCOPED_TRACE(t->caption.toStdString());
-        const coef::MemoryTable& m = coef::MemoryTable::of(*t);
-        ASSERT_FALSE(m.rows().empty()) << "the shipped table is empty";
-        const auto pair = neighbours(*t, m);
-        if (!pair) {
-            std::cout << "[ tables   ] " << t->caption.toStdString() << ": no room for a node between two rows" << std::endl;
-            continue;
-        }
-        const auto [a, b] = *pair;
-        const int last = int(t->keys.size()) - 1;
-        const double lo = a.keys[size_t(last)], hi = b.keys[size_t(last)];
-        const double node = integral(m.nodes(last)) ? std::floor((lo + hi) / 2) : lo + 0.37 * (hi - lo);
-        std::vector<double> lastValues{lo, (lo + node) / 2, node, (node + hi) / 2, hi};
-        const auto& nodes = m.nodes(last);
-        if (const auto at = std::upper_bound(nodes.begin(), nodes.end(), hi); at != nodes.end()) lastValues.push_back((hi + *at) / 2);
-        if (const auto at = std::lower_bound(nodes.begin(), nodes.end(), lo); at != nodes.begin()) lastValues.push_back((lo + *(at - 1)) / 2);
-        const std::vector<Probe> probes = probesAround(*t, m, a, lastValues);
-        const auto before = outcomes(*t, probes);
-        const qint64 added = insertBeside(*t, rowidOf(*t, a), node, (a.value + b.value) / 2);
-        ASSERT_GT(added, 0);
-        const auto after = outcomes(*t, probes);
-        int inside = 0;
-        for (const Probe& p : probes) {
-            SCOPED_TRACE(probeText(p));
-            const Outcome &was = before.at(p), &now = after.at(p);
-            if (p[size_t(last)] > lo && p[size_t(last)] < hi) {
-                ++inside;
-                if (was.value) {
-                    EXPECT_TRUE(now.value) << now.problem.toStdString();
-                }
-            } else {
-                EXPECT_EQ(now, was) << now.problem.toStdString() << " | " << was.problem.toStdString();
-            }
-        }
-        EXPECT_GT(inside, 0);
-        ASSERT_TRUE(db::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(t->table), {added}));
-        EXPECT_EQ(outcomes(*t, probes), before);
-    }
-}
-
 // The value of one step between rows a and b of the last key, as the lookup rounds it.
 double between(const coef::Table& t, const Row& a, const Row& b, double x)
 {
@@ -241,89 +269,160 @@ Probe probeAt(const coef::Table& t, const Row& r, double x)
     return p;
 }
 
-TEST_F(CoefficientTablesWalk, ARowDeletedIsBridgedAndAValueBeyondTheRowsIsNamed)
+// Whether node v of the last key stands in another row than `r` that the bracketing of `r`'s
+// cells ranges over (the whole table, or the rows of its filter).
+bool nodeKeptElsewhere(const coef::Table& t, const std::vector<Row>& rows, const Row& r)
 {
-    int edges = 0, inners = 0;
-    for (const coef::Table* t : coef::members()) {
-        SCOPED_TRACE(t->caption.toStdString());
-        // A copy: the table's memory is read anew after each write below.
-        const std::vector<Row> rows = coef::MemoryTable::of(*t).rows();
-        const int last = int(t->keys.size()) - 1;
-        // The edge: the last row of a group at the last node of its table (the rows its fixed keys
-        // select), that node kept by another group; an inner row: one between two of its group.
-        std::optional<Row> edge, before, inner, innerLow, innerHigh;
-        for (size_t i = 1; i < rows.size(); ++i) {
-            const Row& r = rows[i];
-            if (!sameBefore(rows[i - 1], r, last)) continue;
-            if (!edge && last > t->fixedKeys) {
-                double top = r.keys[size_t(last)];
-                int atTop = 0;
-                for (const Row& o : rows)
-                    if (sameBefore(o, r, t->fixedKeys)) top = std::max(top, o.keys[size_t(last)]);
-                for (const Row& o : rows) atTop += sameBefore(o, r, t->fixedKeys) && o.keys[size_t(last)] == top;
-                if (r.keys[size_t(last)] == top && atTop > 1) {
-                    edge = r;
-                    before = rows[i - 1];
-                }
-            }
-            if (!inner && i + 1 < rows.size() && sameBefore(r, rows[i + 1], last)) {
-                inner = r;
-                innerLow = rows[i - 1];
-                innerHigh = rows[i + 1];
-            }
-        }
-        const auto remove = [&](const Row& r) {
-            EXPECT_TRUE(db::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(t->table), {rowidOf(*t, r)}));
-        };
-        if (edge) {
-            db::Transaction undo;
-            const double lo = before->keys[size_t(last)], top = edge->keys[size_t(last)];
-            const Probe inside = probeAt(*t, *edge, (lo + top) / 2), beyond = probeAt(*t, *edge, top + (top - lo));
-            EXPECT_TRUE(coef::lookup(*t, inside).value);
-            remove(*edge);
-            const QString title = coef::keyTitle(*t, last);
-            const coef::Result r = coef::lookup(*t, inside);
-            EXPECT_FALSE(r.value);
-            EXPECT_TRUE(r.problem.contains(u'"' + t->caption + u'"') && r.problem.contains(QStringLiteral("значение ") + title + " = ")
-                        && r.problem.contains(QStringLiteral("не окружено строками таблицы"))
-                        && r.problem.endsWith(u' ' + num::general(lo) + u'.'))
-                << r.problem.toStdString();
-            const coef::Result past = coef::lookup(*t, beyond);
-            EXPECT_FALSE(past.value);
-            EXPECT_TRUE(past.problem.contains(QStringLiteral("вне диапазона таблицы"))) << past.problem.toStdString();
-            ++edges;
-        }
-        EXPECT_TRUE(edge || inner) << "no row to delete";
-        if (!inner) continue;  // two nodes a group on the last key: every row is an edge
-        db::Transaction undo;
-        const double lo = innerLow->keys[size_t(last)], hi = innerHigh->keys[size_t(last)], at = inner->keys[size_t(last)];
-        const std::vector<Probe> probes = probesAround(*t, coef::MemoryTable::of(*t), *inner, {lo, (lo + at) / 2, at, (at + hi) / 2, hi});
-        const auto kept = outcomes(*t, probes);
-        remove(*inner);
-        for (const Probe& p : probes) {
-            SCOPED_TRACE(probeText(p));
-            const Outcome now = outcomeAt(*t, p);
-            const double x = p[size_t(last)];
-            if (!(x > lo && x < hi)) {
-                EXPECT_EQ(now, kept.at(p)) << now.problem.toStdString();
-            } else if (std::equal(p.begin(), p.begin() + last, inner->keys.begin())) {
-                EXPECT_EQ(now.value, between(*t, *innerLow, *innerHigh, x)) << now.problem.toStdString();
-            } else if (kept.at(p).value) {
-                EXPECT_TRUE(now.value) << now.problem.toStdString();
-            }
-        }
-        ++inners;
+    const int last = int(t.keys.size()) - 1;
+    for (const Row& o : rows) {
+        if (sameBefore(o, r, last + 1)) continue;
+        if (t.fixedFilter && !sameBefore(o, r, t.fixedKeys)) continue;
+        if (o.keys[size_t(last)] == r.keys[size_t(last)]) return true;
     }
-    std::cout << "[ tables   ] rows deleted: " << edges << " at an edge, " << inners << " inside" << std::endl;
-    EXPECT_GT(inners, 20);
+    return false;
 }
 
-// A group of rows (those sharing the keys before the last) replaced by two rows of the user's
-// own: a value between them is their interpolation, one at a row its value, one beside them
-// inside the table is named.
-TEST_F(CoefficientTablesWalk, AGroupReplacedByTwoRowsGivesTheirInterpolation)
+class CoefficientTablesWalk : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testsupport::registerAllForms(); }
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(data.open(&error)) << error.toStdString();
+    }
+    void TearDown() override { testsupport::FormData::close(); }
+    testsupport::FormData data;
+};
+
+// The shipped tables are whole grids: every probe around their rows, on nodes, between them and
+// beyond the edges, gives what the query finds, a value.
+TEST_F(CoefficientTablesWalk, TheShippedTablesGiveWhatTheQueryFinds)
 {
-    int replaced = 0;
+    ASSERT_GE(coef::members().size(), 30u);
+    int values = 0;
+    for (const coef::Table* t : coef::members()) {
+        SCOPED_TRACE(t->caption.toStdString());
+        const coef::MemoryTable& m = coef::MemoryTable::of(*t);
+        ASSERT_FALSE(m.rows().empty()) << "the shipped table is empty";
+        const std::vector<Row> rows = m.rows();
+        const int last = int(t->keys.size()) - 1;
+        for (const Row& r : {rows.front(), rows[rows.size() / 2], rows.back()}) {
+            const auto& nodes = m.nodes(last);
+            const double v = r.keys[size_t(last)];
+            std::vector<double> lastValues{v};
+            const auto at = std::lower_bound(nodes.begin(), nodes.end(), v);
+            if (at != nodes.begin()) lastValues.push_back((*(at - 1) + v) / 2);
+            if (at + 1 != nodes.end()) lastValues.push_back((*(at + 1) + v) / 2);
+            if (t->holdAtEdges) lastValues.push_back(nodes.back() + 1);
+            for (const Probe& p : probesAround(*t, m, r, lastValues)) values += expectAsTheQuery(*t, p);
+        }
+    }
+    std::cout << "[ tables   ] shipped: " << values << " values as the query finds them" << std::endl;
+    EXPECT_GT(values, 300);
+}
+
+// A row deleted inside its group: where its node stays in other rows the brackets range over,
+// every cell around it names it, never its neighbours' interpolation; where no other row keeps
+// the node (a filter of one key), the neighbours bracket the value.
+TEST_F(CoefficientTablesWalk, AnInnerRowDeletedIsNamed)
+{
+    int named = 0, bridged = 0;
+    for (const coef::Table* t : coef::members()) {
+        SCOPED_TRACE(t->caption.toStdString());
+        const std::vector<Row> rows = coef::MemoryTable::of(*t).rows();  // a copy: read anew after each write
+        const int last = int(t->keys.size()) - 1;
+        std::optional<Row> inner, low, high;
+        // An inner row of a group whose keys before the last are not all at their first nodes.
+        for (size_t i = 1; i + 1 < rows.size() && !inner; ++i)
+            if (sameBefore(rows[i - 1], rows[i], last) && sameBefore(rows[i], rows[i + 1], last) && (i > rows.size() / 3 || last == 0)) {
+                inner = rows[i];
+                low = rows[i - 1];
+                high = rows[i + 1];
+            }
+        if (!inner) {
+            std::cout << "[ tables   ] " << t->caption.toStdString() << ": no inner row" << std::endl;
+            continue;
+        }
+        db::Transaction undo;
+        const double lo = low->keys[size_t(last)], hi = high->keys[size_t(last)], at = inner->keys[size_t(last)];
+        const std::vector<Probe> probes = probesAround(*t, coef::MemoryTable::of(*t), *inner, {lo, (lo + at) / 2, at, (at + hi) / 2, hi});
+        const auto kept = outcomes(*t, probes);
+        removeRow(*t, *inner);
+        for (const Probe& p : probes) {
+            expectAsTheQuery(*t, p);
+            if (p[size_t(last)] <= lo || p[size_t(last)] >= hi) {
+                EXPECT_EQ(outcomeAt(*t, p), kept.at(p)) << probeText(p);
+            }
+        }
+        const coef::Result beside = coef::lookup(*t, probeAt(*t, *inner, (lo + at) / 2));
+        if (nodeKeptElsewhere(*t, rows, *inner)) {
+            EXPECT_FALSE(beside.value);
+            EXPECT_TRUE(beside.problem.contains(QStringLiteral("нет строки ") + rowWords(*t, *inner) + u'.')) << beside.problem.toStdString();
+            ++named;
+        } else {
+            EXPECT_EQ(beside.value, between(*t, *low, *high, (lo + at) / 2)) << beside.problem.toStdString();
+            ++bridged;
+        }
+    }
+    std::cout << "[ tables   ] inner rows deleted: " << named << " named, " << bridged << " bridged in a filter of one key" << std::endl;
+    EXPECT_GT(named, 20);
+}
+
+// A valid row at a new node of the last key: cells beyond its two neighbours do not change; the
+// cells between them ask every row of the bracket for the new node, so where other rows lack it
+// they are named, and the row's own group interpolates with it.
+TEST_F(CoefficientTablesWalk, ARowAtANewNodeAsksTheOtherRowsForIt)
+{
+    int asked = 0;
+    for (const coef::Table* t : coef::members()) {
+        SCOPED_TRACE(t->caption.toStdString());
+        const coef::MemoryTable& m = coef::MemoryTable::of(*t);
+        const std::vector<Row> rows = m.rows();
+        const int last = int(t->keys.size()) - 1;
+        const bool whole = integral(m.nodes(last));
+        std::optional<std::pair<Row, Row>> pair;
+        for (size_t i = rows.size() / 3; i + 1 < rows.size() && !pair; ++i)
+            if (sameBefore(rows[i], rows[i + 1], last) && (!whole || rows[i + 1].keys[size_t(last)] - rows[i].keys[size_t(last)] >= 2))
+                pair = std::pair{rows[i], rows[i + 1]};
+        if (!pair) continue;
+        const auto [a, b] = *pair;
+        const double lo = a.keys[size_t(last)], hi = b.keys[size_t(last)];
+        const double node = whole ? std::floor((lo + hi) / 2) : num::fifteenDigits(lo + 0.37 * (hi - lo));
+        const std::vector<Probe> probes =
+            probesAround(*t, m, a, {(lo + node) / 2, node, (node + hi) / 2, lo - (hi - lo) / 4, hi + (hi - lo) / 4});
+        const auto before = outcomes(*t, probes);
+        db::Transaction undo;
+        ASSERT_GT(insertCopy(*t, rowidOf(*t, a), {{last, node}, {-1, (a.value + b.value) / 2}}), 0);
+        for (const Probe& p : probes) {
+            expectAsTheQuery(*t, p);
+            const double x = p[size_t(last)];
+            if (x < lo || x > hi) {
+                EXPECT_EQ(outcomeAt(*t, p), before.at(p)) << probeText(p);
+            }
+        }
+        // In the row's own group, the other keys on its nodes, the new node interpolates.
+        Row added = a;
+        added.keys[size_t(last)] = node;
+        added.value = (a.value + b.value) / 2;
+        EXPECT_EQ(coef::lookup(*t, probeAt(*t, a, (lo + node) / 2)).value, between(*t, a, added, (lo + node) / 2));
+        // Another group's cell across the new node asks that group for it.
+        const bool other = std::any_of(probes.begin(), probes.end(), [&](const Probe& p) {
+            if (std::equal(p.begin(), p.begin() + last, a.keys.begin()) || !(p[size_t(last)] > lo && p[size_t(last)] < hi)) return false;
+            const QueryCell c = queryCell(*t, p);
+            return std::any_of(c.missing.begin(), c.missing.end(), [&](const std::vector<double>& row) { return row.back() == node; });
+        });
+        asked += other;
+    }
+    std::cout << "[ tables   ] rows at a new node asked of other groups: " << asked << std::endl;
+    EXPECT_GT(asked, 20);
+}
+
+// A group of rows (those sharing the keys before the last) replaced by two rows of the user's own:
+// a table filtered to that group interpolates between them; elsewhere the other groups' nodes
+// bracket the value, and the rows of the group at those nodes are named.
+TEST_F(CoefficientTablesWalk, AGroupReplacedByTwoRowsInterpolatesOnlyInAFilter)
+{
+    int interpolated = 0, named = 0;
     for (const coef::Table* t : coef::members()) {
         SCOPED_TRACE(t->caption.toStdString());
         const coef::MemoryTable& m = coef::MemoryTable::of(*t);
@@ -347,35 +446,91 @@ TEST_F(CoefficientTablesWalk, AGroupReplacedByTwoRowsGivesTheirInterpolation)
         b.keys[size_t(last)] = whole ? hi - 1 : num::fifteenDigits(hi - 0.1 * (hi - lo));
         db::Transaction undo;
         const qint64 from = rowidOf(*t, first);
-        for (size_t i = 1; i < group.size(); ++i)
-            ASSERT_TRUE(db::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(t->table), {rowidOf(*t, group[i])}));
-        ASSERT_GT(insertBeside(*t, from, a.keys[size_t(last)], a.value), 0);
-        ASSERT_GT(insertBeside(*t, from, b.keys[size_t(last)], b.value), 0);
+        for (size_t i = 1; i < group.size(); ++i) removeRow(*t, group[i]);
+        ASSERT_GT(insertCopy(*t, from, {{last, a.keys[size_t(last)]}, {-1, a.value}}), 0);
+        ASSERT_GT(insertCopy(*t, from, {{last, b.keys[size_t(last)]}, {-1, b.value}}), 0);
         ASSERT_TRUE(db::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(t->table), {from}));
         const double na = a.keys[size_t(last)], nb = b.keys[size_t(last)];
-        for (const double x : {na + 0.3 * (nb - na), (na + nb) / 2}) {
-            const coef::Result r = coef::lookup(*t, probeAt(*t, a, x));
-            EXPECT_EQ(r.value, between(*t, a, b, x)) << num::general(x).toStdString() << ": " << r.problem.toStdString();
+        for (const double x : {na, na + 0.3 * (nb - na), (na + nb) / 2, (lo + na) / 2}) expectAsTheQuery(*t, probeAt(*t, a, x));
+        const bool filtered = last == t->fixedKeys && t->fixedFilter;
+        const coef::Result mid = coef::lookup(*t, probeAt(*t, a, (na + nb) / 2));
+        if (filtered) {
+            EXPECT_EQ(mid.value, between(*t, a, b, (na + nb) / 2)) << mid.problem.toStdString();
+            ++interpolated;
+        } else if (!mid.value) {
+            EXPECT_TRUE(mid.problem.contains(QStringLiteral("нет строк")) && mid.problem.contains(keysWords(*t, a.keys.data()).section(u',', 0, last - 1)))
+                << mid.problem.toStdString();
+            ++named;
         }
-        EXPECT_EQ(coef::lookup(*t, probeAt(*t, a, na)).value, a.value);
-        // Beside the new rows: inside the table, named; where the group was all the rows its fixed
-        // keys select, beyond the table (held at its edge, or named).
-        const coef::Result beside = coef::lookup(*t, probeAt(*t, a, (lo + na) / 2));
-        const QString range = QStringLiteral("%1 от %2 до %3").arg(coef::keyTitle(*t, last), num::general(na), num::general(nb));
-        const QString table = QStringLiteral("(%1 .. %2)").arg(num::general(na), num::general(nb));
-        if (last == t->fixedKeys && t->holdAtEdges) {
-            EXPECT_EQ(beside.value, a.value) << beside.problem.toStdString();
-        } else {
-            EXPECT_FALSE(beside.value);
-            EXPECT_TRUE(last == t->fixedKeys ? beside.problem.contains(QStringLiteral("вне диапазона таблицы ") + table)
-                                             : beside.problem.contains(QStringLiteral("не окружено строками таблицы"))
-                                                   && beside.problem.contains(range))
-                << beside.problem.toStdString();
-        }
-        ++replaced;
+        EXPECT_EQ(coef::lookup(*t, probeAt(*t, a, na)).value.has_value(), filtered || queryCell(*t, probeAt(*t, a, na)).missing.empty());
     }
-    std::cout << "[ tables   ] groups replaced by two rows: " << replaced << std::endl;
-    EXPECT_GT(replaced, 20);
+    std::cout << "[ tables   ] groups replaced by two rows: " << interpolated << " interpolated in a filter, " << named
+              << " named elsewhere" << std::endl;
+    EXPECT_GT(named, 15);
+}
+
+// The table replaced whole by a complete grid of the user's own, two nodes a key (the value
+// 0,1 + 0,08 for each key at its upper node): the middle of the cell is its interpolation, a node
+// its stored value; a corner of a cell of two keys or more deleted is refused naming that corner.
+TEST_F(CoefficientTablesWalk, ACompleteGridOfTheUsersOwnInterpolatesAndACornerMissingIsNamed)
+{
+    int grids = 0;
+    for (const coef::Table* t : coef::members()) {
+        SCOPED_TRACE(t->caption.toStdString());
+        const coef::MemoryTable& m = coef::MemoryTable::of(*t);
+        const Row seed = m.rows().front();
+        const int keys = int(t->keys.size()), fixed = t->fixedKeys;
+        std::vector<std::pair<double, double>> nodes;  // the two nodes of each key after the fixed ones
+        for (int k = fixed; k < keys; ++k) {
+            const std::vector<double>& n = m.nodes(k);
+            ASSERT_GE(n.size(), 2u);
+            nodes.emplace_back(n[0], n[1]);
+        }
+        db::Transaction undo;
+        // The seed row kept aside, the table emptied: the grid's rows are copies of it.
+        ASSERT_TRUE(db::exec(QStringLiteral("CREATE TEMP TABLE walkSeed AS SELECT * FROM %1 WHERE rowid = ?").arg(t->table),
+                             {rowidOf(*t, seed)}));
+        ASSERT_TRUE(db::exec(QStringLiteral("DELETE FROM %1").arg(t->table)));
+        const qint64 from = db::scalar(QStringLiteral("SELECT rowid FROM temp.walkSeed")).toLongLong();
+        const int corners = 1 << (keys - fixed);
+        for (int c = 0; c < corners; ++c) {
+            std::map<int, double> set;
+            int up = 0;
+            for (int k = fixed; k < keys; ++k) {
+                const bool high = (c >> (keys - 1 - k)) & 1;
+                up += high;
+                set[k] = high ? nodes[size_t(k - fixed)].second : nodes[size_t(k - fixed)].first;
+            }
+            set[-1] = 0.1 + 0.08 * up;
+            ASSERT_GT(insertCopy(*t, from, set, QStringLiteral("temp.walkSeed")), 0);
+        }
+        ASSERT_TRUE(db::exec(QStringLiteral("DROP TABLE temp.walkSeed")));
+        Probe middle(seed.keys.begin(), seed.keys.begin() + keys), corner = middle;
+        for (int k = fixed; k < keys; ++k) {
+            middle[size_t(k)] = (nodes[size_t(k - fixed)].first + nodes[size_t(k - fixed)].second) / 2;
+            corner[size_t(k)] = nodes[size_t(k - fixed)].second;
+        }
+        const coef::Result r = coef::lookup(*t, middle);
+        EXPECT_EQ(r.rows, corners);
+        ASSERT_TRUE(r.value) << r.problem.toStdString();
+        EXPECT_NEAR(*r.value, 0.1 + 0.04 * (keys - fixed), 1e-12);
+        EXPECT_NEAR(coef::lookup(*t, corner).value.value_or(-1), 0.1 + 0.08 * (keys - fixed), 1e-12);
+        // The upper corner gone: where two keys or more are bracketed the cell's middle names it (on
+        // one key the node itself is gone, and the edge holds or the value is outside).
+        QVariantList binds;
+        for (double v : corner) binds << v;
+        ASSERT_TRUE(db::exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(t->table, keysEqual(*t, 0, keys)), binds));
+        if (keys - fixed >= 2) {
+            const coef::Result gap = coef::lookup(*t, middle);
+            EXPECT_FALSE(gap.value);
+            EXPECT_EQ(gap.rows, corners - 1);
+            EXPECT_TRUE(gap.problem.endsWith(QStringLiteral(": нет строки ") + keysWords(*t, corner.data()) + u'.'))
+                << gap.problem.toStdString();
+        }
+        expectAsTheQuery(*t, middle);
+        ++grids;
+    }
+    EXPECT_GE(grids, 30);
 }
 
 // A value its quantity cannot take, stored before the tables were checked or by another program,

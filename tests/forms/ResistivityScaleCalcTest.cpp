@@ -81,7 +81,9 @@ std::vector<ScaleCase> scaleCases()
              in.ro0v = in.ro0g = 100 * k;
              in.lv = 3, in.dv = 0.012, in.to = 0.7, in.s = 3, in.nv = 5, in.dg = 0.02;
              const auto r = standcalc::Compute(in, stand::Settings{},
-                                               [](const QString& t, const QString& l, int n, double x) { return *fixedKI(t, l, n, x); });
+                                               [](const QString& t, const QString& l, int n, double x) {
+                                                   return coef::Result{fixedKI(t, l, n, x), 1, {}, {}};
+                                               });
              return okOr(r.ok, r.r);
          }},
         {"standard device in layers", [](double k) {

@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTimer>
@@ -157,7 +158,7 @@ protected:
     static void TearDownTestSuite()
     {
         std::cout << "[ limits   ] " << sweeps << " sweeps of " << rows << " rows, " << heldRows
-                  << " rows with R not met held to \"Расчет\"; " << judged << " values judged as \"Расчет\" judges them; " << reasons << " reasons of refused rows said by \"Расчет\"; " << writeBacks << " written back, " << fittings << " fittings; " << columns << " columns with their units\n";
+                  << " rows with R not met held to \"Расчет\", " << wordRows << " refused in words as \"Расчет\" says them; " << judged << " values judged as \"Расчет\" judges them; " << reasons << " reasons of refused rows said by \"Расчет\"; " << writeBacks << " written back, " << fittings << " fittings; " << columns << " columns with their units\n";
     }
 
     // The limits of every parameter the form offers, by its name.
@@ -251,6 +252,7 @@ protected:
     {
         struct Row {
             QString value, r;
+            QString words;  // a row refused in words: them whole (the R cell's tooltip)
         };
         QList<Row> table;
         QString title;
@@ -263,7 +265,8 @@ protected:
             const QAbstractItemModel* m = diag->findChild<QAbstractItemView*>(QStringLiteral("StringGrid1"))->model();
             if (!falling) columnsNameTheirNotesUnits(m, diag->Memo1->toPlainText().split(u'\n'), title, where);
             for (int r = 0; r < m->rowCount(); ++r)
-                table.append({m->index(r, 0).data().toString(), m->index(r, m->columnCount() - 1).data().toString()});
+                table.append({m->index(r, 0).data().toString(), m->index(r, m->columnCount() - 1).data().toString(),
+                              m->index(r, m->columnCount() - 1).data(Qt::ToolTipRole).toString()});
             diag->reject();
         });
         // Not a swept field (a table's column of names), or a popup its gate refuses (it said why).
@@ -271,9 +274,22 @@ protected:
         ++sweeps;
         rows += int(table.size());
         refusalsAreTheFormsOwn(spot, title.section(u'"', 1, -2), table, where);
+        QSet<QString> wordsSeen;
         for (qsizetype i = 0; i < table.size(); ++i) {
             const Row& row = table[i];
             if (row.r == fit::ViolatedText) continue;
+            if (double r = 0; !num::tryParse(row.r, r)) {
+                // A row refused in words (a coefficient table without the cell): "Расчет" says them
+                // with its value typed (each text once).
+                EXPECT_FALSE(row.words.isEmpty()) << where << ": the row " << row.value.toStdString() << " shows " << row.r.toStdString();
+                if (wordsSeen.contains(row.words)) continue;
+                wordsSeen.insert(row.words);
+                ++wordRows;
+                QString said;
+                EXPECT_FALSE(calculatesWith(spot, row.value, said)) << where << ": the row " << row.value.toStdString();
+                EXPECT_EQ(said, row.words) << where << ": the row " << row.value.toStdString();
+                continue;
+            }
             const std::string what = where + " (" + title.toStdString() + "): the row " + row.value.toStdString() + " gives R " +
                                      row.r.toStdString();
             if (found && i == table.size() - 1) {
@@ -422,7 +438,7 @@ protected:
     }
 
     QHash<std::pair<QString, QString>, std::pair<double, double>> stored_;
-    static inline int columns = 0, sweeps = 0, rows = 0, heldRows = 0, writeBacks = 0, fittings = 0, reasons = 0, judged = 0;
+    static inline int columns = 0, sweeps = 0, rows = 0, heldRows = 0, wordRows = 0, writeBacks = 0, fittings = 0, reasons = 0, judged = 0;
 };
 
 TEST_P(SweepLimitsWalk, NoStepTheFormRefusesGivesROrIsWrittenBack)
@@ -444,8 +460,10 @@ TEST_P(SweepLimitsWalk, NoStepTheFormRefusesGivesROrIsWrittenBack)
 }
 
 // Every value of each parameter's stretched range, not only those up to the first R: a step is
-// refused exactly where "Расчет" with the value typed refuses it, and in its words (a step checks
-// its numbers against bounds and conditions prepared once a run, "Расчет" the fields).
+// refused exactly where "Расчет" with the value typed refuses it, and in its words, whole (a step
+// checks its numbers against bounds and conditions prepared once a run, "Расчет" the fields). The
+// rod grid's Lв 0,00001 .. 0,00575 was refused without words, and its Кп, which "Расчет" refused as
+// "... неприменима:. Проверьте исходные данные.", cut.
 TEST_P(SweepLimitsWalk, EveryValueOfARangeIsRefusedWhereCalculationRefusesIt)
 {
     ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
@@ -474,9 +492,11 @@ TEST_P(SweepLimitsWalk, EveryValueOfARangeIsRefusedWhereCalculationRefusesIt)
             const std::string where = (text + " / " + offer.name + " = " + typed).toStdString();
             EXPECT_EQ(!r, verdicts[i].has_value()) << where << ": the step " << (verdicts[i] ? "refused as \"" + verdicts[i]->toStdString() + '"' : std::string("gave R"))
                                                    << ", \"Расчет\" says " << said.toStdString();
-            if (verdicts[i] && !verdicts[i]->isEmpty()) {
-                EXPECT_TRUE(said.startsWith(*verdicts[i])) << where << ": refused as \"" << verdicts[i]->toStdString() << "\", \"Расчет\" says "
-                                                           << said.toStdString();
+            // One text in "Расчет", the sweep's row and the range editor's line, and none cut.
+            if (verdicts[i]) {
+                EXPECT_EQ(*verdicts[i], rec.texts().value(0)) << where << ": the step's words against \"Расчет\"'s";
+                EXPECT_FALSE(rec.texts().value(0).contains(QStringLiteral(":.")) || rec.texts().value(0).contains(QStringLiteral(": .")))
+                    << where << ": \"Расчет\" says a cut " << said.toStdString();
             }
             ++judged;
         }

@@ -259,8 +259,8 @@ TEST_F(GorSetN1, ALookupWithoutACellGivesNoResult)
     cells3By2();
     twoLayers();
     ASSERT_EQ(calculate(), "");
-    // m = 5,124 lies between the stored 5 and 6; for D/√S 0,001 the rows above it gone.
-    db::exec("DELETE FROM gorset1_A WHERE D_S = 0.001 AND M >= 6");
+    // m = 5,124 lies between the stored 5 and 6; one of them gone for D/√S 0,0005 .. 0,001.
+    db::exec("DELETE FROM gorset1_A WHERE D_S = 0.001 AND M = 6");
     const QString shown = calculate();
     EXPECT_TRUE(shown.contains("gorset1_A.DB")) << shown.toStdString();
     EXPECT_EQ(form->EditVS1->text(), "");

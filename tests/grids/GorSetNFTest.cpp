@@ -228,8 +228,8 @@ TEST_F(GorSetN, ALookupWithoutACellGivesNoResult)
 {
     twoLayers();
     ASSERT_EQ(calculate(), "");
-    // ρ1э/ρ2э = 0,333, L/√S = 12,2, (H1э − T)/√S = 0,106: the rows of one corner above it deleted.
-    db::exec("DELETE FROM gor_setka WHERE P1_P2 = 0.25 AND L_S = 10 AND H_T_S >= 0.2");
+    // ρ1э/ρ2э = 0,333, L/√S = 12,2, (H1э − T)/√S = 0,106: one corner of the cell deleted.
+    db::exec("DELETE FROM gor_setka WHERE P1_P2 = 0.25 AND L_S = 10 AND H_T_S = 0.2");
     const QString shown = calculate();
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_EQ(form->EditVS1->text(), "");

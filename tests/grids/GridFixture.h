@@ -12,6 +12,7 @@
 #include "pFrame.h"
 
 #include <QApplication>
+#include <QLineSeries>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,7 +37,8 @@ protected:
     }
 };
 
-// The sweep table's headers and rows ("cell|cell|..."), and the chart's labels.
+// The sweep table's headers and rows ("cell|cell|..."), and the labels of the chart's points (a
+// refused row holds its label's place without one).
 struct GridSweepTable {
     QStringList headers, rows, charted;
 };
@@ -47,7 +49,10 @@ inline void gridReadNextSweepTable(GridSweepTable& t)
         const testsupport::SweepTable seen = testsupport::readSweepTable(diag);
         t.headers = seen.titles;
         for (const QStringList& cells : seen.rows) t.rows << cells.join('|');
-        t.charted = diag->Chart1->labels();
+        const QStringList labels = diag->Chart1->labels();
+        for (QAbstractSeries* series : diag->Chart1->chart()->series())
+            for (const QPointF& p : static_cast<QLineSeries*>(series)->points())
+                if (!t.charted.contains(labels.value(int(p.x())))) t.charted << labels.value(int(p.x()));
         diag->reject();
     });
 }

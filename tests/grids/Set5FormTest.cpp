@@ -148,7 +148,7 @@ TEST_F(Set5, ChecksOfTheSideRatioDepthRatioAndCount)
     EXPECT_TRUE(form->EditVS1->text().isEmpty());
 }
 
-TEST_F(Set5, TheKLookupBracketsItsRowsAndRefusesADepthRatioWithOneRow)
+TEST_F(Set5, TheKLookupBracketsTheDepthRatioAndRefusesAnIncompleteTable)
 {
     struct Case {
         double kts, e, k1, k2;
@@ -162,10 +162,12 @@ TEST_F(Set5, TheKLookupBracketsItsRowsAndRefusesADepthRatioWithOneRow)
     // A depth ratio beyond the table has no upper row pair.
     EXPECT_FALSE(coef::InterpolateK(coef::k1(), 0.2, 2).value);
 
-    // A third e row of one Кts: e is bracketed by the rows around it.
+    // A third e row of one Кts: the query takes exactly the two rows of a depth ratio, so there is no cell.
     ASSERT_TRUE(db::exec("INSERT INTO k1 (H_S, E, K) VALUES (0.1, 2, 1.2)"));
-    EXPECT_NEAR(coef::InterpolateK(coef::k1(), 0.1, 3).value.value_or(-1), 1.1, 1e-9);
-    EXPECT_NEAR(coef::InterpolateK(coef::k1(), 0.1, 1.4).value.value_or(-1), 1.17, 1e-9);
+    const coef::Result three = coef::InterpolateK(coef::k1(), 0.1, 3);
+    EXPECT_FALSE(three.value);
+    EXPECT_TRUE(three.problem.endsWith(": для Ктs = 0,1 в таблице должно быть ровно две строки (два значения e), а их 3."))
+        << three.problem.toStdString();
     ASSERT_TRUE(db::exec("DELETE FROM k1 WHERE H_S = 0.1 AND E = 2"));
 
     // One row of a pair deleted: no result, the table named.
@@ -173,7 +175,7 @@ TEST_F(Set5, TheKLookupBracketsItsRowsAndRefusesADepthRatioWithOneRow)
     EXPECT_FALSE(coef::InterpolateK(coef::k1(), 0.1, 2).value);
     form->btnScore->click();
     EXPECT_EQ(rec.texts(), QStringList{"Ошибка. В таблице коэффициентов \"k1.db\" нет ячейки для Ктs = 0,1167, e = 2,25: "
-                                       "для Ктs = 0,1 в таблице должно быть не менее двух строк (значений e)."});
+                                       "для Ктs = 0,1 в таблице должно быть ровно две строки (два значения e), а их 1."});
     EXPECT_TRUE(form->EditVS1->text().isEmpty());
     EXPECT_TRUE(form->EditK1->text().isEmpty());
 }
@@ -360,5 +362,37 @@ TEST_F(Set5, CoefficientGridsOfferTheKeyValuesOfTheTables)
     for (auto [grid, title] : {std::pair{form->DBGrid1, "К1"}, std::pair{form->DBGrid2, "К2"}}) {
         const int logical = grid->horizontalHeader()->logicalIndex(dlg::columnOf(grid, "K"));
         EXPECT_EQ(grid->model()->headerData(logical, Qt::Horizontal).toString(), QString::fromUtf8(title));
+    }
+}
+
+// A refusal has one text in "Расчет" and a sweep's step, and none is cut: a rod too short gave the
+// numerator's reason in "Расчет" and none in a step; a correction coefficient too small for R to show
+// gave "Ошибка. При заданных значениях расчетная формула неприменима:. Проверьте исходные данные."
+TEST_F(Set5, ARefusedFormulaSaysOneWholeTextInTheCalculationAndTheSweep)
+{
+    struct Case {
+        QLineEdit* field;
+        const char* param;
+        const char* value;
+        const char* words;
+    };
+    const Case cases[] = {
+        {form->EditLv, "Длина вертикального электрода, м", "0,00001",
+         "Ошибка. При заданных значениях расчетная формула неприменима: числитель формулы общего сопротивления получается не "
+         "больше нуля. Проверьте исходные данные."},
+        {form->pFrame->EditPKV, "Коэффициент поправки", "0,000001",
+         "Ошибка. При заданных значениях расчетная формула неприменима: сопротивление растеканию получается равным нулю в "
+         "пределах точности формы. Проверьте удельное сопротивление грунта, коэффициент поправки и исходные данные."},
+    };
+    for (const Case& c : cases) {
+        const QString own = c.field->text();
+        const std::vector<std::optional<QString>> steps = form->SweepVerdicts(c.param, {num::parseOr(c.value, 0)});
+        type(c.field, c.value);
+        rec.clear();
+        form->btnScore->click();
+        EXPECT_EQ(rec.texts(), QStringList{c.words}) << c.param;
+        ASSERT_EQ(steps.size(), 1u) << c.param;
+        EXPECT_EQ(steps[0], std::optional<QString>(c.words)) << c.param;
+        type(c.field, own);
     }
 }

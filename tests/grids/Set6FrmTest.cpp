@@ -127,7 +127,7 @@ TEST_F(Set6, ChecksOfTheGridAndTheSpacing)
 
 TEST_F(Set6, MissingTableCellStopsWithItsMessage)
 {
-    ASSERT_TRUE(db::exec("DELETE FROM HorSetVert WHERE P1_P2 = 2 AND A_Lv = 1 AND H_T_Lv >= 0.2"));
+    ASSERT_TRUE(db::exec("DELETE FROM HorSetVert WHERE P1_P2 = 2 AND A_Lv = 1 AND H_T_Lv = 0.2"));
     form->btnScore->click();
     ASSERT_EQ(rec.texts().size(), 1);
     EXPECT_TRUE(rec.texts()[0].startsWith("Ошибка. В таблице коэффициентов \"HorSetVert.DB\" нет ячейки")) << rec.texts()[0].toStdString();

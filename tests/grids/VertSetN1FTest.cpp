@@ -51,7 +51,7 @@ TEST_F(VertSetN1, TablesTakeOneTwoFourOrEightRowsAndNameAMissingCell)
     // Pairs over M rounded, the two joins over c/Lв unrounded, the last one rounded.
     EXPECT_DOUBLE_EQ(*cases[3].r.value, 0.699);
 
-    ASSERT_TRUE(db::exec("DELETE FROM vertset1_dH WHERE T_S <= 0.01 AND A_Lv = 2"));
+    ASSERT_TRUE(db::exec("DELETE FROM vertset1_dH WHERE T_S = 0.01 AND A_Lv = 2"));
     const coef::Result missing = coef::InterpolateVertSet1DH(0.01, 1.5);
     EXPECT_FALSE(missing.value);
     EXPECT_TRUE(missing.problem.startsWith("Ошибка. В таблице коэффициентов \"vertset1_dH.DB\" нет ячейки")) << missing.problem.toStdString();

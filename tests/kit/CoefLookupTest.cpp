@@ -103,15 +103,15 @@ TEST_F(CoefLookup, NoCellGivesNoValueAndAMessageNamingTableAndArgument)
     EXPECT_DOUBLE_EQ(coef::lookupValue(coef::vz2land(), {7.5, 2, 3, 0.03}), -1);
     EXPECT_TRUE(r.problem.contains("\"vz2land.DB\" нет ячейки для L, м = 7,5, H, м = 2, р1/р2 = 3, D, м = 0,03: "))
         << r.problem.toStdString();
-    // The key the rows do not surround, with the range its group holds.
-    EXPECT_TRUE(r.problem.endsWith("значение D, м = 0,03 не окружено строками таблицы: для L, м = 10, H, м = 3, р1/р2 = 5 "
-                                   "в таблице есть только D, м = 0,02."))
-        << r.problem.toStdString();
-    // A row at a new D in one group: the other groups bracket D among their own rows.
+    // The row of the cell that is not there.
+    EXPECT_TRUE(r.problem.endsWith(": нет строки L, м = 10, H, м = 3, р1/р2 = 5, D, м = 0,04.")) << r.problem.toStdString();
+    // A row at a new D in one group: D is bracketed over the whole table, so the cell around it
+    // asks the other groups for that D too.
     db::exec("INSERT INTO vz2land (D, L, H1, P1_P2, A) VALUES (0.03, 10, 1, 0.5, 0.5)");
-    const double alongL = num::round(storedA(5, 1, 0.5, 0.02) - (storedA(5, 1, 0.5, 0.02) - storedA(5, 1, 0.5, 0.04)) * 0.75, 3);
-    const double atTen = num::round(0.5 - (0.5 - storedA(10, 1, 0.5, 0.04)) * 0.5, 3);
-    EXPECT_DOUBLE_EQ(*coef::InterpolateCoefA(0.035, 7.5, 1, 0.5).value, num::round(alongL - (alongL - atTen) * 0.5, 3));
+    const auto across = coef::InterpolateCoefA(0.035, 7.5, 1, 0.5);
+    EXPECT_FALSE(across.value);
+    EXPECT_TRUE(across.problem.endsWith(": нет строки L, м = 5, H, м = 1, р1/р2 = 0,5, D, м = 0,03.")) << across.problem.toStdString();
+    EXPECT_EQ(across.rows, 3);
 
     const auto empty = coef::InterpolatePeP2(1, 0.5);
     EXPECT_EQ(empty.rows, 0);
@@ -211,11 +211,10 @@ TEST_F(CoefLookup, InputResistanceInterpolatesOverLThenRpRoundingOnlyTheEnd)
     EXPECT_DOUBLE_EQ(*coef::lookup(*z15, {1.0, 0.5}).value, 0.7);
     EXPECT_DOUBLE_EQ(*coef::lookup(*z15, {1.5, 0.25}).value, 0.5);
 
-    // With two corners gone the cell's remaining rows differ in both keys: no value.
+    // With two corners gone the cell's remaining rows differ in both keys: no value, both named.
     db::exec("DELETE FROM Z15 WHERE (L = 1 AND Rp = 0.5) OR (L = 2 AND Rp = 0.25)");
     const auto broken = coef::lookup(*z15, {1.5, 0.35});
     EXPECT_FALSE(broken.value);
-    EXPECT_TRUE(broken.problem.endsWith("значение Rпер., Ом км = 0,35 не окружено строками таблицы: для L, км = 1 в таблице "
-                                        "есть только Rпер., Ом км = 0,25."))
+    EXPECT_TRUE(broken.problem.endsWith(": нет строк L, км = 1, Rпер., Ом км = 0,5; L, км = 2, Rпер., Ом км = 0,25."))
         << broken.problem.toStdString();
 }

@@ -59,15 +59,13 @@ TEST_F(CoefTables, AnEditThroughTheDataModuleIsSeenByTheNextLookup)
     }
     EXPECT_DOUBLE_EQ(nodeA(0.02, 5, 1, 0.5), 0.25);
 
-    // A deleted row at the edge of its group leaves a cell without a corner: the message names the
-    // key and what the group's rows hold.
+    // A deleted row leaves a cell without a corner: the message names the row.
     ASSERT_TRUE(t->locate(key, {0.02, 5, 1, 0.5}));
     ASSERT_TRUE(t->deleteRecord());
     const coef::Result gap = coef::InterpolateCoefA(0.02, 5, 1, 0.6);
     EXPECT_FALSE(gap.value);
     EXPECT_EQ(gap.problem, "Ошибка. В таблице коэффициентов \"vz2land.DB\" нет ячейки для L, м = 5, H, м = 1, р1/р2 = 0,6, "
-                           "D, м = 0,02: значение D, м = 0,02 не окружено строками таблицы: для L, м = 5, H, м = 1, р1/р2 = 0,5 "
-                           "в таблице есть только D, м = 0,04.");
+                           "D, м = 0,02: нет строки L, м = 5, H, м = 1, р1/р2 = 0,5, D, м = 0,02.");
 
     ASSERT_TRUE(t->append());
     for (auto [f, v] : {std::pair{"D", 0.02}, {"L", 5.0}, {"H1", 1.0}, {"P1_P2", 0.5}, {"A", 0.3}}) t->setFieldValue(f, v);
@@ -98,11 +96,11 @@ TEST(CoefTableStores, AnotherStoreOpenedIsReadAnew)
     EXPECT_FALSE(coef::InterpolatePsr(0, 4, 0.004).value);  // no store open
 }
 
-// The rows present bracket the value on each key, whatever other rows exist: a valid row at a new
-// (H−To)/Lв of ρ1/ρ2 10 leaves the other ratios as they were and a value between 5 and 10 still
-// calculates; a row deleted inside its group is bridged by its neighbours, one at its edge leaves
-// a value beyond the group's rows, named with the range they hold.
-TEST_F(CoefTables, TheRowsPresentBracketTheValue)
+// Each key is bracketed over the whole table, as the query's subqueries range over every row: a
+// valid row at a new (H−To)/Lв of ρ1/ρ2 10 asks ρ1/ρ2 5 for that node too, so a value between 5
+// and 10 beside it names the row missing, while values away from it calculate as before; a row
+// deleted is named, not bridged by its neighbours.
+TEST_F(CoefTables, EachKeyIsBracketedOverTheWholeTable)
 {
     const auto at = [](double h) { return coef::InterpolateHorSetVert(7.5, 2, h); };
     const coef::Result before = at(0.35), far = at(0.1);
@@ -110,16 +108,15 @@ TEST_F(CoefTables, TheRowsPresentBracketTheValue)
     ASSERT_TRUE(db::exec("INSERT INTO HorSetVert (P1_P2, A_Lv, H_T_Lv, Pe_P2) "
                          "SELECT 10, 2, 0.3, (a.Pe_P2 + b.Pe_P2) / 2 FROM HorSetVert a, HorSetVert b "
                          "WHERE a.P1_P2 = 10 AND a.A_Lv = 2 AND a.H_T_Lv = 0.2 AND b.P1_P2 = 10 AND b.A_Lv = 2 AND b.H_T_Lv = 0.4"));
-    const coef::Result with = at(0.35);
-    EXPECT_TRUE(with.value) << with.problem.toStdString();
+    EXPECT_EQ(at(0.35).problem.toStdString(),
+              "Ошибка. В таблице коэффициентов \"HorSetVert.DB\" нет ячейки для p1/p2 = 7,5, c/Lв = 2, (H-Tо)/Lв = 0,35: нет "
+              "строки p1/p2 = 5, c/Lв = 2, (H-Tо)/Lв = 0,3.");
     EXPECT_EQ(at(0.1).value, far.value);
+    ASSERT_TRUE(db::exec("DELETE FROM HorSetVert WHERE P1_P2 = 10 AND H_T_Lv = 0.3"));
+    EXPECT_EQ(at(0.35).value, before.value);
     ASSERT_TRUE(db::exec("DELETE FROM HorSetVert WHERE P1_P2 = 5 AND A_Lv = 2 AND H_T_Lv = 0.4"));
-    const coef::Result bridged = at(0.35);
-    EXPECT_TRUE(bridged.value) << bridged.problem.toStdString();
+    const coef::Result named = at(0.35);
+    EXPECT_FALSE(named.value);
+    EXPECT_TRUE(named.problem.endsWith(": нет строки p1/p2 = 5, c/Lв = 2, (H-Tо)/Lв = 0,4.")) << named.problem.toStdString();
     EXPECT_EQ(at(0.1).value, far.value);
-    ASSERT_TRUE(db::exec("DELETE FROM HorSetVert WHERE P1_P2 = 5 AND A_Lv = 2 AND H_T_Lv = 0.95"));
-    EXPECT_EQ(at(0.9).problem.toStdString(),
-              "Ошибка. В таблице коэффициентов \"HorSetVert.DB\" нет ячейки для p1/p2 = 7,5, c/Lв = 2, (H-Tо)/Lв = 0,9: значение "
-              "(H-Tо)/Lв = 0,9 не окружено строками таблицы: для p1/p2 = 5, c/Lв = 2 в таблице есть (H-Tо)/Lв от 0,025 "
-              "до 0,8.");
 }

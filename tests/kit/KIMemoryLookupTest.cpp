@@ -1,6 +1,6 @@
 // The utilisation lookup served from the store's rows in memory gives what the query over the
 // table gave at every call, on the shipped Kivz and KIGZ; over rows that do not fill the grid it
-// brackets among the rows present and names what is missing.
+// names the rows of the cell that are missing.
 #include "CoefLookup.h"
 #include "Database.h"
 #include "NumShown.h"
@@ -99,14 +99,16 @@ TEST_F(KIMemoryLookup, NoCellMessagesAndEditsOfTheTableAreSeen)
                             "Отношение = 1,5: в таблице нет строк Размещение = ряд.");
 }
 
-// A layout's own rows, not a grid: each count brackets the ratio among its own rows, so a row
-// added at a new ratio of one count changes nothing the other counts give, and a row missing at
-// the edge of one count is named; a node gives its value as stored, held at the edges.
-TEST_F(KIMemoryLookup, ALayoutsRowsAreBracketedAmongThemselves)
+// The layout filters the table: the count and the ratio are bracketed over that layout's rows
+// (the other layout's nodes change nothing), and only a whole cell gives a value: a row at a new
+// ratio of one count makes the cells beside it name the row the other count lacks, and a row
+// deleted is named, inside the table or at its edge; a node gives its value as stored.
+TEST_F(KIMemoryLookup, ALayoutsRowsAreBracketedOverTheLayout)
 {
     ASSERT_TRUE(db::exec("DELETE FROM Kivz"));
     for (auto [n, x, ki] : {std::tuple{2, 1.0, 0.837}, {2, 2.0, 0.901}, {4, 1.0, 0.6}, {4, 2.0, 0.7}})
         ASSERT_TRUE(db::exec("INSERT INTO Kivz (Razm, N, Otnosh, KI) VALUES ('ряд', ?, ?, ?)", {n, x, ki}));
+    ASSERT_TRUE(db::exec("INSERT INTO Kivz (Razm, N, Otnosh, KI) VALUES ('контур', 3, 1.5, 0.5)"));
     struct Case {
         int n;
         double ratio, ki;
@@ -121,19 +123,23 @@ TEST_F(KIMemoryLookup, ALayoutsRowsAreBracketedAmongThemselves)
           {3, 1.5, 0.76},    // both between: 0,7595, rounded once
           {3, 5, 0.8},       // above the last ratio: held at its edge
           {1, 1, 0.837}});   // below the first count: held too
-    // A row at a new ratio of count 2: count 4 brackets among its own rows as before.
+    const auto missing = [](int n, double ratio) { return coef::utilisation({"kivz", "ряд", n, ratio, {}, {}}).problem; };
+    // A row at a new ratio of count 2: count 4 has no row there.
     ASSERT_TRUE(db::exec("INSERT INTO Kivz (Razm, N, Otnosh, KI) VALUES ('ряд', 2, 1.5, 0.88)"));
-    each({{3, 1.25, 0.74},   // 0,8585 at 2 (1 .. 1,5), 0,625 at 4 (1 .. 2): 0,74175
-          {4, 1.5, 0.65},    // as before
-          {2, 1.25, 0.86}}); // 0,8585
-    // The edge row of count 4 gone: a ratio above its last row names the range its rows hold.
+    each({{2, 1.25, 0.86},   // 0,8585
+          {3, 1, 0.72},      // on the ratio's node: as before
+          {3, 1.25, 0}, {4, 1.5, 0}});
+    EXPECT_EQ(missing(3, 1.25), "Ошибка. В таблице коэффициентов \"Kivz.DB\" нет ячейки для Размещение = ряд, Количество, шт. = 3, "
+                                "Отношение = 1,25: нет строки Размещение = ряд, Количество, шт. = 4, Отношение = 1,5.");
+    ASSERT_TRUE(db::exec("DELETE FROM Kivz WHERE Otnosh = 1.5 AND Razm = 'ряд'"));
+    // The edge row of count 4 gone: named for a ratio inside the table and for one held at its edge.
     ASSERT_TRUE(db::exec("DELETE FROM Kivz WHERE N = 4 AND Otnosh = 2"));
-    const coef::Result r = coef::utilisation({"kivz", "ряд", 3, 1.5, {}, {}});
-    EXPECT_FALSE(r.value);
-    EXPECT_EQ(r.problem, "Ошибка. В таблице коэффициентов \"Kivz.DB\" нет ячейки для Размещение = ряд, Количество, шт. = 3, "
-                         "Отношение = 1,5: значение Отношение = 1,5 не окружено строками таблицы: для Размещение = ряд, "
-                         "Количество, шт. = 4 в таблице есть только Отношение = 1.");
-    EXPECT_EQ(coef::InterpolateKI("kivz", "ряд", 3, 1.5), 0);
+    for (double ratio : {1.5, 5.0}) {
+        EXPECT_TRUE(missing(3, ratio).endsWith(": нет строки Размещение = ряд, Количество, шт. = 4, Отношение = 2."))
+            << missing(3, ratio).toStdString();
+        EXPECT_EQ(coef::InterpolateKI("kivz", "ряд", 3, ratio), 0);
+    }
+    each({{3, 1, 0.72}});
     ASSERT_TRUE(db::exec("DELETE FROM Kivz"));
     EXPECT_EQ(coef::InterpolateKI("kivz", "ряд", 3, 1.5), 0);
 }

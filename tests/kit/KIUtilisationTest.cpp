@@ -66,7 +66,10 @@ TEST_F(KIUtilisation, NoCellGivesTheCallersMessageOrOneNamingTheKeys)
     const auto own = coef::utilisation(
         {"kigz", "ряд", 4, 1, {}, "Коэффициент использования горизонтального проводника не найден. Расчет невозможен."});
     EXPECT_FALSE(own.value);
-    EXPECT_EQ(own.problem, "Коэффициент использования горизонтального проводника не найден. Расчет невозможен.");
+    // The caller's words, then the table and what it lacks.
+    EXPECT_EQ(own.problem, "Коэффициент использования горизонтального проводника не найден. Расчет невозможен. В таблице "
+                           "коэффициентов \"KIGZ.DB\" нет ячейки для Размещение = ряд, Количество, шт. = 4, Отношение = 1: "
+                           "в таблице нет строк Размещение = ряд.");
     const auto generic = coef::utilisation({"kigz", "ряд", 4, 1.5, {}, {}});  // no rows of that layout
     EXPECT_FALSE(generic.value);
     EXPECT_EQ(generic.problem, "Ошибка. В таблице коэффициентов \"KIGZ.DB\" нет ячейки для Размещение = ряд, "

@@ -6,6 +6,7 @@
 #include "NumText.h"
 #include "Param1Fm.h"
 #include "ParamFit.h"
+#include "SweepRows.h"
 #include "ScreenFit.h"
 #include "SweepModel.h"
 #include "SweepTable.h"
@@ -98,7 +99,8 @@ struct RodForm {
         h.soilRange = [] { return std::pair<double, double>{50, 300}; };
         h.gauge = &gauge;
         h.breakButton = &breakButton;
-        h.lock = {&report};
+        h.runBegins = [this] { report.setEnabled(false); };
+        h.runEnds = [this] { report.setEnabled(true); };
         return h;
     }
 };
@@ -253,7 +255,7 @@ TEST(ParamFit, FittingRunFindsTheRodLengthAndRestoresTheForm)
     EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен. Наименьшее полученное сопротивление 23,61 Ом при "
                                        "L = 5 м; расширьте диапазон L."});
 
-    // Broken off: nothing written back, nothing said.
+    // Broken off: nothing written back; said as a sweep's table says it (it said nothing).
     rec.clear();
     whenShown(Param1Fm(), [] {
         choose(Param1Fm(), "Длина стержня, м");
@@ -267,7 +269,20 @@ TEST(ParamFit, FittingRunFindsTheRodLengthAndRestoresTheForm)
     ASSERT_TRUE(broken);
     EXPECT_EQ(broken->end, FitEnd::Broken);
     EXPECT_EQ(form.finished, 1);
-    EXPECT_TRUE(rec.boxes().empty());
+    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров прерван при L = 1 м: проверено значений 1 из 5; наименьшее "
+                                       "полученное сопротивление 92,46 Ом при L = 1 м."});
+    EXPECT_EQ(form.l, 1);  // the last value tried, kept by the host only
+
+    // Two parameters: the combination it stopped at and the count of combinations.
+    FitOutcome two;
+    two.values = {2, 1.5};
+    two.bestValues = {1, 1};
+    two.bestR = 20.123;
+    two.evaluations = 7;
+    EXPECT_EQ(fit::fitBrokenText(two, {{"Длина стержня, м", 1, 5, 1}, {"Коэффициент поправки", 1, 2, 0.5}},
+                                 [](const QString& name) { return name.startsWith("Длина") ? QString("L, м") : QString("Кп"); }),
+              "подбор параметров прерван при L = 2 м, Кп = 1,5: проверено сочетаний 7 из 15; наименьшее полученное "
+              "сопротивление 20,12 Ом при L = 1 м, Кп = 1.");
 
     // Cancel: no run at all.
     whenShown(Param1Fm(), [] { Param1Fm()->btnCancel->click(); });
@@ -406,6 +421,47 @@ TEST_F(SweepTest, TableWindowKeepsItsNativeWindowAndPaintsItsRowsWhole)
     EXPECT_EQ(current, (QList<int>{4, 4}));  // the step that ended the sweep
 }
 
+// A sweep with its table whose rows would not fit the memory is refused before it starts, saying
+// the count, the most a table holds and what will do; without its table it runs any count (it
+// kept every row of 149 million, 45 MB a second, saying nothing).
+TEST_F(SweepTest, ATableTooLongForTheMemoryIsRefusedBeforeTheSweepStarts)
+{
+    RodForm form;
+    FitHost host = form.host();
+    const long long count = fit::SweepRows::MaxRows + 1;
+    db::exec("UPDATE rparpod1 SET BValue = 1, EValue = ?, Shag = 1 WHERE Param = ?", {double(count), "Длина стержня, м"});
+    msg::Recorder rec;
+    int shown = 0;
+    QTimer tableWatch;
+    QObject::connect(&tableWatch, &QTimer::timeout, [&shown] {
+        if (!DiagForm()->isVisible()) return;
+        ++shown;
+        DiagForm()->reject();
+    });
+    tableWatch.start(0);
+    EXPECT_FALSE(RunParameterSweep(host, "Длина стержня, м", 30, true));
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Подбор параметра \"Длина стержня, м\" с выводом данных проверил бы значений: " +
+                                       QString::number(count) + ", а таблица подбора вмещает не больше " +
+                                       QString::number(fit::SweepRows::mostRows(0)) +
+                                       " строк. Увеличьте шаг параметра или сузьте его диапазон в окне «Настройка параметров "
+                                       "подбора.»; подбор параметра без вывода данных проверяет любое число значений."});
+    EXPECT_EQ(form.finished, 0);
+    EXPECT_FALSE(FitRunUnderWay());
+
+    // Without the table: it runs (met at L = 4 of 1, 2, 3, 4, ...).
+    rec.clear();
+    const auto out = RunParameterSweep(host, "Длина стержня, м", 30, false);
+    ASSERT_TRUE(out);
+    EXPECT_TRUE(out->found());
+    EXPECT_EQ(form.l, 4);
+    EXPECT_EQ(shown, 0);
+
+    // A cell of the form's takes its room: fewer rows fit.
+    EXPECT_LE(fit::SweepRows::mostRows(2), fit::SweepRows::mostRows(0));
+    EXPECT_GT(fit::SweepRows::mostRows(2), 0);
+    EXPECT_EQ(SweepTableTooLong("L", fit::SweepRows::mostRows(0), 0), QString());
+}
+
 TEST_F(SweepTest, SweepWithoutTableReportsFailureAndRefusesBadRanges)
 {
     RodForm form;
@@ -448,7 +504,33 @@ TEST(DiagForm, ViolatedRowsAreListedButNotCharted)
     EXPECT_EQ(testsupport::readSweepTable(&diag).rows,
               (QList<QStringList>{{"1", "10", "20"}, {"2", "11", "Нарушение условий"}, {"3", "12", "22"}}));
     EXPECT_EQ(diag.Chart1->seriesCount(), 2);
-    EXPECT_EQ(diag.Chart1->labels(), (QStringList{"1", "3"}));
+    EXPECT_EQ(diag.Chart1->labels(), (QStringList{"1", "2", "3"}));  // the refused row keeps its place
+}
+
+// The parameter's scale stays even where most steps are refused: the ring's D 15 000 .. 150 000,
+// refused above 27 000 (91 %), charted its labels at 15000 / 16621 / 18511 / 20401 (steps of 1621
+// and 1890). Each label stands where its place on the axis puts it, of a short sweep and of a
+// thinned one alike.
+TEST(DiagForm, TheScaleStaysEvenWhereMostStepsAreRefused)
+{
+    TDiagForm diag;
+    for (const double step : {100.0, 10.0}) {  // 1351 rows, each charted; 13501 rows, thinned
+        fit::SweepRows rows;
+        for (double d = 15000; d <= 150000; d += step)
+            rows.append(d, {}, d <= 27000 ? std::optional<double>(1e5 / d) : std::nullopt);
+        const qsizetype count = rows.size();
+        diag.FillResults({"D, м", "R, Ом"}, std::move(rows));
+        const QStringList labels = diag.Chart1->labels();
+        ASSERT_GT(labels.size(), 1000) << step;
+        ASSERT_LE(labels.size(), 2000) << step;
+        const double slack = step * double(count) / double(labels.size()) * 2;
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            const double expected = 15000 + 135000 * double(i) / double(labels.size() - 1);
+            EXPECT_NEAR(num::parseOr(labels[i], 0), expected, slack) << step << " / " << i;
+            if (HasFailure()) break;
+        }
+        EXPECT_EQ(diag.Chart1->seriesCount(), 1);
+    }
 }
 
 // Small values read in decimal notation in the table and under the chart ("1E-5" before).

@@ -125,6 +125,30 @@ TEST(FocusRules, TheFocusedFieldComesIntoView)
     EXPECT_TRUE(inView(f.area, f.bottom));
 }
 
+// Back with its window, the focus leaves the body where the user scrolled it: a layer added
+// through the table's "+" far below the focused field, the body jumped back up to the field.
+TEST(FocusRules, TheBodyStaysWhereTheUserScrolledItAsItsWindowComesBack)
+{
+    ScrolledForm f;
+    QApplication::processEvents();  // the field brought into view as the window opened
+    QScrollBar* down = f.area->verticalScrollBar();
+    down->setValue(down->maximum());
+    ASSERT_FALSE(inView(f.area, f.top));
+    QWidget dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.close();
+    f.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.top);
+    EXPECT_EQ(down->value(), down->maximum());
+    // A key brings the field back.
+    QTest::keyClick(f.top, Qt::Key_5);
+    EXPECT_TRUE(inView(f.area, f.top));
+}
+
 TEST(FocusRules, ABodyMovedIntoItsScrollAreaKeepsTheFocus)
 {
     QWidget window;

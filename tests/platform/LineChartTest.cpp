@@ -1,6 +1,8 @@
 // The line chart: series with text labels added and removed at run time.
 #include "LineChart.h"
 
+#include "NumText.h"
+
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -364,6 +366,59 @@ TEST(LineChart, LeftAxisTicksAtRoundValues)
     }
 }
 
+
+// The left axis writes its numbers as the fields write them: no exponent from 1E-15 to below 1E15
+// (the potentials' diagram read «3E+06 2E+06 1E+06» at 100 000 A and «3E+09» at 10⁸ A), no «-0» at
+// a tick reached from below zero, and a zoomed range ticked within it the same way; beyond, as
+// the fields write a number of 104 digits' magnitude.
+TEST(LineChart, LeftNumbersWrittenAsTheFieldsWriteThem)
+{
+    const struct {
+        const char* what;
+        QList<double> values;
+        bool fromZero;
+    } cases[] = {{"millions", {3.2e6, 1.1e6, 2.4e6}, true},
+                 {"billions", {3.1e9, 2e8}, true},
+                 {"tens of trillions", {3.3e13, 1e13}, true},
+                 {"ten thousandths", {0.00031, 0.00012}, false},
+                 {"about zero", {-0.3, 0.25, 0.3}, false},
+                 {"1E103", {2.387e103, 1.1e103}, true}};
+    for (const auto& c : cases) {
+        LineChart chart;
+        chart.setLeftFromZero(c.fromZero);
+        QList<ChartPoint> points;
+        for (const double v : c.values) points.append({QString::number(points.size() + 1), v});
+        chart.addSeries(QStringLiteral("ряд"), points);
+        chart.resize(600, 400);
+        chart.show();
+        QApplication::processEvents();
+        for (const bool zoomed : {false, true}) {
+            if (zoomed) {
+                chart.chart()->zoomIn(chart.chart()->plotArea().adjusted(0, 37, 0, -53));
+                QApplication::processEvents();
+            }
+            const std::string where = std::string(c.what) + (zoomed ? " zoomed" : "");
+            const QRectF plot = chart.chart()->plotArea();
+            QStringList numbers;
+            for (QGraphicsItem* item : chart.scene()->items())
+                if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
+                    if (text->sceneBoundingRect().right() > plot.left() + 1) continue;
+                    const QString t = text->toPlainText().remove(QChar(0xA0)).remove(QChar(0x200B)).trimmed();
+                    if (!t.isEmpty()) numbers << t;
+                }
+            ASSERT_GE(numbers.size(), 2) << where;
+            for (const QString& t : numbers) {
+                double v = 0;
+                ASSERT_TRUE(num::tryParse(t, v)) << where << ": " << t.toStdString();
+                EXPECT_EQ(t, num::decimal(v)) << where;
+                EXPECT_FALSE(t.startsWith(QStringLiteral("-0")) && v == 0) << where << ": " << t.toStdString();
+                if (std::abs(c.values.first()) < 1e15) {
+                    EXPECT_FALSE(t.contains(u'E') || t.contains(u'e')) << where << ": " << numbers.join(u' ').toStdString();
+                }
+            }
+        }
+    }
+}
 
 // A sweep with one row that gives R: its one point drawn (a line of one point drew nothing), in
 // its series' colour where the axes put it.

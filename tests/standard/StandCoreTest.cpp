@@ -78,8 +78,14 @@ TEST(StandCore, CouplingKeepsTheRatioInRange)
 
 TEST(StandCore, CombinationStopsAtTheFirstMissingCoefficient)
 {
+    // A table without the cell names it after the device's words.
     const auto table = [](double kiv, double kig) {
-        return [kiv, kig](const QString& t, const QString&, int, double) { return t == "kivz" ? kiv : kig; };
+        return [kiv, kig](const QString& t, const QString&, int, double) {
+            coef::Result r;
+            if (const double v = t == "kivz" ? kiv : kig; v > 0) r.value = v;
+            else r.detail = QStringLiteral("В таблице коэффициентов \"%1\" нет ячейки.").arg(t);
+            return r;
+        };
     };
     const stand::Combination ok = stand::combine(30, 20, 5, 1, stand::Row, table(0.6, 0.5));
     ASSERT_TRUE(ok.ok);
@@ -88,9 +94,11 @@ TEST(StandCore, CombinationStopsAtTheFirstMissingCoefficient)
     EXPECT_DOUBLE_EQ(ok.r, 8);     // 10·40/50
     const stand::Combination noV = stand::combine(30, 20, 5, 1, stand::Row, table(0, 0.5));
     EXPECT_FALSE(noV.ok);
-    EXPECT_EQ(noV.message, "Коэффициент использования вертикальных электродов не найден. Расчет невозможен.");
+    EXPECT_EQ(noV.message, "Коэффициент использования вертикальных электродов не найден. Расчет невозможен. В таблице "
+                           "коэффициентов \"kivz\" нет ячейки.");
     const stand::Combination noG = stand::combine(30, 20, 5, 1, stand::Row, table(0.6, 0));
-    EXPECT_EQ(noG.message, "Коэффициент использования горизонтального электрода не найден. Расчет невозможен.");
+    EXPECT_EQ(noG.message, "Коэффициент использования горизонтального электрода не найден. Расчет невозможен. В таблице "
+                           "коэффициентов \"kigz\" нет ячейки.");
     EXPECT_EQ(stand::coefficientLayout(stand::Rows, settings(true)), stand::Contour);
 }
 

@@ -162,26 +162,28 @@ TEST(StandCalcD, AMissingCoefficientStopsWithItsMessage)
     const standcalcd::Inputs in = standDDefaults();
     int conductorLookups = 0;
     standcalcd::Lookups l;
-    l.a = [](double, double, double, double) { return coef::Result{std::nullopt, 1, "A не найден"}; };
+    l.a = [](double, double, double, double) { return coef::Result{std::nullopt, 1, "A не найден", {}}; };
     l.b = [&conductorLookups](double, double, double, double) {
         ++conductorLookups;
-        return coef::Result{0.5, 1, {}};
+        return coef::Result{0.5, 1, {}, {}};
     };
-    l.ki = [](const QString&, const QString&, int, double) { return 0.5; };
+    l.ki = [](const QString&, const QString&, int, double) { return coef::Result{0.5, 1, {}, {}}; };
     standcalcd::Result r = standcalcd::Compute(in, {}, l);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "A не найден");
     EXPECT_EQ(conductorLookups, 0);
 
     // Кив missing: the electrodes' message before the conductor's table is read.
-    l.a = [](double, double, double, double) { return coef::Result{1.0, 1, {}}; };
-    l.ki = [](const QString& t, const QString&, int, double) { return t == "kivz" ? 0.0 : 0.5; };
+    l.a = [](double, double, double, double) { return coef::Result{1.0, 1, {}, {}}; };
+    l.ki = [](const QString& t, const QString&, int, double) {
+        return t == "kivz" ? coef::Result{} : coef::Result{0.5, 1, {}, {}};
+    };
     r = standcalcd::Compute(in, {}, l);
     EXPECT_EQ(r.message, stand::electrodeCoefficientMessage());
     EXPECT_EQ(conductorLookups, 0);
 
     // Every step with its rounding: rв = A·ρв2, Rв = rв/Nв/Кив, rг = B·ρг2, Rг = rг/Киг.
-    l.ki = [](const QString& t, const QString&, int, double) { return t == "kivz" ? 0.8 : 0.6; };
+    l.ki = [](const QString& t, const QString&, int, double) { return coef::Result{t == "kivz" ? 0.8 : 0.6, 1, {}, {}}; };
     r = standcalcd::Compute(in, {}, l);
     ASSERT_TRUE(r.ok);
     EXPECT_DOUBLE_EQ(r.rv1, 40);
@@ -327,7 +329,7 @@ TEST_F(StandFmD, MissingTableCellLeavesNoResultAndSaysWhich)
 
 TEST_F(StandFmD, UtilisationMessagesComeBackAfterFitting)
 {
-    form->lookups.ki = [](const QString&, const QString&, int, double) { return 0.0; };
+    form->lookups.ki = [](const QString&, const QString&, int, double) { return coef::Result{}; };
     FitHost host = form->fitHost();
     host.start();
     EXPECT_FALSE(host.compute().valid);

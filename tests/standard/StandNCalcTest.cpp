@@ -132,7 +132,9 @@ TEST_F(StandNCalcTest, RefusalsWithTheirMessages)
     standn::Inputs in = inputs();
     in.placement = stand::Contour;  // the tables hold no row of it
     standn::Result r = standn::Compute(in);
-    EXPECT_EQ(r.problem, "Коэффициент использования вертикальных электродов не найден. Расчет невозможен.");
+    EXPECT_EQ(r.problem, "Коэффициент использования вертикальных электродов не найден. Расчет невозможен. В таблице "
+                         "коэффициентов \"Kivz.DB\" нет ячейки для Размещение = контур, Количество, шт. = 5, Отношение = 1: "
+                         "в таблице нет строк Размещение = контур.");
     EXPECT_TRUE(r.kiMissing);
     in.placement = stand::Row;
     in.ki = [](const QString& table, const QString&, int, double) -> std::optional<double> {

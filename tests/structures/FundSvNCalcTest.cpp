@@ -91,7 +91,8 @@ TEST_F(FundSvNCalcTest, WithoutTheConductorRIsRvAndItsLookupIsSkipped)
 
     in.useConductor = true;
     const fundsvn::Result missing = fundsvn::Compute(in);
-    EXPECT_EQ(missing.problem, fundsvn::ConductorKIMessage());
+    EXPECT_EQ(missing.problem, fundsvn::ConductorKIMessage() + " В таблице коэффициентов \"KIGZ.DB\" нет ячейки для Размещение = "
+                                                               "ряд, Количество, шт. = 5, Отношение = 1: таблица пуста.");
     EXPECT_DOUBLE_EQ(missing.r, 0);
 }
 
@@ -101,7 +102,9 @@ TEST_F(FundSvNCalcTest, MissingCellsGiveAMessageAndNoResult)
     in.nv = 6;  // no Kivz cell for 6 stands... the edge row of 5 holds: one row
     EXPECT_TRUE(fundsvn::Compute(in).ok());
     db::exec("DELETE FROM Kivz");
-    EXPECT_EQ(fundsvn::Compute(in).problem, fundsvn::StandsKIMessage());
+    EXPECT_EQ(fundsvn::Compute(in).problem, fundsvn::StandsKIMessage() + " В таблице коэффициентов \"Kivz.DB\" нет ячейки для "
+                                                                         "Размещение = ряд, Количество, шт. = 6, Отношение = 1: "
+                                                                         "таблица пуста.");
 
     // A ratio table without the cell gives its lookup message, never a negative ρэ.
     db::exec("DELETE FROM vert_2land1 WHERE P1_P2 = 2 AND H_T_Lv = 1");

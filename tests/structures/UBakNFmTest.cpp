@@ -112,7 +112,7 @@ TEST_F(UBakN, ChecksOfTheModel)
 
 TEST_F(UBakN, MissingTableCellGivesNoResult)
 {
-    db::exec("DELETE FROM vert_2land1 WHERE P1_P2 = 1 AND H_T_Lv >= 1");
+    db::exec("DELETE FROM vert_2land1 WHERE P1_P2 = 1 AND H_T_Lv = 1");
     setLayers({{"суглинок", "100", "1", "100", "20"}});
     form->btnScore->click();
     ASSERT_EQ(rec.boxes().size(), 1u);

@@ -171,8 +171,8 @@ TEST_F(UglGor, ChecksAndMissingCoefficients)
 TEST_F(UglGor, NegativeTableRatioGivesNoResult)
 {
     example();
-    // The rows of one corner of the cell around (2; 0,13) from 0,125 up deleted.
-    db::exec("DELETE FROM gor_2land1 WHERE P1_P2 = 2 AND H_T_Lv >= 0.125");
+    // One corner of the cell around (2; 0,13) deleted.
+    db::exec("DELETE FROM gor_2land1 WHERE P1_P2 = 2 AND H_T_Lv = 0.125");
     form->btnScore->click();
     ASSERT_EQ(rec.boxes().size(), 1u) << rec.texts().join("|").toStdString();
     EXPECT_TRUE(rec.texts()[0].startsWith("Ошибка.")) << rec.texts()[0].toStdString();

@@ -1,7 +1,7 @@
 #pragma once
 // A coefficient table without the cell a calculation needs: the calculation stops with one
-// message naming the table and shows no result, and a fitting step there counts as violated
-// while a step where the table has its cell is a result.
+// message naming the table and shows no result, and a fitting step there is refused in the
+// lookup's words (naming the table) while a step where the table has its cell is a result.
 #include "CalcForm.h"
 #include "FitEngine.h"
 #include "Messages.h"
@@ -23,7 +23,10 @@ void expectMissingCoefficientStops(Form* form, msg::Recorder& rec, const char* t
     FitHost host = form->fitHost();
     host.start();
     host.setValue(QString::fromUtf8(param), missing);
-    EXPECT_FALSE(host.compute().valid);
+    const FitStep refused = host.compute();
+    EXPECT_FALSE(refused.valid);
+    EXPECT_TRUE(refused.missingCoefficient);
+    EXPECT_TRUE(refused.reason.contains(QString::fromUtf8(table))) << refused.reason.toStdString();
     host.setValue(QString::fromUtf8(param), present);
     EXPECT_TRUE(host.compute().valid);
 }

@@ -5,7 +5,8 @@
 // pasted into the prose with its colon; no page names a table by the program's internal name or
 // writes a Latin letter for a Russian one; the messages a window gives are told on its page with
 // what to do, and every message a walk of the windows' fields triggers is quoted there with the
-// text the window shows; the potentials window's page lists the forms that show its button.
+// text the window shows, as no page tells one otherwise; the potentials window's page lists the
+// forms that show its button.
 #include "CalcForm.h"
 #include "FormRegistry.h"
 #include "FormsWalkFixture.h"
@@ -33,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QRegularExpressionMatchIterator>
 #include <QStackedWidget>
@@ -567,8 +569,10 @@ TEST(HelpCaptionsLatinLetters, FaultsAreFoundAndSymbolsLeft)
 // Every message a window gives when its fields are walked is quoted on the window's page, with the
 // text the window shows; a calculation form's page may leave the messages every form shares to
 // «Окно расчета», which it links to. Each field of each registered form, of the potentials window
-// as each of them fills it and of each other shell window with a "Расчет" is emptied, set to 0,
-// below 0 and to a large value in turn, and calculated.
+// as each of them fills it, of each other shell window with a "Расчет" and of the constructors'
+// placement dialogs (by their «Просмотр», at each choice of their radio buttons) is emptied, set
+// to 0, below 0, to a large and to small values in turn, and calculated. And the other way: no
+// page quotes a message of its windows otherwise than they give it.
 QString helpMessagesDir() { return testsupport::sourceDir() + QStringLiteral("/help"); }
 
 QString helpMessagesHtml(const QString& page)
@@ -580,14 +584,14 @@ QString helpMessagesHtml(const QString& page)
 // Compared letter case, runs of blanks, dashes and quote kinds aside.
 QString helpMessagesFolded(QString text) { return helpCaptionsFolded(text.remove(QChar(0x200B))); }
 
-// What a page quotes in «…», each quotation whole (one quoted inside another stays in it), as a
-// pattern of the whole message in which "…" stands for what the window puts in.
-std::vector<QRegularExpression> helpMessagesQuotations(const QString& page)
+// What a page quotes in «…», each quotation whole (one quoted inside another stays in it) and
+// folded, where it holds a word: "…" stands for what the window puts in.
+QStringList helpMessagesQuotedTexts(const QString& page)
 {
     QTextDocument doc;
     doc.setHtml(helpMessagesHtml(page));
     const QString text = doc.toPlainText();
-    std::vector<QRegularExpression> out;
+    QStringList out;
     int depth = 0;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -597,13 +601,40 @@ std::vector<QRegularExpression> helpMessagesQuotations(const QString& page)
             const QString quotation = helpMessagesFolded(text.mid(start, i - start));
             // A name standing for any («…») quotes no message.
             static const QRegularExpression word(QStringLiteral("\\p{L}{3}"));
-            if (!word.match(quotation).hasMatch()) continue;
-            QStringList parts = quotation.split(QChar(0x2026));
-            for (QString& part : parts) part = QRegularExpression::escape(part);
-            out.emplace_back(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*"))));
+            if (word.match(quotation).hasMatch()) out << quotation;
         }
     }
     return out;
+}
+
+// A quotation as a pattern of the whole message, "…" matching what the window puts in.
+QRegularExpression helpMessagesPattern(const QString& quotation)
+{
+    QStringList parts = quotation.split(QChar(0x2026));
+    for (QString& part : parts) part = QRegularExpression::escape(part);
+    return QRegularExpression(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*"))));
+}
+
+// A quotation that reads as a message the window gives, told otherwise: a word or two apart, its
+// numbers the same (standard.html quoted «…должно быть больше 2.» where the window says «…не
+// меньше 2.»). A message of another bound or another field parts by more.
+bool helpMessagesMisquotes(const QString& quotation, const QString& message)
+{
+    const QStringList quoted = quotation.split(u' ', Qt::SkipEmptyParts);
+    const QStringList said = helpMessagesFolded(message).split(u' ', Qt::SkipEmptyParts);
+    qsizetype head = 0, tail = 0;
+    const qsizetype shorter = std::min(quoted.size(), said.size());
+    while (head < shorter && quoted[head] == said[head]) ++head;
+    while (tail < shorter - head && quoted[quoted.size() - 1 - tail] == said[said.size() - 1 - tail]) ++tail;
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    const auto numbers = [](const QStringList& words) {
+        QStringList out;
+        for (const QString& w : words)
+            if (w.contains(digit)) out << w;
+        return out;
+    };
+    return head + tail >= 4 && quoted.size() - head - tail <= 2 && said.size() - head - tail <= 2 &&
+           numbers(quoted) == numbers(said);
 }
 
 // The fields the user types numbers in: editable, enabled and shown; spin boxes and lists keep
@@ -625,7 +656,7 @@ QList<QLineEdit*> helpMessagesInputs(const QWidget* window)
 const QStringList& helpMessagesTexts()
 {
     static const QStringList texts{QString(),           QStringLiteral("0"),     QStringLiteral("-1"),
-                                   QStringLiteral("1000"), QStringLiteral("0,001"), QStringLiteral("1,,2")};
+                                   QStringLiteral("1000"), QStringLiteral("0,001"), QStringLiteral("0,1"), QStringLiteral("1,,2")};
     return texts;
 }
 
@@ -636,6 +667,30 @@ bool helpMessagesMispunctuated(QString message)
     static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\"|«[^»]*»"));
     static const QRegularExpression fault(QStringLiteral(",\\s*\\.(?!\\.)|,\\s*,"));
     return fault.match(message.remove(quoted)).hasMatch();
+}
+
+// A message told a word or two otherwise is a misquote; a message of another field or bound is
+// another message.
+TEST(HelpMessagesMisquote, TellsAMisquoteFromAnotherMessage)
+{
+    struct Case {
+        const char* quoted;
+        const char* said;
+        bool misquote;
+    };
+    const Case cases[] = {
+        {"Ошибка. Значение количества вертикальных электродов должно быть больше 2.",
+         "Ошибка. Значение количества вертикальных электродов должно быть не меньше 2.", true},
+        {"Ошибка. Диаметр наполнителя должен быть не меньше 0,15 м.", "Ошибка. Диаметр наполнителя должен быть не менее 0,15 м.", true},
+        {"Значение длины заземлителя должно быть больше 0.", "Значение тока, стекающего в землю должно быть больше 0.", false},
+        {"Значение тока, стекающего в землю должно быть не больше 1000000000000.",
+         "Значение тока, стекающего в землю должно быть больше 0.", false},
+        {"Ошибка. Значение количества вертикальных электродов должно быть не больше 300.",
+         "Ошибка. Значение количества вертикальных электродов должно быть не больше 100.", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(helpMessagesMisquotes(helpMessagesFolded(QString::fromUtf8(c.quoted)), QString::fromUtf8(c.said)), c.misquote)
+            << c.quoted;
 }
 
 class HelpMessagesWalk : public walk::FormsData {
@@ -716,11 +771,41 @@ protected:
     bool quotedOn(const QString& page, const QString& message)
     {
         auto it = quoted.find(page);
-        if (it == quoted.end()) it = quoted.emplace(page, helpMessagesQuotations(page)).first;
+        if (it == quoted.end()) {
+            std::vector<QRegularExpression> patterns;
+            for (const QString& q : quotationsOf(page)) patterns.push_back(helpMessagesPattern(q));
+            it = quoted.emplace(page, std::move(patterns)).first;
+        }
         const QString folded = helpMessagesFolded(message);
         for (const QRegularExpression& q : it->second)
             if (q.match(folded).hasMatch()) return true;
         return false;
+    }
+    const QStringList& quotationsOf(const QString& page)
+    {
+        auto it = quotations.find(page);
+        if (it == quotations.end()) it = quotations.emplace(page, helpMessagesQuotedTexts(page)).first;
+        return it->second;
+    }
+    // The quotations of each page walked that read as a message its windows gave, told otherwise
+    // than any message they gave.
+    QStringList misquoted()
+    {
+        QStringList lines;
+        for (const auto& [page, messages] : heard)
+            for (const QString& q : quotationsOf(page)) {
+                const QRegularExpression pattern = helpMessagesPattern(q);
+                if (std::any_of(messages.begin(), messages.end(),
+                                [&](const QString& m) { return pattern.match(helpMessagesFolded(m)).hasMatch(); }))
+                    continue;
+                for (const QString& m : messages)
+                    if (helpMessagesMisquotes(q, m)) {
+                        lines << page + QStringLiteral(" quotes «") + q + QStringLiteral("», the window says «") + m +
+                                     QStringLiteral("»");
+                        break;
+                    }
+            }
+        return lines;
     }
     bool linksToFormPage(const QString& page)
     {
@@ -730,6 +815,7 @@ protected:
     msg::Recorder rec;
     const help::HelpMap map = help::HelpMap::load(QDir(helpMessagesDir()).filePath(QStringLiteral("map.txt")));
     std::map<QString, std::vector<QRegularExpression>> quoted;
+    std::map<QString, QStringList> quotations;                    // page -> what it quotes, folded
     std::map<QString, std::set<QString>> heard;                   // page -> the messages its windows gave
     std::map<QString, std::map<QString, QString>> unquoted;       // page -> message -> the window
     std::set<QString> mispunctuated;
@@ -745,6 +831,9 @@ protected:
         for (const auto& [page, messages] : heard) distinct += int(messages.size());
         EXPECT_TRUE(lines.isEmpty()) << lines.size() << " messages are not quoted on their windows' pages:\n"
                                      << lines.join(u'\n').toStdString();
+        const QStringList told = misquoted();
+        EXPECT_TRUE(told.isEmpty()) << told.size() << " quotations tell a message otherwise than the window:\n"
+                                    << told.join(u'\n').toStdString();
         QStringList faults(mispunctuated.begin(), mispunctuated.end());
         EXPECT_TRUE(faults.isEmpty()) << "messages out of punctuation:\n" << faults.join(u'\n').toStdString();
         std::cout << "[ messages ] " << windows << " windows, " << said << " messages, " << distinct
@@ -769,7 +858,8 @@ TEST_F(HelpMessagesWalk, EveryMessageIsQuotedOnItsWindowsPage)
     testsupport::eachPotentialsWindow(rec, [this](const QString&, TKartaFrm* karta) {
         walkFields(karta, pageOf(help::contextOf(karta)), false, [karta] { karta->btnScorePnt->click(); });
     });
-    // The other shell windows that calculate, a dialog one opens on its own closed as the user would.
+    // The other shell windows that calculate, and the constructors' placement dialogs by their
+    // «Просмотр», a dialog one opens on its own closed as the user would.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
@@ -778,11 +868,19 @@ TEST_F(HelpMessagesWalk, EveryMessageIsQuotedOnItsWindowsPage)
     walk::eachShellWindow({}, [this](QWidget* window) {
         QPushButton* score = nullptr;
         for (QPushButton* b : window->findChildren<QPushButton*>())
-            if (b->window() == window && b->text() == QStringLiteral("Расчет")) score = b;
+            if (b->window() == window && (b->text() == QStringLiteral("Расчет") || b->text() == QStringLiteral("Просмотр")))
+                score = b;
         const QString page = pageOf(help::contextOf(window));
         if (!score || page.isEmpty() || qobject_cast<TCalcForm*>(window) || qobject_cast<TKartaFrm*>(window)) return;
         window->show();
         walkFields(window, page, false, [score] { score->click(); });
+        // Each choice of its radio buttons, as a choice enables fields of its own (the placement's
+        // count of electrodes).
+        for (QRadioButton* choice : window->findChildren<QRadioButton*>()) {
+            if (!choice->isEnabled() || !choice->isVisibleTo(window) || choice->isChecked()) continue;
+            choice->click();
+            walkFields(window, page, false, [score] { score->click(); });
+        }
         window->hide();
     });
     closer.stop();

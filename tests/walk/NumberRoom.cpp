@@ -120,10 +120,12 @@ void cutAxisLabels(QWidget* w, QStringList& out)
         QList<QRectF> shown;
         for (const QString& label : categories->categoriesLabels()) {
             ++numberRoomLabels;
-            const auto item = std::find_if(texts.begin(), texts.end(), [&label](const QGraphicsTextItem* t) {
-                return t->toPlainText() == label;
+            // The text read back gives a no-break space (the left numbers' padding) as a space.
+            const QString plain = QString(label).replace(QChar(0xA0), u' ');
+            const auto item = std::find_if(texts.begin(), texts.end(), [&plain](const QGraphicsTextItem* t) {
+                return t->toPlainText() == plain;
             });
-            const QString visible = QString(label).remove(QChar(0x200B));
+            const QString visible = QString(label).remove(QChar(0x200B)).remove(QChar(0xA0));
             if (item == texts.end()) {
                 out << QStringLiteral("%1: the label «%2» is not shown whole").arg(name, visible);
                 continue;

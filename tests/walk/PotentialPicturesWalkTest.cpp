@@ -3,7 +3,8 @@
 // of the curves at Iз 999999999999 were crossed by the curves drawn after them), every text stands
 // on a ground it reads against (the levels' axis numbers were black on dark blue), and every
 // legend label stands whole in its column beside its colour ("2754 - 4130" under the next
-// column's squares read "2754 - 41"). A zone or a cell too small to draw is refused with its
+// column's squares read "2754 - 41"), and the diagram's axes write their numbers whole, without an
+// exponent. A zone or a cell too small to draw is refused with its
 // reason, a cell's size is never 0, and no painter complains. The window takes the room the
 // screen gives: its views show their pictures without a scroll bar while the window has room to
 // grow, both panes grow with it, the electrode's type reads whole; one close stops a running map
@@ -13,12 +14,14 @@
 #include "KartaFrm.h"
 #include "LineChart.h"
 #include "Messages.h"
+#include "NumText.h"
 #include "PotentialsWindows.h"
 #include "ScreenFit.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGraphicsTextItem>
 #include <QKeyEvent>
@@ -322,6 +325,43 @@ protected:
         if (karta->isVisible()) ++stillOpen;
     }
 
+    // The diagram drawn: every number of its axes as the fields write numbers, no exponent (its U
+    // axis read «3E+06 2E+06 1E+06» at 100 000 A), on one line, none cut to "...", all inside the
+    // chart and apart from each other.
+    void expectChartWhole(TKartaFrm* karta, const QString& where)
+    {
+        const int page = karta->PageControl1->currentIndex();
+        for (int i = 0; i < karta->PageControl1->count(); ++i)
+            if (karta->PageControl1->tabText(i) == QStringLiteral("Диаграмма")) karta->PageControl1->setCurrentIndex(i);
+        karta->btnDiag->click();
+        walk::settle(karta);
+        ++pictures;
+        QStringList faults = potentialWalkChartTextsCut(karta->Chart1);
+        const QRectF inside = karta->Chart1->chart()->rect();
+        std::vector<QRectF> boxes;
+        int numbers = 0;
+        for (const QGraphicsItem* item : karta->Chart1->scene()->items()) {
+            const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+            if (!text || !text->isVisible()) continue;
+            const QString plain = text->toPlainText().remove(QChar(0xA0)).remove(QChar(0x200B)).trimmed();
+            if (plain.isEmpty()) continue;
+            const QRectF box = text->sceneBoundingRect();
+            if (!inside.contains(box)) faults << QStringLiteral("«%1» outside the chart").arg(plain);
+            for (const QRectF& other : boxes)
+                if (other.intersects(box.adjusted(1, 1, -1, -1))) faults << QStringLiteral("«%1» over another text").arg(plain);
+            boxes.push_back(box.adjusted(1, 1, -1, -1));
+            double v = 0;
+            if (!num::tryParse(plain, v)) continue;  // a title
+            ++numbers;
+            ++measured;
+            if (plain != num::decimal(v) || plain.contains(u'E')) faults << QStringLiteral("«%1»").arg(plain);
+            if (box.height() > 1.5 * QFontMetricsF(text->font()).height()) faults << QStringLiteral("«%1» over lines").arg(plain);
+        }
+        if (numbers < 4) faults << QStringLiteral("%1 numbers on the axes").arg(numbers);
+        EXPECT_TRUE(faults.isEmpty()) << where.toStdString() << ": " << faults.join(u"; ").toStdString();
+        karta->PageControl1->setCurrentIndex(page);
+    }
+
     // No two texts of a picture meet and each lies inside it.
     void expectApart(const std::vector<QRect>& texts, const QSize& picture, const QString& where)
     {
@@ -407,19 +447,22 @@ protected:
                 karta->btnScoreKarta->click();
                 expectApart(karta->mapTexts(), karta->mapImage().size(), where + " / cell map");
                 expectReadable(karta->mapImage(), karta->mapTexts(), where + " / cell map");
-                // Every value written whole (it was «4E5» for 424 800 V): where a cell of 30 pixels
-                // has no room for it even in a smaller font on two lines, the note under the map says
-                // so; up to 10 000 A every cell takes its value.
+                // Every value written whole (it was «4E5» for 424 800 V) on one line (25 117 V read
+                // «251» over «17»): where a cell of 30 pixels has no room for it even in the least
+                // font, it stays empty and the note under the map counts it; up to 10 000 A at 0
+                // decimals every cell takes its value.
                 const int cells = karta->SpinCol->value() * karta->SpinRow->value();
                 for (const QString& label : karta->cellLabels())
                     EXPECT_FALSE(label.contains(u'E')) << where.toStdString() << " / cell map: " << label.toStdString();
-                if (QByteArray(current) == "999999999999") {
-                    if (karta->cellLabels().size() < cells) {
-                        EXPECT_FALSE(karta->mapNote().isEmpty()) << where.toStdString() << " / cell map: values left out unnoted";
-                    }
-                } else {
+                EXPECT_EQ(karta->mapTexts().size(), size_t(karta->cellLabels().size())) << where.toStdString() << " / cell map: a value in parts";
+                if (const int empty = cells - int(karta->cellLabels().size()); empty > 0) {
+                    EXPECT_TRUE(karta->mapNote().contains(QStringLiteral(" %1 из %2 ячеек").arg(empty).arg(cells)))
+                        << where.toStdString() << " / cell map: " << empty << " left out, the note «" << karta->mapNote().toStdString() << "»";
+                }
+                if (QByteArray(current) != "999999999999" && QByteArray(digits) == "0") {
                     EXPECT_EQ(karta->cellLabels().size(), cells) << where.toStdString() << " / cell map: " << karta->mapNote().toStdString();
                 }
+                expectChartWhole(karta, where + " / diagram");
                 for (const char* parameter : {"U/Uз", "U"}) {
                     karta->cmbU->setCurrentText(QString::fromUtf8(parameter));
                     expectLegendWhole(karta, where + " / legend " + QString::fromUtf8(parameter));
@@ -583,10 +626,17 @@ TEST_F(PotentialSmallScreenWalk, FitsTheScreenItsPagesScrolling)
         // The diagram drawn: its axes' numbers and titles read whole.
         for (int page = 0; page < karta->PageControl1->count(); ++page)
             if (karta->PageControl1->tabText(page) == QStringLiteral("Диаграмма")) karta->PageControl1->setCurrentIndex(page);
-        karta->btnDiag->click();
-        expectFits(karta, form + " / a diagram drawn");
-        const QStringList cut = potentialWalkChartTextsCut(karta->Chart1);
-        EXPECT_TRUE(cut.isEmpty()) << form.toStdString() << " / a diagram drawn: " << cut.join(u" | ").toStdString();
+        // At the largest current its U axis writes the longest numbers, without an exponent, in the
+        // room the window has for it.
+        for (const char* current : {"100", "999999999999"}) {
+            karta->EditIz_->setText(QString::fromLatin1(current));
+            karta->btnDiag->click();
+            const QString where = form + " / a diagram drawn at Iз " + QString::fromLatin1(current);
+            expectFits(karta, where);
+            const QStringList cut = potentialWalkChartTextsCut(karta->Chart1);
+            EXPECT_TRUE(cut.isEmpty()) << where.toStdString() << ": " << cut.join(u" | ").toStdString();
+        }
+        karta->EditIz_->setText(QStringLiteral("100"));
         if (const QString shots = qEnvironmentVariable("TOLMAR_SHOTS"); !shots.isEmpty())
             karta->grab().save(QStringLiteral("%1/potentials-diagram-%2.png").arg(shots).arg(forms));
         karta->PageControl1->setCurrentIndex(0);

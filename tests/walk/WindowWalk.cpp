@@ -367,13 +367,12 @@ void checkTableWhole(QWidget* w, QStringList& out)
                    .arg(wide);
 }
 
-// A column of a table that cuts its title or a value (its tooltip shows it whole) while the table
-// leaves room empty beside its columns, «при р<=500…» with 115 px of the grid free, while another
-// column is wider than its own texts and title need: «при р‹=10…» beside Рмин, Рмакс, Uлин and R
-// of about 100 px each for five characters, or while its window could grow by what it lacks
-// within the screen (150 px free on each side at 1280 × 720). A cell that wraps its text into its
-// row's height is whole.
-void checkColumnsTakeRoom(QWidget* w, QStringList& out)
+// A column of a table that cuts its title or a value, whatever room the table or its window could
+// give it: «при р<=500…» with 115 px of the grid free, «при р‹=10…» beside Рмин, Рмакс, Uлин and R
+// of about 100 px each for five characters, a book's name ending «…перераб. и доп. - М.: ...» on a
+// narrow screen. A cell that wraps its text into its row's height is whole, unless the column is
+// narrower than its longest word («Uлин=6…» in a column of 72 px).
+void checkColumnsWhole(QWidget* w, QStringList& out)
 {
     auto* table = qobject_cast<QTableView*>(w);
     if (!table || !table->model() || table->model()->columnCount() == 0) return;
@@ -406,13 +405,30 @@ void checkColumnsTakeRoom(QWidget* w, QStringList& out)
         }
         return true;
     };
+    // The widest word of the column's texts: a column narrower than that cuts it whatever it wraps.
+    const auto longestWord = [table](int c) {
+        const QFontMetrics fm(table->font());
+        int widest = 0;
+        QString word;
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            for (const QString& w : table->model()->index(row, c).data().toString().split(u' ', Qt::SkipEmptyParts))
+                if (const int width = fm.horizontalAdvance(w); width > widest) {
+                    widest = width;
+                    word = w;
+                }
+        return std::pair{widest, word};
+    };
     for (int c = 0; c < header->count(); ++c) {
         if (header->isSectionHidden(c)) continue;
         const int size = header->sectionSize(c);
         if (needs[size_t(c)] <= size) continue;
-        const bool grows = window + needs[size_t(c)] - size <= screen().width();
-        if ((free < letters && spare < letters && !grows) || wrappedWhole(c)) continue;
-        const QString beside = free >= letters ? QStringLiteral("%1 px left empty").arg(free)
+        const auto [word, which] = longestWord(c);
+        // Room for the word beside the cell's margins (a letter's width).
+        const bool broken = word + QFontMetrics(table->font()).averageCharWidth() > size;
+        const bool whole = !broken && wrappedWhole(c);
+        if (whole) continue;
+        const QString beside = broken ? QStringLiteral("its word «%1» %2 px wide").arg(which).arg(word)
+                               : free >= letters ? QStringLiteral("%1 px left empty").arg(free)
                                : spare >= letters
                                    ? QStringLiteral("«%1» %2 px wider than it needs").arg(wide).arg(spare)
                                    : QStringLiteral("a window %1 px wide on a screen %2 px wide").arg(window).arg(screen().width());
@@ -1115,7 +1131,7 @@ QStringList croppedPictures(QWidget* window) { return checkPages(window, checkPi
 
 QStringList tablesHidingColumns(QWidget* window) { return checkPages(window, checkTableWhole); }
 
-QStringList columnsCutBesideRoom(QWidget* window) { return checkPages(window, checkColumnsTakeRoom); }
+QStringList columnsCut(QWidget* window) { return checkPages(window, checkColumnsWhole); }
 
 QStringList scrollingWhileRoomToGrow(QWidget* window) { return linesOf(window, scrollingLook(window)); }
 
@@ -1156,7 +1172,7 @@ std::optional<Look> lookOf(Check check, QWidget* window)
         {hintsApart, [](QWidget* w) { return eachControl(w, checkHintBeside); }},
         {croppedPictures, [](QWidget* w) { return eachControl(w, checkPictureWhole); }},
         {tablesHidingColumns, [](QWidget* w) { return eachControl(w, checkTableWhole); }},
-        {columnsCutBesideRoom, [](QWidget* w) { return eachControl(w, checkColumnsTakeRoom); }},
+        {columnsCut, [](QWidget* w) { return eachControl(w, checkColumnsWhole); }},
         {wrappedWithRoomToSpare, wrappedLook},
         {squeezedBesideEmptyBands, squeezedLook},
         {scrollingWhileRoomToGrow, scrollingLook},

@@ -85,10 +85,10 @@ QStringList croppedPictures(QWidget* window);
 // that it hides sideways, while its window has the room on the screen to grow and show them
 // (every page).
 QStringList tablesHidingColumns(QWidget* window);
-// One line per column of a table (every page) that cuts its title or a value while the table
-// leaves room empty beside its columns, or another column is wider than its texts and title need
-// (two letters' width or more): the room is the cut column's to take.
-QStringList columnsCutBesideRoom(QWidget* window);
+// One line per column of a table (every page) that cuts its title or a value, whatever room the
+// table or its window could give it: a cell shows its text whole or wraps it whole into its row's
+// height, and no column is narrower than its longest word.
+QStringList columnsCut(QWidget* window);
 // One line per label of three words or more wrapped to fit whose last line is a single word
 // shorter than a third of its longest line ("Цельсия):" under a full line).
 QStringList lastWordsAlone(QWidget* window);

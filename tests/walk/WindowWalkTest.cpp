@@ -74,6 +74,7 @@
 #include "Upr_dopU.h"
 #include "Z05Unit.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QHelpEvent>
@@ -116,15 +117,17 @@ protected:
         expectOnScreen(window, "opened");
         // The checks below read the window without changing it: its pages are turned to once for all.
         const bool room = !walk::smallScreen();
-        QList<walk::Check> checks{walk::clippedTexts, walk::cutControls, walk::croppedPictures, walk::tablesHidingColumns};
+        QList<walk::Check> checks{walk::clippedTexts, walk::cutControls, walk::croppedPictures, walk::tablesHidingColumns, walk::sidewaysScrolls};
         if (room)
-            checks << walk::sidewaysScrolls << walk::sidewaysTexts << walk::lowTextBoxes << walk::hiddenColumnsAndTitles
+            checks << walk::sidewaysTexts << walk::lowTextBoxes << walk::hiddenColumnsAndTitles
                    << walk::hintsApart << walk::wrappedWithRoomToSpare << walk::lastWordsAlone
                    << walk::squeezedBesideEmptyBands << walk::scrollingWhileRoomToGrow << walk::emptyBandsWhileScrolling
                    << walk::orderOutOfView << walk::scrollingInScrollingBody;
         const QList<QStringList> found = walk::together(window, checks);
         const QStringList clipped = joined(found, 0, 4);
         EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+        const QStringList& sideways = found[4];
+        EXPECT_TRUE(sideways.isEmpty()) << "opened: " << sideways.join(u'\n').toStdString();
         // On a screen with the room the program is made for: nothing to scroll sideways, text
         // boxes of four lines at least, tables to fill and tab titles whole, range hints beside
         // their fields, no label wrapped that the room shows whole, nor one leaving its last word
@@ -132,8 +135,6 @@ protected:
         // scrolling while its window has the room to show it whole. A smaller screen may scroll a
         // body sideways.
         if (room) {
-            const QStringList& sideways = found[4];
-            EXPECT_TRUE(sideways.isEmpty()) << "opened: " << sideways.join(u'\n').toStdString();
             const QStringList texts = joined(found, 5, found.size());
             EXPECT_TRUE(texts.isEmpty()) << "opened: " << texts.join(u'\n').toStdString();
             // Spin buttons beside their fields, the rows of a column lined up, captions whole and
@@ -290,7 +291,7 @@ protected:
         // Nothing cut, no column of a table either while room stands empty beside it or another
         // column holds more than it needs.
         QList<walk::Check> checks{walk::clippedTexts, walk::cutControls, walk::croppedPictures, walk::tablesHidingColumns,
-                                  walk::columnsCutBesideRoom};
+                                  walk::columnsCut};
         if (!walk::smallScreen())
             checks << walk::sidewaysTexts << walk::sidewaysScrolls << walk::wrappedWithRoomToSpare
                    << walk::squeezedBesideEmptyBands << walk::emptyBandsWhileScrolling << walk::orderBoxSqueezed
@@ -346,6 +347,10 @@ protected:
             SCOPED_TRACE(dialog->objectName().toStdString() + " of " + form->objectName().toStdString());
             walk::settle(dialog);
             expectOnScreen(dialog, "loading");
+            // No wider at its least than the screen, its frame with it: a dialog that opens just
+            // within it at 1024 × 600 needs no more than the screen gives.
+            EXPECT_LE(walk::minimumOf(dialog).grownBy(WindowFrameMargins(dialog)).width(), walk::screen().width())
+                << "loading: its least width " << walk::minimumOf(dialog).width();
             const QStringList clipped = walk::clippedTexts(dialog) + walk::cutControls(dialog);
             EXPECT_TRUE(clipped.isEmpty()) << "loading: " << clipped.join(u'\n').toStdString();
             shoot(dialog, form->objectName());
@@ -376,10 +381,10 @@ protected:
         window->resize(opened);
     }
 
-    // No column of a dialog's table cut while the table leaves room empty beside its columns.
+    // No column of a dialog's table cut.
     static void expectColumnsTakeRoom(QWidget* window)
     {
-        const QStringList cut = walk::columnsCutBesideRoom(window);
+        const QStringList cut = walk::columnsCut(window);
         EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
     }
 
@@ -391,7 +396,8 @@ protected:
         for (QAbstractButton* type : dialog->typeGroup->buttons()) {
             type->click();
             walk::settle(dialog);
-            QStringList cut = joined(walk::together(dialog, {walk::columnsCutBesideRoom, walk::tablesHidingColumns}), 0, 2);
+            shoot(dialog, QStringLiteral("type%1").arg(dialog->itemIndex()));
+            QStringList cut = joined(walk::together(dialog, {walk::columnsCut, walk::tablesHidingColumns}), 0, 2);
             // A text its cell cuts reads whole in its tooltip.
             QTableView* grid = dialog->gridNorm;
             for (int row = 0; row < grid->model()->rowCount(); ++row) {
@@ -412,6 +418,22 @@ protected:
             EXPECT_TRUE(cut.isEmpty()) << type->text().toStdString() << ": " << cut.join(u'\n').toStdString();
         }
         dialog->typeGroup->button(shown)->click();
+    }
+
+    // The plan stands whole in the window's view, its scroll bars with it: no scroll area of the
+    // window around it (at 1024 × 600 the body scrolled the plan's horizontal bar out of sight).
+    static void expectPlanWhole(QWidget* window)
+    {
+        const auto* plan = window->findChild<QAbstractScrollArea*>(QStringLiteral("ScrollBox1"));
+        ASSERT_NE(plan, nullptr);
+        for (const QWidget* p = plan->parentWidget(); p && p != window; p = p->parentWidget()) {
+            const auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+            if (!area || area->viewport() != p) continue;
+            const QRect shown(plan->mapTo(p, QPoint()), plan->size());
+            EXPECT_TRUE(p->rect().contains(shown))
+                << "the plan " << shown.y() << "–" << shown.bottom() << " in " << area->objectName().toStdString() << " "
+                << p->height() << " px high";
+        }
     }
 
     // The lines of checks `from` up to `to` of a row run together, in their order.
@@ -466,6 +488,7 @@ TEST_F(WindowWalk, BothConstructorsFitTheScreenAtEverySize)
     walk::eachConstructor([this](QWidget* window) {
         walk(window, [this, window] {
             expectColumnsTakeRoom(window);
+            expectPlanWhole(window);
             walkSizes(window);
         });
     });
