@@ -398,6 +398,10 @@ void NoteOpened(DbTable* table, int code)
 
 bool ReadForLoad(const std::function<void()>& read)
 {
+    if (const std::optional<db::FaultNote> replaced = db::replacedFault()) {
+        msg::error(dberr::faultMessage(replaced->error, false));
+        return false;
+    }
     const db::FaultWatch reads;
     const unsigned said = msg::saidCount();
     read();

@@ -68,8 +68,8 @@ void FilterHist1(int kodTip);
 void FilterGlub(int tip);
 
 // Reads a store's list for its load dialog (`read` puts the store on the form's records or reads
-// it again); false, the user told, when the file would not give it (another copy's lock): rows
-// read earlier, or none, are not offered for a load.
+// it again); false, the user told, when the file would not give it (another copy's lock, the
+// file replaced under the program): rows read earlier, or none, are not offered for a load.
 bool ReadForLoad(const std::function<void()>& read);
 
 // Once the user chose the record to load: the file held for reading while the form takes it

@@ -284,6 +284,14 @@ QSqlError replacedError()
                      QSqlError::ConnectionError, QStringLiteral("23"));
 }
 
+std::optional<FaultNote> replacedFault()
+{
+    if (!fileReplaced()) return std::nullopt;
+    const FaultNote note{replacedError(), false};
+    noteFailure(note.error, false);
+    return note;
+}
+
 void noteFailure(const QSqlError& error, bool writing)
 {
     if (dberr::faultOf(error) == dberr::Fault::None) return;
@@ -296,6 +304,7 @@ std::optional<FaultNote> holdReads()
 {
     sqlite3* handle = handleOf(database());
     if (!handle || !sqlite3_get_autocommit(handle)) return std::nullopt;  // held already, or nothing to hold
+    if (std::optional<FaultNote> replaced = replacedFault()) return replaced;
     QSqlError e = runOwn(QStringLiteral("BEGIN"));
     if (!e.isValid()) {
         QSqlQuery q(database());

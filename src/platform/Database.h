@@ -95,6 +95,10 @@ std::optional<FaultNote> takeUntoldFault();
 // transaction of the connection is refused (dberr::Fault::Replaced) and nothing is written into
 // the file: the connection's pages are another file's.
 bool fileReplaced();
+// The file replaced (fileReplaced) as a fault of a read: what the connection reads now is the
+// old file's or a mix of two, so a list read from it is not offered. nullopt while it is the
+// file opened.
+std::optional<FaultNote> replacedFault();
 
 // The SQL table name of a catalogue file name: "P_udel.DB" -> "P_udel".
 QString tableName(const QString& fileName);
@@ -115,7 +119,7 @@ QVariant scalar(const QString& sql, const QVariantList& values = {});
 // or a Transaction begins): another copy cannot take the write lock meanwhile, so what the action
 // reads it reads whole. The fault (another copy's lock, after the one wait) when the file cannot
 // be read now; nothing is held then. Used where a failed read halfway would leave a window half
-// changed (a load of a saved calculation).
+// changed (a load of a saved calculation); a file replaced is such a fault too (replacedFault).
 std::optional<FaultNote> holdReads();
 // Whether the file can be written now: the write lock taken and given back at once. The fault
 // (another copy's or another application's lock, also a read it holds) when it cannot; a save

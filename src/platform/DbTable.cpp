@@ -977,9 +977,14 @@ bool DbTable::deleteRecord()
     if (beforeDelete_ && !beforeDelete_(*this)) return false;
     db::fileReplaced();  // a file replaced refuses the write
     QSqlQuery q(db::database());
-    q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db::quoted(table_)));
-    q.addBindValue(rows_[cur_].rowid);
-    if (!q.exec()) return reportError(q.lastError(), int(dberr::Operation::Delete), {});
+    // A statement the file refused at its preparing (a file replaced) is told by that error, not
+    // by the run of a statement never prepared.
+    bool ok = q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db::quoted(table_)));
+    if (ok) {
+        q.addBindValue(rows_[cur_].rowid);
+        ok = q.exec();
+    }
+    if (!ok) return reportError(q.lastError(), int(dberr::Operation::Delete), {});
     reselect(-1, cur_);
     emit afterDelete();
     scrolled();

@@ -314,6 +314,67 @@ TEST_F(HistTest, ASaveIntoAFileCopiedOverTheDatabaseIsRefusedAndWritesNothing)
     EXPECT_EQ(names, QStringList{"ЧужаяБаза"});
 }
 
+// A file put in the database's place while the program runs (copied or moved over it): the load
+// dialog open on the list it read before deletes nothing of it and loads nothing from it, each
+// refused as the file replaced; it does not open again on that file; the file stays as put there.
+TEST_F(HistTest, ALoadDialogOverAReplacedFileNamesItAndActsOnNothingItListed)
+{
+    for (const auto& [moved, deleting] : {std::pair{false, true}, {true, true}, {false, false}, {true, false}}) {
+        SCOPED_TRACE(std::string(moved ? "moved over it" : "copied over it") + (deleting ? ", delete, OK" : ", OK"));
+        TearDown();
+        ASSERT_TRUE(QDir(dir.filePath("Data")).removeRecursively());
+        SetUp();
+        const QString file = db::path(), copy = dir.filePath("other.sqlite");
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(file, copy));
+        ASSERT_TRUE(hist::SaveHist1(3, "ДоЗамены", {{"L", "4"}}));
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "copied");
+            other.setDatabaseName(copy);
+            ASSERT_TRUE(other.open());
+            ASSERT_TRUE(QSqlQuery(other).exec("INSERT INTO hist1 (KodTip, Name, L) VALUES (3, 'ЧужаяБаза', 3)"));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("copied");
+        const auto replace = [&] {
+            if (moved) {
+                ASSERT_TRUE(QFile::remove(file) && QFile::rename(copy, file));
+                return;
+            }
+            QFile from(copy), to(file);  // as cp does: the same file, its bytes rewritten
+            ASSERT_TRUE(from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(to.write(from.readAll()), from.size());
+        };
+        const QString replaced = "Ошибка. Файл базы данных " + QDir::toNativeSeparators(file)
+                                 + " был заменен, пока программа работала.";
+        const QString restart = " Перезапустите программу, чтобы работать с новым файлом.";
+        boxes.clear();
+        const bool shown = testsupport::onModalOf<THistFrm1>(
+            [] { EXPECT_FALSE(hist::LoadHist1(3, {"L, м:", "L"})); },
+            [&](THistFrm1* f) {
+                replace();
+                if (deleting) f->findChild<QToolButton*>("nbDelete")->click();
+                f->btnOK->click();
+            });
+        EXPECT_TRUE(shown);
+        QStringList said{replaced + restart};
+        if (deleting) said = QStringList{"Удалить расчет «ДоЗамены»?", replaced + " Изменения не сохранены." + restart} + said;
+        EXPECT_EQ(boxes.texts(), said);
+        boxes.clear();
+        const bool again = testsupport::onModalOf<THistFrm1>([] { EXPECT_FALSE(hist::LoadHist1(3, {"L, м:", "L"})); },
+                                                             [](THistFrm1* f) { f->reject(); });
+        EXPECT_FALSE(again) << "the list of the file replaced was offered again";
+        EXPECT_EQ(boxes.texts(), QStringList{replaced + restart});
+        app::tearDownData();
+        ASSERT_TRUE(db::open(file));
+        QStringList names;
+        QSqlQuery q = db::query("SELECT Name FROM hist1 ORDER BY Kod");
+        while (q.next()) names << q.value(0).toString();
+        EXPECT_EQ(names, QStringList{"ЧужаяБаза"});
+        db::close();
+    }
+}
+
 // A store that lacks what a save writes (a file of another program or version): the save says
 // so, naming what is missing, and writes nothing.
 TEST_F(HistTest, ASaveTheStoreCannotTakeSaysWhatIsMissing)
