@@ -911,7 +911,7 @@ bool DbTable::refuseStaleUpdate()
             if ((titled && !hasDisplayLabel(i)) || !fieldVisible(i) || dbTableSameValue(stored, read_.value(i))) continue;
             const QString shown = msg::shownValue(VisibleText(formatValue(i, stored)).simplified());
             const QString caption = settingsOf(i).caption;
-            held << (caption.isEmpty() ? displayLabel(i) : u'«' + caption + u'»') + u' '
+            held << (caption.isEmpty() ? displayLabel(i) : u'«' + caption + u'»') + QStringLiteral(": ")
                         + (shown.isEmpty() ? QStringLiteral("(пусто)") : shown);
         }
     DbError changed{QStringLiteral("Ошибка. ") + recordWords()

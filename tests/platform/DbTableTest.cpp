@@ -234,7 +234,7 @@ TEST_F(DbTableTest, AnUpdateOfARecordChangedElsewhereIsRefusedAndShowsItAsStored
         QSignalSpy posted(&mine, &DbTable::afterPost);
         EXPECT_FALSE(mine.post());
         EXPECT_EQ(posted.count(), 0);
-        const QString held = QString::fromLatin1(c.theirs) == "R" ? "Сопротивление 41" : "Код 41";
+        const QString held = QString::fromLatin1(c.theirs) == "R" ? "Сопротивление: 41" : "Код: 41";
         EXPECT_EQ(boxes.texts(msg::Kind::Error),
                   QStringList{"Ошибка. Запись «Наименование: x» изменена другой копией программы или другим приложением после того, как "
                               "была прочитана, теперь в ней: " + held + ". Изменения не сохранены: показана запись, как она "

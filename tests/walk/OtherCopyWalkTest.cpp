@@ -281,7 +281,7 @@ TEST_F(OtherCopy, AnEditOfARowTheOtherCopyChangedIsRefusedAndTheGridShowsItAsSto
     EXPECT_TRUE(errors.front().startsWith(QStringLiteral("Ошибка. Запись «Тип грунта: ") + soil +
                                           QStringLiteral("» изменена другой копией программы или другим приложением")))
         << errors.front().toStdString();
-    EXPECT_TRUE(errors.front().contains(QStringLiteral("Принятое 41"))) << errors.front().toStdString();
+    EXPECT_TRUE(errors.front().contains(QStringLiteral("Принятое: 41"))) << errors.front().toStdString();
     EXPECT_EQ(db::scalar(QStringLiteral("SELECT PDefault FROM P_udel WHERE Grunt = ?"), {soil}).toDouble(), 41.0)
         << "the other copy's change is lost";
     EXPECT_EQ(soils->state(), DbState::Browse);
@@ -310,7 +310,7 @@ TEST_F(OtherCopy, ASettingTheOtherCopySavedMeanwhileIsNotWrittenOver)
     EXPECT_TRUE(errors.front().startsWith(QStringLiteral("Ошибка. Запись параметров программы изменена другой копией программы")))
         << errors.front().toStdString();
     // Named as the dialog captions it, the number as its field writes it.
-    EXPECT_TRUE(errors.front().contains(QStringLiteral("теперь в ней: «Однородный грунт: коэффициент поправки» 1,9.")))
+    EXPECT_TRUE(errors.front().contains(QStringLiteral("теперь в ней: «Однородный грунт: коэффициент поправки»: 1,9.")))
         << errors.front().toStdString();
     EXPECT_EQ(settingNow("PK"), 1.9) << "the other copy's Кп is lost";
     EXPECT_EQ(f->edit(QStringLiteral("PK"))->text(), QStringLiteral("1,9")) << "the dialog does not show the record as stored";
