@@ -8,6 +8,7 @@
 #include "Messages.h"
 #include "NormCalc.h"
 #include "NumText.h"
+#include "RecordChecksCommon.h"
 #include "ReferenceFieldRules.h"
 #include "StalUnit.h"
 #include "StoredNumber.h"
@@ -32,7 +33,7 @@ struct CellsTable {
 };
 
 const CellsTable kCellsTables[] = {
-    {"P_udel", "грунтов", "грунта", "Grunt", "Grunt=Тип грунта;PMin=Минимум;PMax=Максимум;PDefault=Принятое"},
+    {"P_udel", "грунтов", "грунта", "Grunt", "Grunt=Тип грунта;PMin=Минимум;PMax=Максимум;PDefault=Принятое;Vkl=Использовать"},
     {"raion", "климатических районов", "района", "Raion", nullptr},
     {"ro_inc", "шагов изменения удельного сопротивления грунта", nullptr, "MinValue,MaxValue",
      "MinValue=Минимум;MaxValue=Максимум;Inc1=Шаг 1;Inc2=Шаг 2;Inc3=Шаг 3"},
@@ -201,6 +202,21 @@ QStringList wordCells()
         }
     }
     return out;
+}
+
+void bindWordChecks(const QVector<DbTable*>& tables)
+{
+    for (DbTable* t : tables) {
+        if (!isShippedReference(t->tableName())) continue;
+        t->setBeforePost([own = t->beforePost()](DbTable& row) {
+            for (const QString& field : numberFields(row.tableName())) {
+                const stored::Value v = stored::read(row.value(field));
+                if (v.isWord())
+                    return recordchecks::refuseIn(row, stored::cellMessage(row.tableName(), row.currentRowid(), field, v.word), {field});
+            }
+            return !own || own(row);
+        });
+    }
 }
 
 void sayWordCells()

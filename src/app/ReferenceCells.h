@@ -4,6 +4,9 @@
 // число.»), and the start's look for such cells.
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+class DbTable;
 
 namespace refcells {
 
@@ -18,5 +21,11 @@ QStringList numberFields(const QString& sqlTable);
 QStringList wordCells();
 // Says them, once, when there are any (the start).
 void sayWordCells();
+
+// A record of a shipped table posted with a word in a number field (stored so by another
+// application, shown so by its grid) is refused in that field's not-a-number message, the user
+// put in it, before any check of the table's own reads the word as a number out of range.
+// Put in front of the before-post check of each such table of `tables`.
+void bindWordChecks(const QVector<DbTable*>& tables);
 
 }  // namespace refcells

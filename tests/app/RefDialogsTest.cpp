@@ -6,6 +6,7 @@
 #include "DlgFixture.h"
 #include "DrawSettings.h"
 #include "KorGrUnt.h"
+#include "NumText.h"
 #include "PokrutUn.h"
 #include "RaionUnt.h"
 #include "SelRazUn.h"
@@ -124,6 +125,45 @@ TEST_F(RefDialogs, ASoilRefusedPutsTheUserInTheCellNamed)
         EXPECT_EQ(boxes.texts(msg::Kind::Error).size(), 1);
         EXPECT_EQ(f.DBGrid1->currentIndex().column(), columnOf(c.refusedIn)) << boxes.texts().join(u'|').toStdString();
         t->cancel();
+    }
+    f.hide();
+}
+
+// A soil's number stored as a word by another application (sqlite3) and shown so in its cell: the
+// row posted from the dialog is refused in that cell's not-a-number message, the user put in it,
+// never a range message that read the word as a number; the number typed there, the row is stored.
+TEST_F(RefDialogs, ASoilsCellHoldingAWordIsNamedAsNoNumberWhenItsRowIsPosted)
+{
+    DbTable* t = DataModule1->TableUde;
+    TUdeForm f;
+    f.show();
+    DbTableModel* model = f.DBGrid1->tableModel();
+    const auto columnOf = [&](const char* field) { return model->columnOfField(t->fieldIndex(field)); };
+    for (const auto& [field, title] : {std::pair{"PDefault", "Принятое"}, {"PMin", "Минимум"}, {"PMax", "Максимум"}}) {
+        SCOPED_TRACE(field);
+        t->first();
+        const QString soil = t->asString("Grunt");
+        const QString number = t->displayText(field);
+        const QString select = QStringLiteral("SELECT %1 FROM P_udel WHERE Grunt = ?").arg(field);
+        ASSERT_TRUE(db::exec(QStringLiteral("UPDATE P_udel SET %1 = 'сорок' WHERE Grunt = ?").arg(field), {soil}));
+        ASSERT_TRUE(t->refresh());
+        ASSERT_TRUE(t->locate("Grunt", soil));
+        const int row = t->currentDisplayRow();
+        EXPECT_EQ(model->index(row, columnOf(field)).data().toString(), "сорок");
+        boxes.clear();
+        const QModelIndex use = model->index(row, columnOf("Vkl"));
+        ASSERT_TRUE(model->setData(use, use.data().toString() == "-" ? "+" : "-"));
+        f.findChild<QToolButton*>("nbPost")->click();
+        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("В таблице грунтов у грунта «%1» значение поля «%2» — «сорок» — не число.")
+                                                 .arg(soil, QString::fromUtf8(title))});
+        EXPECT_EQ(f.DBGrid1->currentIndex().column(), columnOf(field));
+        EXPECT_EQ(db::scalar(select, {soil}).toString(), "сорок");
+        boxes.clear();
+        ASSERT_TRUE(model->setData(model->index(row, columnOf(field)), number));
+        f.findChild<QToolButton*>("nbPost")->click();
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+        EXPECT_EQ(db::scalar(select, {soil}).toDouble(), num::parseOr(number, -1));
+        EXPECT_EQ(t->state(), DbState::Browse);
     }
     f.hide();
 }
