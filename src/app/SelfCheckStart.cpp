@@ -103,9 +103,13 @@ QString chooseDisplay(int& argc, char** argv, std::unique_ptr<display::Probe>& p
 {
     const display::Platform platform = display::platformOf(argc, argv);
     QString why;  // offscreen, minimal, vnc, ...: nothing to ask about
+    // What happened, in front of why: a server that answered is not said to be silent.
+    QString lead = QStringLiteral("no display answers");
     if (display::takesX(platform)) {
         probe = std::make_unique<display::Probe>(display::displayName(argc, argv));
         why = probe->englishWhy();
+        if (probe->finding() == display::Finding::Refused) lead = QStringLiteral("the display refused the connection");
+        if (probe->finding() == display::Finding::NoScreen) lead = QStringLiteral("the display answers but has no such screen");
     } else if (platform.plugin.startsWith(QLatin1String("wayland")) && qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty()) {
         why = QStringLiteral("no Wayland display is named");
     }
@@ -117,7 +121,8 @@ QString chooseDisplay(int& argc, char** argv, std::unique_ptr<display::Probe>& p
         argc -= platform.words;
         argv[argc] = nullptr;
     }
-    return why;
+    return lead + QStringLiteral(" (DISPLAY \"") + qEnvironmentVariable("DISPLAY") + QStringLiteral("\", WAYLAND_DISPLAY \"")
+           + qEnvironmentVariable("WAYLAND_DISPLAY") + QStringLiteral("\"): ") + why;
 }
 
 void sayQtFailed(const QString& plugin, const QString& qtWords)
@@ -172,9 +177,7 @@ Place sayPlace(QTextStream& out, const QString& exeDir, const QString& noDisplay
 {
     Place place;
     if (!noDisplay.isEmpty()) {
-        out << "problem: no display answers (DISPLAY \"" << qEnvironmentVariable("DISPLAY") << "\", WAYLAND_DISPLAY \""
-            << qEnvironmentVariable("WAYLAND_DISPLAY") << "\"): " << noDisplay
-            << "; the program's window cannot open here; the check goes on without one (offscreen)\n";
+        out << "problem: " << noDisplay << "; the program's window cannot open here; the check goes on without one (offscreen)\n";
         ++place.problems;
     }
     const QString beside = QDir(exeDir).filePath(QStringLiteral("Data"));

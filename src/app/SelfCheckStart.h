@@ -15,8 +15,9 @@ namespace selfcheckstart {
 // Before QApplication: nothing when the platform Qt is to use has a display it can use whole (the
 // X server's connection then held in `probe` until the application has its own). When it has none
 // (no server answers, it has no such screen, it refuses the connection), QT_QPA_PLATFORM is set to
-// offscreen (a -platform argument is dropped from argv) and the answer says why in English: the
-// program's window could not open here.
+// offscreen (a -platform argument is dropped from argv) and the answer says in English what
+// happened and why, with the display named ("the display refused the connection (DISPLAY ":3",
+// WAYLAND_DISPLAY ""): ..."): the program's window could not open here.
 QString chooseDisplay(int& argc, char** argv, std::unique_ptr<display::Probe>& probe);
 // Qt's end of the process as the application object is made (displaystart::QtStartWatch): the
 // "problem:" line with Qt's words and the verdict, on standard output.
@@ -46,7 +47,7 @@ struct Place {
     bool besidePassedOver = false;  // a Data folder beside the program is there, but not used
 };
 // The Data folder beside the program that is passed over for the user's (the calculations in it
-// are not seen: a problem), and the display (`noDisplay`: why there is none, chooseDisplay): the
+// are not seen: a problem), and the display (`noDisplay`: what chooseDisplay said of it): the
 // lines said before the database's.
 Place sayPlace(QTextStream& out, const QString& exeDir, const QString& noDisplay);
 

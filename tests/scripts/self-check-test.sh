@@ -136,7 +136,7 @@ if command -v Xvfb > /dev/null; then
   while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
   snapshot > "$work/before"
   check "a screen the display lacks" 1 "self-check: FAILED" DISPLAY="$xdisplay.9"
-  grep -q "^problem: no display answers (DISPLAY \"$xdisplay.9\", .*has no screen 9" "$work/out" ||
+  grep -q "^problem: the display answers but has no such screen (DISPLAY \"$xdisplay.9\", .*has no screen 9" "$work/out" ||
     { echo "self-check-test: a screen the display lacks: not named"; cat "$work/out"; failed=1; }
   grep -q '^saved as ' "$work/out" || { echo "self-check-test: a screen the display lacks: not checked offscreen"; failed=1; }
   check "no X server on the display" 1 "self-check: FAILED" DISPLAY=":$free"
@@ -154,7 +154,7 @@ if command -v Xvfb > /dev/null; then
   start_x -noreset -auth "$work/xauth"
   snapshot > "$work/before"
   check "an X server that refuses the connection" 1 "self-check: FAILED" DISPLAY="$xdisplay"
-  grep -q "^problem: no display answers (DISPLAY \"$xdisplay\", .*refused the connection (\"Authorization required" "$work/out" ||
+  grep -q "^problem: the display refused the connection (DISPLAY \"$xdisplay\", .*refused the connection (\"Authorization required" "$work/out" ||
     { echo "self-check-test: an X server that refuses the connection: not named"; cat "$work/out"; failed=1; }
   start_fails "an X server that refuses the connection" DISPLAY="$xdisplay"
   stop_x
