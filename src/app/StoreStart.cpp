@@ -156,9 +156,20 @@ QString seedNote(const store::Result& r)
     if (!r.missingOwnTables.isEmpty()) {
         QString kept = QStringLiteral("Файл базы данных в том виде, в каком он был найден, сохранен под именем ")
                        + native(r.foundAs) + u'.';
-        if (!r.backupKeptAs.isEmpty())
-            kept += QStringLiteral(" Резервная копия прошлого запуска сохранена под именем ") + native(r.backupKeptAs)
-                    + QStringLiteral(": в ней могут быть эти данные.");
+        if (!r.backupKeptAs.isEmpty()) {
+            const auto tables = [](const QStringList& names) {
+                return (names.size() == 1 ? QStringLiteral("таблицы ") : QStringLiteral("таблиц ")) + names.join(QStringLiteral(", "));
+            };
+            QStringList lacks = r.missingOwnTables;
+            for (const QString& t : r.backupHolds) lacks.removeAll(t);
+            kept += QStringLiteral(" Резервная копия прошлого запуска сохранена под именем ") + native(r.backupKeptAs);
+            if (!r.backupRead) kept += u'.';
+            else if (r.backupHolds.isEmpty()) kept += QStringLiteral("; записей ") + tables(lacks) + QStringLiteral(" в ней тоже нет.");
+            else
+                kept += QStringLiteral(": в ней есть записи ") + tables(r.backupHolds)
+                        + (lacks.isEmpty() ? QString() : QStringLiteral("; записей ") + tables(lacks) + QStringLiteral(" в ней нет"))
+                        + u'.';
+        }
         lines << kept;
     }
     if (!r.filledTables.isEmpty())

@@ -308,6 +308,43 @@ std::vector<std::pair<QString, QStringList>> schemaTables(const QString& seedRoo
     return out;
 }
 
+// Of `tables`, those the file at `path` holds records of, read through a read-only connection of
+// its own; nullopt when the file cannot be read so.
+std::optional<QStringList> seedStoreTablesWithRows(const QString& path, const QStringList& tables)
+{
+    std::optional<QStringList> out;
+    const QString name = QStringLiteral("kept-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        d.setDatabaseName(path);
+        d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (d.open()) {
+            QStringList held;
+            bool read = true;
+            for (const QString& table : tables) {
+                QSqlQuery exists(d);
+                exists.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+                exists.addBindValue(table);
+                if (!exists.exec() || !exists.next()) {
+                    read = false;
+                    break;
+                }
+                if (exists.value(0).toInt() == 0) continue;
+                QSqlQuery rows(d);
+                if (!rows.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)").arg(db::quoted(table))) || !rows.next()) {
+                    read = false;
+                    break;
+                }
+                if (rows.value(0).toInt() != 0) held << table;
+            }
+            if (read) out = held;
+        }
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return out;
+}
+
 struct Foreign {
     QString text;          // why the open file is not this program's database; empty when it is
     bool damaged = false;  // the engine found damage while reading the schema
@@ -759,7 +796,13 @@ Result ensure(const QString& dbPath, const QString& seedRoot)
             }
             result.missingOwnTables = *ownMissing;
             result.foundAs = found;
-            if (QFileInfo::exists(keptBackup)) result.backupKeptAs = keptBackup;
+            if (QFileInfo::exists(keptBackup)) {
+                result.backupKeptAs = keptBackup;
+                // Said only as it is: the copy may lack the tables too (gone before the last start).
+                const std::optional<QStringList> holds = seedStoreTablesWithRows(keptBackup, *ownMissing);
+                result.backupRead = holds.has_value();
+                if (holds) result.backupHolds = *holds;
+            }
         }
         if (!dbfile::backup(copyPath, &why)) {
             db::close();

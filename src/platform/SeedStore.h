@@ -36,10 +36,13 @@ struct Result {
     QStringList toppedUpTables;  // range tables that received the shipped rows they lacked
     // Tables of the user's own data (those the shipped data fills none of: saved calculations,
     // fitting sets, projects) that an existing database lacked and this start created empty. Before
-    // anything was created the file as found was copied to `foundAs`, and its last good copy (which
-    // may hold what the tables held) was kept as `backupKeptAs` (empty when there was none).
+    // anything was created the file as found was copied to `foundAs`, and its last good copy was
+    // kept as `backupKeptAs` (empty when there was none). Of the tables missing, `backupHolds` are
+    // those the kept copy holds records of, read from it (`backupRead` false when it could not be).
     QStringList missingOwnTables;
     QString foundAs, backupKeptAs;
+    QStringList backupHolds;
+    bool backupRead = false;
 };
 
 // Makes `dbPath` ready and leaves the connection (db::open) open on success.

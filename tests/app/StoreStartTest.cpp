@@ -248,32 +248,42 @@ TEST_F(StoreStartTest, AnEmptiedTableStaysEmptyAndShippedRowsAddedAreNamed)
 
 // A table of the user's own data gone from the file (saved calculations, their layers, projects) is
 // made anew empty and said at start, naming what it held; before anything is made the file is kept
-// as it was found, and the last start's copy, which still holds the table's rows, is kept too.
+// as it was found, and the last start's copy too, said to hold the records of only those tables
+// it holds records of (the layers here; the copy may have lost a table as well).
 TEST_F(StoreStartTest, ATableOfTheUsersOwnDataGoneIsSaidAndTheFileAsFoundKept)
 {
+    const QString layersLine = "В базе данных не было таблицы слоев сохраненных расчетов DGlubNap1 (слои земли расчетов в "
+                               "многослойной земле): она создана пустой; сохраненные в ней слои в этом файле не найдены.";
+    const QString hist1Line = "В базе данных не было таблицы сохраненных расчетов hist1 (расчеты заземлителей в однородной и "
+                              "двухслойной земле): она создана пустой; сохраненные в ней расчеты в этом файле не найдены.";
     struct Case {
         QStringList dropped;
-        QString said;  // the lines naming the tables
+        bool fromCopyToo;  // the last start's copy lacks them as well
+        QString said;      // the lines naming the tables
+        QString copy;      // what is said of the copy after its name
+        int copyLayers;
     };
     const Case cases[] = {
-        {{"DGlubNap1"},
-         "В базе данных не было таблицы слоев сохраненных расчетов DGlubNap1 (слои земли расчетов в многослойной земле): "
-         "она создана пустой; сохраненные в ней слои в этом файле не найдены."},
-        {{"hist1"},
-         "В базе данных не было таблицы сохраненных расчетов hist1 (расчеты заземлителей в однородной и двухслойной "
-         "земле): она создана пустой; сохраненные в ней расчеты в этом файле не найдены."},
-        {{"podbor0", "proj_kont"},
+        {{"DGlubNap1"}, false, layersLine, ": в ней есть записи таблицы DGlubNap1.", 3},
+        {{"hist1"}, false, hist1Line, "; записей таблицы hist1 в ней тоже нет.", 3},
+        {{"podbor0", "proj_kont"}, false,
          "В базе данных не было таблицы сохраненных наборов параметров подбора podbor0 (наборы параметров подбора): она "
          "создана пустой; сохраненные в ней наборы в этом файле не найдены.\n"
          "В базе данных не было таблицы проектов proj_kont (проекты конструктора стандартных заземляющих устройств): она "
-         "создана пустой; сохраненные в ней проекты в этом файле не найдены."},
+         "создана пустой; сохраненные в ней проекты в этом файле не найдены.",
+         "; записей таблиц podbor0, proj_kont в ней тоже нет.", 3},
+        {{"DGlubNap1", "hist1"}, false, hist1Line + "\n" + layersLine,
+         ": в ней есть записи таблицы DGlubNap1; записей таблицы hist1 в ней нет.", 3},
+        {{"DGlubNap1"}, true, layersLine, "; записей таблицы DGlubNap1 в ней тоже нет.", 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.dropped.join(", ").toStdString());
+        SCOPED_TRACE(c.dropped.join(", ").toStdString() + (c.fromCopyToo ? ", from the copy too" : ""));
         for (const QString& f : QDir(dataDir()).entryList({"TolmarZU32.sqlite.*-2*"}, QDir::Files)) QFile::remove(dir.filePath("Data/" + f));
-        ASSERT_TRUE(db::open(dbPath()));
-        for (const QString& table : c.dropped) ASSERT_TRUE(db::exec("DROP TABLE " + table));
-        db::close();
+        for (const QString& file : c.fromCopyToo ? QStringList{dbPath() + ".bak", dbPath()} : QStringList{dbPath()}) {
+            ASSERT_TRUE(db::open(file));
+            for (const QString& table : c.dropped) ASSERT_TRUE(db::exec("DROP TABLE " + table));
+            db::close();
+        }
         boxes.clear();
         ASSERT_TRUE(app::openStore(dbPath()));
         const QStringList found = QDir(dataDir()).entryList({"TolmarZU32.sqlite.as-found-*"}, QDir::Files);
@@ -284,7 +294,7 @@ TEST_F(StoreStartTest, ATableOfTheUsersOwnDataGoneIsSaidAndTheFileAsFoundKept)
                   QStringList{c.said + "\nФайл базы данных в том виде, в каком он был найден, сохранен под именем "
                               + QDir::toNativeSeparators(dir.filePath("Data/" + found[0]))
                               + ". Резервная копия прошлого запуска сохранена под именем "
-                              + QDir::toNativeSeparators(dir.filePath("Data/" + kept[0])) + ": в ней могут быть эти данные."});
+                              + QDir::toNativeSeparators(dir.filePath("Data/" + kept[0])) + c.copy});
         EXPECT_EQ(boxes.boxes().size(), 1u) << boxes.texts().join("|").toStdString();
         for (const QString& table : c.dropped) EXPECT_EQ(db::scalar("SELECT count(*) FROM " + table).toInt(), 0);
         db::close();
@@ -293,7 +303,7 @@ TEST_F(StoreStartTest, ATableOfTheUsersOwnDataGoneIsSaidAndTheFileAsFoundKept)
         for (const QString& table : c.dropped) EXPECT_FALSE(db::tableExists(table));
         db::close();
         ASSERT_TRUE(db::open(dir.filePath("Data/" + kept[0])));
-        EXPECT_EQ(layers(), 3);
+        EXPECT_EQ(layers(), c.copyLayers);
         db::close();
         // The next start finds the tables there: nothing more to say; the layers came back for the next case.
         boxes.clear();
