@@ -281,8 +281,6 @@ QString calcFormInapplicable(const QString& what, const QString& advice)
 
 QString TCalcForm::InapplicableText(const QString& what) const { return calcFormInapplicable(what, inapplicableAdvice_); }
 
-bool TCalcForm::UsableResistance(double r) { return std::isfinite(r) && r > 0; }
-
 namespace {
 
 // Why a resistance as shown is refused: a shown 0 may be a resistance above 0 too small for the
@@ -489,7 +487,7 @@ void TCalcForm::addRelation(const StepRelation& relation, const QString& words, 
     // Read in order, a then b, as a condition written out reads them.
     addCondition([relation, words](const FormValues& v) {
         const double x = v(relation.a);
-        return refuseUnless(relation.holds(x, v(relation.b)), words);
+        return refuseUnless(relation.holds(x, relation.other(v)), words);
     }, focus);
     StepTest& test = checks_.last().test;
     test.kind = StepTest::Kind::Relation;
