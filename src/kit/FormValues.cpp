@@ -58,13 +58,16 @@ FormValues::Run::Entry& FormValues::Run::entryOf(const QWidget* field)
 
 int FormValues::Run::addSwept(const QWidget* field) { return slotOf(field); }
 
-void FormValues::Run::addFollowing(const QWidget* field, std::function<QString()> cell, std::function<double()> number)
+void FormValues::Run::addFollowing(const QWidget* field, std::function<QString()> cell, std::function<double()> number,
+                                   const double* source)
 {
     const int slot = slotOf(field);
     Entry& e = entries_[std::size_t(slot)];
     e.swept = true;
     e.cell = std::move(cell);
     e.number = std::move(number);
+    e.source = source;
+    e.numbers = e.source || e.number;
     e.numbered = std::numeric_limits<double>::quiet_NaN();
     slots_[std::size_t(slot)].readAt = 0;
     asked_.clear();
@@ -108,8 +111,8 @@ void FormValues::Run::refresh(int slot, double x)
     // writes no number.
     Entry& e = entries_[std::size_t(slot)];
     double& value = slots_[std::size_t(slot)].value;
-    value = e.number && std::isfinite(x) ? num::fifteenDigits(x) : num::parseOr(e.cell(), value);
-    e.numbered = e.number && std::isfinite(x) ? x : std::numeric_limits<double>::quiet_NaN();
+    value = e.numbers && std::isfinite(x) ? num::fifteenDigits(x) : num::parseOr(e.cell(), value);
+    e.numbered = e.numbers && std::isfinite(x) ? x : std::numeric_limits<double>::quiet_NaN();
 }
 
 FormRefusal CountRefusal(const FormValues& v, const QSpinBox* spin)

@@ -58,7 +58,9 @@ public:
             asked_.clear();
         }
         // A field that follows the swept one (a sweep's column): the text `cell` gives at each step.
-        void addFollowing(const QWidget* field, std::function<QString()> cell, std::function<double()> number = {});
+        // Its number, where it has one, stands at `source` or is what `number` gives.
+        void addFollowing(const QWidget* field, std::function<QString()> cell, std::function<double()> number = {},
+                          const double* source = nullptr);
         void set(int slot, double value) { slots_[std::size_t(slot)].value = value; }
         // A new step: the following fields are read again when a condition asks for them, and the
         // reads are expected in the order of the trace again. A following field read at an
@@ -93,8 +95,8 @@ public:
                 // Most steps of a sweep give the following field the number they gave before.
                 s.readAt = step_;
                 Entry& e = entries_[std::size_t(slot)];
-                const double x = e.number ? e.number() : 0;
-                if (!e.number || x != e.numbered) refresh(slot, x);
+                const double x = e.source ? *e.source : e.number ? e.number() : 0;
+                if (!e.numbers || x != e.numbered) refresh(slot, x);
             }
             return s.value;
         }
@@ -142,6 +144,8 @@ public:
             const QWidget* alias;  // a spin box's edit and the spin box are one field
             std::function<QString()> cell;
             std::function<double()> number;  // the cell's value unwritten, where it has one
+            const double* source = nullptr;  // where that value stands, in place of `number`
+            bool numbers = false;            // it has one of the two
             double numbered = std::numeric_limits<double>::quiet_NaN();  // what `number` gave last
             bool swept = false;
         };
