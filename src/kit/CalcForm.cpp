@@ -398,6 +398,17 @@ void TCalcForm::addCheck(QWidget* field, Check kind, const QString& name, const 
     test.bounds = [field] { return std::pair<double, double>(0, FieldMaximum(field)); };
 }
 
+void TCalcForm::addCheckWhile(std::function<bool()> applies, QWidget* field, Check kind, const QString& name)
+{
+    addCheck(field, kind, name);
+    CheckEntry& c = checks_.last();
+    c.run = [applies, run = std::move(c.run)](bool show) { return !applies() || run(show); };
+    c.refuses = [applies, field, refuses = std::move(c.refuses)](const FormValues& v) -> FormRefusal {
+        if (v.fixedOf(field, 4, [&applies] { return double(applies()); }) == 0) return std::nullopt;
+        return refuses(v);
+    };
+}
+
 void TCalcForm::addSoilChecks(TSoilFrame* f)
 {
     if (f->EditPKV) addCheck(f->EditPKV, Check::PositiveFloat, QStringLiteral("коэффициента поправки"));

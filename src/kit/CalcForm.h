@@ -100,6 +100,9 @@ public:
     enum class Check { Filled, Float, PositiveFloat, PositiveInteger, Depth, PositiveDepth };
     // `negativeText`: what a depth check says of a negative number (the common text when empty).
     void addCheck(QWidget* field, Check kind, const QString& name, const QString& negativeText = {});
+    // The same check of a field that counts only while `applies` (a size of the kind chosen); a
+    // run reads `applies` once, and a step still compares the number alone.
+    void addCheckWhile(std::function<bool()> applies, QWidget* field, Check kind, const QString& name);
     // The usual checks of a soil frame (Кп, soil, ρ0) and of a construction frame
     // (construction, size, diameter), and the ρ0 range check of a soil frame.
     void addSoilChecks(TSoilFrame* frame);
