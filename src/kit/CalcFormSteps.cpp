@@ -131,7 +131,7 @@ void TCalcForm::PrepareStepCheck(StepCheck& run)
                 break;
             }
     for (const FitHost::SweepColumn& c : run.columns)
-        if (c.field) run.values.addFollowing(c.field, c.cell, c.number);
+        if (c.field) run.values.addFollowing(c.field, c.cell, c.number, c.source);
     run.live.clear();
     run.plan.clear();
     run.standing.reset();
@@ -296,10 +296,8 @@ FitStep TCalcForm::CheckedStep(StepCheck& run)
                 // Two numbers that relate as the condition asks: it takes them; else it refuses in its words.
                 if (t.relates(x, t.other >= 0 ? run.values.slotNumber(t.other) : t.fixed)) continue;
                 if (!t.words->isEmpty()) {
-                    step.valid = false;
-                    step.r = 0;
-                    step.reason = QString(*t.words);
-                    step.missingCoefficient = false;
+                    QString words = *t.words;
+                    calcFormRefuse(step, words);
                     return step;
                 }
             } else if (t.holds(x)) {
