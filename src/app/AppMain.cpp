@@ -5,6 +5,7 @@
 #include "DataUnit.h"
 #include "DataUnit1.h"
 #include "Database.h"
+#include "DisplayStart.h"
 #include "Emblem.h"
 #include "DialogRules.h"
 #include "FocusRules.h"
@@ -30,6 +31,8 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 #include <QWindow>
+#include <cstdio>
+#include <memory>
 
 namespace app {
 namespace {
@@ -52,12 +55,12 @@ void endRun()
 // --self-check: the start's work without a window of its own or a question, on a copy of the
 // user's database (SelfCheckStart.h), then the check itself; the last line gives the verdict.
 int checkSelf(const std::function<void()>& installParts, const std::function<int(QTextStream&)>& selfCheck,
-              bool display)
+              const QString& noDisplay)
 {
     QTextStream out(stdout);
     msg::Recorder said;  // no box waits for an answer; an error or a warning is a problem
     said.setDefaultAnswer(msg::Answer::No);
-    const selfcheckstart::Place place = selfcheckstart::sayPlace(out, QCoreApplication::applicationDirPath(), display);
+    const selfcheckstart::Place place = selfcheckstart::sayPlace(out, QCoreApplication::applicationDirPath(), noDisplay);
     int problems = place.problems;
     if (!selfcheckstart::sayTempFolder(out)) {  // nothing could be kept apart from the user's files
         out << "self-check: FAILED\n";
@@ -96,9 +99,27 @@ int run(int argc, char** argv, const std::function<void()>& installParts,
     const cmdline::Parsed options = cmdline::parse(cmdline::arguments(argc, argv));
     if (const int code = cmdline::answer(options); code >= 0) return code;
     const bool checking = selfCheck && options.action == cmdline::Action::SelfCheck;
-    const bool display = !checking || selfcheckstart::chooseDisplay(argc, argv);
+    std::unique_ptr<display::Probe> probe;  // its connection held until the application has its own
+    QString noDisplay;
+    if (checking) noDisplay = selfcheckstart::chooseDisplay(argc, argv, probe);
+    else if (!displaystart::mayOpenWindow(argc, argv, probe)) return 1;
+    const QString plugin = display::platformOf(argc, argv).plugin;
 
+    displaystart::QtStartWatch watch([checking, &plugin](const QString& qtWords) {
+        if (checking) {
+            selfcheckstart::sayQtFailed(plugin, qtWords);
+            return;
+        }
+        std::fputs(qPrintable(qtWords + u'\n'), stderr);
+        std::fputs(displaystart::noWindowWords(QStringLiteral("Qt не удалось запустить платформу «%1»")
+                                                   .arg(plugin.isEmpty() ? QStringLiteral("xcb") : plugin))
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
+    });
     QApplication application(argc, argv);
+    watch.end(!checking);
+    if (probe) probe->release();
     QApplication::setApplicationName(QStringLiteral("TolmarZU32"));
     QApplication::setWindowIcon(emblem(64));
     installQtTranslations();
@@ -109,7 +130,7 @@ int run(int argc, char** argv, const std::function<void()>& installParts,
     windowowners::install();  // a modal window is owned by the window it stands on, and modal to it only
     menukeys::install();
     programend::install();  // however the program is to end, every window that may refuse is asked first
-    if (checking) return checkSelf(installParts, selfCheck, display);
+    if (checking) return checkSelf(installParts, selfCheck, noDisplay);
 
     auto* splash = new TSplashFm;
     splash->show();

@@ -184,7 +184,9 @@ bool locateShownName(DbTable* t, const QString& name)
     return false;
 }
 
-bool save(const Store& s, const QString& typedName, const Values& values)
+std::optional<QString> storedName(const Store& s, const QString& typed);
+
+bool save(const Store& s, const QString& typedName, const Values& values, savename::Answered* answered)
 {
     // A saved calculation is no data a calculation reads: the forms showing results need not follow it.
     const db::UncountedWrites stored;
@@ -221,6 +223,9 @@ bool save(const Store& s, const QString& typedName, const Values& values)
         t->setFiltered(true);
         ok = reread(t, failure);
     }
+    // Another copy may have saved under the name since the user answered for it.
+    const bool metAnother = ok && answered && !savename::answeredFor(*answered, storedName(s, name));
+    ok = ok && !metAnother;
     if (ok) {
         // The record the form opened, where it holds the name; else the first that does.
         const auto opened = openedRecord(s);
@@ -253,7 +258,7 @@ bool save(const Store& s, const QString& typedName, const Values& values)
     else if (kod.isValid()) t->locate(QStringLiteral("Kod"), kod);
     if (ok) noteOpenedKod(t->tableName(), s.codeField.isEmpty() ? 0 : s.code, kod);
 
-    if (!ok) {
+    if (!ok && !metAnother) {
         // A refusal the steps met is said once; a step that failed without a cause still says so.
         QString cause = !caught.first().isEmpty() ? caught.first() : failure;
         if (cause.isEmpty()) cause = t->lastError().isEmpty() ? QStringLiteral("запись отклонена") : t->lastError();
@@ -331,23 +336,30 @@ std::optional<QString> storedName(const Store& s, const QString& typed)
 
 }  // namespace
 
-bool SaveHist1(int kodTip, const QString& name, const Values& values) { return save(hist1Store(kodTip), name, values); }
+bool SaveHist1(int kodTip, const QString& name, const Values& values, savename::Answered* answered)
+{
+    return save(hist1Store(kodTip), name, values, answered);
+}
 
-bool SaveGlub(int tip, const QString& name, const Values& values, const Rows& layers, const Rows& layers2)
+bool SaveGlub(int tip, const QString& name, const Values& values, const Rows& layers, const Rows& layers2,
+              savename::Answered* answered)
 {
     Store s = glubStore(tip);
     if (DataModule1) s.details = {{DataModule1->tblDGlubNap1, &layers}, {DataModule1->tblDGlubNap2, &layers2}};
-    return save(s, name, values);
+    return save(s, name, values, answered);
 }
 
-bool SaveHistMK(const QString& name, const Values& values, const Rows& points)
+bool SaveHistMK(const QString& name, const Values& values, const Rows& points, savename::Answered* answered)
 {
     Store s = histMKStore();
     if (DataModule1) s.details = {{DataModule1->TableHistMK1, &points}};
-    return save(s, name, values);
+    return save(s, name, values, answered);
 }
 
-bool SaveHistory(const QString& name, const Values& values) { return save(historyStore(), name, values); }
+bool SaveHistory(const QString& name, const Values& values, savename::Answered* answered)
+{
+    return save(historyStore(), name, values, answered);
+}
 
 std::optional<QString> SavedHist1(int kodTip, const QString& name) { return storedName(hist1Store(kodTip), name); }
 std::optional<QString> SavedGlub(int tip, const QString& name) { return storedName(glubStore(tip), name); }
@@ -358,6 +370,12 @@ std::optional<QString> AskCalculationName(const QString& caption, const QString&
                                           const savename::Holder& saved)
 {
     return savename::ask(caption, prompt, offered, QStringLiteral("Расчет"), saved);
+}
+
+std::optional<QString> AskCalculationName(const QString& caption, const QString& prompt, const QString& offered,
+                                          const savename::Holder& saved, const savename::Write& write)
+{
+    return savename::askAndWrite(caption, prompt, offered, QStringLiteral("Расчет"), saved, write);
 }
 
 void NameCalculationWhenGone(DbTable* table)

@@ -29,14 +29,18 @@ using Rows = QVector<Values>;
 // Names are saved as they are shown, without invisible characters (VisibleText); a record shown
 // under the name is the one overwritten, whatever its stored name holds besides.
 
+// `answered`: what the user answered for the name (savename::askAndWrite); the record the save
+// finds under it inside its transaction is written over only when it is the one answered for.
+// Without it the save writes over whatever record holds the name.
 // hist1.db: the forms in homogeneous and two-layer soil; the table is closed afterwards.
-bool SaveHist1(int kodTip, const QString& name, const Values& values);
+bool SaveHist1(int kodTip, const QString& name, const Values& values, savename::Answered* answered = nullptr);
 // DGlubNap0.DB with the layer rows of DGlubNap1.DB and DGlubNap2.DB.
-bool SaveGlub(int tip, const QString& name, const Values& values, const Rows& layers, const Rows& layers2 = {});
+bool SaveGlub(int tip, const QString& name, const Values& values, const Rows& layers, const Rows& layers2 = {},
+              savename::Answered* answered = nullptr);
 // histmk0.db with the points of histmk1.db (identified by name alone).
-bool SaveHistMK(const QString& name, const Values& values, const Rows& points);
+bool SaveHistMK(const QString& name, const Values& values, const Rows& points, savename::Answered* answered = nullptr);
 // history.DB of the standard-device dialog (identified by name alone).
-bool SaveHistory(const QString& name, const Values& values);
+bool SaveHistory(const QString& name, const Values& values, savename::Answered* answered = nullptr);
 
 // The name (as the lists show it) of the record a save of the same store under `name` would
 // overwrite; nullopt when the save would add one.
@@ -48,6 +52,9 @@ std::optional<QString> SavedHistory(const QString& name);
 // taken only when the user agrees to replace that calculation.
 std::optional<QString> AskCalculationName(const QString& caption, const QString& prompt, const QString& offered,
                                           const savename::Holder& saved);
+// The same, then the save (`write`, one of the above given its Answered): the name saved.
+std::optional<QString> AskCalculationName(const QString& caption, const QString& prompt, const QString& offered,
+                                          const savename::Holder& saved, const savename::Write& write);
 
 // The record a form's load just took, the current record of `table` (a store of saved
 // calculations) under the form's `code` (0 for a store by name alone). A later save of the form

@@ -2,8 +2,8 @@
 
 #include "AliasRegistry.h"
 #include "DbFile.h"
+#include "DisplayStart.h"
 #include "Database.h"
-#include "DisplayProbe.h"
 #include "ProgramFolders.h"
 #include "SeedStore.h"
 #include "TempFolder.h"
@@ -15,20 +15,27 @@
 #include <QTranslator>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 
 namespace selfcheckstart {
 namespace {
 
 QString native(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
-// The plugin's name in a platform list such as "xcb;offscreen" or "offscreen:fontengine=x".
-QString firstPlatform(const QString& named) { return named.section(u';', 0, 0).section(u':', 0, 0).trimmed(); }
-
 QtMessageHandler g_selfCheckPreviousHandler = nullptr;
 
 void selfCheckMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (text == QLatin1String("This plugin does not support propagateSizeHints()")) return;
+    if (displaystart::connectionBroke(text)) {
+        // Xlib ends the process next, in words of its own on the error output: the check says it first.
+        QTextStream out(stdout);
+        out << "problem: the X server broke the program's connection: \u00ab" << text.simplified() << "\u00bb\n"
+            << "self-check: FAILED\n";
+        out.flush();
+        std::fflush(stdout);
+        std::_Exit(1);
+    }
     if (g_selfCheckPreviousHandler) {
         g_selfCheckPreviousHandler(type, context, text);
     } else {
@@ -92,43 +99,34 @@ void sayBackup(QTextStream& out, const QString& backup)
 
 }  // namespace
 
-bool chooseDisplay(int& argc, char** argv)
+QString chooseDisplay(int& argc, char** argv, std::unique_ptr<display::Probe>& probe)
 {
-    // The platform asked for on the command line, as Qt reads it, or else in the environment.
-    QString named;
-    int at = -1;
-    int words = 0;
-    for (int i = 1; i < argc; ++i) {
-        const QString word = QString::fromLocal8Bit(argv[i]);
-        if ((word == QLatin1String("-platform") || word == QLatin1String("--platform")) && i + 1 < argc) {
-            named = QString::fromLocal8Bit(argv[i + 1]);
-            at = i;
-            words = 2;
-        } else if (word.startsWith(QLatin1String("-platform=")) || word.startsWith(QLatin1String("--platform="))) {
-            named = word.section(u'=', 1);
-            at = i;
-            words = 1;
-        }
+    const display::Platform platform = display::platformOf(argc, argv);
+    QString why;  // offscreen, minimal, vnc, ...: nothing to ask about
+    if (display::takesX(platform)) {
+        probe = std::make_unique<display::Probe>(display::displayName(argc, argv));
+        why = probe->englishWhy();
+    } else if (platform.plugin.startsWith(QLatin1String("wayland")) && qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty()) {
+        why = QStringLiteral("no Wayland display is named");
     }
-    if (named.isEmpty()) named = qEnvironmentVariable("QT_QPA_PLATFORM");
-    const QString platform = firstPlatform(named);
-    const bool wayland = !qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty();
-    bool present = true;  // offscreen, minimal, vnc, ...: nothing to ask about
-    if (platform.isEmpty())
-        present = wayland || display::xServerAnswers();
-    else if (platform == QLatin1String("xcb"))
-        present = display::xServerAnswers();
-    else if (platform.startsWith(QLatin1String("wayland")))
-        present = wayland;
-    if (present) return true;
-    // Qt would end the process on a display that is not there; the check goes on without one.
+    if (why.isEmpty()) return {};
+    // Qt would end the process on a display it cannot use; the check goes on without one.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (at > 0) {
-        for (int i = at; i + words < argc; ++i) argv[i] = argv[i + words];
-        argc -= words;
+    if (platform.at > 0) {
+        for (int i = platform.at; i + platform.words < argc; ++i) argv[i] = argv[i + platform.words];
+        argc -= platform.words;
         argv[argc] = nullptr;
     }
-    return false;
+    return why;
+}
+
+void sayQtFailed(const QString& plugin, const QString& qtWords)
+{
+    QTextStream out(stdout);
+    out << "problem: Qt could not start its platform \"" << (plugin.isEmpty() ? QStringLiteral("xcb") : plugin)
+        << "\", so the program's window cannot open here: \u00ab" << qtWords << "\u00bb\n"
+        << "self-check: FAILED\n";
+    out.flush();
 }
 
 void keepApart()
@@ -170,13 +168,13 @@ bool sayTempFolder(QTextStream& out)
     return false;
 }
 
-Place sayPlace(QTextStream& out, const QString& exeDir, bool display)
+Place sayPlace(QTextStream& out, const QString& exeDir, const QString& noDisplay)
 {
     Place place;
-    if (!display) {
+    if (!noDisplay.isEmpty()) {
         out << "problem: no display answers (DISPLAY \"" << qEnvironmentVariable("DISPLAY") << "\", WAYLAND_DISPLAY \""
-            << qEnvironmentVariable("WAYLAND_DISPLAY")
-            << "\"): the program's window cannot open here; the check goes on without one (offscreen)\n";
+            << qEnvironmentVariable("WAYLAND_DISPLAY") << "\"): " << noDisplay
+            << "; the program's window cannot open here; the check goes on without one (offscreen)\n";
         ++place.problems;
     }
     const QString beside = QDir(exeDir).filePath(QStringLiteral("Data"));
@@ -309,6 +307,9 @@ Store openCopy(QTextStream& out, const QString& dbPath, bool mayMake)
                 + QStringLiteral("\u00bb"));
         return s;
     }
+    if (!r.missingOwnTables.isEmpty())
+        out << "note: the database lacks the tables of the user's own data " << r.missingOwnTables.join(QStringLiteral(", "))
+            << ": at its next start the program makes them empty and keeps the file as it found it beside it\n";
     if (!r.filledTables.isEmpty() || !r.toppedUpTables.isEmpty())
         out << "note: at its next start the program adds shipped rows to the tables "
             << (r.filledTables + r.toppedUpTables).join(QStringLiteral(", ")) << '\n';

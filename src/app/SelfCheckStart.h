@@ -4,15 +4,23 @@
 // offscreen and says so); the user's database and its backup are only read: the check opens a
 // copy in the private temporary folder, brought up to date as a start would, and works there;
 // so do the settings. Whatever would stop or hold up a start is said as a "problem:" line.
+#include "DisplayProbe.h"
+
 #include <QString>
 #include <QTextStream>
+#include <memory>
 
 namespace selfcheckstart {
 
-// Before QApplication: true when the platform Qt is to use has a display that answers. When it
-// has none, QT_QPA_PLATFORM is set to offscreen (a -platform argument is dropped from argv) and
-// the answer is false: the program's window could not open here.
-bool chooseDisplay(int& argc, char** argv);
+// Before QApplication: nothing when the platform Qt is to use has a display it can use whole (the
+// X server's connection then held in `probe` until the application has its own). When it has none
+// (no server answers, it has no such screen, it refuses the connection), QT_QPA_PLATFORM is set to
+// offscreen (a -platform argument is dropped from argv) and the answer says why in English: the
+// program's window could not open here.
+QString chooseDisplay(int& argc, char** argv, std::unique_ptr<display::Probe>& probe);
+// Qt's end of the process as the application object is made (displaystart::QtStartWatch): the
+// "problem:" line with Qt's words and the verdict, on standard output.
+void sayQtFailed(const QString& plugin, const QString& qtWords);
 
 // Once the application object has its name: the settings and the database alias registry are
 // read from copies in the private temporary folder and written only there, the check's lines
@@ -38,7 +46,8 @@ struct Place {
     bool besidePassedOver = false;  // a Data folder beside the program is there, but not used
 };
 // The Data folder beside the program that is passed over for the user's (the calculations in it
-// are not seen: a problem), and the display: the lines said before the database's.
-Place sayPlace(QTextStream& out, const QString& exeDir, bool display);
+// are not seen: a problem), and the display (`noDisplay`: why there is none, chooseDisplay): the
+// lines said before the database's.
+Place sayPlace(QTextStream& out, const QString& exeDir, const QString& noDisplay);
 
 }  // namespace selfcheckstart

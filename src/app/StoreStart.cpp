@@ -82,8 +82,67 @@ Choice ask(const store::Result& r, const QString& dbPath, const Kept& kept, cons
     return a == msg::Answer::Yes ? Choice::New : Choice::Leave;
 }
 
+// How a start that found a table of the user's own data missing names it: what kind of table, what
+// it held, what of it is not in the file.
+struct OwnTableWords {
+    const char* table;
+    const char* kind;
+    const char* what;
+    const char* held;
+};
+const OwnTableWords kOwnTableWords[] = {
+    {"hist1", "сохраненных расчетов", "расчеты заземлителей в однородной и двухслойной земле", "сохраненные в ней расчеты"},
+    {"DGlubNap0", "сохраненных расчетов", "расчеты в многослойной земле", "сохраненные в ней расчеты"},
+    {"DGlubNap1", "слоев сохраненных расчетов", "слои земли расчетов в многослойной земле", "сохраненные в ней слои"},
+    {"DGlubNap2", "слоев сохраненных расчетов",
+     "слои земли горизонтальных заземлителей расчетов в многослойной земле", "сохраненные в ней слои"},
+    {"histmk0", "сохраненных расчетов", "расчеты фундаментного поля здания с металлическими колоннами",
+     "сохраненные в ней расчеты"},
+    {"histmk1", "колонн сохраненных расчетов", "колонны расчетов фундаментного поля здания", "сохраненные в ней колонны"},
+    {"history", "сохраненных расчетов", "расчеты стандартного заземляющего устройства", "сохраненные в ней расчеты"},
+    {"podbor0", "сохраненных наборов параметров подбора", "наборы параметров подбора", "сохраненные в ней наборы"},
+    {"podbor1", "параметров сохраненных наборов подбора", "параметры наборов подбора", "сохраненные в ней параметры"},
+    {"project", "проектов", "проекты конструктора заземляющих устройств", "сохраненные в ней проекты"},
+    {"reg_obj", "элементов проектов", "контуры проектов конструктора заземляющих устройств", "сохраненные в ней контуры"},
+    {"reg_obj1", "элементов проектов", "вершины контуров проектов конструктора заземляющих устройств",
+     "сохраненные в ней вершины"},
+    {"object", "элементов проектов", "объекты проектов конструктора заземляющих устройств", "сохраненные в ней объекты"},
+    {"gor_obj", "элементов проектов", "горизонтальные заземлители проектов конструктора заземляющих устройств",
+     "сохраненные в ней заземлители"},
+    {"vert_obj", "элементов проектов", "вертикальные электроды проектов конструктора заземляющих устройств",
+     "сохраненные в ней электроды"},
+    {"ograda_obj", "элементов проектов", "ограды проектов конструктора заземляющих устройств", "сохраненные в ней ограды"},
+    {"proj_kont", "проектов", "проекты конструктора стандартных заземляющих устройств", "сохраненные в ней проекты"},
+    {"reg_kont", "элементов проектов", "контуры проектов конструктора стандартных заземляющих устройств",
+     "сохраненные в ней контуры"},
+    {"reg_kont1", "элементов проектов", "вершины контуров проектов конструктора стандартных заземляющих устройств",
+     "сохраненные в ней вершины"},
+    {"obj_kont", "элементов проектов", "объекты проектов конструктора стандартных заземляющих устройств",
+     "сохраненные в ней объекты"},
+    {"gor_kont", "элементов проектов",
+     "горизонтальные заземлители проектов конструктора стандартных заземляющих устройств", "сохраненные в ней заземлители"},
+    {"vert_kont", "элементов проектов", "вертикальные электроды проектов конструктора стандартных заземляющих устройств",
+     "сохраненные в ней электроды"},
+    {"ograd_kont", "элементов проектов", "ограды проектов конструктора стандартных заземляющих устройств",
+     "сохраненные в ней ограды"},
+    {"land_kont", "слоев земли проектов", "слои земли проектов конструктора стандартных заземляющих устройств",
+     "сохраненные в ней слои"},
+};
+
+QString ownTableLine(const QString& table)
+{
+    for (const OwnTableWords& w : kOwnTableWords)
+        if (table.compare(QLatin1String(w.table), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("В базе данных не было таблицы %1 %2 (%3): она создана пустой; %4 в этом файле не найдены.")
+                .arg(QString::fromUtf8(w.kind), table, QString::fromUtf8(w.what), QString::fromUtf8(w.held));
+    return QStringLiteral("В базе данных не было таблицы %1 с данными пользователя: она создана пустой; сохраненные в ней "
+                          "данные в этом файле не найдены.")
+        .arg(table);
+}
+
 // Which tables of the user's database a start gave shipped rows: the tables new to it, and the
-// fitting ranges it lacked; empty when none (or the database is new: all of it is shipped).
+// fitting ranges it lacked; empty when none (or the database is new: all of it is shipped). Before
+// them the tables of the user's own data it lacked, and where the file as found was kept.
 QString seedNote(const store::Result& r)
 {
     if (r.created) return {};
@@ -93,6 +152,15 @@ QString seedNote(const store::Result& r)
         return out.join(QStringLiteral(", "));
     };
     QStringList lines;
+    for (const QString& table : r.missingOwnTables) lines << ownTableLine(table);
+    if (!r.missingOwnTables.isEmpty()) {
+        QString kept = QStringLiteral("Файл базы данных в том виде, в каком он был найден, сохранен под именем ")
+                       + native(r.foundAs) + u'.';
+        if (!r.backupKeptAs.isEmpty())
+            kept += QStringLiteral(" Резервная копия прошлого запуска сохранена под именем ") + native(r.backupKeptAs)
+                    + QStringLiteral(": в ней могут быть эти данные.");
+        lines << kept;
+    }
     if (!r.filledTables.isEmpty())
         lines << QStringLiteral("В базу данных добавлены поставляемые данные таблиц: ") + files(r.filledTables) + u'.';
     if (!r.toppedUpTables.isEmpty())

@@ -553,14 +553,26 @@ void TCreateKontF::mnCreateProjClick()
     d->cmbTipZU->setCurrentIndex(0);
     guardProjectName(d, std::nullopt);
     SaveProjectSettings();
-    if (!run(d))
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto kod = kont_.createProject(d->settings(), d->options());
-    QApplication::restoreOverrideCursor();
+    std::optional<qint64> kod;
+    do {
+        if (!run(d))
+            return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        kod = kont_.createProject(d->settings(), d->options(), true);
+        QApplication::restoreOverrideCursor();
+    } while (!kod && kontNameTakenSaid());
     if (!kod)
         return storeFailed();
     openProject(*kod);
+}
+
+bool TCreateKontF::kontNameTakenSaid()
+{
+    // The window's own store took the write: its refusal of a name another copy took since.
+    if (!kont_.nameTakenBy())
+        return false;
+    msg::error(kont_.lastError());
+    return true;
 }
 
 void TCreateKontF::mnEditProjClick()
@@ -571,17 +583,23 @@ void TCreateKontF::mnEditProjClick()
     d->fillFrom(*project_, kont_.options(project_->kod).value_or(KontStore::Options{}));
     guardProjectName(d, project_->kod);
     SaveProjectSettings();
-    if (!run(d))
-        return;
-    const KontStore::Options o = d->options();
-    // A contour drawn in a contour device goes with the change to a row device: asked first.
-    if (o.type == DeviceType::Row && deviceType() == DeviceType::Contour && !plan_.contours.empty() &&
-        msg::question(QStringLiteral("При изменении размещения электродов на \"ряд\" контур заземляющего устройства "
-                                     "будет удален из проекта. Продолжить?")) != msg::Answer::Yes)
-        return;
-    zu::ProjectSettings p = d->settings();
-    p.kod = project_->kod;
-    if (!store_.updateProject(p) || !kont_.setOptions(p.kod, o) ||
+    KontStore::Options o;
+    zu::ProjectSettings p;
+    bool named = false;
+    do {
+        if (!run(d))
+            return;
+        o = d->options();
+        // A contour drawn in a contour device goes with the change to a row device: asked first.
+        if (o.type == DeviceType::Row && deviceType() == DeviceType::Contour && !plan_.contours.empty() &&
+            msg::question(QStringLiteral("При изменении размещения электродов на \"ряд\" контур заземляющего устройства "
+                                         "будет удален из проекта. Продолжить?")) != msg::Answer::Yes)
+            return;
+        p = d->settings();
+        p.kod = project_->kod;
+        named = store_.updateProject(p, true);
+    } while (!named && nameTakenSaid());
+    if (!named || !kont_.setOptions(p.kod, o) ||
         (o.type == DeviceType::Row && !plan_.contours.empty() && !kont_.convertToRow(p.kod)))
         return storeFailed();
     openProject(p.kod);

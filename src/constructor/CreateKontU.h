@@ -167,6 +167,9 @@ private:
     ShownModel shownModel() const;
     void showModel(const ShownModel& m);
 
+    // nameTakenSaid() for the project store of this window's own (kont_).
+    bool kontNameTakenSaid();
+
     KontStore kont_;
     KontValues values_;  // the numbers behind the model's results on show (the report writes them)
     bool leftForWindow_ = false;  // deactivated by another modeless window taking the focus

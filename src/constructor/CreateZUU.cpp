@@ -1194,12 +1194,25 @@ void TCreateZUF::mnCreateProjClick()
     TProjForm* d = projForm();
     d->fillDefaults(store_.projectCount());
     guardProjectName(d, std::nullopt);
-    if (!run(d))
-        return;
-    auto kod = store_.createProject(d->settings());
+    std::optional<qint64> kod;
+    do {
+        if (!run(d))
+            return;
+        kod = store_.createProject(d->settings(), true);
+    } while (!kod && nameTakenSaid());
     if (!kod)
         return storeFailed();
     openProject(*kod);
+}
+
+bool TCreateZUF::nameTakenSaid()
+{
+    // Another copy saved a project under the name since the dialog looked: told, and the dialog
+    // opens again with what was typed.
+    if (!store_.nameTakenBy())
+        return false;
+    msg::error(store_.lastError());
+    return true;
 }
 
 void TCreateZUF::mnOpenProjClick()
@@ -1228,11 +1241,16 @@ void TCreateZUF::mnEditProjClick()
     TProjForm* d = projForm();
     d->fillFrom(*project_);
     guardProjectName(d, project_->kod);
-    if (!run(d))
-        return;
-    ProjectSettings p = d->settings();
-    p.kod = project_->kod;
-    if (!store_.updateProject(p))
+    ProjectSettings p;
+    bool ok = false;
+    do {
+        if (!run(d))
+            return;
+        p = d->settings();
+        p.kod = project_->kod;
+        ok = store_.updateProject(p, true);
+    } while (!ok && nameTakenSaid());
+    if (!ok)
         return storeFailed();
     openProject(p.kod);
 }
@@ -1264,25 +1282,27 @@ void TCreateZUF::mnSaveAsProjClick()
     if (!project_)
         return;
     // A project of the name typed is replaced by the copy, when the user says so.
-    std::optional<qint64> replaced;
-    const std::optional<QString> name = savename::ask(
+    std::optional<qint64> kod;
+    savename::askAndWrite(
         QStringLiteral("Сохранить как..."), QStringLiteral("Наименование проекта:"), project_->name + QStringLiteral("_1"),
-        QStringLiteral("Проект"), [this, &replaced](const QString& typed) -> std::optional<QString> {
+        QStringLiteral("Проект"),
+        [this](const QString& typed) -> std::optional<QString> {
             // Where two projects hold the name (a database written before names stood once), the
             // one open is the one replaced.
             std::optional<ProjectSettings> named = store_.project(project_->kod);
             if (!named || !savename::sameName(named->name, typed)) named = store_.projectNamed(typed);
-            replaced = named ? std::optional<qint64>(named->kod) : std::nullopt;
             return named ? std::optional<QString>(named->name) : std::nullopt;
+        },
+        [this, &kod](const QString& name, savename::Answered& answered) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            kod = store_.saveAs(project_->kod, name, std::nullopt, &answered);
+            QApplication::restoreOverrideCursor();
+            if (!kod && !answered.met)
+                storeFailed();
+            return kod.has_value();
         });
-    if (!name)
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto kod = store_.saveAs(project_->kod, *name, replaced);
-    QApplication::restoreOverrideCursor();
-    if (!kod)
-        return storeFailed();
-    openProject(*kod);
+    if (kod)
+        openProject(*kod);
 }
 
 // --- element commands --------------------------------------------------------------------------

@@ -225,6 +225,8 @@ protected:
     void fitScene();
     void blink();
     bool run(QDialog* d);
+    // Whether the store's last write was refused for a name another project took: then said.
+    bool nameTakenSaid();
     bool hasProject() const { return project_.has_value(); }
     std::vector<QPointF> contourCornersAbsolute(const Contour& c) const;
     // The record of a shape name in the plan (null when none).

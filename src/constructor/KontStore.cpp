@@ -44,10 +44,14 @@ bool KontStore::setOptions(qint64 kod, const Options& o)
            fail(err);
 }
 
-std::optional<qint64> KontStore::createProject(const zu::ProjectSettings& p, const Options& o)
+std::optional<qint64> KontStore::createProject(const zu::ProjectSettings& p, const Options& o, bool nameOnce)
 {
     db::Transaction t;
-    auto kod = zu::ProjectStore::createProject(p);
+    if (!t.active()) {
+        fail(t.error().text());
+        return std::nullopt;
+    }
+    auto kod = insertProject(p, nameOnce);
     if (!kod || !setOptions(*kod, o))
         return std::nullopt;
     if (!t.commit()) {

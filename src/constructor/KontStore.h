@@ -27,8 +27,8 @@ public:
     };
     std::optional<Options> options(qint64 kod);
     bool setOptions(qint64 kod, const Options& o);
-    // A new project with its options in one transaction; its Kod.
-    std::optional<qint64> createProject(const zu::ProjectSettings& p, const Options& o);
+    // A new project with its options in one transaction; its Kod. `nameOnce` as ProjectStore takes it.
+    std::optional<qint64> createProject(const zu::ProjectSettings& p, const Options& o, bool nameOnce = false);
     // Turning a contour device into a row device drops its contour and corners with it.
     bool convertToRow(qint64 kod);
 

@@ -145,8 +145,37 @@ Plan ProjectStore::loadPlan(qint64 kod)
     return plan;
 }
 
-std::optional<qint64> ProjectStore::createProject(const ProjectSettings& p)
+bool ProjectStore::nameFree(const QString& name, std::optional<qint64> except)
 {
+    const std::optional<ProjectSettings> holder = projectNamed(name, except);
+    if (!holder)
+        return true;
+    takenBy_ = holder->name;
+    return fail(savename::takenMessage(QStringLiteral("Проект"), holder->name));
+}
+
+std::optional<qint64> ProjectStore::createProject(const ProjectSettings& p, bool nameOnce)
+{
+    db::Transaction t;
+    if (!t.active()) {
+        fail(t.error().text());
+        return std::nullopt;
+    }
+    const std::optional<qint64> kod = insertProject(p, nameOnce);
+    if (!kod)
+        return std::nullopt;
+    if (!t.commit()) {
+        fail(t.error().text());
+        return std::nullopt;
+    }
+    return kod;
+}
+
+std::optional<qint64> ProjectStore::insertProject(const ProjectSettings& p, bool nameOnce)
+{
+    takenBy_.reset();
+    if (nameOnce && !nameFree(p.name, std::nullopt))
+        return std::nullopt;
     QString err;
     if (!db::exec(sql(QStringLiteral("INSERT INTO {P} (")) + kProjectFields +
                       QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -157,8 +186,16 @@ std::optional<qint64> ProjectStore::createProject(const ProjectSettings& p)
     return db::scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
 }
 
-bool ProjectStore::updateProject(const ProjectSettings& p)
+bool ProjectStore::updateProject(const ProjectSettings& p, bool nameOnce)
 {
+    takenBy_.reset();
+    db::Transaction t;
+    if (!t.active())
+        return fail(t.error().text());
+    // A project keeps the name it has, also where a database written earlier holds it twice.
+    const std::optional<ProjectSettings> stored = project(p.kod);
+    if (nameOnce && !(stored && savename::sameName(stored->name, p.name)) && !nameFree(p.name, p.kod))
+        return false;
     QString err;
     QVariantList v = projectValues(p);
     v << p.kod;
@@ -167,7 +204,7 @@ bool ProjectStore::updateProject(const ProjectSettings& p)
                                  "PlanFontName = ?, PlanFontSize = ?, PlanFontColor = ? WHERE Kod = ?").arg(t_.project),
                   v, &err))
         return fail(err);
-    return true;
+    return t.commit() || fail(t.error().text());
 }
 
 bool ProjectStore::deleteProjectRows(qint64 kod)
@@ -203,18 +240,30 @@ std::optional<ProjectSettings> ProjectStore::projectNamed(const QString& name, s
     return std::nullopt;
 }
 
-std::optional<qint64> ProjectStore::saveAs(qint64 kod, const QString& name, std::optional<qint64> replacing)
+std::optional<qint64> ProjectStore::saveAs(qint64 kod, const QString& name, std::optional<qint64> replacing,
+                                           savename::Answered* answered)
 {
+    db::Transaction t;
+    if (!t.active()) {
+        fail(t.error().text());
+        return std::nullopt;
+    }
     auto source = project(kod);
     if (!source) {
         fail(QStringLiteral("проект не найден"));
         return std::nullopt;
     }
+    if (answered) {
+        // Another copy may have saved a project under the name since the user answered for it.
+        const std::optional<ProjectSettings> named = savename::sameName(source->name, name) ? source : projectNamed(name);
+        if (!savename::answeredFor(*answered, named ? std::optional<QString>(named->name) : std::nullopt))
+            return std::nullopt;
+        replacing = named ? std::optional<qint64>(named->kod) : std::nullopt;
+    }
     Plan plan = loadPlan(kod);
-    db::Transaction t;
     ProjectSettings copy = *source;
     copy.name = name;
-    auto newKod = createProject(copy);
+    auto newKod = insertProject(copy, false);
     if (!newKod)
         return std::nullopt;
     bool ok = copyProjectExtras(kod, *newKod);

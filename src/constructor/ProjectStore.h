@@ -2,6 +2,7 @@
 // The projects of the grounding device constructor in the data store: project.DB with its
 // five element tables and the corners of polygonal contours. Every command that writes more
 // than one row runs in one transaction, so a failure leaves the project as it was.
+#include "SaveName.h"
 #include "ZuPlan.h"
 
 #include <QString>
@@ -37,16 +38,24 @@ public:
     std::optional<ProjectSettings> project(qint64 kod);
     Plan loadPlan(qint64 kod);
 
-    std::optional<qint64> createProject(const ProjectSettings& p);
-    bool updateProject(const ProjectSettings& p);
+    // A new project, or one's settings. `nameOnce`: the name the user gave in the project's dialog,
+    // which another copy of the program may have given a project since the dialog looked: it is
+    // looked up again in the write, and taken it is refused (lastError() the message, nameTakenBy()
+    // the name the other project holds).
+    std::optional<qint64> createProject(const ProjectSettings& p, bool nameOnce = false);
+    bool updateProject(const ProjectSettings& p, bool nameOnce = false);
+    std::optional<QString> nameTakenBy() const { return takenBy_; }
     // The project with all its elements and corners.
     bool deleteProject(qint64 kod);
     // The first project (by Kod) named `name` as the lists read names (letter case ignored), the
     // project `except` left out.
     std::optional<ProjectSettings> projectNamed(const QString& name, std::optional<qint64> except = std::nullopt);
     // A copy under a new name with every element renamed after its new Kod; its Kod. The project
-    // `replacing` (the source itself too) is deleted in the same transaction.
-    std::optional<qint64> saveAs(qint64 kod, const QString& name, std::optional<qint64> replacing = std::nullopt);
+    // `replacing` (the source itself too) is deleted in the same transaction. With `answered`
+    // (savename::askAndWrite) the project replaced is the one holding the name in the write (the
+    // source first), and only when it is the one the user answered for.
+    std::optional<qint64> saveAs(qint64 kod, const QString& name, std::optional<qint64> replacing = std::nullopt,
+                                 savename::Answered* answered = nullptr);
 
     // Each appends the record, names it after its new Kod (the element gets both) and, for a
     // contour, appends its corners.
@@ -79,6 +88,8 @@ public:
 protected:
     // Keeps the engine's text for lastError(); false.
     bool fail(const QString& text);
+    // createProject() inside the caller's transaction.
+    std::optional<qint64> insertProject(const ProjectSettings& p, bool nameOnce);
 
 private:
     // The text with {P}, {C}, {C1}, {O}, {G}, {V}, {F} replaced by the table names.
@@ -90,9 +101,12 @@ private:
     bool insertCorners(qint64 contour, const std::vector<QPointF>& corners);
     bool deleteProjectRows(qint64 kod);
     bool copyProjectExtras(qint64 from, qint64 to);
+    // False, the refusal kept, when a project other than `except` holds `name`.
+    bool nameFree(const QString& name, std::optional<qint64> except);
 
     StoreTables t_;
     QString error_;
+    std::optional<QString> takenBy_;
 };
 
 // The table of each element kind of a grounding-device project.

@@ -154,13 +154,15 @@ QStringList TCalcForm::historyList() const
 void TCalcForm::ButtonFrame1btnSaveClick()
 {
     if (!ResultOnCurrentData() || !CheckInputs(true)) return;
-    const std::optional<QString> name = hist::AskCalculationName(
-        saveCaption_, savePrompt_, defaultName_, [this](const QString& typed) { return hist::SavedHist1(savedCode_, typed); });
-    if (!name) return;
     hist::Values values;
     for (const auto& s : stored_) values.append({s.field, s.get()});
     if (result_) values.append({QStringLiteral("R"), result_->text()});
-    if (hist::SaveHist1(savedCode_, *name, values)) savedName_ = *name;
+    const std::optional<QString> name = hist::AskCalculationName(
+        saveCaption_, savePrompt_, defaultName_, [this](const QString& typed) { return hist::SavedHist1(savedCode_, typed); },
+        [this, &values](const QString& typed, savename::Answered& answered) {
+            return hist::SaveHist1(savedCode_, typed, values, &answered);
+        });
+    if (name) savedName_ = *name;
 }
 
 namespace {

@@ -56,19 +56,22 @@ layers::LayerRows rowsOfCells(const QStringList& cells)
 
 }  // namespace
 
-std::optional<QString> askName(const QString& defaultName, const savename::Holder& saved)
+std::optional<QString> askName(const QString& defaultName, const savename::Holder& saved, const savename::Write& write)
 {
     return hist::AskCalculationName(QStringLiteral("Введите наименование заземляющего устройства."),
-                                    QStringLiteral("Наименование заземляющего устройства:"), defaultName, saved);
+                                    QStringLiteral("Наименование заземляющего устройства:"), defaultName, saved, write);
 }
 
 bool saveAsked(int tip, const QString& defaultName, const Inputs& in, const QString& result, const hist::Values& extra)
 {
-    const std::optional<QString> name = askName(defaultName, [tip](const QString& typed) { return hist::SavedGlub(tip, typed); });
-    return name && save(tip, *name, in, result, extra);
+    return askName(
+               defaultName, [tip](const QString& typed) { return hist::SavedGlub(tip, typed); },
+               [&](const QString& name, savename::Answered& answered) { return save(tip, name, in, result, extra, &answered); })
+        .has_value();
 }
 
-bool save(int tip, const QString& name, const Inputs& in, const QString& result, const hist::Values& extra)
+bool save(int tip, const QString& name, const Inputs& in, const QString& result, const hist::Values& extra,
+          savename::Answered* answered)
 {
     hist::Values values{{QStringLiteral("Tip"), tip},
                         {QStringLiteral("Construct"), in.construct},
@@ -89,7 +92,7 @@ bool save(int tip, const QString& name, const Inputs& in, const QString& result,
                      values.end());
         values.append(e);
     }
-    return hist::SaveGlub(tip, name, values, layerRecords(in.rows), layerRecords(in.rows2));
+    return hist::SaveGlub(tip, name, values, layerRecords(in.rows), layerRecords(in.rows2), answered);
 }
 
 QStringList layerLegend()

@@ -32,11 +32,13 @@ struct Inputs {
 // is overwritten, or a new one appended; its layers are replaced by `in.rows` and `in.rows2`.
 // `result` is the text of EditVS1; `extra` further master fields of the form (a field named
 // there overrides the shared one). One transaction.
-bool save(int tip, const QString& name, const Inputs& in, const QString& result, const hist::Values& extra = {});
-// Asks the name of the grounding device, offering `defaultName`; nothing when the box was
-// cancelled. For the forms whose record goes to another store: `saved` finds the record of that
-// store a name would replace (hist::SavedHistMK, ...).
-std::optional<QString> askName(const QString& defaultName, const savename::Holder& saved);
+// `answered`: as hist::SaveGlub takes it.
+bool save(int tip, const QString& name, const Inputs& in, const QString& result, const hist::Values& extra = {},
+          savename::Answered* answered = nullptr);
+// Asks the name of the grounding device, offering `defaultName`, and saves with `write`; the name
+// saved, nothing when the box was cancelled or the save failed. For the forms whose record goes to
+// another store: `saved` finds the record of that store a name would replace (hist::SavedHistMK, ...).
+std::optional<QString> askName(const QString& defaultName, const savename::Holder& saved, const savename::Write& write);
 // Asks the name of the grounding device, offering `defaultName`, then saves; false when the box
 // was cancelled or the save failed.
 bool saveAsked(int tip, const QString& defaultName, const Inputs& in, const QString& result,

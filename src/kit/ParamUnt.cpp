@@ -188,13 +188,17 @@ void TParamFrm::btnSaveClick()
         return;
     }
     if (!checkNumbers() || !checkSteps()) return;
-    const std::optional<QString> name =
-        savename::ask(QStringLiteral("Введите наименование подбора."), QStringLiteral("Наименование подбора:"),
-                      QStringLiteral("Подбор 1"), QStringLiteral("Набор параметров подбора"), SavedPodborSet);
-    if (!name) return;
-    QString error;
-    if (!SavePodborSet(*name, target(), ranges(), &error))
-        msg::error(QStringLiteral("Ошибка. Набор параметров подбора не сохранен.\n") + error);
+    const double r = target();
+    const std::vector<FitRange> rows = ranges();
+    savename::askAndWrite(QStringLiteral("Введите наименование подбора."), QStringLiteral("Наименование подбора:"),
+                          QStringLiteral("Подбор 1"), QStringLiteral("Набор параметров подбора"), SavedPodborSet,
+                          [r, &rows](const QString& name, savename::Answered& answered) {
+                              QString error;
+                              if (SavePodborSet(name, r, rows, &error, &answered)) return true;
+                              if (!answered.met)
+                                  msg::error(QStringLiteral("Ошибка. Набор параметров подбора не сохранен.\n") + error);
+                              return false;
+                          });
 }
 
 void TParamFrm::btnLoadClick()

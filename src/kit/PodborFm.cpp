@@ -176,13 +176,19 @@ std::optional<QString> SavedPodborSet(const QString& name)
     return stored;
 }
 
-bool SavePodborSet(const QString& typed, double r, const std::vector<FitRange>& rows, QString* error)
+bool SavePodborSet(const QString& typed, double r, const std::vector<FitRange>& rows, QString* error,
+                   savename::Answered* answered)
 {
     const QString name = savename::asStored(typed);
     QString failure, stored;
     db::Transaction transaction;
     QVariant kod;
-    bool ok = podborSetNamed(name, kod, stored, failure);
+    bool ok = transaction.active();
+    if (!ok) failure = transaction.error().text();
+    ok = ok && podborSetNamed(name, kod, stored, failure);
+    // Another copy may have saved under the name since the user answered for it.
+    if (ok && answered && !savename::answeredFor(*answered, kod.isValid() ? std::optional<QString>(stored) : std::nullopt))
+        return false;
     if (ok && kod.isValid()) {
         ok = db::exec(QStringLiteral("UPDATE podbor0 SET Name = ?, R = ? WHERE Kod = ?"), {name, r, kod}, &failure)
              && db::exec(QStringLiteral("DELETE FROM podbor1 WHERE Kod0 = ?"), {kod}, &failure);

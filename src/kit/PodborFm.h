@@ -2,6 +2,7 @@
 // Saved fitting sets of the older fitting dialog: podbor0 holds a set's name and required
 // resistance, podbor1 its parameter rows. The dialog lists the sets for loading and deleting.
 #include "FitEngine.h"
+#include "SaveName.h"
 
 #include <QDialog>
 #include <QString>
@@ -40,7 +41,10 @@ TPodborFm* PodborFm();
 void NotePodborSetOpened();
 // Stores a set under `name`: the set of that name (letter case ignored; the set loaded last
 // first) is overwritten, otherwise a new one is added; its rows are replaced by `rows`. One
-// transaction: on a failure nothing changes and the engine's text is in `error`.
-bool SavePodborSet(const QString& name, double r, const std::vector<FitRange>& rows, QString* error = nullptr);
+// transaction: on a failure nothing changes and the engine's text is in `error`. With `answered`
+// (savename::askAndWrite) a set found under the name other than the one answered for is not
+// written over (false, `error` untouched).
+bool SavePodborSet(const QString& name, double r, const std::vector<FitRange>& rows, QString* error = nullptr,
+                   savename::Answered* answered = nullptr);
 // The name of the set a save under `name` would overwrite; nullopt when it would add one.
 std::optional<QString> SavedPodborSet(const QString& name);

@@ -9,7 +9,9 @@
 #include <QPointer>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegion>
+#include <QToolButton>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -98,6 +100,18 @@ QRect bestOn(Side side, const QRect& host, const QSize& frame, const QRect& room
     return best;
 }
 
+// Whether a part of `frame` a user sees and clicks (32 px across at least) lies beyond the
+// program's windows but the main one (which `window` stays over): the windows under it come in
+// front with the dialog it was asked from.
+bool seenBeyondProgram(const QRect& frame, const QWidget* window)
+{
+    QRegion under;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != window && w->isVisible() && !qobject_cast<const QMainWindow*>(w)) under += w->frameGeometry();
+    const QRegion beyond = QRegion(frame).subtracted(under);
+    return std::any_of(beyond.begin(), beyond.end(), [](const QRect& r) { return r.width() >= 32 && r.height() >= 32; });
+}
+
 }  // namespace
 
 QRect FrameBeside(const QRect& host, const QSize& wanted, const QRect& room, const BesideRoom& rules)
@@ -134,6 +148,21 @@ QRect FrameBeside(const QRect& host, const QSize& wanted, const QRect& room, con
         }
     }
     return best;
+}
+
+QList<QRect> DialogButtons(const QWidget* host, bool choices)
+{
+    QList<QRect> buttons, radios;
+    if (!qobject_cast<const QDialog*>(host)) return buttons;
+    for (const QAbstractButton* b : host->findChildren<QAbstractButton*>()) {
+        if (b->window() != host || !b->isVisibleTo(host)) continue;
+        const QRect r(b->mapToGlobal(QPoint()), b->size());
+        if (qobject_cast<const QPushButton*>(b) || qobject_cast<const QToolButton*>(b) || qobject_cast<const QCheckBox*>(b))
+            buttons << r;
+        else if (choices && qobject_cast<const QRadioButton*>(b))
+            radios << r;
+    }
+    return buttons + radios;
 }
 
 QRect DialogButtonRow(const QWidget* host)
@@ -179,29 +208,24 @@ void PlaceBeside(QWidget* window, QWidget* host, const BesideWish& wish)
     if (const QRect buttons = DialogButtonRow(host); !buttons.isEmpty()) rules.keepClear << buttons;
     const QSize size = wish.size.isEmpty() ? window->size() : wish.size;
     QRect placed = FrameBeside(hostFrame, size.grownBy(frame), ScreenArea(host), rules);
-    // A dialog's other buttons and boxes (Обоснование, Настройка..., Автообоснование) too, where
-    // half of that place at least lies beyond the program's windows: one over them is hidden as
-    // they come in front.
-    if (qobject_cast<const QDialog*>(host)) {
-        QList<QRect> buttons;
-        for (const QAbstractButton* b : host->findChildren<QAbstractButton*>())
-            if (b->window() == host && b->isVisibleTo(host) && (qobject_cast<const QPushButton*>(b) || qobject_cast<const QCheckBox*>(b)))
-                buttons << QRect(b->mapToGlobal(QPoint()), b->size());
-        const auto clearOf = [&buttons](const QRect& r) {
-            return std::none_of(buttons.begin(), buttons.end(), [&r](const QRect& b) { return r.intersects(b); });
-        };
-        if (!clearOf(placed)) {
-            BesideRoom all = rules;
-            all.keepClear << buttons;
-            const QRect clear = FrameBeside(hostFrame, size.grownBy(frame), ScreenArea(host), all);
-            // The windows it may sink under: all the program's but the main one, which it stays over.
-            QRegion under(hostFrame);
-            for (const QWidget* w : QApplication::topLevelWidgets())
-                if (w != window && w->isVisible() && !qobject_cast<const QMainWindow*>(w)) under += w->frameGeometry();
-            qint64 outside = 0;
-            for (const QRect& r : QRegion(clear).subtracted(under)) outside += areaOf(r);
-            if (clearOf(clear) && outside * 2 >= areaOf(clear)) placed = clear;
-        }
+    // Every other button and box of a dialog (Обоснование, Автообоснование, a table's ▲ ✔ ✖, spin
+    // buttons) too, and its choices where the room allows, wherever the screen has room for that
+    // and a part of it stays in view as the windows under it come in front with the dialog.
+    const QList<QRect> buttons = DialogButtons(host);
+    const auto clearOf = [&buttons](const QRect& r) {
+        return std::none_of(buttons.begin(), buttons.end(), [&r](const QRect& b) { return r.intersects(b); });
+    };
+    if (!clearOf(placed)) {
+        BesideRoom all = rules;
+        all.keepClear << buttons;
+        BesideRoom choices = all;
+        choices.keepClear << DialogButtons(host, true).mid(buttons.size());
+        for (const BesideRoom& r : {choices, all})
+            if (const QRect clear = FrameBeside(hostFrame, size.grownBy(frame), ScreenArea(host), r);
+                clearOf(clear) && seenBeyondProgram(clear, window)) {
+                placed = clear;
+                break;
+            }
     }
     window->setGeometry(placed - frame);
 }

@@ -37,6 +37,10 @@ struct BesideWish {
     QMargins frame;
 };
 
+// The buttons and boxes of a dialog the user presses (push and tool buttons, check boxes), shown,
+// global, with its radio buttons after them when `choices`; none for a window that is no dialog.
+QList<QRect> DialogButtons(const QWidget* host, bool choices = false);
+
 // The lowest row of a dialog's push buttons (OK, Отмена, Справка...) with those stacked right
 // over it (Закрыть over Справка...), global; empty for a window that is no dialog or has none.
 QRect DialogButtonRow(const QWidget* host);

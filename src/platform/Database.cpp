@@ -8,7 +8,9 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QTimer>
+#include <cerrno>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <utility>
 
 namespace db {
@@ -85,10 +87,83 @@ int countCommit(void*)
 
 void countRollback(void*) { ++transactionEnds; }
 
+// The file as the connection last saw it: which file at its path, its size and time, and SQLite's
+// data_version as they were taken. The connection's own commits and another connection's (which
+// move data_version) change the size and time; anything else (a copy over the file, another file
+// moved into its place) leaves the connection's pages those of another file, and writing them
+// would mix two files: the connection writes nothing more (fileReplaced).
+struct FileSeen {
+    quint64 connection = 0;
+    bool known = false;
+    QByteArray path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 size = -1;
+    qint64 modified = -1;  // ns
+    qint64 version = -1;
+    quint64 ends = 0;      // transactionEnds as the size and time were taken
+} fileSeen;
+bool fileIsReplaced = false;  // of the connection fileSeen is of
+
+qint64 modifiedNs(const struct stat& st) { return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec; }
+
+bool statFile(const QByteArray& path, struct stat& st) { return !path.isEmpty() && ::stat(path.constData(), &st) == 0; }
+
+void keepSizeAndTime(const struct stat& st)
+{
+    fileSeen.size = qint64(st.st_size);
+    fileSeen.modified = modifiedNs(st);
+    fileSeen.ends = transactionEnds;
+}
+
+// After each statement: a transaction of the connection's own that has ended changed the file as
+// SQLite does; what it left is what the connection knows now.
+int afterStatement(unsigned, void*, void* statement, void*)
+{
+    if (!fileSeen.known || fileSeen.ends == transactionEnds || fileIsReplaced) return 0;
+    sqlite3* handle = sqlite3_db_handle(static_cast<sqlite3_stmt*>(statement));
+    struct stat st;
+    if (handle && sqlite3_get_autocommit(handle) && statFile(fileSeen.path, st) && st.st_dev == fileSeen.device
+        && st.st_ino == fileSeen.inode)
+        keepSizeAndTime(st);
+    return 0;
+}
+
+// Write statements are refused while the file is known to be replaced: whatever path a write
+// takes, it meets the refusal (SQLITE_AUTH, told as dberr::Fault::Replaced).
+int authorizeWrite(void*, int action, const char* what, const char*, const char*, const char*)
+{
+    if (!fileIsReplaced || fileSeen.connection != connectionCount) return SQLITE_OK;
+    switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        // SQLite's own schema table: it is written by the statements below, and read as though
+        // written while the schema is read again.
+        return what && qstrncmp(what, "sqlite_", 7) == 0 ? SQLITE_OK : SQLITE_DENY;
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_DROP_INDEX:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_TRIGGER:
+    case SQLITE_DROP_VIEW:
+    case SQLITE_ALTER_TABLE:
+        return SQLITE_DENY;
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+        return what && qstrcmp(what, "BEGIN") == 0 ? SQLITE_DENY : SQLITE_OK;
+    default: return SQLITE_OK;
+    }
+}
+
 void markHandle(sqlite3* handle)
 {
     sqlite3_commit_hook(handle, countCommit, nullptr);
     sqlite3_rollback_hook(handle, countRollback, nullptr);
+    sqlite3_trace_v2(handle, SQLITE_TRACE_PROFILE, afterStatement, nullptr);
+    sqlite3_set_authorizer(handle, authorizeWrite, nullptr);
     handleSeen = nullptr;
     if (sqlite3_create_function_v2(handle, "tolmar_connection_mark", 0, SQLITE_UTF8 | SQLITE_DETERMINISTIC, handle,
                                    noMark, nullptr, nullptr, forgetHandle)
@@ -128,6 +203,32 @@ void endReadHold()
     runOwn(QStringLiteral("ROLLBACK"));
 }
 
+// SQLite's data_version now; -1 when the file cannot be read now (another copy's commit).
+qint64 dataVersionNow()
+{
+    QSqlQuery q(database());
+    if (q.exec(QStringLiteral("PRAGMA data_version")) && q.next()) return q.value(0).toLongLong();
+    return -1;
+}
+
+// What the connection knows of its file from now on (its first look, or a change SQLite made).
+void seeFile(sqlite3* handle)
+{
+    fileSeen = {};
+    fileIsReplaced = false;
+    fileSeen.connection = connectionCount;
+    const char* name = sqlite3_db_filename(handle, "main");
+    fileSeen.path = name ? QByteArray(name) : QByteArray();
+    // The version before the size and time: a commit between them shows as a change to come.
+    fileSeen.version = dataVersionNow();
+    struct stat st;
+    if (fileSeen.version < 0 || !statFile(fileSeen.path, st)) return;
+    fileSeen.device = st.st_dev;
+    fileSeen.inode = st.st_ino;
+    keepSizeAndTime(st);
+    fileSeen.known = true;
+}
+
 // The file's version read in this turn of the event loop (the data a calculation reads stays
 // one within it).
 qint64 fileVersionOfTurn()
@@ -149,6 +250,38 @@ qint64 fileVersion()
     if (q.exec(QStringLiteral("PRAGMA data_version")) && q.next()) fileVersionSeen = q.value(0).toLongLong();
     else noteFailure(q.lastError(), false);
     return fileVersionSeen;
+}
+
+bool fileReplaced()
+{
+    sqlite3* handle = handleOf(database());
+    if (!handle) return false;
+    connectionOf(handle);
+    // Inside a transaction its beginning looked; the file then holds the transaction's own pages.
+    if (!sqlite3_get_autocommit(handle)) return fileIsReplaced && fileSeen.connection == connectionCount;
+    if (fileSeen.connection != connectionCount || !fileSeen.known) {
+        seeFile(handle);
+        return false;
+    }
+    struct stat st;
+    if (!statFile(fileSeen.path, st)) {
+        // Gone from its path (deleted, moved away); another failure to look tells nothing.
+        fileIsReplaced = errno == ENOENT;
+        return fileIsReplaced;
+    }
+    if (st.st_dev != fileSeen.device || st.st_ino != fileSeen.inode) return fileIsReplaced = true;
+    if (qint64(st.st_size) == fileSeen.size && modifiedNs(st) == fileSeen.modified) return fileIsReplaced = false;
+    const qint64 version = dataVersionNow();
+    if (version < 0) return fileIsReplaced;  // another copy's commit under way: the write meets its lock
+    if (version == fileSeen.version) return fileIsReplaced = true;
+    seeFile(handle);  // another connection's commits
+    return false;
+}
+
+QSqlError replacedError()
+{
+    return QSqlError(QStringLiteral("the database file was replaced while the program ran"), QString(),
+                     QSqlError::ConnectionError, QStringLiteral("23"));
 }
 
 void noteFailure(const QSqlError& error, bool writing)
@@ -183,6 +316,7 @@ std::optional<FaultNote> writeFault()
 {
     sqlite3* handle = handleOf(database());
     if (!handle || !sqlite3_get_autocommit(handle)) return std::nullopt;  // inside a write: it tells its own
+    fileReplaced();
     const QSqlError e = runOwn(QStringLiteral("BEGIN EXCLUSIVE"));
     if (!sqlite3_get_autocommit(handle)) runOwn(QStringLiteral("ROLLBACK"));
     if (!e.isValid() || dberr::faultOf(e) == dberr::Fault::None) return std::nullopt;
@@ -235,10 +369,12 @@ bool open(const QString& path, QString* error, QSqlError* sqlError)
             installLockWait(handleOf(d));
             markHandle(handleOf(d));
             QSqlQuery q(d);
-            if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+            if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
                 failure = q.lastError();
-            else
+            } else {
                 q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+                seeFile(handleOf(d));  // the file as opened
+            }
         }
     }
     if (!failure.isValid()) return true;
@@ -325,13 +461,15 @@ QSqlQuery query(const QString& sql, const QVariantList& values)
 {
     // A rollback to a savepoint calls no hook of the engine.
     if (sql.trimmed().startsWith(QLatin1String("ROLLBACK"), Qt::CaseInsensitive)) ++transactionEnds;
+    const bool writes = !readsOnly(sql);
+    if (writes) fileReplaced();  // refused then, as every write
     QSqlQuery q(database());
     q.setForwardOnly(true);
     if (q.prepare(sql)) {
         for (const QVariant& v : values) q.addBindValue(v);
         if (q.exec()) return q;
     }
-    noteFailure(q.lastError(), !readsOnly(sql));
+    noteFailure(q.lastError(), writes);
     return q;
 }
 
@@ -357,6 +495,7 @@ Transaction::Transaction()
         return;
     }
     endReadHold();
+    fileReplaced();  // a file replaced refuses the beginning
     // The write lock at once: a read lock taken first could not always wait for another's.
     error_ = runOwn(QStringLiteral("BEGIN IMMEDIATE"));
     active_ = !error_.isValid();

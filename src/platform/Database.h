@@ -87,6 +87,15 @@ private:
 // it in place of what the program concluded from the failed statement (see Messages). Taken once.
 std::optional<FaultNote> takeUntoldFault();
 
+// Whether the file at the connection's path is no longer the file it opened (another file moved
+// or copied into its place, the file deleted) or was rewritten by something other than SQLite
+// (device and inode, size and modification time against what the connection last saw, beside
+// SQLite's data_version, which other connections' commits move). Asked before each write (every
+// transaction, every write statement outside one); once it is so, every write statement and
+// transaction of the connection is refused (dberr::Fault::Replaced) and nothing is written into
+// the file: the connection's pages are another file's.
+bool fileReplaced();
+
 // The SQL table name of a catalogue file name: "P_udel.DB" -> "P_udel".
 QString tableName(const QString& fileName);
 // True when the table exists in the open database (letter case ignored, as SQLite does).

@@ -3,6 +3,7 @@
 #include "Database.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
@@ -62,9 +63,12 @@ void foreignKeys(const QString& table, const QStringList& fields, bool& touchesK
 Fault faultOf(const QSqlError& error)
 {
     bool isNumber = false;
-    const int code = error.nativeErrorCode().toInt(&isNumber) & 0xff;  // the primary result code
+    const int extended = error.nativeErrorCode().toInt(&isNumber);
     if (!isNumber) return Fault::None;
-    switch (code) {
+    // SQLITE_READONLY_DBMOVED: the file was moved, deleted or replaced under the connection; a write
+    // the connection refuses itself for that (SQLITE_AUTH, its only use in the program) the same.
+    if (extended == 1032 || extended == 23) return Fault::Replaced;
+    switch (extended & 0xff) {  // the primary result code
     case 5:   // SQLITE_BUSY
     case 6:   // SQLITE_LOCKED
         return Fault::Busy;
@@ -162,13 +166,20 @@ QString faultMessage(const QSqlError& error, bool writing)
     case Fault::Io:
         return QStringLiteral("Ошибка. Не удалось прочитать или записать файл базы данных ") + file + u'.' + notSaved
                + QStringLiteral(" Проверьте диск и повторите действие.") + detail;
+    case Fault::Replaced:
+        if (!QFileInfo::exists(db::path()))
+            return QStringLiteral("Ошибка. Файл базы данных ") + file
+                   + QStringLiteral(" был удален или перемещен, пока программа работала.") + notSaved
+                   + QStringLiteral(" Перезапустите программу.");
+        return QStringLiteral("Ошибка. Файл базы данных ") + file + QStringLiteral(" был заменен, пока программа работала.")
+               + notSaved + QStringLiteral(" Перезапустите программу, чтобы работать с новым файлом.");
     }
     return {};
 }
 
 bool isFaultMessage(const QString& text)
 {
-    static const QString leads[] = {QStringLiteral("Ошибка. База данных "),
+    static const QString leads[] = {QStringLiteral("Ошибка. База данных "), QStringLiteral("Ошибка. Файл базы данных "),
                                     QStringLiteral("Ошибка. Недостаточно места на диске для базы данных "),
                                     QStringLiteral("Ошибка. Не удалось прочитать или записать файл базы данных ")};
     return std::any_of(std::begin(leads), std::end(leads), [&text](const QString& lead) { return text.startsWith(lead); });

@@ -13,7 +13,9 @@ enum class Operation { Insert, Update, Delete };
 
 // Errors of the database file itself rather than of the data: the user must learn which one
 // it is and what to do, not read the engine's words.
-enum class Fault { None, Busy, ReadOnly, Full, Damaged, Io };
+// Replaced: the file at the database's path is no longer the one the connection opened, or was
+// rewritten by something other than SQLite (db::fileReplaced).
+enum class Fault { None, Busy, ReadOnly, Full, Damaged, Io, Replaced };
 Fault faultOf(const QSqlError& error);
 // "Ошибка. ..." naming the open database file, the fault and the remedy; empty for Fault::None.
 // `writing`: the failed operation was a write, whose changes are lost.

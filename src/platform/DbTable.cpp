@@ -829,6 +829,7 @@ bool DbTable::post()
         lastError_ = db::database().lastError().text();
         return showError(DbError{QStringLiteral("Ошибка. Изменения не сохранены: ") + lastError_});
     }
+    db::fileReplaced();  // a file replaced refuses the write
     bool ok = q.prepare(sql);
     if (ok) {
         for (const QVariant& v : binds) q.addBindValue(v);
@@ -974,6 +975,7 @@ bool DbTable::deleteRecord()
     if (state_ == DbState::Edit) cancel();
     if (rows_.empty()) return false;
     if (beforeDelete_ && !beforeDelete_(*this)) return false;
+    db::fileReplaced();  // a file replaced refuses the write
     QSqlQuery q(db::database());
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db::quoted(table_)));
     q.addBindValue(rows_[cur_].rowid);

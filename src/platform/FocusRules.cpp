@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -19,6 +20,7 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QWheelEvent>
 
 namespace {
@@ -182,6 +184,18 @@ bool endCellEdit(QWidget* w, const QKeyEvent* key)
     return true;
 }
 
+// Return and Enter on a focused button press it, as Space does, in every window: a form's
+// «Расчет» and «Изменить...» too (Qt presses on Return only the buttons of a dialog that may be
+// its default), never the window's default action instead.
+bool pressFocusedButton(QWidget* w, const QKeyEvent* key)
+{
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || (key->modifiers() & ~Qt::KeypadModifier)) return false;
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    if (!button || !(qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w)) || w->window()->focusWidget() != w) return false;
+    if (!key->isAutoRepeat()) button->click();
+    return true;
+}
+
 // Alt (or the Windows key) with a letter is a shortcut or nothing: in the editor of a cell it
 // types nothing, as in a number field (Qt's editor would type the letter where no shortcut of its
 // window took the key).
@@ -339,6 +353,7 @@ protected:
             }
             break;
         case QEvent::KeyPress:
+            if (pressFocusedButton(w, static_cast<QKeyEvent*>(event))) return true;
             if (w != QApplication::focusWidget()) break;
             if (moveByTab(w, static_cast<QKeyEvent*>(event))) return true;
             if (endCellEdit(w, static_cast<QKeyEvent*>(event))) return true;

@@ -25,7 +25,7 @@ void MakeReadingArea(QAbstractScrollArea* area);
 // area as it stands); Tab and Shift+Tab leave every table (also from the editor of a cell) but
 // a new row's, where they go from cell to cell until past its last (DbGrid::keyInRecord), the
 // arrows move in it, Return in the editor of a cell ends its edit and goes no further (a new
-// row's last cell saves the row); and the
+// row's last cell saves the row), Return and Enter on a focused push or tool button press it; and the
 // focus stops only where it shows: no scroll area (but a reading area), picture or chart
 // takes it, a read-only text box shows its cursor, a table its current cell (in a shown column,
 // in view) and Tab passes an empty table by; a page that Ctrl+Tab turned to and that has no field

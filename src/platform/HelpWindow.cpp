@@ -17,7 +17,6 @@
 #include <QMoveEvent>
 #include <QRegularExpression>
 #include <QPushButton>
-#include <QDialog>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -68,7 +67,7 @@ void bind(QWidget* widget, int context, QAbstractButton* button)
     if (!button) return;
     QObject::connect(button, &QAbstractButton::clicked, widget,
                      [widget, context, button] { showContext(context, widget->window(), button); });
-    // Return does a dialog's main action, never opens help, wherever the focus is.
+    // Return does a dialog's main action, not help, wherever the focus is but on this button.
     if (auto* push = qobject_cast<QPushButton*>(button)) push->setAutoDefault(false);
 }
 
@@ -141,6 +140,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(history);
     layout->addWidget(splitter);
+    // Tab from the contents reaches «Назад» and «Вперед» before the page, whose links Tab walks
+    // one by one: after them they would come only past every link.
+    setTabOrder(contents_, back_);
+    setTabOrder(back_, forward_);
+    setTabOrder(forward_, browser_);
     resize(wanted_);
     for (const auto& [key, go] : {std::pair{Qt::Key_Left, &QTextBrowser::backward}, std::pair{Qt::Key_Right, &QTextBrowser::forward}})
         connect(new QShortcut(QKeySequence(Qt::ALT | key), this), &QShortcut::activated, browser_, go);
@@ -233,10 +237,8 @@ void HelpWindow::keepUsersSize()
 bool HelpWindow::coversButtonsOf(const QWidget* asker) const
 {
     const QRect frame = frameGeometry();
-    if (!qobject_cast<const QDialog*>(asker)) return false;
-    for (const QPushButton* b : asker->findChildren<QPushButton*>())
-        if (b->window() == asker && b->isVisible() && frame.intersects(QRect(b->mapToGlobal(QPoint()), b->size()))) return true;
-    return false;
+    const QList<QRect> buttons = DialogButtons(asker);
+    return std::any_of(buttons.begin(), buttons.end(), [&frame](const QRect& b) { return frame.intersects(b); });
 }
 
 void HelpWindow::bringForward(QWidget* asker, QWidget* used)
@@ -251,6 +253,8 @@ void HelpWindow::bringForward(QWidget* asker, QWidget* used)
             used = pointed;
     }
     if (used && used->window() != asker) used = nullptr;
+    // Closed, it gives the keys back to the window that asked.
+    if (asker) windowowners::setOpener(this, asker);
     // Closed or minimised, it comes beside the window that asked, at the size the user gave it
     // (shrunk where the screen has no room beside it); in view, it stays where the user put it
     // but over the asking dialog's buttons, which it leaves clear where the screen has room.

@@ -21,8 +21,8 @@ void showContext(int context, QWidget* asker = nullptr, QWidget* used = nullptr)
 void showContents(QWidget* asker = nullptr);
 
 // F1 inside `widget` and a click on `button` (when given) open `context`; the number is
-// also kept on the widget for contextOf(). The button never takes Return: that does the main
-// action of the dialog.
+// also kept on the widget for contextOf(). The button is never the dialog's default: Return in a
+// field does its main action, and opens help only on the button focused.
 void bind(QWidget* widget, int context, QAbstractButton* button = nullptr);
 // The context bound to the widget or its nearest bound parent; 0 when none.
 int contextOf(const QWidget* widget);
@@ -54,7 +54,7 @@ protected:
 
 private:
     explicit HelpWindow(QWidget* parent = nullptr);
-    // Whether it stands over a push button of the asking dialog.
+    // Whether it stands over a button or box of the asking dialog.
     bool coversButtonsOf(const QWidget* asker) const;
     void bringForward(QWidget* asker, QWidget* used);
     void keepUsersSize();

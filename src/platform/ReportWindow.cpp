@@ -31,7 +31,6 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QTextDocument>
-#include <QTimer>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextEdit>
@@ -142,7 +141,7 @@ ReportWriter ReportWindow::connectDocument()
 {
     ReportWindow& window = instance();
     window.ensureDocument();
-    if (QWidget* asking = QApplication::activeWindow(); asking && asking != &window) window.from_ = asking;
+    if (QWidget* asking = QApplication::activeWindow(); asking && asking != &window) windowowners::setOpener(&window, asking);
     // Owned by no form, it stays usable (save, print, scroll) beside the modal form that writes it.
     window.show();
     window.raise();
@@ -393,10 +392,6 @@ void ReportWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // The keys go back to the window the report came from (windowowners).
     event->accept();
-    // The keys back to the window the report came from (the desktop would give them to any
-    // window), or to the modal window over it.
-    if (!isActiveWindow() || !from_ || !from_->isVisible()) return;
-    QWidget* to = windowowners::blocked(from_) && QApplication::activeModalWidget() ? QApplication::activeModalWidget() : from_.data();
-    QTimer::singleShot(0, to, [to] { to->activateWindow(); });
 }

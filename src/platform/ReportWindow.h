@@ -5,7 +5,6 @@
 #include "ReportWriter.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <memory>
 
 class QPrinter;
@@ -74,5 +73,4 @@ private:
     QTextDocument* placeholder_ = nullptr;  // shown while no document is open
     QString suggestedName_;
     int writing_ = 0;  // reports being written
-    QPointer<QWidget> from_;  // the window the last report came from, which has the keys back
 };

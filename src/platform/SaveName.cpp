@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <utility>
 
 namespace savename {
 
@@ -55,8 +56,11 @@ QString withoutControlCharacters(const QString& name)
     return out;
 }
 
-std::optional<QString> ask(const QString& caption, const QString& prompt, const QString& offered, const QString& kind,
-                           const Holder& holder)
+namespace {
+
+// The name box and the question, then `write` when given; a record `write` met is asked about.
+std::optional<QString> askFor(const QString& caption, const QString& prompt, const QString& offered, const QString& kind,
+                              const Holder& holder, const Write* write)
 {
     // A file another copy or another application holds is said before the name is asked, once.
     if (const std::optional<db::FaultNote> fault = db::writeFault()) {
@@ -64,17 +68,48 @@ std::optional<QString> ask(const QString& caption, const QString& prompt, const 
         return std::nullopt;
     }
     QString name = offered;
+    QString typed;
+    std::optional<QString> met;  // a record the write met: asked about without the name box
     for (;;) {
-        if (!msg::input(caption, prompt, name)) return std::nullopt;
-        if (hasControlCharacters(name)) {
-            msg::error(controlCharactersMessage(prompt.trimmed().remove(QRegularExpression(QStringLiteral("[:.]+$")))));
-            name = withoutControlCharacters(name);  // asked again with what can be stored
-            continue;
+        std::optional<QString> stored = std::exchange(met, std::nullopt);
+        if (!stored) {
+            if (!msg::input(caption, prompt, name)) return std::nullopt;
+            if (hasControlCharacters(name)) {
+                msg::error(controlCharactersMessage(prompt.trimmed().remove(QRegularExpression(QStringLiteral("[:.]+$")))));
+                name = withoutControlCharacters(name);  // asked again with what can be stored
+                continue;
+            }
+            typed = asStored(name);
+            stored = holder ? holder(typed) : std::nullopt;
         }
-        const QString typed = asStored(name);
-        const std::optional<QString> stored = holder ? holder(typed) : std::nullopt;
-        if (!stored || msg::confirmRemoval(replaceQuestion(kind, *stored))) return typed;
+        if (stored && !msg::confirmRemoval(replaceQuestion(kind, *stored))) continue;
+        if (!write) return typed;
+        Answered answered{stored, std::nullopt};
+        if ((*write)(typed, answered)) return typed;
+        if (!answered.met) return std::nullopt;  // the write said why
+        met = answered.met;
     }
+}
+
+}  // namespace
+
+std::optional<QString> ask(const QString& caption, const QString& prompt, const QString& offered, const QString& kind,
+                           const Holder& holder)
+{
+    return askFor(caption, prompt, offered, kind, holder, nullptr);
+}
+
+std::optional<QString> askAndWrite(const QString& caption, const QString& prompt, const QString& offered,
+                                   const QString& kind, const Holder& holder, const Write& write)
+{
+    return askFor(caption, prompt, offered, kind, holder, &write);
+}
+
+bool answeredFor(Answered& answered, const std::optional<QString>& found)
+{
+    if (!found || found == answered.replaces) return true;
+    answered.met = found;
+    return false;
 }
 
 }  // namespace savename

@@ -19,6 +19,26 @@ using Holder = std::function<std::optional<QString>(const QString& name)>;
 std::optional<QString> ask(const QString& caption, const QString& prompt, const QString& offered, const QString& kind,
                            const Holder& holder);
 
+// A write under a name the user answered for. Another copy of the program may save under the name
+// between the question and the write, so the write looks the name up again inside its own write
+// transaction (begun before the look-up): a record there other than the one the user agreed to
+// replace is not written over.
+struct Answered {
+    std::optional<QString> replaces;  // the stored name of the record the user agreed to replace; none: a new record
+    std::optional<QString> met;       // set by a write that found another record holding the name: nothing written
+};
+// True when written; false with `met` set when the look-up met another record, false without it
+// when the write failed (the user told).
+using Write = std::function<bool(const QString& name, Answered& answered)>;
+// ask(), then `write`. A write that met another record asks about that one ("<kind> «<its name>» уже
+// сохранен. Заменить его?"): "Да" writes over it, "Нет" asks the name again. The name written;
+// nullopt when nothing was.
+std::optional<QString> askAndWrite(const QString& caption, const QString& prompt, const QString& offered,
+                                   const QString& kind, const Holder& holder, const Write& write);
+// Whether a write may go on over `found`, the record its own look-up found holding the name; false
+// with `answered.met` set when the user answered for another (a record gone since lets a new one be written).
+bool answeredFor(Answered& answered, const std::optional<QString>& found);
+
 // The question before a save replaces the record stored under `stored`.
 QString replaceQuestion(const QString& kind, const QString& stored);
 

@@ -357,6 +357,21 @@ Foreign foreignFinding(const QString& seedRoot)
     return out;
 }
 
+// The tables of the user's own data that the open database lacks: the schema's tables the shipped
+// data fills none of (no CSV file). nullopt when the database cannot be read.
+std::optional<QStringList> ownTablesMissing(const QString& seedRoot, StepError* error)
+{
+    QStringList missing;
+    const QDir csvDir(seedRoot + QStringLiteral("/csv"));
+    for (const auto& [table, columns] : schemaTables(seedRoot)) {
+        if (QFileInfo::exists(csvDir.filePath(table + QStringLiteral(".csv")))) continue;
+        const auto exists = objectExists(QStringLiteral("table"), table, error);
+        if (!exists) return std::nullopt;
+        if (!*exists) missing << table;
+    }
+    return missing;
+}
+
 // The program's own list of the tables it has filled from the shipped data (or found in a database
 // that kept no list): a table is filled once, when it is new to the database, and a table the user
 // emptied stays empty.
@@ -717,6 +732,35 @@ Result ensure(const QString& dbPath, const QString& seedRoot)
         if (foreign.damaged) return damaged(foreign.text);
         if (!foreign.text.isEmpty()) return notOurs(foreign.text);
         const QString copy = QDir::toNativeSeparators(copyPath);
+        // A table of the user's own gone: the file is kept as it was found before the table is
+        // made anew, and so is its copy of the last start, which may still hold the table's rows.
+        StepError ownError;
+        const std::optional<QStringList> ownMissing = ownTablesMissing(seedRoot, &ownError);
+        if (!ownMissing && dberr::faultOf(ownError.engine) == dberr::Fault::Damaged) return damaged(ownError.text);
+        if (ownMissing && !ownMissing->isEmpty()) {
+            const QString found = foundPath(info.absoluteFilePath());
+            const QString keptBackup = keptBackupPath(info.absoluteFilePath());
+            const QString unchanged = tr(". База данных ") + file
+                                      + tr(" не изменена. Освободите место на диске или проверьте права доступа к папке "
+                                           "данных и запустите программу снова.");
+            if (!dbfile::backup(found, &why)) {
+                db::close();
+                result.error = tr("Ошибка. В базе данных ") + file + tr(" нет таблиц ") + ownMissing->join(QStringLiteral(", "))
+                               + tr(", а сохранить ее в том виде, в каком она найдена, в файл ") + QDir::toNativeSeparators(found)
+                               + tr(" не удалось") + seedStoreCause(why) + unchanged;
+                result.detail = dberr::engineDetail(why);
+                return result;
+            }
+            if (QFileInfo(copyPath).isFile() && !QFile::rename(copyPath, keptBackup)) {
+                db::close();
+                result.error = tr("Ошибка. Не удалось переименовать резервную копию ") + copy + tr(" в ")
+                               + QDir::toNativeSeparators(keptBackup) + unchanged;
+                return result;
+            }
+            result.missingOwnTables = *ownMissing;
+            result.foundAs = found;
+            if (QFileInfo::exists(keptBackup)) result.backupKeptAs = keptBackup;
+        }
         if (!dbfile::backup(copyPath, &why)) {
             db::close();
             result.error = tr("Ошибка. Не удалось сохранить резервную копию базы данных в файл ") + copy
@@ -782,6 +826,11 @@ QString damagedPath(const QString& dbPath, const QDateTime& when)
 QString keptBackupPath(const QString& dbPath, const QDateTime& when)
 {
     return freeDatedPath(backupPath(dbPath) + u'-', when);
+}
+
+QString foundPath(const QString& dbPath, const QDateTime& when)
+{
+    return freeDatedPath(dbPath + QStringLiteral(".as-found-"), when);
 }
 
 namespace {

@@ -34,6 +34,12 @@ struct Result {
     QStringList addedTables;   // tables (and indexes) created at this start
     QStringList filledTables;  // tables new to the database that received shipped rows at this start
     QStringList toppedUpTables;  // range tables that received the shipped rows they lacked
+    // Tables of the user's own data (those the shipped data fills none of: saved calculations,
+    // fitting sets, projects) that an existing database lacked and this start created empty. Before
+    // anything was created the file as found was copied to `foundAs`, and its last good copy (which
+    // may hold what the tables held) was kept as `backupKeptAs` (empty when there was none).
+    QStringList missingOwnTables;
+    QString foundAs, backupKeptAs;
 };
 
 // Makes `dbPath` ready and leaves the connection (db::open) open on success.
@@ -46,6 +52,9 @@ QString backupPath(const QString& dbPath);
 QString damagedPath(const QString& dbPath, const QDateTime& when = QDateTime::currentDateTime());
 // A free name under which the copy is kept when a new database takes the place: "<dbPath>.bak-<date-time>".
 QString keptBackupPath(const QString& dbPath, const QDateTime& when = QDateTime::currentDateTime());
+// A free name under which a file is kept as the start found it before tables of the user's own
+// data were created in it: "<dbPath>.as-found-<date-time>".
+QString foundPath(const QString& dbPath, const QDateTime& when = QDateTime::currentDateTime());
 
 // Replacing a damaged `dbPath` (call ensure() afterwards). The damaged file (with its journal),
 // when there is one, is renamed to `keptAs`, never deleted or written. restoreBackup() first

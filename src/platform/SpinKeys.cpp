@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 
 namespace spin {
 namespace {
@@ -25,15 +26,23 @@ protected:
     {
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & ~Qt::KeypadModifier) return false;  // Alt+Down opens a list
         const int k = key->key();
-        const bool fine = k == Qt::Key_Up || k == Qt::Key_Down;
-        if (!fine && k != Qt::Key_PageUp && k != Qt::Key_PageDown) return false;
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        const bool arrow = k == Qt::Key_Up || k == Qt::Key_Down;
+        // Alt+Down opens a list; Ctrl goes with the arrows only.
+        if (!(modifiers == Qt::NoModifier && (arrow || k == Qt::Key_PageUp || k == Qt::Key_PageDown)) &&
+            !(modifiers == Qt::ControlModifier && arrow))
+            return false;
+        QList<const Entry*> shown;
+        for (const Entry& e : entries)
+            if (e.button && !e.button->isHidden()) shown << &e;
+        std::stable_sort(shown.begin(), shown.end(), [](const Entry* a, const Entry* b) { return a->step() < b->step(); });
+        // The arrows the finest step, PageUp and PageDown the coarsest, Ctrl with the arrows the one
+        // between them (of 1, 0,1 and 0,01 the 0,1).
         const Entry* chosen = nullptr;
-        for (const Entry& e : entries) {
-            if (!e.button || e.button->isHidden()) continue;
-            if (!chosen || (fine ? e.step() < chosen->step() : e.step() > chosen->step())) chosen = &e;
-        }
+        if (modifiers == Qt::ControlModifier) chosen = shown.size() > 2 ? shown[shown.size() / 2] : nullptr;
+        else if (!shown.isEmpty())
+            chosen = arrow ? shown.front() : *std::find_if(shown.begin(), shown.end(), [&](const Entry* e) { return e->step() == shown.back()->step(); });
         // A button the user cannot click steps nothing by the keys either.
         if (!chosen || !chosen->button->isEnabled()) return false;
         chosen->click(k == Qt::Key_Up || k == Qt::Key_PageUp);

@@ -1,7 +1,8 @@
 #pragma once
 // The keyboard of a field with spin buttons: Up and Down step it as a click on its button of
-// the smallest step does, PageUp and PageDown as one on its button of the largest step, so a
-// keyboard user steps a value as Qt's own spin boxes do.
+// the smallest step does, PageUp and PageDown as one on its button of the largest step, and
+// Ctrl+Up and Ctrl+Down as one on the button between them (of 1, 0,1 and 0,01 the 0,1), so a
+// keyboard user steps a value as Qt's own spin boxes do and reaches every button.
 #include <QList>
 #include <functional>
 

@@ -18,9 +18,6 @@ const char* const kBlocked = "windowOwnersBlocked";
 const char* const kOverProgram = "windowOwnersOverProgram";
 // The owner this rule gave a modal window at its last opening, not one the code gave it.
 const char* const kOwnedHere = "windowOwnersOwnedHere";
-// A modal window the desktop keeps over a window beside its owner, which it would give the keys
-// to as the modal window closes.
-const char* const kTiedBeside = "windowOwnersTiedBeside";
 
 QPointer<QWidget>& programWindow()
 {
@@ -70,6 +67,13 @@ void ownModal(QWidget* window)
     handle->setModality(Qt::WindowModal);
 }
 
+// The window a window owned by none was opened from last, kept by that window.
+class OpenerNote : public QObject {
+public:
+    using QObject::QObject;
+    QPointer<QWidget> opener;
+};
+
 // The window shown beside `owner` last (a similar calculation beside its form, and the one beside
 // that), `owner` itself when none.
 QWidget* lastBeside(QWidget* owner, const QWidget* window)
@@ -109,8 +113,17 @@ QWidget* desktopOwner(QWidget* window)
     if (!owner) return nullptr;
     if (handle->modality() == Qt::NonModal) return type == Qt::Window ? owner : nullptr;
     QWidget* top = lastBeside(owner, window);
-    window->setProperty(kTiedBeside, top != owner);
     return type == Qt::Window || top != owner ? top : nullptr;
+}
+
+// The window that opened `window`: the one noted for it (the help, the report), else its owner.
+QWidget* openerOf(const QWidget* window)
+{
+    for (const QObject* o : window->children())
+        if (auto* note = dynamic_cast<const OpenerNote*>(o)) return note->opener;
+    if (const QWindow* handle = window->windowHandle(); handle && handle->transientParent())
+        if (QWidget* owner = widgetOfWindow(handle->transientParent())) return owner;
+    return window->parentWidget() ? window->parentWidget()->window() : nullptr;
 }
 
 class Owners : public QObject, public QAbstractNativeEventFilter {
@@ -127,11 +140,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (type == QEvent::WindowActivate && keysBack_ && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
-            QWidget* owner = keysBack_;
-            if (watched != owner && !static_cast<QWidget*>(watched)->isModal() && !blocked(owner))
-                QTimer::singleShot(0, owner, [owner] { owner->activateWindow(); });
-            keysBack_ = nullptr;
+        // Which window has the keys, and which let them go as it was being hidden.
+        if ((type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (type == QEvent::WindowDeactivate) {
+                // Some platforms let the keys go as the window is hidden, before it is told so.
+                if (window->isHidden()) closingWithKeys_ = window;
+                return false;
+            }
+            lastActive_ = window;
+            // The desktop's own choice, come after the keys were given back (the window it kept
+            // the closed one over, the help or the report it had last): the keys back once more.
+            if (QWidget* to = keysBack_) {
+                keysBack_ = nullptr;
+                if (window != to && desktopsChoice(window)) activateLater(to);
+            }
             return false;
         }
         if (type == QEvent::WindowBlocked || type == QEvent::WindowUnblocked) {
@@ -141,13 +165,7 @@ protected:
         if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous() || !watched->isWidgetType()) return false;
         auto* window = static_cast<QWidget*>(watched);
         if (type == QEvent::Hide) {
-            // The keys back to the window that asked, not to the one the desktop kept it over,
-            // which it gives them to once it has let the modal window go.
-            if (window->isWindow() && window->property(kTiedBeside).toBool() && window->windowHandle())
-                if (QWidget* owner = widgetOfWindow(window->windowHandle()->transientParent()); owner && owner->isVisible()) {
-                    keysBack_ = owner;
-                    QTimer::singleShot(0, owner, [owner] { owner->activateWindow(); });
-                }
+            if (window->isWindow()) giveKeysBack(window);
             return false;
         }
         if (!window->isWindow() || !window->windowHandle()) return false;
@@ -176,7 +194,45 @@ protected:
     }
 
 private:
-    QPointer<QWidget> keysBack_;  // the window a closed modal window gives the keys back to
+    // A window that had the keys closes: they go to the window that opened it, brought in front
+    // by the desktop where it lies under another (or to the modal window over it), never to the
+    // window the desktop would choose (the help, the one the closed window was kept over).
+    void giveKeysBack(QWidget* window)
+    {
+        const bool hadKeys = closingWithKeys_ == window ||
+                             (lastActive_ == window && (!QApplication::activeWindow() || QApplication::activeWindow() == window));
+        closingWithKeys_ = nullptr;
+        const Qt::WindowType kind = window->windowType();
+        if (!hadKeys || kind == Qt::Popup || kind == Qt::ToolTip || kind == Qt::SplashScreen) return;
+        QWidget* opener = openerOf(window);
+        if (!opener || opener == window || !opener->isVisible() || opener->isMinimized()) return;
+        keysBack_ = opener;
+        keptOver_ = lastBeside(opener, window);
+        activateLater(opener, window);
+    }
+    // Once the closed window has let go: to `to`, or to the modal window over it, unless the keys
+    // went on elsewhere meanwhile; asked of the desktop also where they are there already, as it
+    // leaves that window where it lies.
+    void activateLater(QWidget* to, QWidget* closed = nullptr)
+    {
+        const QPointer<QWidget> gone(closed);
+        QTimer::singleShot(0, to, [self = QPointer<Owners>(this), to, gone] {
+            if (!self) return;
+            QWidget* modal = QApplication::activeModalWidget();
+            QWidget* target = blocked(to) && modal && modal->isVisible() ? modal : to;
+            QWidget* active = QApplication::activeWindow();
+            if (active == target) self->keysBack_ = nullptr;
+            if (active && active != gone && active != target && active != to && !self->desktopsChoice(active)) return;
+            if (target->isVisible()) target->activateWindow();
+        });
+    }
+    // A window the desktop gives the keys to as one closes, where they do not belong.
+    bool desktopsChoice(const QWidget* window) const { return window == keptOver_ || window->property(kOverProgram).toBool(); }
+
+    QPointer<QWidget> keysBack_;  // the window a closed window gave the keys back to, until the next activation
+    QPointer<QWidget> keptOver_;  // the window the desktop kept the closed one over
+    QPointer<QWidget> lastActive_;  // the window that had the keys last
+    QPointer<QWidget> closingWithKeys_;  // a window that let the keys go as it was being hidden
 };
 
 }  // namespace
@@ -189,6 +245,15 @@ QObject* install()
 }
 
 void setProgramWindow(QWidget* window) { programWindow() = window; }
+
+void setOpener(QWidget* window, QWidget* opener)
+{
+    OpenerNote* note = nullptr;
+    for (QObject* o : window->children())
+        if (auto* n = dynamic_cast<OpenerNote*>(o)) note = n;
+    if (!note) note = new OpenerNote(window);
+    note->opener = opener && opener->window() != window ? opener->window() : nullptr;
+}
 
 void keepOverProgram(QWidget* window)
 {

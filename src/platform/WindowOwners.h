@@ -16,8 +16,9 @@ namespace windowowners {
 
 // From now on every window of the program that shows modally is owned as above, and a press on a
 // window a modal window blocks goes to the desktop alone, which gives the keys to the modal window
-// it keeps over that window (Qt would ask it to activate the blocked window). Owned by the
-// application; deleting the object returned ends the rule.
+// it keeps over that window (Qt would ask it to activate the blocked window); a window that closes
+// with the keys gives them to the window that opened it (or the modal window over that one).
+// Owned by the application; deleting the object returned ends the rule.
 QObject* install();
 
 // The program's own window (the main window), which the windows owned by none stand over.
@@ -27,6 +28,10 @@ void setProgramWindow(QWidget* window);
 // keys stands on the window below it, not on it; it has no minimise button (the desktop would
 // minimise the program with it).
 void keepOverProgram(QWidget* window);
+
+// `window` (the help, the report) was opened last from `opener`: as it closes with the keys, they
+// go back there, as they go back to the owner of any other window that closes.
+void setOpener(QWidget* window, QWidget* opener);
 
 // Whether a modal window keeps the user from `window` just now.
 bool blocked(const QWidget* window);

@@ -134,8 +134,6 @@ void TStandFrm::ButtonFrame1btnSaveClick()
 {
     if (!ResultOnCurrentData()) return;
     if (!CheckInputs(true)) return;
-    const std::optional<QString> name = layerstore::askName(QStringLiteral("Заземляющее устройство 1"), hist::SavedHistory);
-    if (!name) return;
     const Record r = record();
     const stand::RowSize size = stand::parseRowSize(r.rowSize);
     const auto count = [&size, &r](int n) { return r.razm == stand::Rows && size.valid() ? QVariant(n) : QVariant(); };
@@ -144,7 +142,10 @@ void TStandFrm::ButtonFrame1btnSaveClick()
                {QStringLiteral("RasSt"), r.rasSt},   {QStringLiteral("NV"), r.nv}};
     values += sideValues(r.g, QStringLiteral("G"));
     values += {{QStringLiteral("A"), count(size.a)}, {QStringLiteral("B"), count(size.b)}, {QStringLiteral("R"), EditR->text()}};
-    hist::SaveHistory(*name, values);
+    layerstore::askName(QStringLiteral("Заземляющее устройство 1"), hist::SavedHistory,
+                        [&values](const QString& name, savename::Answered& answered) {
+                            return hist::SaveHistory(name, values, &answered);
+                        });
 }
 
 void TStandFrm::ButtonFrame1btnLoadClick()

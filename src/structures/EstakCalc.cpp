@@ -40,14 +40,16 @@ InputResistance LookupInputResistance(const QString& table, double l, double rp)
                       .arg(num::general(l), RpText(rp));
     const coef::Table* member = coef::inputResistance(table);
     if (!member) return res;
-    // The bounds of the table as its copy holds them; a value stored as a word is named instead.
-    const coef::MemoryTable& rows = coef::MemoryTable::of(*member);
-    if (!rows.word().isEmpty()) {
-        res.message = rows.word();
+    // Inside the table's range a missing row is named after the message, as the lookup names it;
+    // a value stored as a word is named instead.
+    const coef::Result cell = coef::lookup(*member, {l, rp});
+    if (cell.word) {
+        res.message = cell.problem;
         return res;
     }
-    // Inside the table's range a missing row is named after the message, as the lookup names it.
-    const coef::Result cell = coef::lookup(*member, {l, rp});
+    // The bounds as the copy the lookup read holds them (taken after it: a lookup may read the
+    // table anew and let the earlier copy go).
+    const coef::MemoryTable& rows = coef::MemoryTable::of(*member);
     double lMin = 0, lMax = 0, rpMin = 0, rpMax = 0;
     if (!rows.bounds(0, lMin, lMax) || !rows.bounds(1, rpMin, rpMax)) {
         res.message = coef::refusal(cell, res.message);

@@ -649,8 +649,6 @@ void TMKFundFm::restoreInputs(const QStringList& t, const mkfund::DistanceRows& 
 void TMKFundFm::ButtonFrame1btnSaveClick()
 {
     if (!ResultOnCurrentData() || !CheckInputs(true)) return;
-    const std::optional<QString> name = layerstore::askName(QStringLiteral("Металлические колонны 1."), hist::SavedHistMK);
-    if (!name) return;
     const QStringList t = inputTexts();
     hist::Values values;
     const char* fields[] = {"A", "B", "S", "Pe", "P1", "Pb", "L", "Db", "Dbb"};
@@ -661,7 +659,10 @@ void TMKFundFm::ButtonFrame1btnSaveClick()
     hist::Rows points;
     for (const mkfund::DistanceRow& r : distanceRows())
         points.append({{QStringLiteral("Xi"), r.x}, {QStringLiteral("Yi"), r.y}, {QStringLiteral("Zi"), r.z}});
-    hist::SaveHistMK(*name, values, points);
+    layerstore::askName(QStringLiteral("Металлические колонны 1."), hist::SavedHistMK,
+                        [&](const QString& name, savename::Answered& answered) {
+                            return hist::SaveHistMK(name, values, points, &answered);
+                        });
 }
 
 void TMKFundFm::ButtonFrame1btnLoadClick()

@@ -56,6 +56,8 @@ TEST(CommandLineTest, WrongOnesAreNamed)
         EXPECT_EQ(p.error, QString::fromUtf8(c.error)) << c.args.join(' ').toStdString();
     }
     EXPECT_TRUE(cmdline::usage().contains("--self-check"));
+    // As the manual page has it: no database is made where the Data folder beside the program is passed over.
+    EXPECT_TRUE(cmdline::usage().simplified().contains("но не тогда, когда папка Data рядом с программой обходится"));
 }
 
 }  // namespace

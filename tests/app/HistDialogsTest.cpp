@@ -9,6 +9,7 @@
 #include "HistUnit.h"
 #include "HistUnt1.h"
 #include "HistUntMK.h"
+#include "OtherCopyWrite.h"
 #include "ScreenFit.h"
 #include "TestSupport.h"
 
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <QLabel>
 #include <QPushButton>
@@ -197,6 +199,119 @@ TEST_F(HistTest, TwoCopiesSavingOneNameKeepOneWholeRecord)
     other.close();
     other = QSqlDatabase();
     QSqlDatabase::removeDatabase("other");
+}
+
+// Two copies save one name at once: the other copy's record comes between this copy's look-up of
+// the name (no record, no question) and its write. The write meets it and asks about it: "Нет"
+// asks the name again and keeps the other copy's record, "Да" writes over it; never a second
+// record, never one written over unasked. Each store of saved calculations.
+TEST_F(HistTest, ARecordAnotherCopySavedUnderTheNameMeanwhileIsAskedAbout)
+{
+    struct Case {
+        const char* what;
+        QString table, field;  // the store, the field both copies give a value
+        QString otherInsert;   // the other copy's record «Гонка», its field 15
+        std::function<bool(const QString& name, savename::Answered& answered)> save;  // this copy's, its field 12
+        std::function<std::optional<QString>(const QString& name)> holder;
+    };
+    const hist::Values device{{"PKV", "1"}, {"RoV", "100"}, {"DlinaV", "12"}, {"GlubV", "0,7"}, {"Razm", "ряд"},
+                              {"RasSt", "3"}, {"NV", "4"}, {"PKG", "1"}, {"RoG", "100"}, {"SechV", "сталь круглая"},
+                              {"GruntV", "глина"}, {"SechG", "сталь полосовая"}, {"GruntG", "глина"}};
+    const Case cases[] = {
+        {"homogeneous soil", "hist1", "L", "INSERT INTO hist1 (KodTip, Name, L) VALUES (3, 'Гонка', 15)",
+         [](const QString& n, savename::Answered& a) { return hist::SaveHist1(3, n, {{"L", "12"}}, &a); },
+         [](const QString& n) { return hist::SavedHist1(3, n); }},
+        {"multi-layer store", "DGlubNap0", "L", "INSERT INTO DGlubNap0 (Tip, Name, L) VALUES (2, 'Гонка', 15)",
+         [](const QString& n, savename::Answered& a) {
+             return hist::SaveGlub(2, n, {{"L", "12"}}, {{{"Grunt", "глина"}}}, {}, &a);
+         },
+         [](const QString& n) { return hist::SavedGlub(2, n); }},
+        {"foundation field", "histmk0", "A", "INSERT INTO histmk0 (Name, A) VALUES ('Гонка', 15)",
+         [](const QString& n, savename::Answered& a) { return hist::SaveHistMK(n, {{"A", "12"}}, {{{"Xi", "1"}}}, &a); },
+         hist::SavedHistMK},
+        {"standard device", "history", "DlinaV",
+         "INSERT INTO history (Name, PKV, RoV, DlinaV, GlubV, Razm, RasSt, NV, PKG, RoG, SechV, GruntV, SechG, GruntG) "
+         "VALUES ('Гонка', 1, 100, 15, 0.7, 'ряд', 3, 4, 1, 100, 'сталь круглая', 'глина', 'сталь полосовая', 'глина')",
+         [&device](const QString& n, savename::Answered& a) { return hist::SaveHistory(n, device, &a); }, hist::SavedHistory},
+    };
+    for (const msg::Answer answer : {msg::Answer::No, msg::Answer::Yes}) {
+        for (const Case& c : cases) {
+            const std::string what = std::string(c.what) + (answer == msg::Answer::Yes ? ", replaced" : ", kept");
+            QCoreApplication::processEvents();  // a save of its own: the wait for a lock begins anew
+            ASSERT_TRUE(db::exec("DELETE FROM " + c.table)) << what;
+            testsupport::OtherCopyWrite other(db::path());
+            boxes.clear();
+            boxes.queueInput(QStringLiteral("Гонка"));
+            boxes.queueAnswer(answer);
+            if (answer == msg::Answer::No) boxes.queueInput(std::nullopt);  // the name asked again: Cancel
+            bool started = false;
+            boxes.whenSaid([&](const msg::Box& b) {
+                // The other copy saves once this copy's name is typed, before this copy looks it up.
+                if (b.kind == msg::Kind::Input && !std::exchange(started, true)) {
+                    EXPECT_TRUE(other.start({c.otherInsert})) << what << ": " << other.error().toStdString();
+                }
+            });
+            const std::optional<QString> saved =
+                hist::AskCalculationName(QStringLiteral("Введите наименование."), QStringLiteral("Наименование:"), QString(),
+                                         c.holder, c.save);
+            EXPECT_TRUE(other.finish()) << "the other copy did not commit: " << other.error().toStdString();
+            boxes.whenSaid({});
+            EXPECT_EQ(boxes.texts(msg::Kind::Question), QStringList{"Расчет «Гонка» уже сохранен. Заменить его?"}) << what;
+            EXPECT_EQ(count("SELECT count(*) FROM " + c.table), 1) << what;
+            const double value = db::scalar("SELECT " + c.field + " FROM " + c.table + " WHERE Name = 'Гонка'").toDouble();
+            if (answer == msg::Answer::Yes) {
+                EXPECT_EQ(saved, std::optional<QString>(QStringLiteral("Гонка"))) << what;
+                EXPECT_DOUBLE_EQ(value, 12.0) << what;
+            } else {
+                EXPECT_FALSE(saved) << what;
+                EXPECT_DOUBLE_EQ(value, 15.0) << what;
+                EXPECT_EQ(boxes.texts(msg::Kind::Input).size(), 2u) << what;
+            }
+            EXPECT_TRUE(boxes.texts(msg::Kind::Error).isEmpty()) << what << ": " << boxes.texts().join("|").toStdString();
+        }
+    }
+}
+
+// Another database copied over the program's file while it runs (as cp does, with as many commits
+// as the program's own): a save is refused naming the file replaced, before its name is asked, and
+// the file keeps what was copied there.
+TEST_F(HistTest, ASaveIntoAFileCopiedOverTheDatabaseIsRefusedAndWritesNothing)
+{
+    const QString file = db::path(), copy = dir.filePath("other.sqlite");
+    ASSERT_TRUE(QFile::copy(file, copy));
+    ASSERT_TRUE(hist::SaveHist1(3, "ДоЗамены", {{"L", "4"}}));
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "copied");
+        other.setDatabaseName(copy);
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(QSqlQuery(other).exec("INSERT INTO hist1 (KodTip, Name, L) VALUES (3, 'ЧужаяБаза', 3)"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("copied");
+    {
+        QFile from(copy), to(file);
+        ASSERT_TRUE(from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(to.write(from.readAll()), from.size());
+    }
+    const QString message = "Ошибка. Файл базы данных " + QDir::toNativeSeparators(file)
+                            + " был заменен, пока программа работала. Изменения не сохранены. Перезапустите программу, "
+                              "чтобы работать с новым файлом.";
+    boxes.queueInput(QStringLiteral("ПослеЗамены"));
+    EXPECT_FALSE(hist::AskCalculationName(QStringLiteral("Введите наименование."), QStringLiteral("Наименование:"), QString(),
+                                          [](const QString& n) { return hist::SavedHist1(3, n); },
+                                          [](const QString& n, savename::Answered& a) {
+                                              return hist::SaveHist1(3, n, {{"L", "12"}}, &a);
+                                          }));
+    EXPECT_EQ(boxes.texts(), QStringList{message});
+    boxes.clear();
+    EXPECT_FALSE(hist::SaveHist1(3, "ПослеЗамены", {{"L", "12"}}));
+    EXPECT_EQ(boxes.texts(), QStringList{message});
+    db::close();
+    ASSERT_TRUE(db::open(file));
+    QStringList names;
+    QSqlQuery q = db::query("SELECT Name FROM hist1 ORDER BY Kod");
+    while (q.next()) names << q.value(0).toString();
+    EXPECT_EQ(names, QStringList{"ЧужаяБаза"});
 }
 
 // A store that lacks what a save writes (a file of another program or version): the save says

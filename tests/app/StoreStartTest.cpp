@@ -246,6 +246,70 @@ TEST_F(StoreStartTest, AnEmptiedTableStaysEmptyAndShippedRowsAddedAreNamed)
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
 }
 
+// A table of the user's own data gone from the file (saved calculations, their layers, projects) is
+// made anew empty and said at start, naming what it held; before anything is made the file is kept
+// as it was found, and the last start's copy, which still holds the table's rows, is kept too.
+TEST_F(StoreStartTest, ATableOfTheUsersOwnDataGoneIsSaidAndTheFileAsFoundKept)
+{
+    struct Case {
+        QStringList dropped;
+        QString said;  // the lines naming the tables
+    };
+    const Case cases[] = {
+        {{"DGlubNap1"},
+         "В базе данных не было таблицы слоев сохраненных расчетов DGlubNap1 (слои земли расчетов в многослойной земле): "
+         "она создана пустой; сохраненные в ней слои в этом файле не найдены."},
+        {{"hist1"},
+         "В базе данных не было таблицы сохраненных расчетов hist1 (расчеты заземлителей в однородной и двухслойной "
+         "земле): она создана пустой; сохраненные в ней расчеты в этом файле не найдены."},
+        {{"podbor0", "proj_kont"},
+         "В базе данных не было таблицы сохраненных наборов параметров подбора podbor0 (наборы параметров подбора): она "
+         "создана пустой; сохраненные в ней наборы в этом файле не найдены.\n"
+         "В базе данных не было таблицы проектов proj_kont (проекты конструктора стандартных заземляющих устройств): она "
+         "создана пустой; сохраненные в ней проекты в этом файле не найдены."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dropped.join(", ").toStdString());
+        for (const QString& f : QDir(dataDir()).entryList({"TolmarZU32.sqlite.*-2*"}, QDir::Files)) QFile::remove(dir.filePath("Data/" + f));
+        ASSERT_TRUE(db::open(dbPath()));
+        for (const QString& table : c.dropped) ASSERT_TRUE(db::exec("DROP TABLE " + table));
+        db::close();
+        boxes.clear();
+        ASSERT_TRUE(app::openStore(dbPath()));
+        const QStringList found = QDir(dataDir()).entryList({"TolmarZU32.sqlite.as-found-*"}, QDir::Files);
+        const QStringList kept = QDir(dataDir()).entryList({"TolmarZU32.sqlite.bak-*"}, QDir::Files);
+        ASSERT_EQ(found.size(), 1);
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(boxes.texts(msg::Kind::Information),
+                  QStringList{c.said + "\nФайл базы данных в том виде, в каком он был найден, сохранен под именем "
+                              + QDir::toNativeSeparators(dir.filePath("Data/" + found[0]))
+                              + ". Резервная копия прошлого запуска сохранена под именем "
+                              + QDir::toNativeSeparators(dir.filePath("Data/" + kept[0])) + ": в ней могут быть эти данные."});
+        EXPECT_EQ(boxes.boxes().size(), 1u) << boxes.texts().join("|").toStdString();
+        for (const QString& table : c.dropped) EXPECT_EQ(db::scalar("SELECT count(*) FROM " + table).toInt(), 0);
+        db::close();
+        // The file as found, without the tables; the copy of the last start with the layers.
+        ASSERT_TRUE(db::open(dir.filePath("Data/" + found[0])));
+        for (const QString& table : c.dropped) EXPECT_FALSE(db::tableExists(table));
+        db::close();
+        ASSERT_TRUE(db::open(dir.filePath("Data/" + kept[0])));
+        EXPECT_EQ(layers(), 3);
+        db::close();
+        // The next start finds the tables there: nothing more to say; the layers came back for the next case.
+        boxes.clear();
+        ASSERT_TRUE(app::openStore(dbPath()));
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+        db::close();
+        ASSERT_TRUE(db::open(dbPath()));
+        for (int i = layers(); i < 3; ++i) {
+            ASSERT_TRUE(db::exec("INSERT INTO DGlubNap1 (Kod0, Grunt, Ro0, Hi) VALUES (1, 'слой', 100, 1)"));
+        }
+        db::close();
+        ASSERT_TRUE(store::ensure(dbPath()).ok);  // the next copy holds them again
+        db::close();
+    }
+}
+
 // A Data folder beside the program that cannot be written is passed over for the user's own:
 // the user is told at start, once for as long as it stays so.
 TEST_F(StoreStartTest, ADataFolderPassedOverIsToldOnce)

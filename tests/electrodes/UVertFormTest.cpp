@@ -9,6 +9,7 @@
 #include "SpinStep.h"
 #include "SweepTable.h"
 #include "TabOrder.h"
+#include "TestSupport.h"
 #include "UVertFixtureSupport.h"
 #include "UVertUn.h"
 #include "VertFixture.h"
@@ -303,6 +304,34 @@ TEST_F(UVert, KeyboardTypesTheCommaCalculatesOnEnterAndClosesOnEsc)
 
     QTest::keyClick(form->EditDlina, Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
+}
+
+// Return and keypad Enter on the focused «Расчет» calculate, as Space does; on the focused
+// «Изменить...» they open the norms dialog; neither calculates in its place.
+TEST_F(UVert, ReturnAndEnterPressTheFocusedButton)
+{
+    setRod(form, "100", "1,5", "сталь круглая", "0,012", "5");
+    form->EditDlina->setText("6");
+    for (const Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+        form->ClearResult();
+        ASSERT_EQ(form->EditVS1->text(), "");
+        form->btnScore->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->btnScore, m == Qt::NoModifier ? Qt::Key_Return : Qt::Key_Enter, m);
+        EXPECT_EQ(form->EditVS1->text(), "30,24") << (m == Qt::NoModifier ? "Return" : "Enter");
+    }
+    QPushButton* change = form->findChild<QPushButton*>(QStringLiteral("Button4"));
+    ASSERT_TRUE(change);
+    form->ClearResult();
+    int opened = 0;
+    const auto kept = TfrmEU::NormsDialog();
+    TfrmEU::NormsDialog() = [&opened](NormsDialogData&) { return ++opened, false; };
+    change->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(change, Qt::Key_Return);
+    QTest::keyClick(change, Qt::Key_Enter, Qt::KeypadModifier);
+    TfrmEU::NormsDialog() = kept;
+    EXPECT_EQ(opened, 2) << "the norms dialog opened by Return and Enter";
+    EXPECT_EQ(form->EditVS1->text(), "");
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
 }
 
 // A resistance above 0 is shown with its significant digits, not rounded to 0 and then refused as

@@ -99,11 +99,12 @@ protected:
     void spinKeysStep(const QList<QWidget*>& fields);
     void keysTypeNoLetter(const QList<QWidget*>& fields);
     void nonNumberRefused(const QList<QWidget*>& fields);
-    int stepped = 0, altTried = 0, abcTried = 0;
+    int stepped = 0, middleTried = 0, altTried = 0, abcTried = 0;
 };
 
 // Up/Down in a field with spin buttons do what a click on its button of the smallest step does,
-// PageUp/PageDown what one on its button of the largest step does: the same text, the same words.
+// PageUp/PageDown what one on its button of the largest step does, Ctrl+Up/Down (of three buttons
+// or more) what one on the button between them does: the same text, the same words.
 void NumberFieldWalk::spinKeysStep(const QList<QWidget*>& fields)
 {
     for (QWidget* field : fields) {
@@ -116,10 +117,21 @@ void NumberFieldWalk::spinKeysStep(const QList<QWidget*>& fields)
         const auto byStep = [](const TSpinButton* a, const TSpinButton* b) { return a->step() < b->step(); };
         TSpinButton* smallest = *std::min_element(buttons.begin(), buttons.end(), byStep);
         TSpinButton* largest = *std::max_element(buttons.begin(), buttons.end(), byStep);
+        QList<TSpinButton*> sorted = buttons;
+        std::stable_sort(sorted.begin(), sorted.end(), byStep);
+        using Press = std::tuple<Qt::Key, TSpinButton*, bool, Qt::KeyboardModifiers>;
+        QList<Press> presses{{Qt::Key_Up, smallest, true, Qt::NoModifier},
+                             {Qt::Key_Down, smallest, false, Qt::NoModifier},
+                             {Qt::Key_PageUp, largest, true, Qt::NoModifier},
+                             {Qt::Key_PageDown, largest, false, Qt::NoModifier}};
+        if (sorted.size() > 2) {
+            TSpinButton* middle = sorted[sorted.size() / 2];
+            presses << Press{Qt::Key_Up, middle, true, Qt::ControlModifier} << Press{Qt::Key_Down, middle, false, Qt::ControlModifier};
+            ++middleTried;
+        }
         const QString start = FieldText(field);
         bool changed = false;
-        for (const auto& [key, button, up] : {std::tuple{Qt::Key_Up, smallest, true}, std::tuple{Qt::Key_Down, smallest, false},
-                                              std::tuple{Qt::Key_PageUp, largest, true}, std::tuple{Qt::Key_PageDown, largest, false}}) {
+        for (const auto& [key, button, up, modifiers] : presses) {
             SetFieldText(field, start);
             ShowField(field);
             rec.clear();
@@ -129,9 +141,10 @@ void NumberFieldWalk::spinKeysStep(const QList<QWidget*>& fields)
             SetFieldText(field, start);
             ShowField(field);
             rec.clear();
-            press(field, key, {}, Qt::NoModifier);
-            EXPECT_EQ(FieldText(field), clicked) << QTest::toString(key) << " from \"" << start.toStdString() << '"';
-            EXPECT_EQ(rec.texts(), clickSaid) << QTest::toString(key);
+            press(field, key, {}, modifiers);
+            const std::string keys = QKeySequence(int(modifiers) | key).toString().toStdString();
+            EXPECT_EQ(FieldText(field), clicked) << keys << " from \"" << start.toStdString() << '"';
+            EXPECT_EQ(rec.texts(), clickSaid) << keys;
             changed = changed || clicked != start;
         }
         SetFieldText(field, start);
@@ -250,9 +263,9 @@ TEST_P(NumberFieldWalk, KeysAndTextsOfEveryNumberField)
         EXPECT_EQ(shown, typed) << "the list completed what was typed";
         ++lists;
     }
-    std::printf("[number fields] %s: %lld fields, %d with Alt letters, %d with \"абв\", %d stepped by the keys, "
-                "%d lists typed into\n",
-                text.toStdString().c_str(), static_cast<long long>(fields.size()), altTried, abcTried, stepped, lists);
+    std::printf("[number fields] %s: %lld fields, %d with Alt letters, %d with \"абв\", %d stepped by the keys (%d by Ctrl "
+                "too), %d lists typed into\n",
+                text.toStdString().c_str(), static_cast<long long>(fields.size()), altTried, abcTried, stepped, middleTried, lists);
     form->close();
 }
 

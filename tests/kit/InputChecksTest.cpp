@@ -252,8 +252,9 @@ TEST(SpinRules, ButtonsStepTheirFieldAndReportAnInvalidText)
 }
 
 // In a field with spin buttons Up and Down click the button of the smallest step, PageUp and
-// PageDown the one of the largest, as the user clicks them: the same rule and the same words.
-TEST(SpinRules, KeysClickTheSmallestAndTheLargestButton)
+// PageDown the one of the largest, Ctrl+Up and Ctrl+Down the one between, as the user clicks
+// them: the same rule and the same words.
+TEST(SpinRules, KeysClickTheSmallestTheMiddleAndTheLargestButton)
 {
     Fields f;
     TSpinButton* tenth = MakeSpin(&f.window, "btnL01", f.edit, 0.1);
@@ -271,10 +272,15 @@ TEST(SpinRules, KeysClickTheSmallestAndTheLargestButton)
     EXPECT_EQ(press(Qt::Key_Down), "5");
     EXPECT_EQ(press(Qt::Key_PageUp), "15");
     EXPECT_EQ(press(Qt::Key_PageDown), "5");
+    EXPECT_EQ(press(Qt::Key_Up, Qt::ControlModifier), "6");
+    EXPECT_EQ(press(Qt::Key_Down, Qt::ControlModifier | Qt::KeypadModifier), "5");
     EXPECT_EQ(press(Qt::Key_Down, Qt::AltModifier), "5");
-    // A hidden button is passed over; a disabled one steps nothing, as a click cannot.
+    EXPECT_EQ(press(Qt::Key_PageUp, Qt::ControlModifier), "5");
+    // A hidden button is passed over (two left have no middle); a disabled one steps nothing, as
+    // a click cannot.
     tenth->hide();
     EXPECT_EQ(press(Qt::Key_Up), "6");
+    EXPECT_EQ(press(Qt::Key_Up, Qt::ControlModifier), "6");
     ten->setEnabled(false);
     EXPECT_EQ(press(Qt::Key_PageUp), "6");
     msg::Recorder rec;

@@ -12,6 +12,7 @@
 #include "MainUnt.h"
 #include "Messages.h"
 #include "NormCalc.h"
+#include "OtherCopyWrite.h"
 #include "RadioGroup.h"
 #include "SizeText.h"
 #include "SpinStep.h"
@@ -329,6 +330,23 @@ TEST_F(ParPrTest, CancelLeavesTheRecordAndTheNextOpeningShowsItAgain)
     EXPECT_EQ(edit("EditPK")->text(), "1");
     EXPECT_EQ(combo("cmbGrunt")->currentText(), "суглинок");
     EXPECT_EQ(radio("rdgUdel")->itemIndex(), 0);
+}
+
+// Two copies save the settings at once: the other copy's change comes while this copy saves (it
+// holds the write lock, its row written, and commits a moment later). This copy's save reads the
+// record in its own write, after the other's commit: the value the other copy saved is not
+// written over, the save is refused, and the rest stays as the other copy left it.
+TEST_F(ParPrTest, ASaveOfAnotherCopyMeanwhileIsNotWrittenOver)
+{
+    edit("EditTrubMinDiam")->setText("40");
+    edit("EditKHrasVert")->setText("1,5");
+    testsupport::OtherCopyWrite other(db::path());
+    ASSERT_TRUE(other.start({QStringLiteral("UPDATE params SET TrubMinDiam = 55")})) << other.error().toStdString();
+    save();
+    EXPECT_TRUE(other.finish()) << "the other copy did not commit: " << other.error().toStdString();
+    EXPECT_EQ(boxes.texts(msg::Kind::Error).size(), 1u) << boxes.texts().join("|").toStdString();
+    EXPECT_DOUBLE_EQ(param("TrubMinDiam").toDouble(), 55);
+    EXPECT_NE(param("KHrasVert").toDouble(), 1.5);
 }
 
 // An empty switch or list shows the first choice. A record the settings name that its table does

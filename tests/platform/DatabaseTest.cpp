@@ -1,5 +1,6 @@
 #include "Database.h"
 #include "DbErrors.h"
+#include "DbTable.h"
 #include "DbWait.h"
 #include "Messages.h"
 
@@ -10,6 +11,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,6 +163,143 @@ TEST_F(DatabaseTest, AnotherConnectionsWriteMovesTheDataVersion)
     EXPECT_NE(db::dataVersion(), before);
     QCoreApplication::processEvents();
     EXPECT_EQ(db::dataVersion(), db::dataVersion());
+}
+
+}  // namespace
+
+namespace {
+
+// The program's file «a.sqlite» with this copy's record «ДоЗамены» and another database beside it
+// that began as the same file and got a commit of its own («ЧужаяБаза», «ДоЗамены» gone): both
+// files have one commit more than their common start, the same change counter.
+struct ReplacedFile : DatabaseTest {
+    QString file, other;
+    void SetUp() override
+    {
+        file = dir.filePath("a.sqlite");
+        other = dir.filePath("other.sqlite");
+        ASSERT_TRUE(db::open(file));
+        ASSERT_TRUE(db::exec("CREATE TABLE t (name TEXT)"));
+        db::close();
+        ASSERT_TRUE(QFile::copy(file, other));
+        {
+            QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", "replacing");
+            d.setDatabaseName(other);
+            ASSERT_TRUE(d.open());
+            ASSERT_TRUE(QSqlQuery(d).exec("INSERT INTO t VALUES ('ЧужаяБаза')"));
+            d.close();
+        }
+        QSqlDatabase::removeDatabase("replacing");
+        ASSERT_TRUE(db::open(file));
+        ASSERT_TRUE(db::exec("INSERT INTO t VALUES ('ДоЗамены')"));
+    }
+    static QStringList namesIn(const QString& path)
+    {
+        QStringList names;
+        {
+            QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", "reading");
+            d.setDatabaseName(path);
+            d.setConnectOptions("QSQLITE_OPEN_READONLY");
+            if (d.open()) {
+                QSqlQuery q(d);
+                q.exec("SELECT name FROM t ORDER BY rowid");
+                while (q.next()) names << q.value(0).toString();
+                d.close();
+            }
+        }
+        QSqlDatabase::removeDatabase("reading");
+        return names;
+    }
+};
+
+// A file put in the database's place while the program runs (copied over it, moved over it,
+// deleted) is never written: every write, whatever its path, is refused as the file replaced,
+// and the file stays as it was put there.
+TEST_F(ReplacedFile, AFileReplacedUnderTheConnectionIsNeverWrittenOver)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ReplacedFile&)> replace;
+        QStringList left;  // what the path holds afterwards
+        QString words;     // the message's
+    };
+    const Case cases[] = {
+        {"copied over it",
+         [](ReplacedFile& t) {
+             QFile from(t.other), to(t.file);  // as cp does: the same file, its bytes rewritten
+             ASSERT_TRUE(from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             ASSERT_EQ(to.write(from.readAll()), from.size());
+         },
+         {"ЧужаяБаза"}, " был заменен, пока программа работала. Изменения не сохранены. Перезапустите программу, "
+                        "чтобы работать с новым файлом."},
+        {"moved over it", [](ReplacedFile& t) { ASSERT_EQ(::rename(QFile::encodeName(t.other), QFile::encodeName(t.file)), 0); },
+         {"ЧужаяБаза"}, " был заменен, пока программа работала. Изменения не сохранены. Перезапустите программу, "
+                        "чтобы работать с новым файлом."},
+        {"deleted", [](ReplacedFile& t) { ASSERT_TRUE(QFile::remove(t.file)); }, {},
+         " был удален или перемещен, пока программа работала. Изменения не сохранены. Перезапустите программу."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db::close();
+        QFile::remove(file);
+        QFile::remove(other);
+        SetUp();
+        c.replace(*this);
+        const QString message = "Ошибка. Файл базы данных " + QDir::toNativeSeparators(file) + c.words;
+        // A statement, a transaction, and the check before a save: each refused, said as the file replaced.
+        QSqlQuery q = db::query("INSERT INTO t VALUES ('ПослеЗамены')");
+        EXPECT_FALSE(q.isActive());
+        EXPECT_EQ(dberr::faultMessage(q.lastError()), message);
+        {
+            db::Transaction t;
+            EXPECT_FALSE(t.active());
+            EXPECT_EQ(dberr::faultMessage(t.error()), message);
+        }
+        const std::optional<db::FaultNote> fault = db::writeFault();
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(dberr::faultMessage(fault->error), message);
+        EXPECT_TRUE(db::fileReplaced());
+        if (!c.left.isEmpty()) {  // a table's cursor, as the grids and dialogs post: refused, said so
+            msg::Recorder boxes;
+            DbTable table("t.db");
+            ASSERT_TRUE(table.open()) << table.lastError().toStdString();
+            ASSERT_TRUE(table.append() && table.setFieldValue("name", "ПослеЗамены"));
+            EXPECT_FALSE(table.post());
+            table.cancel();
+            EXPECT_EQ(boxes.texts(), QStringList{message});
+        }
+        db::close();
+        EXPECT_EQ(namesIn(file), c.left);
+        if (!c.left.isEmpty()) {
+            ASSERT_TRUE(db::open(file));  // opened again: the file put there is the database
+            EXPECT_TRUE(db::exec("INSERT INTO t VALUES ('ПослеЗамены')"));
+            db::close();
+            EXPECT_EQ(namesIn(file), QStringList({"ЧужаяБаза", "ПослеЗамены"}));
+        }
+    }
+}
+
+// SQLite's own commits change the file, this connection's and another's: never taken for a file
+// replaced.
+TEST_F(ReplacedFile, CommitsOfThisAndOtherConnectionsAreNoReplacement)
+{
+    QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", "second");
+    d.setDatabaseName(file);
+    ASSERT_TRUE(d.open());
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(QSqlQuery(d).exec(QStringLiteral("INSERT INTO t VALUES ('другая %1')").arg(i)));
+        EXPECT_TRUE(db::exec("INSERT INTO t VALUES (?)", {QStringLiteral("эта %1").arg(i)}));
+        db::Transaction t;
+        ASSERT_TRUE(t.active());
+        EXPECT_TRUE(db::exec("INSERT INTO t VALUES ('в транзакции')"));
+        EXPECT_TRUE(t.commit());
+        EXPECT_FALSE(db::fileReplaced());
+        EXPECT_FALSE(db::writeFault());
+    }
+    d.close();
+    d = QSqlDatabase();
+    QSqlDatabase::removeDatabase("second");
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM t").toInt(), 10);
 }
 
 }  // namespace

@@ -403,6 +403,49 @@ TEST_F(HelpTest, BackAndForwardByButtonsMouseButtonsAndAltArrows)
     w.close();
 }
 
+// «Назад» and «Вперед» are Tab stops right after the contents, before a page whose links Tab walks
+// one by one (Return follows the one chosen), and Return on either goes as a click does.
+TEST_F(HelpTest, BackAndForwardAreTabStopsThatReturnPresses)
+{
+    writeFile(file("links.html"), "<html><head><title>Ссылки</title></head><body><a href=\"vert.html\">1</a> "
+                                  "<a href=\"index.html\">2</a> <a href=\"vert.html#r\">3</a></body></html>");
+    HelpWindow& w = HelpWindow::instance();
+    w.reloadContents();
+    auto* back = w.findChild<QToolButton*>(QStringLiteral("BackButton"));
+    auto* forward = w.findChild<QToolButton*>(QStringLiteral("ForwardButton"));
+    ASSERT_TRUE(back && forward);
+    help::showContext(603);
+    w.browser()->clearHistory();
+    w.openPage(file("links.html"));
+    help::showContext(603);
+    back->click();  // on the page of links, with a page before and after
+    ASSERT_TRUE(back->isEnabled() && forward->isEnabled());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.contents()->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> reached;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget();
+    }
+    EXPECT_EQ(reached, (QList<QWidget*>{back, forward, w.browser()})) << "Tab from the contents";
+    // Past the page's links, Tab comes round to the contents.
+    for (int i = 0; i < 8 && QApplication::focusWidget() == w.browser(); ++i) QTest::keyClick(w.browser(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.contents());
+    const auto at = [&](const char* name) { return QDir::cleanPath(w.currentPage()) == QDir::cleanPath(file(name)); };
+    forward->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(forward, Qt::Key_Return);
+    EXPECT_TRUE(at("vert.html"));
+    back->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(back, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(at("links.html"));
+    // In the page, Tab chooses its first link and Return follows it.
+    w.browser()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.browser(), Qt::Key_Tab);
+    QTest::keyClick(w.browser(), Qt::Key_Return);
+    EXPECT_TRUE(at("vert.html"));
+    w.close();
+}
+
 TEST(HelpShipped, ContentsPageAndMapAreInTheRepository)
 {
     const QString dir = testsupport::sourceDir() + QStringLiteral("/help");

@@ -1,7 +1,8 @@
 // Modal windows among a form shown modally over the program's window, a window beside the form
 // and the help: one dialog object asked for by each in turn is owned by the one that asks each
 // time and blocks every window but the help, also after the window that asked first is gone; the
-// keys go back to the form as the dialog it asked for closes.
+// keys go back to the form as the dialog it asked for closes, and to the window that opened any
+// window that closes with them.
 #include "BesideWindow.h"
 #include "WindowOwners.h"
 
@@ -29,6 +30,8 @@ void ownersShowModalOver(QWidget& window, QWidget& over)
 // `dialog` opened modally from `asker` (active first); `inside` runs while it is open.
 bool ownersExecFrom(QDialog& dialog, QWidget& asker, const std::function<void()>& inside)
 {
+    // What the dialog's last closing left to do is done before the user's next press.
+    QCoreApplication::processEvents();
     asker.activateWindow();
     if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &asker; }, kOwnersHang)) return false;
     bool ran = false;
@@ -87,5 +90,34 @@ TEST(WindowOwners, ASharedDialogIsOwnedByTheWindowThatAsksAndBlocksAllButTheHelp
             EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }, kOwnersHang)) << "the keys not back";
         }
     }
+    windowowners::setProgramWindow(nullptr);
+}
+
+// A window that closes with the keys gives them to the window that opened it: the window beside a
+// form to the form, the help to the window that asked for it last, never to the help.
+TEST(WindowOwners, AWindowClosedWithTheKeysGivesThemToTheWindowThatOpenedIt)
+{
+    QWidget program, form, beside, help;
+    windowowners::setProgramWindow(&program);
+    windowowners::keepOverProgram(&help);
+    program.show();
+    ownersShowModalOver(form, program);
+    ShowBeside(&beside, &form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&beside));
+    const auto activeIs = [](QWidget* w) { return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, kOwnersHang); };
+    // The help asked for from the window beside, the window beside pressed, then closed.
+    help.show();
+    windowowners::setOpener(&help, &beside);
+    beside.activateWindow();
+    ASSERT_TRUE(activeIs(&beside));
+    beside.close();
+    EXPECT_TRUE(activeIs(&form)) << "the keys not in the form";
+    // The help, asked for from the form, closed with the keys.
+    windowowners::setOpener(&help, &form);
+    QCoreApplication::processEvents();
+    help.activateWindow();
+    ASSERT_TRUE(activeIs(&help));
+    help.close();
+    EXPECT_TRUE(activeIs(&form)) << "the keys not back in the form";
     windowowners::setProgramWindow(nullptr);
 }

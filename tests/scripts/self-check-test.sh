@@ -5,8 +5,11 @@
 # a sound database gives "self-check: ok" with nothing on the error output; random bytes in the
 # database (with SQLite's header or without), an empty database beside its backup, a read-only or
 # unreadable database, a data folder without the right to write, a missing temporary folder, a
-# Data folder beside the program the user may not write into and a missing display are each
-# named on the console and end with 1. After the first start (which makes the database, as a
+# Data folder beside the program the user may not write into, a missing display, a display whose
+# server lacks the screen named, a display no server is on, a server that refuses the connection
+# in the middle of its setup and a platform Qt cannot start are each named on the console and end
+# with 1, never an abort; a display just started is used; a start without --self-check on a
+# display it cannot use says so in words and ends with 1. After the first start (which makes the database, as a
 # first start does) no file under HOME changes; aliases.ini is never written. Every line is
 # English but for names in quotes and the program's own words in «».
 #   self-check-test.sh <TolmarZU32 of a build folder>
@@ -36,6 +39,10 @@ chmod 700 "$work/run"
 data=$home/.local/share/TolmarZU32
 db=$data/TolmarZU32.sqlite
 
+# A sanitized build's options go with it (its suppressions of what libraries keep by design).
+keep_env=()
+for v in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do [ -n "${!v:-}" ] && keep_env+=("$v=${!v}"); done
+
 # check <name> <exit code> <line wanted> [NAME=VALUE...]: the self-check with nothing of ours in
 # the environment but a HOME, a TMPDIR, a runtime folder as a login gives one, and what is given
 # (offscreen when nothing is).
@@ -43,7 +50,7 @@ check() {
   local name=$1 code=$2 line=$3
   shift 3
   [ $# -gt 0 ] || set -- QT_QPA_PLATFORM=offscreen
-  env -i PATH=/usr/bin:/bin HOME="$home" TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8 "$@" \
+  env -i PATH=/usr/bin:/bin HOME="$home" TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8 "${keep_env[@]}" "$@" \
     "${runner[@]}" timeout 60 "$work/prog/TolmarZU32" --self-check "${args[@]}" > "$work/out" 2> "$work/err"
   local got=$? why=""
   [ "$got" -eq "$code" ] || why=" exit $got, not $code"
@@ -89,6 +96,86 @@ check "no display for -platform xcb" 1 "self-check: FAILED" LC_ALL=C.UTF-8
 grep -q '^problem: no display answers' "$work/out" || { echo "self-check-test: -platform xcb: no display not named"; failed=1; }
 args=()
 unchanged "no display for -platform xcb"
+
+# A start (no --self-check) that cannot open its window: it says so in words on the error output,
+# writes nothing else, and ends with 1, never Qt's abort.
+start_fails() {
+  local name=$1
+  shift
+  env -i PATH=/usr/bin:/bin HOME="$home" TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8 "${keep_env[@]}" "$@" \
+    "${runner[@]}" timeout 60 "$work/prog/TolmarZU32" "${args[@]}" > "$work/out" 2> "$work/err"
+  local got=$? why=""
+  [ "$got" -eq 1 ] || why=" exit $got, not 1"
+  grep -q '^TolmarZU32: окно программы не может открыться: ' "$work/err" || why+=" not said in words"
+  [ ! -s "$work/out" ] || why+=" something on the standard output"
+  if [ -n "$why" ]; then
+    echo "self-check-test: start on $name:$why"
+    sed 's/^/  err: /' "$work/err"
+    failed=1
+  fi
+}
+# An X server of the test's own on a free display (Xvfb picks it), with the arguments given.
+start_x() {
+  local fd=$work/xfd
+  rm -f "$fd"
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp "$@" 3> "$fd" 2> /dev/null &
+  xpid=$!
+  disown "$xpid"  # a server that fails is no news of the shell's
+  for _ in $(seq 200); do [ -s "$fd" ] && break; sleep 0.05; done
+  xdisplay=:$(cat "$fd")
+}
+stop_x() {
+  kill "$xpid" 2> /dev/null
+  for _ in $(seq 100); do kill -0 "$xpid" 2> /dev/null || break; sleep 0.05; done
+}
+if command -v Xvfb > /dev/null; then
+  # A server that answers but lacks the screen named, and a display no server is on: the check goes
+  # on offscreen and fails, naming why.
+  start_x -noreset
+  free=$((${xdisplay#:} + 100))
+  while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
+  snapshot > "$work/before"
+  check "a screen the display lacks" 1 "self-check: FAILED" DISPLAY="$xdisplay.9"
+  grep -q "^problem: no display answers (DISPLAY \"$xdisplay.9\", .*has no screen 9" "$work/out" ||
+    { echo "self-check-test: a screen the display lacks: not named"; cat "$work/out"; failed=1; }
+  grep -q '^saved as ' "$work/out" || { echo "self-check-test: a screen the display lacks: not checked offscreen"; failed=1; }
+  check "no X server on the display" 1 "self-check: FAILED" DISPLAY=":$free"
+  grep -q "^problem: no display answers (DISPLAY \":$free\", .*no X server answers" "$work/out" ||
+    { echo "self-check-test: no X server on the display: not named"; cat "$work/out"; failed=1; }
+  check "a display name that is none" 1 "self-check: FAILED" DISPLAY="no display"
+  grep -q '^problem: no display answers' "$work/out" || { echo "self-check-test: a display name that is none: not named"; failed=1; }
+  start_fails "a screen the display lacks" DISPLAY="$xdisplay.9"
+  start_fails "no X server on the display" DISPLAY=":$free"
+  stop_x
+  unchanged "displays that cannot be used"
+  # A server that accepts the connection and refuses it in the middle of its setup (it wants a
+  # cookie the program has none of): its reason is said, not written on the error output.
+  { printf '\001\000\000\001x\000\0010\000\022MIT-MAGIC-COOKIE-1\000\020'; printf '0123456789abcdef'; } > "$work/xauth"
+  start_x -noreset -auth "$work/xauth"
+  snapshot > "$work/before"
+  check "an X server that refuses the connection" 1 "self-check: FAILED" DISPLAY="$xdisplay"
+  grep -q "^problem: no display answers (DISPLAY \"$xdisplay\", .*refused the connection (\"Authorization required" "$work/out" ||
+    { echo "self-check-test: an X server that refuses the connection: not named"; cat "$work/out"; failed=1; }
+  start_fails "an X server that refuses the connection" DISPLAY="$xdisplay"
+  stop_x
+  unchanged "an X server that refuses the connection"
+  # A server just started, with no other client: it resets as its last client leaves, and the
+  # program's own connection must not meet that.
+  for i in 1 2; do
+    start_x
+    check "a display just started ($i)" 0 "self-check: ok" DISPLAY="$xdisplay"
+    stop_x
+  done
+else
+  echo "self-check-test: no Xvfb: the displays of a server of its own are not tried"
+fi
+# A platform Qt cannot start: the check fails saying so; a start says so in words.
+args=(-platform nosuchplugin)
+check "a platform Qt cannot start" 1 "self-check: FAILED" QT_QPA_PLATFORM=offscreen
+grep -q '^problem: Qt could not start its platform "nosuchplugin"' "$work/out" ||
+  { echo "self-check-test: a platform Qt cannot start: not named"; cat "$work/out"; failed=1; }
+start_fails "a platform Qt cannot start"
+args=()
 
 head -c 65536 /dev/urandom > "$db"
 snapshot > "$work/before"

@@ -1,8 +1,9 @@
 // Every dialog of the shell and every dialog the forms reuse, from the keyboard, opened again and
 // again: it opens each time with the focus on its list or its first field, wherever the focus
-// was left; Return does its main action (OK, load, save; "Закрыть" where it only shows
-// something), from its first field and from its help button alike, and never deletes, opens help
-// or another window; Escape closes it. The report window opens on its text and Escape closes it.
+// was left; Return in its first field does its main action (OK, load, save; "Закрыть" where it
+// only shows something) and never deletes, opens help or another window, while Return on its
+// focused help button opens the help and presses nothing else; Escape closes it. The report
+// window opens on its text and Escape closes it.
 #include "AllForms.h"
 #include "DataUnit.h"
 #include "Database.h"
@@ -195,11 +196,12 @@ protected:
         return true;
     }
 
-    // Return pressed where the focus is: the main button pressed (when enabled), nothing else.
-    void pressReturn(QWidget* window, const char* where)
+    // Return pressed where the focus is: the main button pressed (when enabled), or the focused
+    // help button (`help`: the help opens), nothing else.
+    void pressReturn(QWidget* window, const char* where, QPushButton* help = nullptr)
     {
         SCOPED_TRACE(where);
-        QPushButton* main = dialogWalkMainButton(window);
+        QPushButton* main = help ? help : dialogWalkMainButton(window);
         EXPECT_TRUE(main) << "no main action";
         QStringList pressed;
         QList<QMetaObject::Connection> spies;
@@ -214,15 +216,15 @@ protected:
         QTest::qWait(30);
         for (const auto& c : spies) QObject::disconnect(c);
         const QStringList expected = main && main->isEnabled() ? QStringList{main->text()} : QStringList{};
-        const bool help = HelpWindow::instance().isVisible();
+        const bool helpShown = HelpWindow::instance().isVisible();
         QStringList removals;
         for (const QString& t : boxes.texts(msg::Kind::Question))
             if (t.startsWith(QStringLiteral("Удалить"))) removals << t;
         EXPECT_EQ(pressed, expected) << "from " << dialogWalkName(focus).toStdString();
-        EXPECT_FALSE(help) << "help opened";
+        EXPECT_EQ(helpShown, bool(help)) << (help ? "no help opened" : "help opened");
         EXPECT_TRUE(removals.isEmpty()) << removals.join(u'|').toStdString();
         EXPECT_TRUE(opened.isEmpty()) << "opened " << opened.join(u'|').toStdString();
-        if (pressed != expected || help || !removals.isEmpty() || !opened.isEmpty()) wrongReturn = true;
+        if (pressed != expected || helpShown != bool(help) || !removals.isEmpty() || !opened.isEmpty()) wrongReturn = true;
         HelpWindow::instance().hide();
         if (window->isVisible()) window->hide();
     }
@@ -258,7 +260,7 @@ protected:
             ASSERT_TRUE(open(window));
             if (QPushButton* help = dialogWalkHelpButton(window)) {
                 help->setFocus(Qt::TabFocusReason);
-                pressReturn(window, "Return on the help button");
+                pressReturn(window, "Return on the help button", help);
                 ASSERT_TRUE(open(window));
             }
             pressReturn(window, "Return in the first field");

@@ -1,6 +1,7 @@
 // The help asked for from the potentials window, which leaves no side of the screen the room for
-// the help whole: on the side with the most room, narrowed no further than its pages read, clear
-// of the window's title bar and of its "Справка...", on the screen; maximised and not. It stood
+// the help whole: on the side with the most room (or the side opposite, where that keeps it clear
+// of the window's buttons), narrowed no further than its pages read, clear of the window's title
+// bar and of its "Справка...", on the screen; maximised and not. It stood
 // in the screen's corner, 900 px wide over the window. Run on the walks' screen and once more on
 // 1024 x 600 and 1920 x 1080 (tests/CMakeLists.txt).
 #include "FormsWalkFixture.h"
@@ -10,10 +11,12 @@
 #include "PotentialsWindows.h"
 #include "ScreenFit.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <algorithm>
 #include <iostream>
 
@@ -65,20 +68,30 @@ protected:
         const int across = over.isEmpty() ? 0 : side < 2 ? over.width() : over.height();
         const QSize least = w.leastReadableSize().grownBy(WindowFrameMargins(&w));
         const int leastAcross = side < 2 ? least.width() : least.height();
+        // Where the side with the most room would put it over the window's buttons, it may stand on
+        // the side opposite, clear of them, narrowed as far.
+        bool clearOfButtons = true;
+        for (const QAbstractButton* b : karta->findChildren<QAbstractButton*>())
+            if (b->window() == karta && b->isVisible() &&
+                (qobject_cast<const QPushButton*>(b) || qobject_cast<const QToolButton*>(b) || qobject_cast<const QCheckBox*>(b)) &&
+                help.intersects(QRect(b->mapToGlobal(QPoint()), b->size())))
+                clearOfButtons = false;
+        const int reach = std::max(0, leastAcross - std::max(0, space[side]));
+        const int allowed = clearOfButtons ? std::max(reach, leastAcross - std::max(0, space[side ^ 1])) : reach;
         const QFontMetrics page(w.browser()->font());
         const std::string where = how.toStdString() + ": help " + helpBesideRect(help).toStdString() + ", window " +
                                   helpBesideRect(host).toStdString() + ", screen " + helpBesideRect(room).toStdString();
         ++placed;
         const int before = faults;
         faults += !room.contains(help) + help.intersects(title) + help.intersects(used) +
-                  (across > std::max(0, leastAcross - std::max(0, space[side]))) +
+                  (across > allowed) +
                   (w.browser()->viewport()->width() < page.averageCharWidth() * 40) +
                   (w.browser()->viewport()->height() < page.lineSpacing() * 20);
         EXPECT_TRUE(room.contains(help)) << where << ": off the screen";
         EXPECT_FALSE(help.intersects(title)) << where << ": over the window's title bar";
         EXPECT_FALSE(help.intersects(used)) << where << ": over \"Справка...\" " << helpBesideRect(used).toStdString();
-        EXPECT_LE(across, std::max(0, leastAcross - std::max(0, space[side])))
-            << where << ": over the window further than the side with the most room asks";
+        EXPECT_LE(across, allowed) << where << ": over the window further than the side with the most room asks"
+                                   << (clearOfButtons ? " (or the side opposite, clear of its buttons)" : "");
         EXPECT_GE(w.browser()->viewport()->width(), page.averageCharWidth() * 40) << where << ": page too narrow to read";
         EXPECT_GE(w.browser()->viewport()->height(), page.lineSpacing() * 20) << where << ": page too short to read";
         if (faults != before) std::cout << "[ help     ] " << where << '\n';

@@ -1,12 +1,13 @@
 // The help asked for from the dialogs a user opens over a form: the range editor («Настройка
 // параметров подбора.»), the norms dialog and «Настройка таблиц определения допустимого
 // сопротивления…» over it, by F1 and by "Справка...", with the help open where the last window it
-// served left it and with it closed: no push button or check box of the asking dialog lies under
-// the help. On an X display under a window manager (scripts/help-stack-walk.sh with
-// HELP_STACK_FILTER=HelpClearWalk.*) the window manager places the windows; offscreen (on the
-// walks' 1280 x 720 and on 1366 x 768) they and the help stand where openbox put them when the
-// help covered «Закрыть» and «Справка...» of the tables, «Автообоснование», «Обоснование» and
-// «Настройка...» of the norms dialog and «Закрыть» of the range editor.
+// served left it and with it closed: no push button, tool button (a table's ▲ ✔ ✖, a spin button)
+// or check box of the asking dialog lies under the help. On an X display under a window manager
+// (scripts/help-stack-walk.sh with HELP_STACK_FILTER=HelpClearWalk.*) the window manager places
+// the windows; offscreen (on the walks' 1280 x 720 and on 1366 x 768) they and the help stand
+// where openbox put them when the help covered «Закрыть» and «Справка...» of the tables,
+// «Автообоснование», «Обоснование» and «Настройка...» of the norms dialog, «Закрыть» of the range
+// editor, and later the range editor's tables' ▲ ✔ ✖ and the norms dialog's spin buttons.
 #include "CalcForm.h"
 #include "HelpOverProgram.h"
 #include "Messages.h"
@@ -166,11 +167,13 @@ protected:
         faults += !room.contains(frame);
         EXPECT_TRUE(room.contains(frame)) << where << ": off the screen";
         for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
-            if (b->window() != dialog || !b->isVisible() || !(qobject_cast<const QPushButton*>(b) || qobject_cast<const QCheckBox*>(b)))
+            if (b->window() != dialog || !b->isVisible() ||
+                !(qobject_cast<const QPushButton*>(b) || qobject_cast<const QCheckBox*>(b) || qobject_cast<const QToolButton*>(b)))
                 continue;
             const QRect r(b->mapToGlobal(QPoint()), b->size());
             faults += frame.intersects(r);
-            EXPECT_FALSE(frame.intersects(r)) << where << ": over «" << b->text().toStdString() << "» " << clearRect(r).toStdString();
+            EXPECT_FALSE(frame.intersects(r)) << where << ": over «" << (b->text().isEmpty() ? b->objectName() : b->text()).toStdString()
+                                              << "» " << clearRect(r).toStdString();
         }
     }
 

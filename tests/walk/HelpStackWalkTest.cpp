@@ -40,6 +40,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTimer>
 #include <QMenu>
 #include <QDialogButtonBox>
@@ -817,8 +818,11 @@ TEST_F(HelpStackWalk, PotentialsComputedByAPressInsideTheHelpsRectangle)
             QPushButton* compute = karta->btnScorePnt;
             const QPoint middle = compute->mapToGlobal(compute->rect().center());
             if (!stackFrame(&help).contains(middle)) {
-                // Dragged there by the user: the window manager keeps it where it stands in the stacking.
-                help.move(help.pos() + middle - stackFrame(&help).center());
+                // Dragged there by the user, as far as it takes to cover it: the window manager
+                // keeps it where it stands in the stacking.
+                const QRect was = stackFrame(&help).adjusted(20, 20, -20, -20);
+                const auto along = [](int at, int first, int last) { return at < first ? at - first : at > last ? at - last : 0; };
+                help.move(help.pos() + QPoint(along(middle.x(), was.left(), was.right()), along(middle.y(), was.top(), was.bottom())));
                 ASSERT_TRUE(stackUntil([&] { return stackFrame(&help).contains(middle); }, kStackHang));
                 expectFront(&help, chain);
             }
@@ -848,7 +852,9 @@ std::pair<int, QString> stackNormsShown(TRForm* dialog) { return {dialog->typeGr
 
 // The norms dialog shared by a form and the similar calculation beside it, after a form opened and
 // closed it first: each opening is owned by the window that asks and blocks the other, which a
-// press neither brings in front nor lets open the dialog again under the user (nor calculate).
+// press neither brings in front nor lets open the dialog again under the user (nor calculate); as
+// it closes, the window that asked has the keys, in front of the other. Last, the similar
+// calculation closed by Escape with the help open gives the keys to its form, not to the help.
 TEST_F(HelpStackWalk, SimilarCalculationAndItsFormBlockedByEachOthersDialogs)
 {
     testsupport::ShellDialogsInstalled dialogs;
@@ -939,6 +945,9 @@ TEST_F(HelpStackWalk, SimilarCalculationAndItsFormBlockedByEachOthersDialogs)
                         expectStack(similar->resultField()->text().isEmpty(), step + ": the similar calculation calculated");
                     }
                     if (pressWindow(dialog, "the norms dialog from " + who)) expectFront(dialog, chain);
+                    // The window beside the one that asked pressed last: that one lies under it.
+                    if (pressWindow(other, "«" + other->windowTitle().toStdString() + "» under the norms dialog from " + who))
+                        expectFront(dialog, chain, false);
                     ASSERT_TRUE(activeSoon(dialog));
                     ASSERT_TRUE(desktop.key(confirm ? "Return" : "Escape"));
                 });
@@ -946,11 +955,26 @@ TEST_F(HelpStackWalk, SimilarCalculationAndItsFormBlockedByEachOthersDialogs)
                 opened = {form, similar};
                 step = "the norms dialog from «" + asker->windowTitle().toStdString() + "» closed";
                 expectStack(activeSoon(asker), step + ": the keys not back in it");
+                // In front, where it lay under the window beside it.
+                expectFront(asker);
             };
             walkNorms(similar, form, similarChange, true);
             walkNorms(form, similar, formChange, false);
             walkNorms(similar, form, similarChange, false);
             opened = {form, similar};
+            // The similar calculation closed by Escape with the help open: the keys go to its form,
+            // not to the help.
+            if (pressWindow(similar, "the similar calculation")) expectFront(similar);
+            step = "F1 in the similar calculation";
+            ASSERT_TRUE(desktop.key("F1"));
+            ASSERT_TRUE(helpShown());
+            if (pressWindow(similar, "the similar calculation beside the help")) expectFront(similar);
+            step = "Escape in the similar calculation";
+            ASSERT_TRUE(desktop.key("Escape"));
+            ASSERT_TRUE(stackUntil([&] { return !similar->isVisible(); }, kStackHang));
+            opened = {form};
+            expectFront(form, {{form, MainForm}});
+            HelpWindow::instance().close();
             similar->close();
             form->close();
         });
@@ -981,8 +1005,8 @@ double stackCpuMs()
 
 // Presses at random points of the program's visible windows (title bars and their buttons too)
 // and random keys, seeded; after each, the program answers and goes idle, the window with the
-// keys takes input, every modal window stands above what it blocks and nothing new is written
-// as a warning. The walk is a machine of small steps that never waits inside a step, each taken
+// keys takes input, every modal window stands above what it blocks, a window that closed with
+// the keys gave them to the window it was opened from, and nothing new is written as a warning. The walk is a machine of small steps that never waits inside a step, each taken
 // when what it waits for has come (the window manager's answer, the end of a look at the
 // program's processor time): each runs in whatever event loop is innermost (a dialog a press
 // opened), and a dialog a press closes ends its loop at once, as it does for a user.
@@ -1155,10 +1179,21 @@ protected:
     }
 
     // What holds once the desktop and the program are done with a press: the keys in a window
-    // no modal window blocks, every modal window above what it blocks.
+    // no modal window blocks, every modal window above what it blocks, and where the window with
+    // the keys closed, the keys in the window it was opened from.
     void check()
     {
         const QList<QWidget*> windows = shownWindows();
+        // The window that had the keys closed and nothing new came: the keys went to the window
+        // it was opened from (its nearest one still shown), or to a modal window that blocks that.
+        QWidget* opener = nullptr;
+        if (hadKeys && !hadKeys->isVisible() && std::all_of(windows.begin(), windows.end(), [this](QWidget* w) { return wasShown.contains(w); }))
+            for (const QWidget* o : owners(hadKeys))
+                if (o->isVisible()) {
+                    opener = const_cast<QWidget*>(o);
+                    break;
+                }
+        const std::string closed = hadKeys ? hadKeys->windowTitle().toStdString() : std::string();
         noteOpened(windows);
         const QList<quint32> stacking = desktop.stacking();
         QWidget* keys = QApplication::activeWindow();
@@ -1180,6 +1215,16 @@ protected:
         }
         if (keys && windowowners::blocked(keys))
             violation("the keys in «" + keys->windowTitle().toStdString() + "», which a modal window blocks: " + order());
+        if (opener)
+            for (QWidget* k : {keys, desktopKeys})
+                if (k != opener && !(k && k->isModal() && blocks(k, opener))) {
+                    violation("«" + closed + "» closed, the keys in «" + (k ? k->windowTitle().toStdString() : std::string("none")) + "» (" +
+                              (k == keys ? "the program's" : "the desktop's") + "), not in «" + opener->windowTitle().toStdString() +
+                              "», which it was opened from: " + order());
+                    break;
+                }
+        hadKeys = keys;
+        wasShown = QSet<QWidget*>(windows.begin(), windows.end());
         if (stackWarnings().size() > warned) {
             violation("written: " + stackWarnings().mid(warned).join(QStringLiteral(" | ")).toStdString());
             warned = int(stackWarnings().size());
@@ -1415,6 +1460,8 @@ protected:
     // Each window seen open, by the window it was opened from.
     std::map<const QWidget*, std::pair<QPointer<QWidget>, QPointer<QWidget>>> openedFrom;
     QPointer<QWidget> pressedIn;  // the window the last press was made in (the one with the keys for a key)
+    QPointer<QWidget> hadKeys;  // the window with the keys at the last look
+    QSet<QWidget*> wasShown;  // the windows shown at the last look
 };
 
 // Beside the main window, the help and the report, two forms in turn (the sphere's and complex 9),

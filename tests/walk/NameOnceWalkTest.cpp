@@ -442,9 +442,7 @@ TEST_F(NameOnceWalk, AProjectIsNotCreatedOrRenamedUnderANameAnotherHolds)
         {
             // A project of its name written behind its back (a database from before names stood
             // once): the project keeps its own name in another letter case all the same.
-            zu::ProjectSettings twin;
-            twin.name = QStringLiteral("проект 2");
-            ASSERT_TRUE(store.createProject(twin));
+            ASSERT_TRUE(db::exec(QStringLiteral("INSERT INTO %1 (Name) VALUES (?)").arg(table), {QStringLiteral("проект 2")}));
             msg::Recorder boxes;
             answer(QStringLiteral("ПРОЕКТ 2"));
             form->menuItem(QStringLiteral("mnEditProj"))->trigger();

@@ -20,6 +20,7 @@
 #include "KontStore.h"
 #include "Messages.h"
 #include "OpenUnit.h"
+#include "OtherCopyWrite.h"
 #include "ParamUnt.h"
 #include "ScreenFit.h"
 #include "TestEntry.h"
@@ -40,7 +41,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <chrono>
 #include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -243,6 +246,36 @@ protected:
         EXPECT_EQ(opened, 0) << "the record opened was not replaced";
         EXPECT_EQ(untouched, 1) << "the record beside the one opened was replaced";
         if (opened != 0 || untouched != 1) ++missed;
+
+        // Another copy saves under a new name between this copy's look-up of it and its write:
+        // the write meets the other copy's record and asks about it; "Нет" keeps it.
+        const QString race = QStringLiteral("Гонка");
+        const QString columns = saveWalkColumns(store.table);
+        testsupport::OtherCopyWrite other(db::path());
+        boxes.clear();
+        boxes.queueInput(race);
+        boxes.queueAnswer(msg::Answer::No);
+        boxes.queueInput(std::nullopt);
+        bool started = false;
+        boxes.whenSaid([&](const msg::Box& b) {
+            if (b.kind != msg::Kind::Input || std::exchange(started, true)) return;
+            EXPECT_TRUE(other.start({QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE Kod = %3")
+                                         .arg(store.table, columns)
+                                         .arg(beside),
+                                     QStringLiteral("UPDATE %1 SET Name = '%2' WHERE Kod = (SELECT MAX(Kod) FROM %1)")
+                                         .arg(store.table, race)},
+                                    std::chrono::milliseconds(120)))
+                << other.error().toStdString();
+        });
+        save();
+        EXPECT_TRUE(other.finish()) << "the other copy did not commit: " << other.error().toStdString();
+        boxes.whenSaid({});
+        EXPECT_EQ(boxes.texts(msg::Kind::Question), QStringList{store.kind + QStringLiteral(" «Гонка» уже сохранен. Заменить его?")})
+            << "the other copy's record was not asked about: " << boxes.texts().join(u'|').toStdString();
+        EXPECT_EQ(db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Name = ?").arg(store.table), {race}).toInt(), 1);
+        EXPECT_EQ(saveWalkCount(store.table), records + 2) << "the copy beside and the other copy's record";
+        db::exec(QStringLiteral("UPDATE %1 SET Name = ? WHERE Name = ?").arg(store.table),
+                 {QStringLiteral("Гонка ") + QString::number(tried), race});
     }
 
     // The fitting settings of the standard device: a set of one parameter saved by name.

@@ -3,7 +3,8 @@
 // the same way back; a table is left like any field (no Tab walks its cells), nothing the window
 // shows changes on the way, no message comes up, and every stop shows where the focus is: its own
 // pixels change when it takes the focus, with a contrast of at least 3 : 1 against what was there
-// (also as the window opens, and after Ctrl+Tab has turned a page). Every control the user works
+// (also as the window opens, and after Ctrl+Tab has turned a page); Return and keypad Enter on each
+// push or tool button it reaches press that button alone. Every control the user works
 // (a combo box, a table with rows, a group of picture choices, a read-only text) is a Tab stop.
 // A group of picture choices keeps its chosen picture in sight and drawn whole, as Tab reaches
 // it and as the arrows, Home and End choose another.
@@ -39,6 +40,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QToolButton>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -52,6 +55,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace tabwalk {
@@ -155,6 +159,7 @@ struct FocusCounts {
     int windows = 0;
     int stops = 0;    // stops grabbed without and with the focus
     int changed = 0;  // of them, the stops whose own pixels change
+    int buttons = 0;  // buttons pressed by Return and Enter
     double weakest = 21;
     QString weakestStop;
 };
@@ -169,7 +174,7 @@ void printFocusCounts()
 {
     const FocusCounts& c = focusCounts();
     std::cout << "Tab walk: " << c.windows << " windows, " << c.stops << " stops, " << c.changed
-              << " change their pixels with the focus, the weakest contrast " << QString::number(c.weakest, 'f', 2).toStdString()
+              << " change their pixels with the focus, " << c.buttons << " buttons pressed by Return, the weakest contrast " << QString::number(c.weakest, 'f', 2).toStdString()
               << " : 1 (" << c.weakestStop.toStdString() << ")" << std::endl;
 }
 
@@ -285,8 +290,47 @@ QList<QWidget*> workedControls(QWidget* window)
     return worked;
 }
 
+// Return and keypad Enter on the focused push or tool button `button` of `window` press it and no
+// other button (not the window's default, not «Расчет» of a form): why not, or an empty text. What
+// a press would do is held back (the buttons' signals blocked from their press on), so the walk
+// goes on in the window as it was; a button that checks takes both keys, and so checks back.
+QString returnPressesOnly(QWidget* window, QAbstractButton* button)
+{
+    QStringList out;
+    for (const auto& [key, modifiers, name] : {std::tuple{Qt::Key_Return, Qt::KeyboardModifiers(Qt::NoModifier), "Return"},
+                                               std::tuple{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier), "Enter"}}) {
+        QList<QAbstractButton*> pressed, held;
+        QList<QMetaObject::Connection> spies;
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            if (b->window() != window || !(qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b))) continue;
+            spies << QObject::connect(b, &QAbstractButton::pressed, b, [&pressed, &held, b] {
+                pressed << b;
+                for (QObject* o : {static_cast<QObject*>(b), static_cast<QObject*>(b->group())})
+                    if (o && !o->signalsBlocked()) {
+                        o->blockSignals(true);
+                        held << b;
+                    }
+            });
+        }
+        QTest::keyClick(button, key, modifiers);
+        for (const auto& c : spies) QObject::disconnect(c);
+        for (QAbstractButton* b : held) {
+            b->blockSignals(false);
+            if (b->group()) b->group()->blockSignals(false);
+        }
+        if (pressed != QList<QAbstractButton*>{button}) {
+            QStringList names;
+            for (const QAbstractButton* b : pressed) names << nameOf(b);
+            out << QStringLiteral("%1 on %2 pressed %3").arg(QLatin1String(name), nameOf(button),
+                                                           names.isEmpty() ? QStringLiteral("nothing") : names.join(QStringLiteral(", ")));
+        }
+    }
+    return out.join(QStringLiteral("; "));
+}
+
 // Tab (or Shift+Tab) from the focused field until the focus comes back to it; going forward, each
-// stop is grabbed as the focus arrives and again once it has left.
+// stop is grabbed as the focus arrives and again once it has left, and Return and Enter press each
+// push or tool button it reaches.
 void tabRound(QWidget* window, bool forward)
 {
     SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
@@ -297,7 +341,7 @@ void tabRound(QWidget* window, bool forward)
     const QStringList rowsBefore = currentRows(window);
     const QList<QWidget*> worked = forward ? workedControls(window) : QList<QWidget*>();
     QList<QWidget*> reached{start};
-    QStringList unseen, faint;
+    QStringList unseen, faint, notPressed;
     QHash<QWidget*, QImage> focused;
     if (forward) focused.insert(start, focuspixels::shot(start));
     bool round = false;
@@ -320,7 +364,13 @@ void tabRound(QWidget* window, bool forward)
                 faint << why;
             focused.insert(left, QImage());  // judged
         }
-        if (forward && f && !focused.contains(f)) focused.insert(f, focuspixels::shot(f));
+        if (forward && f && !focused.contains(f)) {
+            focused.insert(f, focuspixels::shot(f));
+            if (auto* b = qobject_cast<QAbstractButton*>(f); b && (qobject_cast<QPushButton*>(f) || qobject_cast<QToolButton*>(f))) {
+                ++focusCounts().buttons;
+                if (const QString why = returnPressesOnly(window, b); !why.isEmpty()) notPressed << why;
+            }
+        }
         reached << f;
         round = f == start;
     }
@@ -340,6 +390,7 @@ void tabRound(QWidget* window, bool forward)
     EXPECT_TRUE(out.isEmpty()) << "worked by the user, out of the keyboard's reach: " << out.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(unseen.isEmpty()) << unseen.join(u'\n').toStdString();
     EXPECT_TRUE(faint.isEmpty()) << "the focus faint or not drawn:\n" << faint.join(u'\n').toStdString();
+    EXPECT_TRUE(notPressed.isEmpty()) << notPressed.join(u'\n').toStdString();
     EXPECT_EQ(changedLines(before, FormWidgetState(window)), QString());
     const QStringList rowsAfter = currentRows(window);
     for (const QString& row : rowsBefore) EXPECT_TRUE(rowsAfter.contains(row)) << "moved from " << row.toStdString();
