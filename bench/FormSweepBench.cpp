@@ -4,7 +4,8 @@
 // many times as 4 s take, for a form whose step is that slow). Both are measured in turn, five
 // times each while a form's rounds take less than 4 s, and the least time of each is kept: a
 // busy machine takes the processor away for milliseconds, as long as a whole measurement of a
-// cheap form. Printed per form: a step's microseconds checked and alone and their ratio; the
+// cheap form. Printed per form: a step's microseconds checked and alone, their ratio and the
+// share of steps refused checked and alone (by the arithmetic's own bounds); the
 // summary gives the largest ratio and its form, and lists the forms over 1,5 ×. Run it on one
 // core (taskset -c N). FORM_SWEEP_CLASS=<class name> measures that form alone, FORM_SWEEP_ROUNDS
 // the rounds.
@@ -44,7 +45,7 @@ constexpr qint64 kFormSweepMs = 4000;
 const int kFormSweepRounds = qEnvironmentVariableIsSet("FORM_SWEEP_ROUNDS") ? qEnvironmentVariableIntValue("FORM_SWEEP_ROUNDS") : 5;
 
 // Microseconds a step, over the steps; the value runs over 1000 points of the range, again and again.
-double formSweepStep(FitHost& host, const FitOffer& offer, bool checked, int& steps)
+double formSweepStep(FitHost& host, const FitOffer& offer, bool checked, int& steps, int& refused)
 {
     const auto [lo, hi] = formSweepBounds(offer);
     const bool whole = offer.table == 3;
@@ -56,12 +57,14 @@ double formSweepStep(FitHost& host, const FitOffer& offer, bool checked, int& st
     clock.start();
     double sink = 0;
     int i = 0;
+    refused = 0;
     for (; i < kFormSweepSteps && (i % 256 != 0 || clock.elapsed() < kFormSweepMs); ++i) {
         double v = lo + (hi - lo) * (i % 1000) / 999.0;
         if (whole) v = std::round(v);
         (checked ? host.setValue : host.setAlone)(offer.name, v);
         const FitStep step = (checked ? host.compute : host.computeAlone)();
         sink += step.valid ? step.r : 0;
+        refused += !step.valid;
     }
     const double us = clock.nsecsElapsed() / 1000.0 / std::max(1, i);
     steps = i;
@@ -82,7 +85,7 @@ void BM_EveryFormsSweepStepCheckedAndAlone(benchmark::State& state)
     QString worstForm;
     QStringList over;  // the forms whose checked step takes more than 1,5 times its arithmetic
     for (auto _ : state) {
-        std::printf("%-8s %-52s %10s %10s %7s\n", "record", "form / parameter", "checked", "alone", "ratio");
+        std::printf("%-8s %-52s %10s %10s %7s %9s\n", "record", "form / parameter", "checked", "alone", "ratio", "refused");
         // FORM_SWEEP_CLASS=TSet2_Frm measures one form.
         const QString only = qEnvironmentVariable("FORM_SWEEP_CLASS");
         for (const app::CalcForm& entry : app::calcForms()) {
@@ -105,13 +108,13 @@ void BM_EveryFormsSweepStepCheckedAndAlone(benchmark::State& state)
                 continue;
             }
             const FitOffer offer = host.offers.front();
-            int aloneSteps = 0, checkedSteps = 0;
+            int aloneSteps = 0, checkedSteps = 0, aloneRefused = 0, checkedRefused = 0;
             double alone = 0, checked = 0;
             QElapsedTimer rounds;
             rounds.start();
             for (int round = 0; round < std::max(1, kFormSweepRounds) && (round == 0 || rounds.elapsed() < kFormSweepMs); ++round) {
-                const double a = formSweepStep(host, offer, false, aloneSteps);
-                const double c = formSweepStep(host, offer, true, checkedSteps);
+                const double a = formSweepStep(host, offer, false, aloneSteps, aloneRefused);
+                const double c = formSweepStep(host, offer, true, checkedSteps, checkedRefused);
                 alone = round == 0 ? a : std::min(alone, a);
                 checked = round == 0 ? c : std::min(checked, c);
             }
@@ -122,8 +125,10 @@ void BM_EveryFormsSweepStepCheckedAndAlone(benchmark::State& state)
                 worst = ratio;
                 worstForm = entry.className + QStringLiteral(" / ") + offer.name;
             }
-            std::printf("%-8d %-52s %8.3f us %8.3f us %6.2fx%s\n", entry.record,
+            std::printf("%-8d %-52s %8.3f us %8.3f us %6.2fx %3d%%/%3d%%%s\n", entry.record,
                         qUtf8Printable(entry.className + QStringLiteral(" / ") + offer.name.left(30)), checked, alone, ratio,
+                        int(std::lround(100.0 * checkedRefused / std::max(1, checkedSteps))),
+                        int(std::lround(100.0 * aloneRefused / std::max(1, aloneSteps))),
                         std::min(aloneSteps, checkedSteps) < kFormSweepSteps ? qUtf8Printable(QStringLiteral("  (%1 steps)").arg(std::min(aloneSteps, checkedSteps))) : "");
             std::fflush(stdout);
             form->close();

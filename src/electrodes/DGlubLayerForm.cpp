@@ -96,9 +96,8 @@ QHBoxLayout* TDGlubLayerForm::makeResultParts(const QString& title, const QStrin
 
 void TDGlubLayerForm::addDiameterCheck()
 {
-    addCondition([this](const FormValues& v) {
-        return refuseUnless(v.fixed("diameter", [this] { return diameter(); }) < v(EditDlina), dglub::DiameterMessage());
-    });
+    addRelation(StepRelation::above(EditDlina, "diameter", [this] { return diameter(); }),
+                dglub::DiameterMessage());
 }
 
 void TDGlubLayerForm::syncToMeanResistivity(const QString& soil)

@@ -232,30 +232,25 @@ TDPlManyF::TDPlManyF(QWidget* parent)
     addFitRangeField(EditS, 2, SpacingName);
 
     // The plate's bounds on the sides the calculation uses (a round plate's square), in their
-    // order, the first that fails named; a run keeps its plates' form.
-    struct Bound {
-        bool (*holds)(const Values&);
-        QString message;
-    };
-    const std::vector<Bound> bounds{
-        {[](const Values& v) { return r3(4 * v.s[A]) >= v.s[B]; },
-         QStringLiteral("Ошибка. Длина пластины не должна быть больше четырехкратного значения её ширины.")},
-        {[](const Values& v) { return v.s[B] >= v.s[A]; },
-         QStringLiteral("Ошибка. Длина пластины не должна быть меньше её ширины.")},
-        {[](const Values& v) { return r3(2 * v.s[To]) >= v.s[A]; },
-         QStringLiteral("Ошибка. Ширина пластины не должна превышать двухкратную глубину её заложения.")},
-        {[](const Values& v) { return 2 * v.s[B] <= v.s[S] && v.s[S] <= 4 * v.s[B]; },
-         QStringLiteral("Ошибка. Расстояние между пластинами в заземлителе должно быть в пределах от 2 до 4 длин отдельной "
-                        "пластины.")}};
-    addCondition([this, bounds](const FormValues& fv) -> FormRefusal {
-        Values v;
-        for (const int i : {To, S}) v.s[size_t(i)] = fv(sizeEdit(i));
-        if (fv.fixed("round", [this] { return double(round()); }) != 0)
-            v.s[B] = v.s[A] = squareSide(fv(sizeEdit(Diam)));
-        else
-            for (const int i : {B, A}) v.s[size_t(i)] = fv(sizeEdit(i));
-        for (const Bound& b : bounds)
-            if (!b.holds(v)) return b.message;
+    // order, the first that fails named; a run keeps its plates' form. Written out over four
+    // numbers: a sweep asks them at every step.
+    addCondition([this](const FormValues& fv) -> FormRefusal {
+        const double to = fv(sizeEdit(To)), s = fv(sizeEdit(S));
+        double b = 0, a = 0;
+        if (fv.fixed("round", [this] { return double(round()); }) != 0) {
+            b = a = squareSide(fv(sizeEdit(Diam)));
+        } else {
+            b = fv(sizeEdit(B));
+            a = fv(sizeEdit(A));
+        }
+        if (!(r3(4 * a) >= b))
+            return QStringLiteral("Ошибка. Длина пластины не должна быть больше четырехкратного значения её ширины.");
+        if (!(b >= a)) return QStringLiteral("Ошибка. Длина пластины не должна быть меньше её ширины.");
+        if (!(r3(2 * to) >= a))
+            return QStringLiteral("Ошибка. Ширина пластины не должна превышать двухкратную глубину её заложения.");
+        if (!(2 * b <= s && s <= 4 * b))
+            return QStringLiteral("Ошибка. Расстояние между пластинами в заземлителе должно быть в пределах от 2 до 4 длин "
+                                  "отдельной пластины.");
         return std::nullopt;
     });
     addFieldCheck(

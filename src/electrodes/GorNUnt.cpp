@@ -98,9 +98,8 @@ TGorNFrm::TGorNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения"));
     addDepthCapCheck();
     addSoilCheck();
-    addCondition([this](const FormValues& v) {
-        return refuseUnless(v.fixed("diameter", [this] { return diameter(); }) < v(EditDlina), QStringLiteral("Ошибка. Длина горизонтального заземлителя должна быть больше его диаметра."));
-    });
+    addRelation(StepRelation::above(EditDlina, "diameter", [this] { return diameter(); }),
+                QStringLiteral("Ошибка. Длина горизонтального заземлителя должна быть больше его диаметра."));
     addCondition([this](const FormValues& v) {
         return refuseUnless(v(EditDlina) > 4 * topDepthOf(v), QStringLiteral(
                 "Ошибка. Длина горизонтального заземлителя должна быть больше глубины заложения более чем в 4 раза."));

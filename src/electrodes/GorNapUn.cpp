@@ -145,14 +145,9 @@ TGorNapFm::TGorNapFm(QWidget* parent) : THorizForm(horizontalTexts(formTexts()),
     addCheck(Edit_dL, Check::PositiveFloat, QStringLiteral("разности полудлин"));
     fill_->addRangeChecks();
     addLengthOverDiameterCheck(QStringLiteral("Ошибка. Длина горизонтального заземлителя должна быть больше диаметра."));
-    addCondition([this](const FormValues& v) {
-        return refuseUnless(v(EditDlina) > 4 * (EditGlub ? v(EditGlub) : 0.0), QStringLiteral(
-                "Ошибка. Длина горизонтального заземлителя должна быть больше глубины заложения более чем в 4 раза."));
-    });
-    addCondition([this](const FormValues& v) {
-        return refuseUnless(v.fixed("diameter", [this] { return diameter(); }) < v(EditDa), QStringLiteral(
-                "Ошибка. Диаметр грунта-наполнителя должен быть больше диаметра горизонтального заземлителя."));
-    });
+    addLengthOverDepthCheck();
+    addRelation(StepRelation::above(EditDa, "diameter", [this] { return diameter(); }),
+                QStringLiteral("Ошибка. Диаметр грунта-наполнителя должен быть больше диаметра горизонтального заземлителя."));
     addCondition([this](const FormValues& v) {
         return refuseUnless(gornap::RadiusFits(v(EditDa), (EditGlub ? v(EditGlub) : 0.0)), QStringLiteral(
                 "Ошибка. Радиус грунта-наполнителя не должен быть больше глубины заложения горизонтального заземлителя."));

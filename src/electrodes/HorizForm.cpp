@@ -117,11 +117,15 @@ void THorizForm::addHorizontalChecks()
     if (EditGlub) addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения"));
     addSoilRangeCheck(pFrame);
     addLengthOverDiameterCheck(QStringLiteral("Ошибка. Длина горизонтального заземлителя должна быть больше диаметра."));
-    if (depthMode_ != Depth::Linked) return;
-    addCondition([this](const FormValues& v) {
-        return refuseUnless(v(EditDlina) > 4 * (EditGlub ? v(EditGlub) : 0.0), QStringLiteral(
-                "Ошибка. Длина горизонтального заземлителя должна быть больше глубины заложения более чем в 4 раза."));
-    });
+    if (depthMode_ == Depth::Linked) addLengthOverDepthCheck();
+}
+
+void THorizForm::addLengthOverDepthCheck()
+{
+    const QString words = QStringLiteral(
+            "Ошибка. Длина горизонтального заземлителя должна быть больше глубины заложения более чем в 4 раза.");
+    if (EditGlub) addRelation({EditDlina, 1, false, 4, EditGlub}, words);
+    else addRelation(StepRelation::above(EditDlina, "no depth", [] { return 0.0; }), words);
 }
 
 bool THorizForm::Compute()

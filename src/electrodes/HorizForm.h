@@ -45,6 +45,8 @@ protected:
     // The checks of a horizontal electrode in order: soil, construction, L, T, ρ0 range,
     // D < L, and L > 4T for a linked depth.
     void addHorizontalChecks();
+    // L > 4T, in its words.
+    void addLengthOverDepthCheck();
     double depth() const;
     // The end of a form's constructor: those checks, the stored depth, the similar
     // calculations of the family (none without `ownClass`) and the rod base's end.

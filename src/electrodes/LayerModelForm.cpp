@@ -460,9 +460,8 @@ void TLayerModelForm::addModelChecks()
         if (show) msg::error(problem);
         return false;
     });
-    addCondition([this](const FormValues& v) {
-        return refuseUnless(v.fixed("diameter", [this] { return diameter(); }) < v(EditDlina), vertn::DiameterMessage());
-    });
+    addRelation(StepRelation::above(EditDlina, "diameter", [this] { return diameter(); }),
+                vertn::DiameterMessage());
 }
 
 void TLayerModelForm::addDepthCapCheck()

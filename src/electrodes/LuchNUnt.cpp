@@ -172,9 +172,8 @@ TLuchNFrm::TLuchNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
         if (show) msg::error(problem);
         return false;
     });
-    addCondition([this](const FormValues& v) {
-        return refuseUnless(v.fixed("diameter", [this] { return diameter(); }) < v(EditDlina), QStringLiteral("Ошибка. Длина луча должна быть больше диаметра."));
-    });
+    addRelation(StepRelation::above(EditDlina, "diameter", [this] { return diameter(); }),
+                QStringLiteral("Ошибка. Длина луча должна быть больше диаметра."));
     addCondition([this](const FormValues& v) {
         return refuseUnless(v(EditDlina) > 4 * topDepthOf(v), QStringLiteral("Ошибка. Длина луча должна быть больше глубины заложения более чем в 4 раза."));
     });

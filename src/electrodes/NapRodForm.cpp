@@ -73,16 +73,14 @@ void TNapRodForm::ClearResultExtra()
 
 void TNapRodForm::addLengthOverDiameterCheck()
 {
-    addCondition([this](const FormValues& v) {
-        return refuseUnless(v.fixed("diameter", [this] { return diameter(); }) < v(EditDlina), QStringLiteral("Ошибка. Длина вертикального заземлителя должна быть больше диаметра."));
-    });
+    addRelation(StepRelation::above(EditDlina, "diameter", [this] { return diameter(); }),
+                QStringLiteral("Ошибка. Длина вертикального заземлителя должна быть больше диаметра."));
 }
 
 void TNapRodForm::addFillOverRodCheck()
 {
-    addCondition([this](const FormValues& v) {
-        return refuseUnless(v.fixed("diameter", [this] { return diameter(); }) < v(EditDa), QStringLiteral("Ошибка. Диаметр грунта-наполнителя должен быть больше диаметра вертикального заземлителя."));
-    });
+    addRelation(StepRelation::above(EditDa, "diameter", [this] { return diameter(); }),
+                QStringLiteral("Ошибка. Диаметр грунта-наполнителя должен быть больше диаметра вертикального заземлителя."));
 }
 
 bool TNapRodForm::showResult(double r)

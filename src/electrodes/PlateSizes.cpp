@@ -36,9 +36,9 @@ bool sidesHold(double b, double a) { return a < b && b < 4 * a; }
 
 void addSidesCheck(TCalcForm& form, QLineEdit* b, QLineEdit* a, const QString& message)
 {
-    form.addCondition([b, a, message](const FormValues& v) {
-        return refuseUnless(sidesHold(v(b), v(a)), message);
-    });
+    // a < b, then b < 4a, in the one message (sidesHold as two relations a step compares).
+    form.addRelation({b, 1, false, 1, a}, message);
+    form.addRelation({a, 4, false, 1, b}, message);
 }
 
 void linkSides(int changed, double& b, double& a, int decimals, bool user)

@@ -325,9 +325,8 @@ void TRodForm::addMinDepthCheck(QLineEdit* depth)
 
 void TRodForm::addLengthOverDiameterCheck(const QString& message)
 {
-    addCondition([this, message](const FormValues& v) {
-        return refuseUnless(v.fixed("diameter", [this] { return diameter(); }) < v(EditDlina), message);
-    });
+    addRelation(StepRelation::above(EditDlina, "diameter", [this] { return diameter(); }),
+                message);
 }
 
 QString RodMethodBook(const QString& className)

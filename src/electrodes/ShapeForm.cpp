@@ -305,7 +305,7 @@ std::vector<FitHost::SweepColumn> TShapeForm::SweepColumns(const QString& name)
     for (int j : sweepSizes(sweepSize_))
         columns.push_back({sizes_[size_t(j)].column, sizes_[size_t(j)].legend,
                            [this, j] { return num::general(fit_.s[size_t(j)]); }, sizes_[size_t(j)].edit,
-                           [this, j] { return fit_.s[size_t(j)]; }});
+                           [this, j] { return fit_.s[size_t(j)]; }, &fit_.s[size_t(j)]});
     return columns;
 }
 

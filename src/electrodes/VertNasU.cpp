@@ -162,9 +162,8 @@ TVertNasF::TVertNasF(QWidget* parent)
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
     addCheck(EditRadius, Check::PositiveFloat, QStringLiteral("радиуса выемки котлована"));
     fill_->addRangeChecks();
-    addCondition([this](const FormValues& v) {
-        return refuseUnless(v.fixed("diameter", [this] { return diameter(); }) < v(EditDlina), QStringLiteral("Ошибка. Длина вертикального заземлителя должна быть больше диаметра."));
-    });
+    addRelation(StepRelation::above(EditDlina, "diameter", [this] { return diameter(); }),
+                QStringLiteral("Ошибка. Длина вертикального заземлителя должна быть больше диаметра."));
 
     fill_->addStored();
     addStoredSection(frmSech1, QStringLiteral("Размер стержня, м:"), QStringLiteral("N"), QStringLiteral("Construct1"));

@@ -281,8 +281,6 @@ QString calcFormInapplicable(const QString& what, const QString& advice)
 
 QString TCalcForm::InapplicableText(const QString& what) const { return calcFormInapplicable(what, inapplicableAdvice_); }
 
-bool TCalcForm::UsableResistance(double r) { return std::isfinite(r) && r > 0; }
-
 namespace {
 
 // Why a resistance as shown is refused: a shown 0 may be a resistance above 0 too small for the
@@ -400,6 +398,17 @@ void TCalcForm::addCheck(QWidget* field, Check kind, const QString& name, const 
     test.bounds = [field] { return std::pair<double, double>(0, FieldMaximum(field)); };
 }
 
+void TCalcForm::addCheckWhile(std::function<bool()> applies, QWidget* field, Check kind, const QString& name)
+{
+    addCheck(field, kind, name);
+    CheckEntry& c = checks_.last();
+    c.run = [applies, run = std::move(c.run)](bool show) { return !applies() || run(show); };
+    c.refuses = [applies, field, refuses = std::move(c.refuses)](const FormValues& v) -> FormRefusal {
+        if (v.fixedOf(field, 4, [&applies] { return double(applies()); }) == 0) return std::nullopt;
+        return refuses(v);
+    };
+}
+
 void TCalcForm::addSoilChecks(TSoilFrame* f)
 {
     if (f->EditPKV) addCheck(f->EditPKV, Check::PositiveFloat, QStringLiteral("коэффициента поправки"));
@@ -489,7 +498,7 @@ void TCalcForm::addRelation(const StepRelation& relation, const QString& words, 
     // Read in order, a then b, as a condition written out reads them.
     addCondition([relation, words](const FormValues& v) {
         const double x = v(relation.a);
-        return refuseUnless(relation.holds(x, v(relation.b)), words);
+        return refuseUnless(relation.holds(x, relation.other(v)), words);
     }, focus);
     StepTest& test = checks_.last().test;
     test.kind = StepTest::Kind::Relation;

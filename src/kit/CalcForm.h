@@ -76,7 +76,7 @@ public:
     // a resistance too small for its decimals); a sweep's step refused for its R says the same.
     QString ResistanceRefusal(double shown) const;
     // The guard's test of a resistance.
-    static bool UsableResistance(double r);
+    static bool UsableResistance(double r) { return std::isfinite(r) && r > 0; }
     // The field setResult declared (null when none).
     QLineEdit* resultField() const { return result_; }
     // The results addResultField declared.
@@ -100,6 +100,9 @@ public:
     enum class Check { Filled, Float, PositiveFloat, PositiveInteger, Depth, PositiveDepth };
     // `negativeText`: what a depth check says of a negative number (the common text when empty).
     void addCheck(QWidget* field, Check kind, const QString& name, const QString& negativeText = {});
+    // The same check of a field that counts only while `applies` (a size of the kind chosen); a
+    // run reads `applies` once, and a step still compares the number alone.
+    void addCheckWhile(std::function<bool()> applies, QWidget* field, Check kind, const QString& name);
     // The usual checks of a soil frame (Кп, soil, ρ0) and of a construction frame
     // (construction, size, diameter), and the ρ0 range check of a soil frame.
     void addSoilChecks(TSoilFrame* frame);
@@ -475,7 +478,7 @@ private:
             QString name;
             int slot = -1;           // in `values`; -1 where no field shows it
             QPointer<QWidget> field;  // where a check from the widgets finds its text
-            double value = 0;
+            double value = 0;  // where no field shows it (else in the slot)
             bool given = false;  // by a step of this run
         };
         std::vector<Param> params;
@@ -492,31 +495,40 @@ private:
         // The live checks a step runs, in order, up to the first standing one: a check that holds
         // a number to plain bounds as a comparison of the number in its slot (`slot` ≥ 0) before
         // its condition, a condition of its own, or a check from the widgets (no condition).
-        // A relation of two numbers compares the numbers in `slot` and `other` (≥ 0) and, where
-        // that fails, refuses in `words` with no condition asked.
+        // A relation of two numbers compares the number in `slot` with the one in `other` (or, where
+        // that is -1, with `fixed`, read once a run) and, where that fails, refuses in `words`
+        // with no condition asked.
         struct Test {
-            int check = 0;
             int slot = -1;
             int other = -1;
+            double lo = 0, hi = 0;  // a relation's p and q
+            double fixed = 0;
+            bool relation = false;
             bool integer = false;
-            double lo = 0, hi = 0;
+            bool orEqual = false;  // of a relation: p·x >= q·y, else p·x > q·y
+            int check = 0;
             const FormCondition* condition = nullptr;  // the check's own, where it has one
-            const StepTest* relation = nullptr;       // its relation, where `other` ≥ 0
+            const QString* words = nullptr;           // a relation's
             bool holds(double x) const { return x >= lo && x <= hi && (!integer || x == std::round(x)); }
+            bool relates(double x, double y) const { return orEqual ? lo * x >= hi * y : lo * x > hi * y; }
         };
         std::vector<Test> plan;
+        std::vector<int> fresh;  // the following slots the plan compares, read first at each step
         std::size_t lastParam = 0;  // the parameter set last: the next one set is most often it
         // That parameter given again under the same text (the innermost level's next value): false
         // where it is another.
         bool setAgain(const QString& name, double value)
         {
-            if (lastParam >= params.size()) return false;
-            Param& p = params[lastParam];
-            if (!p.given || p.name.constData() != name.constData() || p.name.size() != name.size()) return false;
-            p.value = value;
-            if (p.slot >= 0) values.set(p.slot, value);
+            if (name.constData() != againName || name.size() != againSize) return false;
+            // A parameter its field shows holds its value in the field's slot.
+            if (againSlot >= 0) values.set(againSlot, value);
+            else params[lastParam].value = value;
             return true;
         }
+        // Of the parameter set last, once a step gave it: its text, and its slot.
+        const QChar* againName = nullptr;
+        qsizetype againSize = -1;
+        int againSlot = -1;
         std::optional<int> standing;
         QString standingWords;
         bool gridsRefuse = false;
@@ -528,6 +540,8 @@ private:
     // refuses the step's values, in its words (the formula's own where "Расчет" says none). A step
     // it refuses is never counted nor written back.
     FitStep CheckedStep(StepCheck& run);
+    // The step refused by the check `check` in `words` (the counts' after it where it says none).
+    void RefuseStep(StepCheck& run, int check, FitStep& step, QString words);
     // The words of the first count after the check `at` that refuses without a word (empty: none).
     std::optional<QString> CountWordsAfter(StepCheck& run, int at);
     // The words of a check from the widgets; `stepValues`: with the step's values in their fields

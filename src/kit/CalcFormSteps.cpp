@@ -28,6 +28,8 @@ void TCalcForm::BeginStepCheck(StepCheck& run, bool sweep) const
         if (c.steps) run.checks << c;
     run.values = {};
     run.params.clear();
+    run.againName = nullptr;
+    run.againSize = -1;
     const auto declare = [&run](const QString& name, QWidget* field) {
         for (const auto& p : run.params)
             if (p.name == name) return;
@@ -62,6 +64,9 @@ void TCalcForm::SetStepValue(StepCheck& run, const QString& name, double value) 
             if (p.slot >= 0) run.values.vary(p.slot);
             run.prepared = false;
         }
+        run.againName = p.name.constData();
+        run.againSize = p.name.size();
+        run.againSlot = p.slot;
         return;
     }
     // A parameter no field declares shows in the field its sweep was opened on.
@@ -72,6 +77,9 @@ void TCalcForm::SetStepValue(StepCheck& run, const QString& name, double value) 
         run.values.vary(run.params.back().slot);
     }
     run.lastParam = run.params.size() - 1;
+    run.againName = run.params.back().name.constData();
+    run.againSize = run.params.back().name.size();
+    run.againSlot = run.params.back().slot;
     run.prepared = false;
 }
 
@@ -123,7 +131,7 @@ void TCalcForm::PrepareStepCheck(StepCheck& run)
                 break;
             }
     for (const FitHost::SweepColumn& c : run.columns)
-        if (c.field) run.values.addFollowing(c.field, c.cell, c.number);
+        if (c.field) run.values.addFollowing(c.field, c.cell, c.number, c.source);
     run.live.clear();
     run.plan.clear();
     run.standing.reset();
@@ -161,10 +169,15 @@ void TCalcForm::PrepareStepCheck(StepCheck& run)
         if (c.refuses && test.kind == StepTest::Kind::None) continue;
         if (c.refuses && test.kind == StepTest::Kind::Relation) {
             // Where a field is missing, the condition judges (it reads what it reads).
-            if (test.relation.a && test.relation.b) {
-                t.slot = run.values.slotOf(test.relation.a);
-                t.other = run.values.slotOf(test.relation.b);
-                t.relation = &test;
+            if (const StepRelation& r = test.relation; r.a && (r.b || r.fixed)) {
+                t.relation = true;
+                t.slot = run.values.slotOf(r.a);
+                if (r.b) t.other = run.values.slotOf(r.b);
+                else t.fixed = FormValues(run.values).fixed(r.key, r.fixed);
+                t.lo = test.relation.p;
+                t.hi = test.relation.q;
+                t.orEqual = test.relation.orEqual;
+                t.words = &test.words;
             } else {
                 trace.insert(trace.end(), reads.cbegin(), reads.cend());
             }
@@ -178,6 +191,11 @@ void TCalcForm::PrepareStepCheck(StepCheck& run)
         run.plan.push_back(t);
     }
     run.values.setTrace(trace);
+    run.fresh.clear();
+    for (const StepCheck::Test& t : run.plan)
+        for (const int slot : {t.slot, t.other})
+            if (slot >= 0 && run.values.follows(slot) && std::find(run.fresh.begin(), run.fresh.end(), slot) == run.fresh.end())
+                run.fresh.push_back(slot);
     if (run.standing) {
         run.standingWords = StepWordsFromWidgets(run, *run.standing, false).value_or(QString());
         // Silent, it leaves the words to the first count that refuses.
@@ -206,7 +224,7 @@ std::optional<QString> TCalcForm::StepWordsFromWidgets(StepCheck& run, int check
     };
     if (stepValues) {
         for (const auto& p : run.params)
-            if (p.field && p.given) place(p.field, num::general(p.value));
+            if (p.field && p.given) place(p.field, num::general(p.slot >= 0 ? run.values.slotNumber(p.slot) : p.value));
         for (const FitHost::SweepColumn& c : run.columns)
             if (c.field) place(c.field, c.cell());
         if (std::as_const(run.checks)[check].run(false)) return std::nullopt;
@@ -236,51 +254,69 @@ std::optional<QString> TCalcForm::CountWordsAfter(StepCheck& run, int at)
     return QString();
 }
 
+namespace {
+
+// The step refused in `words` (taken from where the check wrote them); without a word, a step the
+// formula refused keeps the formula's own.
+void calcFormRefuse(FitStep& step, QString& words)
+{
+    if (words.isEmpty() && !step.valid) return;
+    step.valid = false;
+    step.r = 0;
+    step.reason.swap(words);
+    step.missingCoefficient = false;  // a check's words, not the lookup's
+}
+
+}  // namespace
+
+void TCalcForm::RefuseStep(StepCheck& run, int check, FitStep& step, QString words)
+{
+    // A check that refuses without a word leaves the words to the counts after it.
+    if (words.isEmpty())
+        if (std::optional<QString> counted = CountWordsAfter(run, check)) words = std::move(*counted);
+    calcFormRefuse(step, words);
+}
+
 FitStep TCalcForm::CheckedStep(StepCheck& run)
 {
     // What the form's own checks refuse is no answer, whatever the formula gives for it, and it
     // is refused in their words, as "Расчет" refuses it before it calculates; what the formula
-    // itself refuses, in its own. Every branch returns the one step (built in the caller's place)
-    // and the words are taken from where the check wrote them.
+    // itself refuses, in its own. Every branch returns the one step (built in the caller's place).
     FitStep step = FitCompute();
-    const auto refuse = [&step](QString& words) {
-        if (words.isEmpty() && !step.valid) return;
-        step.valid = false;
-        step.r = 0;
-        step.reason.swap(words);
-        step.missingCoefficient = false;  // a check's words, not the lookup's
-    };
     if (!run.prepared) PrepareStepCheck(run);
     run.values.nextStep();
+    for (const int slot : run.fresh) run.values.slotValue(slot);
     // The first check in order that refuses, in its words: from the step's numbers where the check
     // is a condition over the values, else from the widgets with the step's values in them.
     const FormValues values(run.values);
     for (const StepCheck::Test& t : run.plan) {
-        if (t.other >= 0) {
-            // Two numbers that relate as the condition asks: it takes them; else it refuses in its words.
-            const double x = run.values.slotValue(t.slot);
-            if (t.relation->relation.holds(x, run.values.slotValue(t.other))) continue;
-            if (QString words = t.relation->words; !words.isEmpty()) {
-                refuse(words);
-                return step;
+        if (t.slot >= 0) {
+            const double x = run.values.slotNumber(t.slot);
+            if (t.relation) {
+                // Two numbers that relate as the condition asks: it takes them; else it refuses in its words.
+                if (t.relates(x, t.other >= 0 ? run.values.slotNumber(t.other) : t.fixed)) continue;
+                if (!t.words->isEmpty()) {
+                    QString words = *t.words;
+                    calcFormRefuse(step, words);
+                    return step;
+                }
+            } else if (t.holds(x)) {
+                // A number within its bounds: the check takes it, no word asked.
+                continue;
             }
-        } else if (t.slot >= 0 && t.holds(run.values.slotValue(t.slot))) {
-            // A number within its bounds: the check takes it, no word asked.
-            continue;
         }
-        FormRefusal refused = t.other >= 0 ? FormRefusal(QString())
+        FormRefusal refused = t.relation ? FormRefusal(QString())
                               : t.condition ? (*t.condition)(values) : StepWordsFromWidgets(run, t.check, true);
         if (!refused) continue;
-        if (refused->isEmpty()) refused = CountWordsAfter(run, t.check);
-        if (refused) refuse(*refused);
+        RefuseStep(run, t.check, step, std::move(*refused));
         return step;
     }
     if (run.standing) {
         QString words = run.standingWords;
-        refuse(words);
+        calcFormRefuse(step, words);
     } else if (run.gridsRefuse) {
         QString words;
-        refuse(words);
+        calcFormRefuse(step, words);
     } else if (step.valid && !UsableResistance(step.r)) {
         step = FitStep::violated(ResistanceRefusal(step.r));
     }

@@ -50,25 +50,30 @@ FormValues::Run::Entry& FormValues::Run::entryOf(const QWidget* field)
             if (e.alias == e.field) keys_[i].second = e.alias = field;
             return e;
         }
-    entries_.push_back({named, field, liveNumber(named), {}, {}});
+    entries_.push_back({named, field, {}, {}});
+    slots_.push_back({liveNumber(named)});
     keys_.emplace_back(named, field);
     return entries_.back();
 }
 
 int FormValues::Run::addSwept(const QWidget* field) { return slotOf(field); }
 
-void FormValues::Run::addFollowing(const QWidget* field, std::function<QString()> cell, std::function<double()> number)
+void FormValues::Run::addFollowing(const QWidget* field, std::function<QString()> cell, std::function<double()> number,
+                                   const double* source)
 {
     const int slot = slotOf(field);
     Entry& e = entries_[std::size_t(slot)];
     e.swept = true;
     e.cell = std::move(cell);
     e.number = std::move(number);
+    e.source = source;
+    e.numbers = e.source || e.number;
     e.numbered = std::numeric_limits<double>::quiet_NaN();
-    e.readAt = 0;
+    slots_[std::size_t(slot)].readAt = 0;
+    asked_.clear();
 }
 
-bool FormValues::Run::swept(const QWidget* field) const
+bool FormValues::Run::sweptLookedUp(const QWidget* field) const
 {
     // A field read before is found by its pointer (a condition may ask at every step).
     for (std::size_t i = 0; i < keys_.size(); ++i)
@@ -100,12 +105,14 @@ void FormValues::Run::setTrace(const std::vector<int>& trace)
     cursor_ = 0;
 }
 
-void FormValues::Run::refresh(Entry& e, double x)
+void FormValues::Run::refresh(int slot, double x)
 {
     // The general format reads back as the value to 15 digits; what is no finite number
     // writes no number.
-    e.value = e.number && std::isfinite(x) ? num::fifteenDigits(x) : num::parseOr(e.cell(), e.value);
-    e.numbered = e.number && std::isfinite(x) ? x : std::numeric_limits<double>::quiet_NaN();
+    Entry& e = entries_[std::size_t(slot)];
+    double& value = slots_[std::size_t(slot)].value;
+    value = e.numbers && std::isfinite(x) ? num::fifteenDigits(x) : num::parseOr(e.cell(), value);
+    e.numbered = e.numbers && std::isfinite(x) ? x : std::numeric_limits<double>::quiet_NaN();
 }
 
 FormRefusal CountRefusal(const FormValues& v, const QSpinBox* spin)

@@ -52,10 +52,16 @@ public:
     public:
         // The field that shows a parameter (its slot); the slot varies once a step gives it (vary).
         int addSwept(const QWidget* field);
-        void vary(int slot) { entries_[std::size_t(slot)].swept = true; }
+        void vary(int slot)
+        {
+            entries_[std::size_t(slot)].swept = true;
+            asked_.clear();
+        }
         // A field that follows the swept one (a sweep's column): the text `cell` gives at each step.
-        void addFollowing(const QWidget* field, std::function<QString()> cell, std::function<double()> number = {});
-        void set(int slot, double value) { entries_[std::size_t(slot)].value = value; }
+        // Its number, where it has one, stands at `source` or is what `number` gives.
+        void addFollowing(const QWidget* field, std::function<QString()> cell, std::function<double()> number = {},
+                          const double* source = nullptr);
+        void set(int slot, double value) { slots_[std::size_t(slot)].value = value; }
         // A new step: the following fields are read again when a condition asks for them, and the
         // reads are expected in the order of the trace again. A following field read at an
         // earlier step than this one is stale (no pass over them: a step that asks for none pays
@@ -69,21 +75,36 @@ public:
         void record(std::vector<int>* reads) { reads_ = reads; }
         // The slots the step's conditions read, in their order: each read looks there first.
         void setTrace(const std::vector<int>& trace);
-        bool swept(const QWidget* field) const;
+        bool swept(const QWidget* field) const
+        {
+            // A condition may ask at every step, of the same few fields: each answer is kept
+            // until a slot varies.
+            for (const auto& [f, s] : asked_)
+                if (f == field) return s;
+            const bool s = sweptLookedUp(field);
+            asked_.emplace_back(field, s);
+            return s;
+        }
         bool swept(int slot) const { return entries_[std::size_t(slot)].swept; }
         // The slot of a field (read as it stands where no step gives it).
         int slotOf(const QWidget* field) { return int(&entryOf(field) - entries_.data()); }
         double slotValue(int slot)
         {
-            Entry& e = entries_[std::size_t(slot)];
-            if (e.readAt < step_) {
+            Slot& s = slots_[std::size_t(slot)];
+            if (s.readAt < step_) {
                 // Most steps of a sweep give the following field the number they gave before.
-                e.readAt = step_;
-                const double x = e.number ? e.number() : 0;
-                if (!e.number || x != e.numbered) refresh(e, x);
+                s.readAt = step_;
+                Entry& e = entries_[std::size_t(slot)];
+                const double x = e.source ? *e.source : e.number ? e.number() : 0;
+                if (!e.numbers || x != e.numbered) refresh(slot, x);
             }
-            return e.value;
+            return s.value;
         }
+        // The number in a slot as it stands: where the slot follows the swept field, once it was
+        // read at this step (slotValue).
+        double slotNumber(int slot) const { return slots_[std::size_t(slot)].value; }
+        // Whether the slot follows the swept field (and is read again at each step).
+        bool follows(int slot) const { return slots_[std::size_t(slot)].readAt != kNeverStale; }
         double value(const QWidget* field)
         {
             if (cursor_ < traceSize_) {
@@ -121,21 +142,29 @@ public:
         struct Entry {
             const QWidget* field;  // the field as the form names it
             const QWidget* alias;  // a spin box's edit and the spin box are one field
-            double value = 0;
             std::function<QString()> cell;
             std::function<double()> number;  // the cell's value unwritten, where it has one
+            const double* source = nullptr;  // where that value stands, in place of `number`
+            bool numbers = false;            // it has one of the two
             double numbered = std::numeric_limits<double>::quiet_NaN();  // what `number` gave last
-            // The step the entry was read at, where it follows the swept field; the others never go stale.
-            std::uint64_t readAt = kNeverStale;
             bool swept = false;
         };
+        // What a step reads of an entry, apart from the rest (one slot for each entry).
+        struct Slot {
+            double value = 0;
+            // The step the entry was read at, where it follows the swept field; the others never go stale.
+            std::uint64_t readAt = kNeverStale;
+        };
         Entry& entryOf(const QWidget* field);
+        bool sweptLookedUp(const QWidget* field) const;
+        mutable std::vector<std::pair<const QWidget*, bool>> asked_;
         // A read off the trace: found by its field, the trace taken up again after it.
         double lookedUp(const QWidget* field);
         // The value of a following field, `x` what its `number` gives (where it has one).
-        void refresh(Entry& e, double x);
+        void refresh(int slot, double x);
         static constexpr std::uint64_t kNeverStale = std::numeric_limits<std::uint64_t>::max();
         std::vector<Entry> entries_;
+        std::vector<Slot> slots_;
         std::uint64_t step_ = 1;
         std::vector<std::pair<const QWidget*, const QWidget*>> keys_;  // each entry's field and alias
         std::size_t next_ = 0;  // where the next search starts
@@ -168,14 +197,25 @@ private:
 inline double FormValues::operator()(const QWidget* field) const { return run_ ? run_->value(field) : liveNumber(field); }
 
 // Two of a form's numbers compared, p·v(a) > q·v(b) (>= where `orEqual`): the whole of a condition
-// such as "2T > D", which refuses in fixed words.
+// such as "2T > D", which refuses in fixed words. In place of a field b, a value the form derives
+// from what no step changes (the diameter of the size chosen): read once a run under `key`, as
+// FormValues::fixed reads it.
 struct StepRelation {
     const QWidget* a = nullptr;
     double p = 1;
     bool orEqual = false;
     double q = 1;
     const QWidget* b = nullptr;
+    const char* key = nullptr;
+    std::function<double()> fixed = {};
     bool holds(double x, double y) const { return orEqual ? p * x >= q * y : p * x > q * y; }
+    // The number in place of b.
+    double other(const FormValues& v) const { return b || !fixed ? v(b) : v.fixed(key, fixed); }
+    // v(a) > what `read` gives, read once a run under `key` (a diameter below a length).
+    static StepRelation above(const QWidget* a, const char* key, std::function<double()> read)
+    {
+        return {a, 1, false, 1, nullptr, key, std::move(read)};
+    }
 };
 
 // What a check holds of one number where that is all it holds: a step tests the number as

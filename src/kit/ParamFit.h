@@ -56,6 +56,8 @@ struct FitHost {
         // The cell's value as a number, where the cell writes one as num::general does: a step
         // reads it without writing and parsing the text.
         std::function<double()> number = {};
+        // Where that number stands, where the form keeps it (read at every step without a call).
+        const double* source = nullptr;
     };
     std::function<std::vector<SweepColumn>(const QString& name)> sweepColumns;
     // Adjusts a stored sweep range before the run (a depth tied to a layer ends above it); none

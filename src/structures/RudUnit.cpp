@@ -118,26 +118,12 @@ TRudForm::TRudForm(QWidget* parent)
         return vein() ? !EditL->text().isEmpty() && !EditA->text().isEmpty() : !EditD->text().isEmpty();
     });
     addSoilInputChecks();
-    // Held to the largest input as every field the skeleton checks is.
-    for (QLineEdit* e : {EditD, EditL, EditA}) SetFieldMaximum(e, MaxInputValue);
-    // The sizes of the kind chosen: "Расчет" says what leaving the field says of its text, a step
-    // refuses its number in the same words. A run reads the kind once, and each field's maximum.
-    using Sizes = std::vector<std::pair<QLineEdit*, QString>>;
-    const Sizes veinSizes{{EditL, QStringLiteral("длины жилы")}, {EditA, QStringLiteral("ширины жилы")}};
-    const Sizes lensSizes{{EditD, QStringLiteral("диаметра линзы")}};
-    addFieldCheck(
-        [this, veinSizes, lensSizes](bool show) {
-            for (const auto& [e, name] : vein() ? veinSizes : lensSizes)
-                if (!CheckPositiveFloat(e, name, show) || !CheckInputMaximum(e, name, show)) return false;
-            return true;
-        },
-        [this, veinSizes, lensSizes](const FormValues& v) -> FormRefusal {
-            for (const auto& [e, name] : v.fixed("vein", [this] { return double(vein()); }) != 0 ? veinSizes : lensSizes) {
-                const double maximum = v.fixedOf(e, 2, [e = e] { return FieldMaximum(e); });
-                if (FormRefusal refused = FieldNumberRefusal(name, v(e), true, false, maximum)) return refused;
-            }
-            return std::nullopt;
-        });
+    // The sizes of the kind chosen, each held to the largest input as every field the skeleton
+    // checks is: "Расчет" says what leaving the field says of its text, a step refuses its
+    // number in the same words. A run reads the kind once.
+    addCheckWhile([this] { return vein(); }, EditL, Check::PositiveFloat, QStringLiteral("длины жилы"));
+    addCheckWhile([this] { return vein(); }, EditA, Check::PositiveFloat, QStringLiteral("ширины жилы"));
+    addCheckWhile([this] { return !vein(); }, EditD, Check::PositiveFloat, QStringLiteral("диаметра линзы"));
     addSoilRangeCheck(pFrame);
     addCondition([this](const FormValues& v) {
         if (v.fixed("vein", [this] { return double(vein()); }) == 0) return FormRefusal();
