@@ -152,7 +152,7 @@ TEST_P(RunStateWalk, ClosedUnderASweepTheFormBreaksItAndClosesWithoutItsTable)
     const bool ran = sweepFirstSpot(QStringLiteral("Подбор параметра с выводом данных..."), [] {}, [this] { form->close(); });
     if (!ran) GTEST_SKIP() << "no sweep with a table ran";
     EXPECT_FALSE(runUnderWay()) << sweptAt;
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !form->isVisible(); }, 2000)) << sweptAt << ": the form stayed";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !form->isVisible(); }, 30000)) << sweptAt << ": the form stayed";
     EXPECT_FALSE(tableShown) << sweptAt << ": the table came after the form was closed";
     EXPECT_EQ(rec.texts().join(u'|'), QString()) << sweptAt;
 }

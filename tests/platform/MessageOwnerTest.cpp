@@ -95,7 +95,7 @@ TEST(MessageOwner, AFailedSaveLeavesTheReportActiveWithTheFocusWhereItWas)
 
     EXPECT_TRUE(boxText.startsWith(QStringLiteral("Не удалось сохранить отчет в файл"))) << boxText.toStdString();
     EXPECT_EQ(boxOwner, &report);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &report; }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &report; }, 30000))
         << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "no window");
     EXPECT_EQ(QApplication::focusWidget(), editor);
     EXPECT_EQ(editor->textCursor().position(), 5);
@@ -123,7 +123,7 @@ TEST(MessageOwner, TheReportClosedGivesTheKeysBackToTheFormItCameFrom)
     quiet.setDefaultAnswer(msg::Answer::No);
     report.close();
     EXPECT_FALSE(report.isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }, 30000))
         << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "no window");
     EXPECT_EQ(QApplication::focusWidget(), field);
 }

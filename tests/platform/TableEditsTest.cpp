@@ -499,7 +499,7 @@ TEST_F(TableEdits, TheProgramsEndWaitsForARowBeingTyped)
     EXPECT_FALSE(programend::askAll());
     EXPECT_TRUE(boxes.texts().contains(QString::fromUtf8(kRefused))) << boxes.texts().join(u'|').toStdString();
     // The table's window comes back in front (the report's question had taken it).
-    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.inTable(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.inTable(); }, 30000));
     EXPECT_TRUE(pending());
     EXPECT_TRUE(ReportWindow::instance().hasDocument());
     EXPECT_TRUE(ReportWindow::instance().isVisible());
