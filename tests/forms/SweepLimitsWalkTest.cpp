@@ -279,8 +279,7 @@ protected:
             const Row& row = table[i];
             if (row.r == fit::ViolatedText) continue;
             if (double r = 0; !num::tryParse(row.r, r)) {
-                // A row refused in words (a coefficient table without the cell): "Расчет" says them
-                // with its value typed (each text once).
+                // A row refused in words: "Расчет" says them with its value typed (each text once).
                 EXPECT_FALSE(row.words.isEmpty()) << where << ": the row " << row.value.toStdString() << " shows " << row.r.toStdString();
                 if (wordsSeen.contains(row.words)) continue;
                 wordsSeen.insert(row.words);
@@ -309,17 +308,21 @@ protected:
 
     // Each reason the sweep gives a refused row (what the range editor lists it under and the
     // failure counts) is the form's own refusal of that value: "Расчет" with it typed says it first.
-    // One value of each reason is typed.
+    // The row shows those words (its tooltip whole), "Нарушение условий" only where the step has
+    // none: the rod grid's Lв 0,00001 .. 0,00575 read "Нарушение условий" where "Расчет" and the
+    // range editor named the numerator. One value of each reason is typed.
     template <class Row>
     void refusalsAreTheFormsOwn(const PopupSpot& spot, const QString& param, const QList<Row>& table, const std::string& where)
     {
         if (!sweepWalkEdit(spot.field)) return;  // a layer's cell: its value is no field's text
         QStringList texts;
         std::vector<double> values;
+        QList<const Row*> refused;
         for (const Row& row : table)
-            if (row.r == fit::ViolatedText) {
+            if (double r = 0; !num::tryParse(row.r, r)) {
                 texts << row.value;
                 values.push_back(num::parseOr(row.value, 0));
+                refused << &row;
             }
         if (values.empty()) return;
         const std::vector<std::optional<QString>> verdicts = form->SweepVerdicts(param, values, spot.field);
@@ -327,6 +330,13 @@ protected:
         QStringList seen;
         for (std::size_t i = 0; i < values.size(); ++i) {
             EXPECT_TRUE(verdicts[i].has_value()) << where << ": the row " << texts[int(i)].toStdString() << " refused, its value taken";
+            if (verdicts[i]) {
+                const Row& row = *refused[qsizetype(i)];
+                EXPECT_EQ(row.words, *verdicts[i]) << where << ": the row " << texts[int(i)].toStdString() << " shows «"
+                                                   << row.r.toStdString() << "»";
+                EXPECT_EQ(row.r == fit::ViolatedText, verdicts[i]->isEmpty())
+                    << where << ": the row " << texts[int(i)].toStdString() << " shows «" << row.r.toStdString() << "»";
+            }
             if (!verdicts[i] || verdicts[i]->isEmpty() || seen.contains(*verdicts[i])) continue;
             seen << *verdicts[i];
             ++reasons;
