@@ -238,6 +238,11 @@ void TDiagForm::chartRows(const QStringList& titles)
 
     if (!columns.isEmpty()) Chart1->setLeftTitle(leftTitles.join(QStringLiteral(" ; ")));
     Chart1->setBottomTitle(titles.value(0));
+    // The axis writes round values of the parameter at equal steps, each where it falls.
+    QList<double> values;
+    values.reserve(qsizetype(shown.size()));
+    for (const Place& place : shown) values.append(rows.value(place.row));
+    Chart1->setBottomValues(values);
     QList<LineChart::Line> lines;
     for (int s = 0; s < columns.size(); ++s) lines.append({titles.value(columns[s]), points[s], 2});
     Chart1->setSeries(lines);
