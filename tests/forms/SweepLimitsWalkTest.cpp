@@ -21,6 +21,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QHash>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -158,7 +159,7 @@ protected:
     static void TearDownTestSuite()
     {
         std::cout << "[ limits   ] " << sweeps << " sweeps of " << rows << " rows, " << heldRows
-                  << " rows with R not met held to \"Расчет\", " << wordRows << " refused in words as \"Расчет\" says them; " << judged << " values judged as \"Расчет\" judges them; " << reasons << " reasons of refused rows said by \"Расчет\"; " << writeBacks << " written back, " << fittings << " fittings; " << columns << " columns with their units\n";
+                  << " rows with R not met held to \"Расчет\", " << wordRows << " refused in words as \"Расчет\" says them; " << judged << " values judged as \"Расчет\" judges them; " << reasons << " reasons of refused rows said by \"Расчет\"; " << writeBacks << " written back (" << calculatedAlike << " read as \"Расчет\" writes them), " << fittings << " fittings; " << columns << " columns with their units\n";
     }
 
     // The limits of every parameter the form offers, by its name.
@@ -293,10 +294,11 @@ protected:
                                      row.r.toStdString();
             if (found && i == table.size() - 1) {
                 ++writeBacks;
-                const QStringList after = FormWidgetState(form);
+                const QStringList after = FormWidgetState(form), shown = writtenBackState();
                 const bool takes = calculated();
                 EXPECT_TRUE(takes) << what << ", written back (" << changedLines(before, after).toStdString()
                                    << "); \"Расчет\" says " << rec.texts().join(u'|').toStdString();
+                if (takes) writtenAsCalculated(shown, what);
                 if (!takes) restoreValidCase();  // a case "Расчет" takes is as good a start for the next one
                 continue;
             }
@@ -417,10 +419,32 @@ protected:
         const QStringList after = FormWidgetState(form);
         if (after == before) return;  // nothing written back
         ++writeBacks;
+        const QStringList shown = writtenBackState();
         const bool takes = calculated();
         EXPECT_TRUE(takes) << where << ": the fitting wrote " << changedLines(before, after).toStdString() << "; \"Расчет\" says "
                            << rec.texts().join(u'|').toStdString();
+        if (takes) writtenAsCalculated(shown, where);
         if (!takes) restoreValidCase();
+    }
+
+    // What the form shows: its fields and lists, and every label it shows (the range hints).
+    QStringList writtenBackState() const
+    {
+        QStringList state = FormWidgetState(form);
+        QStringList labels;
+        for (const QLabel* l : form->findChildren<QLabel*>())
+            if (l->window() == form && l->isVisibleTo(form) && !l->objectName().isEmpty()) labels << l->objectName() + u'=' + l->text();
+        labels.sort();
+        return state << labels;
+    }
+
+    // After a write-back, "Расчет" at the same inputs writes nothing otherwise: every field reads as
+    // it writes it (the rod grid's Kтs read 0,117 where "Расчет" writes 0,1167) and every hint is the
+    // one for the values written.
+    void writtenAsCalculated(const QStringList& written, const std::string& where)
+    {
+        ++calculatedAlike;
+        EXPECT_EQ(changedLines(written, writtenBackState()), QString()) << where << ": written back, then \"Расчет\"";
     }
 
     // The valid case the walk began with, and its result.
@@ -448,7 +472,7 @@ protected:
     }
 
     QHash<std::pair<QString, QString>, std::pair<double, double>> stored_;
-    static inline int columns = 0, sweeps = 0, rows = 0, heldRows = 0, wordRows = 0, writeBacks = 0, fittings = 0, reasons = 0, judged = 0;
+    static inline int calculatedAlike = 0, columns = 0, sweeps = 0, rows = 0, heldRows = 0, wordRows = 0, writeBacks = 0, fittings = 0, reasons = 0, judged = 0;
 };
 
 TEST_P(SweepLimitsWalk, NoStepTheFormRefusesGivesROrIsWrittenBack)
