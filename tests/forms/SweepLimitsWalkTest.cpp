@@ -444,7 +444,29 @@ protected:
     void writtenAsCalculated(const QStringList& written, const std::string& where)
     {
         ++calculatedAlike;
-        EXPECT_EQ(changedLines(written, writtenBackState()), QString()) << where << ": written back, then \"Расчет\"";
+        const QStringList calculatedState = writtenBackState();
+        EXPECT_EQ(changedLines(written, calculatedState), QString()) << where << ": written back, then \"Расчет\"";
+        // The same inputs given as a paste gives them, the form's handlers writing what follows
+        // from them (its derived fields, its hints), read the same: p1г/р2г read 2,14 for 2,143.
+        const QStringList shown = shownState();
+        form->ButtonFrame1btnCopyClick();
+        form->ButtonFrame1btnPasteClick();
+        calculated();
+        EXPECT_EQ(changedLines(shown, shownState()), QString()) << where << ": written back, then pasted";
+    }
+
+    // What the user reads: the enabled fields, the memos and the labels shown.
+    QStringList shownState() const
+    {
+        QStringList state;
+        for (const QWidget* w : form->findChildren<QWidget*>()) {
+            if (w->window() != form || !w->isVisibleTo(form) || w->objectName().isEmpty()) continue;
+            if (auto* e = qobject_cast<const QLineEdit*>(w); e && e->isEnabled()) state << w->objectName() + u'=' + e->text();
+            else if (auto* l = qobject_cast<const QLabel*>(w)) state << w->objectName() + u'=' + l->text();
+            else if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) state << w->objectName() + u'=' + m->toPlainText();
+        }
+        state.sort();
+        return state;
     }
 
     // The valid case the walk began with, and its result.
