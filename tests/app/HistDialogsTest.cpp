@@ -254,7 +254,7 @@ TEST_F(HistTest, ARecordAnotherCopySavedUnderTheNameMeanwhileIsAskedAbout)
             const std::optional<QString> saved =
                 hist::AskCalculationName(QStringLiteral("Введите наименование."), QStringLiteral("Наименование:"), QString(),
                                          c.holder, c.save);
-            other.finish();
+            EXPECT_TRUE(other.finish()) << "the other copy did not commit: " << other.error().toStdString();
             boxes.whenSaid({});
             EXPECT_EQ(boxes.texts(msg::Kind::Question), QStringList{"Расчет «Гонка» уже сохранен. Заменить его?"}) << what;
             EXPECT_EQ(count("SELECT count(*) FROM " + c.table), 1) << what;

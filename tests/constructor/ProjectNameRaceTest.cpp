@@ -41,7 +41,7 @@ struct ProjectNameRace : StoreFixture {
         form->show();
         if (c.edit) form->mnEditProjClick();
         else form->mnCreateProjClick();
-        other.finish();
+        EXPECT_TRUE(other.finish()) << "the other copy did not commit: " << other.error().toStdString();
         return shown;
     }
 };

@@ -343,7 +343,7 @@ TEST_F(ParPrTest, ASaveOfAnotherCopyMeanwhileIsNotWrittenOver)
     testsupport::OtherCopyWrite other(db::path());
     ASSERT_TRUE(other.start({QStringLiteral("UPDATE params SET TrubMinDiam = 55")})) << other.error().toStdString();
     save();
-    other.finish();
+    EXPECT_TRUE(other.finish()) << "the other copy did not commit: " << other.error().toStdString();
     EXPECT_EQ(boxes.texts(msg::Kind::Error).size(), 1u) << boxes.texts().join("|").toStdString();
     EXPECT_DOUBLE_EQ(param("TrubMinDiam").toDouble(), 55);
     EXPECT_NE(param("KHrasVert").toDouble(), 1.5);

@@ -29,6 +29,9 @@ public:
         thread_ = std::thread([this, statements, commitAfter, written = std::move(written)]() mutable {
             sqlite3* db = nullptr;
             bool ok = sqlite3_open_v2(path_.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+            // As the other copy waits on a lock: its commit waits out this copy's brief read of the
+            // file (a retried BEGIN IMMEDIATE holds one), else it is rolled back unseen.
+            if (ok) sqlite3_busy_timeout(db, 10000);
             const auto run = [&](const QString& sql) {
                 char* why = nullptr;
                 if (ok && sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &why) != SQLITE_OK) {
@@ -46,10 +49,11 @@ public:
         });
         return ready.get();
     }
-    // Waits for the other copy's commit.
-    void finish()
+    // Waits for the other copy's commit; false, with the engine's words in error(), when it failed.
+    bool finish()
     {
         if (thread_.joinable()) thread_.join();
+        return error_.isEmpty();
     }
     QString error() const { return error_; }
 

@@ -268,7 +268,7 @@ protected:
                 << other.error().toStdString();
         });
         save();
-        other.finish();
+        EXPECT_TRUE(other.finish()) << "the other copy did not commit: " << other.error().toStdString();
         boxes.whenSaid({});
         EXPECT_EQ(boxes.texts(msg::Kind::Question), QStringList{store.kind + QStringLiteral(" «Гонка» уже сохранен. Заменить его?")})
             << "the other copy's record was not asked about: " << boxes.texts().join(u'|').toStdString();
