@@ -582,6 +582,25 @@ TEST(DiagForm, TheAxisWritesRoundValuesAtEqualSteps)
     }
 }
 
+// A refused row's words, wider than the table's room, leave it showing its first column: the last
+// row's R cell scrolled the values and R out of sight.
+TEST(DiagForm, LongRefusalWordsKeepTheValuesInSight)
+{
+    TDiagForm diag;
+    fit::SweepRows rows;
+    const QString words = QStringLiteral("Ошибка. При заданных значениях расчетная формула неприменима: числитель формулы общего "
+                                         "сопротивления получается не больше нуля. Проверьте исходные данные.");
+    for (int i = 1; i <= 5; ++i) rows.append(i, {}, i < 5 ? std::optional<double>(10.0 / i) : std::nullopt, words);
+    diag.FillResults({"L, м", "R, Ом"}, std::move(rows));
+    diag.resize(700, 500);
+    diag.show();
+    QApplication::processEvents();
+    QScrollBar* bar = diag.StringGrid1->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the words fit: no case";
+    EXPECT_EQ(bar->value(), bar->minimum());
+    EXPECT_EQ(diag.StringGrid1->currentIndex().row(), 4);
+}
+
 // Small values read in decimal notation in the table and under the chart ("1E-5" before).
 TEST(DiagForm, SmallValuesReadInDecimalNotation)
 {
