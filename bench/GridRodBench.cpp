@@ -49,7 +49,7 @@ void BM_Set5Fit10k(benchmark::State& state)
         const int ng = 3, nv = 2, ne = 12;
         const double t = 0.7;
         if (!gridrod::conditionMessage(a, b, ng, nv, t, true).isEmpty()) return FitStep::violated();
-        const gridrod::Geometry g = gridrod::stepGeometry(a, b, ng, nv, t);
+        const gridrod::Geometry g = gridrod::shownGeometry(a, b, ng, nv, t).g;
         const gridrod::ComplexResult r = gridrod::complexResistance(100, 1, 0.01, 0.016, g.S, g.Lg, t, 3, ne, g.e, g.Kts);
         return r.ok ? FitStep::result(r.r) : FitStep::violated();
     };

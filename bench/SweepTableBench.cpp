@@ -302,10 +302,12 @@ void BM_SweepEndToTableShown(benchmark::State& state)
 
 // What a row of a shown table takes, against what SweepRows::mostRows counts a row: a million
 // rows of the value and R alone (Arg 0) and with two cells of the form's, each a text of its own
-// in every row (Arg 2, the worst a linked input gives), filled into the table and shown.
+// in every row (Arg 2, the worst a linked input gives), filled into the table and shown; with the
+// second Arg 1 every row refused in words naming its own value (a check bounding the one swept).
 void BM_ShownTableRowBytes(benchmark::State& state)
 {
     const int cells = int(state.range(0));
+    const bool words = state.range(1) != 0;
     TDiagForm* diag = DiagForm();
     QStringList titles{QStringLiteral("L, м")};
     for (int c = 0; c < cells; ++c) titles << QStringLiteral("C%1").arg(c);
@@ -328,7 +330,11 @@ void BM_ShownTableRowBytes(benchmark::State& state)
             const double v = 1 + i * 0.000001;
             QStringList texts;
             for (int c = 0; c < cells; ++c) texts << num::general(v * (c + 2));
-            table.append(v, texts, i % 10 == 0 ? std::nullopt : std::optional<double>(10 / v));
+            if (words)
+                table.append(v, texts, std::nullopt,
+                             QStringLiteral("Ошибка. Длина горизонтального электрода должна быть не больше %1 м.").arg(num::general(v * 3)));
+            else
+                table.append(v, texts, i % 10 == 0 ? std::nullopt : std::optional<double>(10 / v));
         }
         diag->show();
         diag->FillResults(titles, std::move(table));
@@ -339,12 +345,13 @@ void BM_ShownTableRowBytes(benchmark::State& state)
     }
     state.counters["cells"] = cells;
     state.counters["bytes_per_row"] = perRow;
-    state.counters["counted_per_row"] = double(fit::SweepRows::RowBytes + cells * fit::SweepRows::CellBytes);
+    state.counters["counted_per_row"] =
+        double(fit::SweepRows::RowBytes + (words ? fit::SweepRows::WordsBytes : 0) + cells * fit::SweepRows::CellBytes);
 }
 
 }  // namespace
 
-BENCHMARK(BM_ShownTableRowBytes)->Arg(0)->Arg(2)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_ShownTableRowBytes)->Args({0, 0})->Args({2, 0})->Args({0, 1})->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_MillionStepSweep)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_MillionStepCalculationAlone)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_MillionCombinationFitting)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1);

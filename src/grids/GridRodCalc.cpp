@@ -1,6 +1,7 @@
 #include "GridRodCalc.h"
 
 #include "CoefLookup.h"
+#include "NumShown.h"
 #include "NumText.h"
 
 #include <algorithm>
@@ -50,16 +51,19 @@ Geometry geometry(double a, double b, int ng, int nv, double t)
     return g;
 }
 
-Geometry stepGeometry(double a, double b, int ng, int nv, double t)
+ShownGeometry shownGeometry(double a, double b, int ng, int nv, double t)
 {
-    Geometry g;
-    g.A = num::round(a * ng, 2);
-    g.B = num::round(b * nv, 2);
-    g.S = num::round(a * b * ng * nv, 2);
-    g.Lg = num::round(a * ng * (nv + 1) + b * nv * (ng + 1), 2);
-    g.e = g.A >= g.B ? num::round(g.A / g.B, 2) : num::round(g.B / g.A, 2);
-    g.Kts = num::round(t / std::sqrt(g.S), 3);
-    return g;
+    const Geometry raw = geometry(a, b, ng, nv, t);
+    ShownGeometry s;
+    s.A = num::format(QStringLiteral("0.##"), raw.A);
+    s.B = num::format(QStringLiteral("0.##"), raw.B);
+    s.S = num::format(QStringLiteral("0.##"), raw.S);
+    s.Lg = num::format(QStringLiteral("0.##"), raw.Lg);
+    s.e = num::format(QStringLiteral("0.###"), raw.e);
+    s.Kts = num::shown(raw.Kts, 4) == 0 ? num::computed(num::roundVisible(raw.Kts, 4)) : num::format(QStringLiteral("0.####"), raw.Kts);
+    s.g = {num::parseOr(s.A, raw.A), num::parseOr(s.B, raw.B), num::parseOr(s.S, raw.S),
+           num::parseOr(s.Lg, raw.Lg), num::parseOr(s.e, raw.e), num::parseOr(s.Kts, raw.Kts)};
+    return s;
 }
 
 int nodeCount(int placement, int ng, int nv)

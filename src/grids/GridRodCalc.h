@@ -19,8 +19,14 @@ struct Geometry {
 };
 // A = a·Nг, B = b·Nв, S = A·B, Lг (Nв + 1 conductors along A, Nг + 1 along B), e ≥ 1, Kтs = T/√S.
 Geometry geometry(double a, double b, int ng, int nv, double t);
-// The same rounded as one fitting step takes it: A, B, S, Lг to 2 decimals, e to 2, Kтs to 3.
-Geometry stepGeometry(double a, double b, int ng, int nv, double t);
+// The derived values as their fields show them (A, B, S, Lг "0.##", e "0.###", Kтs "0.####", a
+// Kтs too small for its 4 decimals with its significant digits), and each value read back from its
+// text: what "Расчет" calculates with, and so what a fitting step takes.
+struct ShownGeometry {
+    Geometry g;
+    QString A, B, S, Lg, e, Kts;
+};
+ShownGeometry shownGeometry(double a, double b, int ng, int nv, double t);
 // The electrodes of the nodes of the area or of the perimeter; -1 for the typed count.
 int nodeCount(int placement, int ng, int nv);
 // The side ratio's limit of the hints and the linked parameters: 4 for a buried grid, 8 on the surface.

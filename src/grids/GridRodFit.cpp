@@ -175,7 +175,8 @@ FitStep TGridRodForm::FitCompute()
     FitValues& f = fit_;
     fitViolated_ = true;
     if (const int n = gridrod::nodeCount(placement(), f.ng, f.nv); n > 0) f.ne = n;
-    f.g = gridrod::stepGeometry(f.a, f.b, f.ng, f.nv, f.t);
+    // As "Расчет" reads them from the fields: the step's R is the one it gives for these inputs.
+    f.g = gridrod::shownGeometry(f.a, f.b, f.ng, f.nv, f.t).g;
     // The checks' own conditions: a step that passes here passes them after the write-back.
     if (const QString count = gridrod::countMessage(placement(), f.ng, f.nv); !count.isEmpty())
         return FitStep::refused(count);
@@ -202,12 +203,8 @@ void TGridRodForm::FitWriteBack(const FitOutcome& outcome)
     programWrite(EditT, num::general(f.t));
     programWrite(EditLv, num::general(f.lv));
     programWrite(SpinNv, QString::number(std::min(f.ne, gridrod::MaxElectrodes)));
-    EditA->setText(num::general(f.g.A));
-    EditB->setText(num::general(f.g.B));
-    EditS->setText(num::general(f.g.S));
-    EditL->setText(num::general(f.g.Lg));
-    EditE->setText(num::general(f.g.e));
-    EditKts->setText(num::general(f.g.Kts));
+    // The grid's derived values as "Расчет" writes them for these inputs, with their own decimals.
+    UpdateGridGeometry();
     if (outcome.violated || fitViolated_) {
         ClearResult();
     } else {

@@ -528,13 +528,13 @@ void TGridRodForm::UpdateGridGeometry()
         for (QLineEdit* e : {EditA, EditB, EditS, EditL, EditE, EditKts}) e->clear();
         return;
     }
-    EditA->setText(num::format(QStringLiteral("0.##"), g.A));
-    EditB->setText(num::format(QStringLiteral("0.##"), g.B));
-    EditS->setText(num::format(QStringLiteral("0.##"), g.S));
-    EditL->setText(num::format(QStringLiteral("0.##"), g.Lg));
-    EditE->setText(num::format(QStringLiteral("0.###"), g.e));
-    // A coefficient too small for its 4 decimals keeps its significant digits, never 0.
-    EditKts->setText(num::shown(g.Kts, 4) == 0 ? num::computed(num::roundVisible(g.Kts, 4)) : num::format(QStringLiteral("0.####"), g.Kts));
+    const gridrod::ShownGeometry shown = gridrod::shownGeometry(a, b, ng, nv, t);
+    EditA->setText(shown.A);
+    EditB->setText(shown.B);
+    EditS->setText(shown.S);
+    EditL->setText(shown.Lg);
+    EditE->setText(shown.e);
+    EditKts->setText(shown.Kts);
 }
 
 // --- change handlers --------------------------------------------------------------------------

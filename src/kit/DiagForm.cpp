@@ -98,6 +98,7 @@ TDiagForm::TDiagForm(QWidget* parent) : QDialog(parent)
     StringGrid1->horizontalHeader()->setDefaultSectionSize(50);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TableSizedByItsWindow(StringGrid1);  // fitTableWidth, at each fill
+    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid1->setToolTip(QStringLiteral("Двойной щелчок по строке переносит ее значение параметра в форму."));
     connect(StringGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { pickRow(index.row()); });
     auto* tableLayout = new QVBoxLayout(Panel1);
@@ -238,6 +239,11 @@ void TDiagForm::chartRows(const QStringList& titles)
 
     if (!columns.isEmpty()) Chart1->setLeftTitle(leftTitles.join(QStringLiteral(" ; ")));
     Chart1->setBottomTitle(titles.value(0));
+    // The axis writes round values of the parameter at equal steps, each where it falls.
+    QList<double> values;
+    values.reserve(qsizetype(shown.size()));
+    for (const Place& place : shown) values.append(rows.value(place.row));
+    Chart1->setBottomValues(values);
     QList<LineChart::Line> lines;
     for (int s = 0; s < columns.size(); ++s) lines.append({titles.value(columns[s]), points[s], 2});
     Chart1->setSeries(lines);
@@ -304,7 +310,9 @@ void TDiagForm::showLastRow()
 {
     const int last = model_->rowCount() - 1;
     if (last >= 0) {
-        StringGrid1->setCurrentIndex(model_->index(last, model_->columnCount() - 1));
+        // The row selected whole from its first cell: a refused row's long words in R, the current
+        // cell, scrolled the values and R out of sight.
+        StringGrid1->setCurrentIndex(model_->index(last, 0));
         StringGrid1->scrollToBottom();
     }
     StringGrid1->setFocus();

@@ -132,7 +132,7 @@ private:
         if (table_)
             table_->append(value, hooks_.rowCells ? hooks_.rowCells() : QStringList(),
                            valid ? std::optional<double>(step.r) : std::nullopt,
-                           !valid && step.missingCoefficient ? step.reason : QString());
+                           valid ? QString() : step.reason);
         if (found) {
             out_.end = FitEnd::Found;
             return true;

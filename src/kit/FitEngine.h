@@ -25,7 +25,7 @@ struct FitRange {
 struct FitStep {
     bool valid = false;
     double r = 0;
-    QString reason;  // of a violated step, when the form names it ("L ≤ D")
+    QString reason;  // of a violated step, when the form names it: what its sweep row shows
     bool missingCoefficient = false;  // refused for a coefficient its table has no cell for
 
     static FitStep result(double r) { return {true, r, {}}; }
@@ -34,7 +34,7 @@ struct FitStep {
     // run names the message refusing most steps.
     static FitStep refused(QString message) { return {false, 0, std::move(message)}; }
     // A step whose coefficient lookup finds no whole cell, in the words "Расчет" says it: a
-    // sweep's row shows them in place of "Нарушение условий".
+    // sweep's row names the table and its rows missing.
     static FitStep missing(QString message) { return {false, 0, std::move(message), true}; }
 };
 

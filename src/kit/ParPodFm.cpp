@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -164,6 +165,13 @@ TParPodFm::TParPodFm(QWidget* parent) : QDialog(parent)
             for (const char* field : {"BValue", "EValue", "Shag"})
                 table->setDisplayFormat(QLatin1String(field), QStringLiteral("0.###############"));
         dlg::setColumns(grid, columns);
+        QList<int>& widths = ownWidths_[grid];
+        for (int c = 0; c < grid->model()->columnCount(); ++c) widths << grid->columnWidth(c);
+        QAbstractItemModel* model = grid->model();
+        const auto refit = [this, grid] { fitNumberColumns(grid); };
+        connect(model, &QAbstractItemModel::modelReset, this, refit);
+        connect(model, &QAbstractItemModel::dataChanged, this, refit);
+        connect(model, &QAbstractItemModel::rowsInserted, this, refit);
         // A step that a sweep cannot run is refused like an empty field.
         table->setBeforePost(
             [](DbTable& t) { return recordchecks::TableSParPod1BeforePost(t) && ParPodRowCheck(t); });
@@ -183,6 +191,21 @@ DbGrid* TParPodFm::gridOf(int kind) const
     case 2: return DBGrid2;
     case 3: return DBGrid3;
     default: return nullptr;
+    }
+}
+
+void TParPodFm::fitNumberColumns(DbGrid* grid)
+{
+    const QAbstractItemModel* model = grid->model();
+    const QFontMetrics fm(grid->font());
+    // The delegate's margin either side of a cell's text, and the grid line.
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 4;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (grid->isColumnHidden(c) || model->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Параметр")) continue;
+        int widest = 0;
+        for (int r = 0; r < model->rowCount(); ++r)
+            widest = std::max(widest, fm.horizontalAdvance(model->index(r, c).data().toString()));
+        grid->setColumnWidth(c, std::max(ownWidths_.value(grid).value(c), widest + margins));
     }
 }
 
@@ -224,7 +247,8 @@ void TParPodFm::ShowLimits()
         return;
     }
     lblLimits->setText(QStringLiteral("Значения вне допустимых формой при ее исходных данных:\n") + lines.join(u'\n') +
-                       QStringLiteral("\nПри подборе они дают \"Нарушение условий\" и в форму не записываются."));
+                       QStringLiteral("\nПри подборе сопротивление для них не рассчитывается и в форму они не записываются; "
+                                      "в таблице подбора у каждого из них указана та же причина."));
     lblLimits->show();
 }
 

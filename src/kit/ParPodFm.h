@@ -5,6 +5,8 @@
 #include "FitEngine.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -50,6 +52,9 @@ protected:
 
 private:
     void locateParameter();
+    // The grid's number columns as wide as their widest text ("0,000001" read "0,00000" cut).
+    void fitNumberColumns(DbGrid* grid);
+    QHash<const DbGrid*, QList<int>> ownWidths_;  // each column's width as the dialog lays it out
     // The form the editor was opened from, when it shows that form's rows, and its field in focus then.
     QPointer<QWidget> form_;  // a TCalcForm
     QPointer<QWidget> formField_;

@@ -5,7 +5,6 @@
 #include "TextAdvances.h"
 
 #include <QFontMetricsF>
-#include <QSet>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -142,7 +141,8 @@ int TSweepModel::widestRow(int column, const QFontMetricsF& metrics) const
     const bool result = column == rows_.resultColumn();
     const SweepTextAdvances advances(metrics);
     bool violatedSeen = false;
-    QSet<QString> refusalsSeen;
+    std::vector<bool> refusalsSeen(result ? rows_.refusals().size() : 0);
+    TextAdvances wordAdvances(metrics);
     double previous = std::numeric_limits<double>::quiet_NaN();
     // The bound holds for every value of the sign and the decade [from, to) of the last one bounded.
     double from = 1, to = 0;
@@ -150,12 +150,17 @@ int TSweepModel::widestRow(int column, const QFontMetricsF& metrics) const
     qreal bound = 0;
     for (int row = 0; row < rows; ++row) {
         if (result && rows_.violated(row)) {
-            // "Нарушение условий" once; the words a row was refused in, each once.
-            const QString words = rows_.refusal(row);
-            if (words.isEmpty() ? !violatedSeen : !refusalsSeen.contains(words))
-                consider(row, metrics.horizontalAdvance(words.isEmpty() ? fit::ViolatedText : rows_.text(row, column)));
-            if (words.isEmpty()) violatedSeen = true;
-            else refusalsSeen.insert(words);
+            // "Нарушение условий" once; the words a row was refused in, each once, measured whole
+            // where the sum of their characters' advances may make them the widest.
+            const std::optional<std::uint32_t> words = rows_.refusalId(row);
+            if (!words) {
+                if (!violatedSeen) consider(row, metrics.horizontalAdvance(fit::ViolatedText));
+                violatedSeen = true;
+            } else if (!refusalsSeen[*words]) {
+                refusalsSeen[*words] = true;
+                const QString cell = fit::SweepRows::refusalCell(rows_.refusals().text(*words));
+                if (wordAdvances.sum(cell) > most) consider(row, metrics.horizontalAdvance(cell));
+            }
             continue;
         }
         const double v = result ? rows_.r(row) : rows_.value(row);

@@ -3,6 +3,7 @@
 #include "FitEngine.h"
 #include "NumText.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <unistd.h>
@@ -10,6 +11,14 @@
 namespace fit {
 
 namespace {
+
+// A refused row keeps, where R stands, a quiet NaN whose payload is its words' id + 1 (0: none).
+constexpr std::uint64_t sweepQuietNaN = 0x7FF8000000000000ULL, sweepPayload = 0x0007FFFFFFFFFFFFULL;
+
+double sweepRefusedR(std::optional<std::uint32_t> words)
+{
+    return std::bit_cast<double>(sweepQuietNaN | (words ? std::uint64_t(*words) + 1 : 0));
+}
 
 // What a row refused in words shows in its R cell: of a coefficient table's message the table and
 // what it lacks ("Kiluch1.DB: нет строки N, шт. = 3, ..."), the row's own value standing beside
@@ -40,9 +49,18 @@ std::uint32_t SweepRows::textId(const QString& text)
 
 void SweepRows::append(double value, const QStringList& cells, std::optional<double> r, const QString& refusal)
 {
-    if (!r && !refusal.isEmpty()) refusals_.insert(size(), textId(refusal));
     values_.push_back(value);
-    rs_.push_back(r ? *r : std::numeric_limits<double>::quiet_NaN());
+    if (r) {
+        rs_.push_back(*r);
+    } else {
+        // The words take at most WordsBytes a row, beyond a first WordsSlack: a text past that room
+        // (a check writing a long text of its own at every step) leaves its row "Нарушение условий".
+        const std::size_t room = std::size_t(WordsBytes) * std::size_t(size()) + WordsSlack;
+        const std::size_t kept = refusals_.bytes();
+        const std::optional<std::uint32_t> words =
+            refusal.isEmpty() || kept >= room ? std::nullopt : refusals_.id(refusal, room - kept);
+        rs_.push_back(sweepRefusedR(words));
+    }
     for (std::size_t c = 0; c < cells_.size(); ++c) cells_[c].push_back(textId(cells.value(qsizetype(c))));
 }
 
@@ -53,21 +71,30 @@ QString SweepRows::text(qsizetype row, int column) const
     if (column == 0) return num::decimal(value(row));
     if (column == resultColumn()) {
         if (!violated(row)) return num::decimal(r(row));
-        const QString words = refusal(row);
-        return words.isEmpty() ? ViolatedText : sweepRefusalCell(words);
+        const std::optional<std::uint32_t> words = refusalId(row);
+        return words ? refusalCell(refusals_.text(*words)) : ViolatedText;
     }
     return texts_[cellId(row, column)];
 }
 
+QString SweepRows::refusalCell(const QString& words) { return sweepRefusalCell(words); }
+
+std::optional<std::uint32_t> SweepRows::refusalId(qsizetype row) const
+{
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(r(row));
+    if (!std::isnan(r(row)) || (bits & sweepPayload) == 0) return std::nullopt;
+    return std::uint32_t((bits & sweepPayload) - 1);
+}
+
 QString SweepRows::refusal(qsizetype row) const
 {
-    const auto it = refusals_.constFind(row);
-    return it == refusals_.cend() ? QString() : texts_[*it];
+    const std::optional<std::uint32_t> words = refusalId(row);
+    return words ? refusals_.text(*words) : QString();
 }
 
 void SweepRows::clear()
 {
-    refusals_ = {};
+    refusals_.clear();
     // Swapped with empty ones: clear() may keep a deque's blocks.
     std::deque<double>().swap(values_);
     std::deque<double>().swap(rs_);
@@ -81,7 +108,7 @@ qsizetype SweepRows::mostRows(int cellColumns)
     const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
     if (pages <= 0 || pageSize <= 0) return MaxRows;
     const double quarter = double(pages) * double(pageSize) / 4;
-    const double perRow = double(RowBytes + std::max(0, cellColumns) * CellBytes);
+    const double perRow = double(RowBytes + WordsBytes + std::max(0, cellColumns) * CellBytes);
     return std::min<qsizetype>(MaxRows, qsizetype(quarter / perRow));
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The rows of a one-parameter sweep's table as plain values: per step the value tried, the cells
-// the form shows beside it and R, or none for a step that breaks the conditions. A row costs two
-// doubles and four bytes per cell of the form; the texts are written only when a row is shown.
+// the form shows beside it and R, or, for a step refused, the words it was refused in. A row costs
+// two doubles and four bytes per cell of the form (a refused one keeps its words' id where R
+// stands); the texts are written only when a row is shown.
+#include "SweepWords.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -23,8 +26,8 @@ public:
     void setValueDecimals(int decimals) { valueDecimals_ = decimals; }
     int valueDecimals() const { return valueDecimals_; }
 
-    // `cells` beyond the columns are dropped, missing ones are empty. `refusal`: the words of a
-    // step without R that its R cell shows in place of "Нарушение условий" (a missing coefficient).
+    // `cells` beyond the columns are dropped, missing ones are empty. `refusal`: the words a step
+    // without R was refused in, as "Расчет" says them; none: "Нарушение условий".
     void append(double value, const QStringList& cells, std::optional<double> r, const QString& refusal = {});
 
     qsizetype size() const { return qsizetype(values_.size()); }
@@ -40,21 +43,29 @@ public:
     std::uint32_t cellId(qsizetype row, int column) const { return cells_[std::size_t(column - 1)][std::size_t(row)]; }
     const std::vector<QString>& cellTexts() const { return texts_; }
 
-    // The cell as the table shows it: the value and R in decimal notation (num::decimal),
-    // "Нарушение условий" for a step without R (or, where it was refused in words, what they say is
-    // missing: a coefficient table and its rows), a form's cell as the form wrote it.
+    // The cell as the table shows it: the value and R in decimal notation (num::decimal), for a
+    // step without R the words it was refused in (of a missing coefficient the table and its rows;
+    // "Нарушение условий" where it has none), a form's cell as the form wrote it.
     QString text(qsizetype row, int column) const;
     // The words a row without R was refused in, whole (its R cell's tooltip); empty for "Нарушение
     // условий".
     QString refusal(qsizetype row) const;
+    // Of a row without R: which of the words it was refused in (none: "Нарушение условий").
+    std::optional<std::uint32_t> refusalId(qsizetype row) const;
+    const SweepWords& refusals() const { return refusals_; }
+    // The R cell of a row refused in these words.
+    static QString refusalCell(const QString& words);
 
     // Gives every row's memory back.
     void clear();
 
     // What a row takes while its table is shown, a little above what bench/SweepTableBench measures
     // (27 bytes a row, 254 with two cells of texts of their own): its value and R with the table's
-    // own room for it, and each of the form's cells, at worst a text of its own in every row.
-    static constexpr qsizetype RowBytes = 32, CellBytes = 128;
+    // own room for it, the words it was refused in at worst a text of its own in every row (a
+    // check naming the value: WordsBytes, beyond a first WordsSlack for the texts kept whole), and
+    // each of the form's cells, at worst a text of its own in every row.
+    static constexpr qsizetype RowBytes = 32, WordsBytes = 128, CellBytes = 128;
+    static constexpr std::size_t WordsSlack = 4 << 20;
     // The most rows a table holds whatever the machine: a sweep with more is refused before it starts.
     static constexpr qsizetype MaxRows = 20'000'000;
     // The most rows a table of so many cells holds here: what a quarter of the machine's memory
@@ -69,8 +80,8 @@ private:
     // A form's cells repeat (an input that stays, a length linked to the one swept): each text once.
     std::vector<QString> texts_;
     QHash<QString, std::uint32_t> textIds_;
-    // Of the few rows refused in words: their text ids.
-    QHash<qsizetype, std::uint32_t> refusals_;
+    // The words of the rows refused, each text once.
+    SweepWords refusals_;
     int valueDecimals_ = -1;
 };
 

@@ -515,6 +515,7 @@ void LineChart::placeLabelsOnce()
     // its share to "...": as many labels as have the room for the widest, spread evenly over the
     // points, however many points there are.
     const double width = chart()->plotArea().width();
+    if (placeRoundLabels(width)) return;
     const int fit = std::max(1, int(width / labelRoom_) - 1);
     const int every = std::max(1, int(std::ceil(double(labels_.size()) / fit)));
     QStringList used;
@@ -526,6 +527,67 @@ void LineChart::placeLabelsOnce()
         bottom_->append(text, i);
     }
     bottom_->setStartValue(-0.5);
+}
+
+void LineChart::setBottomValues(const QList<double>& values)
+{
+    bottomValues_ = values;
+    placeLabels();
+}
+
+bool LineChart::placeRoundLabels(double width)
+{
+    const QList<double>& v = bottomValues_;
+    if (v.size() != labels_.size() || v.size() < 2 || !std::isfinite(v.first()) || !std::isfinite(v.last()) ||
+        v.first() == v.last())
+        return false;
+    const bool rising = v.last() > v.first();
+    const double lo = std::min(v.first(), v.last()), hi = std::max(v.first(), v.last());
+    const QFontMetricsF fm(bottom_->labelsFont());
+    // As many round values as have the room for the widest of them, fewer while they do not.
+    int most = std::max(2, int(width / std::max<double>(minLabelSpacing_, 1)));
+    double first = 0, step = 0;
+    int count = 0;
+    QStringList texts;
+    for (int round = 0; round < 8; ++round) {
+        if (!lineChartRoundTicks(lo, hi, most, false, first, step, count)) return false;
+        int decimals = 0;
+        for (double scaled = step; decimals < 15 && std::abs(scaled - std::round(scaled)) > 1e-9 * std::max(1.0, scaled);
+             scaled *= 10)
+            ++decimals;
+        const QString mask = decimals > 0 ? QStringLiteral("0.") + QString(decimals, u'0') : QStringLiteral("0");
+        texts.clear();
+        double widest = 0;
+        for (int k = 0; k < count; ++k) {
+            texts << num::format(mask, (first + k) * step + 0.0);
+            widest = std::max(widest, fm.horizontalAdvance(texts.last()) + 8);
+        }
+        const int fit = std::max(2, int(width / std::max<double>(minLabelSpacing_, std::ceil(widest))) - 1);
+        if (count <= fit) break;
+        most = std::min(most - 1, fit);
+        if (most < 2) return false;
+    }
+    // Each value where it falls between the two points it lies between.
+    QList<std::pair<double, QString>> placed;
+    for (int k = 0; k < count; ++k) {
+        const double value = (first + k) * step;
+        const auto beyond = [rising, value](double x) { return rising ? x >= value : x <= value; };
+        const qsizetype after = std::find_if(v.cbegin(), v.cend(), beyond) - v.cbegin();
+        if (after >= v.size()) continue;
+        double at = double(after);
+        if (after > 0 && v[after] != v[after - 1]) at = double(after - 1) + (value - v[after - 1]) / (v[after] - v[after - 1]);
+        placed.append({at, texts[k]});
+    }
+    if (placed.size() < 2) return false;
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    double previous = -1;
+    for (const auto& [at, text] : placed) {
+        if (at <= previous) continue;  // the axis takes rising places
+        bottom_->append(text, at);
+        previous = at;
+    }
+    bottom_->setStartValue(-0.5);
+    return true;
 }
 
 namespace {

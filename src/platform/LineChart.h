@@ -47,6 +47,11 @@ public:
     void removeAllSeries();
     int seriesCount() const;
 
+    // The number each point stands for along the bottom axis (a sweep's parameter), rising or
+    // falling: the axis then writes round values at equal steps (1, 2, 2,5 or 5 times a power of
+    // ten), each where it falls between the points, all with the step's decimals and no exponent;
+    // none (or fewer than two distinct) labels the points by their own texts.
+    void setBottomValues(const QList<double>& values);
     // The label text under point i (from the first series that has point i).
     QStringList labels() const { return labels_; }
     double leftMaximum() const;
@@ -69,6 +74,8 @@ private:
     void labelLeft();
     void placeLabels();
     void placeLabelsOnce();
+    // placeLabelsOnce of a numbered axis; false where its values give no round ticks.
+    bool placeRoundLabels(double width);
     void holdLabelsWhole();
     // The width the chart needs for the left axis's numbers in `font` beside its title and a plot.
     double widthFor(const QFont& font) const;
@@ -85,6 +92,7 @@ private:
     bool legendVisible_ = true;
     QList<QList<ChartPoint>> data_;  // per series, in the chart's order
     QStringList labels_;
+    QList<double> bottomValues_;  // of each point, or none
     QString leftTitle_;
     int titleLinesShown_ = 1;  // the lines the left title takes along the plot's height
     bool fromZero_ = true;

@@ -192,12 +192,8 @@ void TStandFmD::FitWriteBack(const FitOutcome& outcome)
             }
             SpinNV->setValue(fit_.nv);
         },
-        [this] {
-            ComputeRatiosAndLg();
-            // The ratios of the last calculation made, as the lookups received them.
-            if (fitResult_.rov2 != 0) EditP1v_P2v->setText(num::general(fitResult_.ratioV));
-            if (fitResult_.rog2 != 0) EditP1g_P2g->setText(num::general(fitResult_.ratioG));
-        },
+        // The ratios and Lг as the form writes them for the values written back.
+        [this] { ComputeRatiosAndLg(); },
         [this] { writeResults(fitResult_); });
 }
 

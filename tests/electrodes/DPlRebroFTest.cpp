@@ -95,8 +95,11 @@ TEST_F(DPlRebro, SweepOfTheWidthMarksPlatesOutOfBounds)
     form->N2Click(form->EditShir);
     EXPECT_EQ(diag->lblItog->text(), "подбор параметра неудачен.");
     ASSERT_EQ(rs.size(), 5);  // a from 1 to 5
-    EXPECT_NE(rs[0], "Нарушение условий");
-    for (int i = 1; i < 5; ++i) EXPECT_EQ(rs[i], "Нарушение условий") << i;
+    EXPECT_TRUE(num::isNumberText(rs[0])) << rs[0].toStdString();
+    // The plates out of bounds say why, as "Расчет" does.
+    for (int i = 1; i < 3; ++i)
+        EXPECT_EQ(rs[i], "Длина прямоугольной пластины должна быть больше  ее ширины, но меньше четырехкратного значения ширины") << i;
+    for (int i = 3; i < 5; ++i) EXPECT_EQ(rs[i], "Двойное значение глубины заложения должно быть больше либо равно ширине пластины") << i;
 }
 
 TEST_F(DPlRebro, ReportAndScheme)

@@ -480,7 +480,8 @@ TEST_F(LuchFrm1Test, ACountTheFormRefusesIsNoStepOfTheSweep)
     ASSERT_EQ(form->EditVS1->text(), "10,85");
     db::exec("UPDATE iparpod1 SET BValue = 1, EValue = 8, Shag = 1 WHERE Param = 'Количество лучей, шт.' AND Kod0 = "
              "(SELECT Kod FROM parpod0 WHERE KodTip = 111 ORDER BY Kod LIMIT 1)");
-    const QString refused = QStringLiteral("Нарушение условий");
+    // In the words "Расчет" refuses the count in.
+    const QString refused = QStringLiteral("Количество лучей заземлителя должно быть пределах от 2 до 6 шт");
     form->frmEU1->EditRtreb->setText("0,01");
     QStringList values, results;
     whenShown(DiagForm(), [&] {
@@ -495,7 +496,7 @@ TEST_F(LuchFrm1Test, ACountTheFormRefusesIsNoStepOfTheSweep)
     EXPECT_EQ(values, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
     ASSERT_EQ(results.size(), 8);
     for (int i : {0, 6, 7}) EXPECT_EQ(results[i], refused) << values[i].toStdString();
-    for (int i = 1; i <= 5; ++i) EXPECT_NE(results[i], refused) << values[i].toStdString();
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(num::isNumberText(results[i])) << values[i].toStdString();
     EXPECT_EQ(form->SpinN->text(), "3");
 
     // Met only beyond six rays: no success, the form as it was, the check named.

@@ -21,6 +21,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QHash>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -158,7 +159,7 @@ protected:
     static void TearDownTestSuite()
     {
         std::cout << "[ limits   ] " << sweeps << " sweeps of " << rows << " rows, " << heldRows
-                  << " rows with R not met held to \"Расчет\", " << wordRows << " refused in words as \"Расчет\" says them; " << judged << " values judged as \"Расчет\" judges them; " << reasons << " reasons of refused rows said by \"Расчет\"; " << writeBacks << " written back, " << fittings << " fittings; " << columns << " columns with their units\n";
+                  << " rows with R not met held to \"Расчет\", " << wordRows << " refused in words as \"Расчет\" says them; " << judged << " values judged as \"Расчет\" judges them; " << reasons << " reasons of refused rows said by \"Расчет\"; " << writeBacks << " written back (" << calculatedAlike << " read as \"Расчет\" writes them), " << fittings << " fittings; " << columns << " columns with their units\n";
     }
 
     // The limits of every parameter the form offers, by its name.
@@ -279,8 +280,7 @@ protected:
             const Row& row = table[i];
             if (row.r == fit::ViolatedText) continue;
             if (double r = 0; !num::tryParse(row.r, r)) {
-                // A row refused in words (a coefficient table without the cell): "Расчет" says them
-                // with its value typed (each text once).
+                // A row refused in words: "Расчет" says them with its value typed (each text once).
                 EXPECT_FALSE(row.words.isEmpty()) << where << ": the row " << row.value.toStdString() << " shows " << row.r.toStdString();
                 if (wordsSeen.contains(row.words)) continue;
                 wordsSeen.insert(row.words);
@@ -294,10 +294,11 @@ protected:
                                      row.r.toStdString();
             if (found && i == table.size() - 1) {
                 ++writeBacks;
-                const QStringList after = FormWidgetState(form);
+                const QStringList after = FormWidgetState(form), shown = writtenBackState();
                 const bool takes = calculated();
                 EXPECT_TRUE(takes) << what << ", written back (" << changedLines(before, after).toStdString()
                                    << "); \"Расчет\" says " << rec.texts().join(u'|').toStdString();
+                if (takes) writtenAsCalculated(shown, what);
                 if (!takes) restoreValidCase();  // a case "Расчет" takes is as good a start for the next one
                 continue;
             }
@@ -309,17 +310,21 @@ protected:
 
     // Each reason the sweep gives a refused row (what the range editor lists it under and the
     // failure counts) is the form's own refusal of that value: "Расчет" with it typed says it first.
-    // One value of each reason is typed.
+    // The row shows those words (its tooltip whole), "Нарушение условий" only where the step has
+    // none: the rod grid's Lв 0,00001 .. 0,00575 read "Нарушение условий" where "Расчет" and the
+    // range editor named the numerator. One value of each reason is typed.
     template <class Row>
     void refusalsAreTheFormsOwn(const PopupSpot& spot, const QString& param, const QList<Row>& table, const std::string& where)
     {
         if (!sweepWalkEdit(spot.field)) return;  // a layer's cell: its value is no field's text
         QStringList texts;
         std::vector<double> values;
+        QList<const Row*> refused;
         for (const Row& row : table)
-            if (row.r == fit::ViolatedText) {
+            if (double r = 0; !num::tryParse(row.r, r)) {
                 texts << row.value;
                 values.push_back(num::parseOr(row.value, 0));
+                refused << &row;
             }
         if (values.empty()) return;
         const std::vector<std::optional<QString>> verdicts = form->SweepVerdicts(param, values, spot.field);
@@ -327,6 +332,13 @@ protected:
         QStringList seen;
         for (std::size_t i = 0; i < values.size(); ++i) {
             EXPECT_TRUE(verdicts[i].has_value()) << where << ": the row " << texts[int(i)].toStdString() << " refused, its value taken";
+            if (verdicts[i]) {
+                const Row& row = *refused[qsizetype(i)];
+                EXPECT_EQ(row.words, *verdicts[i]) << where << ": the row " << texts[int(i)].toStdString() << " shows «"
+                                                   << row.r.toStdString() << "»";
+                EXPECT_EQ(row.r == fit::ViolatedText, verdicts[i]->isEmpty())
+                    << where << ": the row " << texts[int(i)].toStdString() << " shows «" << row.r.toStdString() << "»";
+            }
             if (!verdicts[i] || verdicts[i]->isEmpty() || seen.contains(*verdicts[i])) continue;
             seen << *verdicts[i];
             ++reasons;
@@ -407,10 +419,54 @@ protected:
         const QStringList after = FormWidgetState(form);
         if (after == before) return;  // nothing written back
         ++writeBacks;
+        const QStringList shown = writtenBackState();
         const bool takes = calculated();
         EXPECT_TRUE(takes) << where << ": the fitting wrote " << changedLines(before, after).toStdString() << "; \"Расчет\" says "
                            << rec.texts().join(u'|').toStdString();
+        if (takes) writtenAsCalculated(shown, where);
         if (!takes) restoreValidCase();
+    }
+
+    // What the form shows: its fields and lists, and every label it shows (the range hints).
+    QStringList writtenBackState() const
+    {
+        QStringList state = FormWidgetState(form);
+        QStringList labels;
+        for (const QLabel* l : form->findChildren<QLabel*>())
+            if (l->window() == form && l->isVisibleTo(form) && !l->objectName().isEmpty()) labels << l->objectName() + u'=' + l->text();
+        labels.sort();
+        return state << labels;
+    }
+
+    // After a write-back, "Расчет" at the same inputs writes nothing otherwise: every field reads as
+    // it writes it (the rod grid's Kтs read 0,117 where "Расчет" writes 0,1167) and every hint is the
+    // one for the values written.
+    void writtenAsCalculated(const QStringList& written, const std::string& where)
+    {
+        ++calculatedAlike;
+        const QStringList calculatedState = writtenBackState();
+        EXPECT_EQ(changedLines(written, calculatedState), QString()) << where << ": written back, then \"Расчет\"";
+        // The same inputs given as a paste gives them, the form's handlers writing what follows
+        // from them (its derived fields, its hints), read the same: p1г/р2г read 2,14 for 2,143.
+        const QStringList shown = shownState();
+        form->ButtonFrame1btnCopyClick();
+        form->ButtonFrame1btnPasteClick();
+        calculated();
+        EXPECT_EQ(changedLines(shown, shownState()), QString()) << where << ": written back, then pasted";
+    }
+
+    // What the user reads: the enabled fields, the memos and the labels shown.
+    QStringList shownState() const
+    {
+        QStringList state;
+        for (const QWidget* w : form->findChildren<QWidget*>()) {
+            if (w->window() != form || !w->isVisibleTo(form) || w->objectName().isEmpty()) continue;
+            if (auto* e = qobject_cast<const QLineEdit*>(w); e && e->isEnabled()) state << w->objectName() + u'=' + e->text();
+            else if (auto* l = qobject_cast<const QLabel*>(w)) state << w->objectName() + u'=' + l->text();
+            else if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) state << w->objectName() + u'=' + m->toPlainText();
+        }
+        state.sort();
+        return state;
     }
 
     // The valid case the walk began with, and its result.
@@ -438,7 +494,7 @@ protected:
     }
 
     QHash<std::pair<QString, QString>, std::pair<double, double>> stored_;
-    static inline int columns = 0, sweeps = 0, rows = 0, heldRows = 0, wordRows = 0, writeBacks = 0, fittings = 0, reasons = 0, judged = 0;
+    static inline int calculatedAlike = 0, columns = 0, sweeps = 0, rows = 0, heldRows = 0, wordRows = 0, writeBacks = 0, fittings = 0, reasons = 0, judged = 0;
 };
 
 TEST_P(SweepLimitsWalk, NoStepTheFormRefusesGivesROrIsWrittenBack)

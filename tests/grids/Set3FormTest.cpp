@@ -207,9 +207,10 @@ TEST_F(Set3, SweepOfTheCellLengthWithAndWithoutTheLink)
     form->N2Click(form->EditDlina);
     EXPECT_EQ(off.headers.join('|'), "b, м|a, м|R, Ом");
     ASSERT_GE(off.rows.size(), 10);
-    EXPECT_EQ(off.rows[0], "1|2|Нарушение условий");
+    // A refused row says why, as "Расчет" does.
+    EXPECT_EQ(off.rows[0], "1|2|Отношение b/a должно быть в пределах от 1 до 4");
     EXPECT_EQ(off.rows[1], "2|2|18,62");
-    EXPECT_EQ(off.rows[8], "9|2|Нарушение условий");
+    EXPECT_EQ(off.rows[8], "9|2|Отношение b/a должно быть в пределах от 1 до 4");
     EXPECT_FALSE(off.charted.contains("1"));
     EXPECT_FALSE(off.charted.contains("9"));
     EXPECT_TRUE(off.charted.contains("8"));
@@ -223,7 +224,7 @@ TEST_F(Set3, SweepOfTheCellLengthWithAndWithoutTheLink)
     EXPECT_TRUE(on.rows[0].startsWith("1|1|")) << on.rows[0].toStdString();
     EXPECT_TRUE(on.rows[4].startsWith("5|1,25|")) << on.rows[4].toStdString();
     EXPECT_TRUE(on.rows[8].startsWith("9|2,25|")) << on.rows[8].toStdString();
-    for (const QString& row : on.rows) EXPECT_FALSE(row.endsWith("Нарушение условий")) << row.toStdString();
+    for (const QString& row : on.rows) EXPECT_TRUE(num::isNumberText(row.section(u'|', -1))) << row.toStdString();
     // Without the table a failed sweep of the lattice is an error.
     rec.clear();
     form->N1Click(form->EditDlina);

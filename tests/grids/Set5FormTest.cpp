@@ -286,9 +286,15 @@ TEST_F(Set5, AFailedFittingNamesTheConditionThatRefusedMostSteps)
     });
     form->ButtonFrame1btnPodborClick();
     // a = 1 breaks the depth ratio, a = 6 .. 30 the side ratio (3a against 2·2 m).
-    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен. Наименьшее полученное сопротивление 4,58 Ом при a = 5 м. "
+    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен. Наименьшее полученное сопротивление 4,55 Ом при a = 5 м. "
                                        "Сочетаний, не удовлетворяющих условиям расчета: 26 из 30; чаще всего: отношение "
                                        "большего размера сетки к ее меньшему размеру должно быть в пределах от 1 до 4."});
+    // The fitting's R is the one "Расчет" gives (it took e to 2 decimals and Kтs to 3 and said 4,58).
+    rec.clear();
+    type(form->EditDlina, "5");
+    form->btnScore->click();
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditVS1->text(), "4,55");
 }
 
 TEST_F(Set5, SweepOfTheCellLengthWithLinksAdjustsTheWidth)

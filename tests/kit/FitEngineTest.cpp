@@ -161,19 +161,25 @@ TEST(FitEngine, StepsThatCannotAdvanceAreRefusedBeforeTheRun)
     EXPECT_EQ(out.evaluations, 1);
 }
 
+// Each step refused is listed in the words it was refused in (a check's, not only a missing
+// coefficient's), one refused without a word as "Нарушение условий".
 TEST(FitEngine, SweepListsEveryValueTriedWithViolatedSteps)
 {
     ToyForm form;
     form.formula = [](ToyForm& f) {
-        if (f.values["L"] < 2) return FitStep::violated();
+        if (f.values["L"] < 1) return FitStep::violated();
+        if (f.values["L"] < 2) return FitStep::refused("Ошибка. Длина должна быть не меньше 2 м.");
         return FitStep::result(10 / f.values["L"]);
     };
     fit::SweepRows table;
-    const FitOutcome out = fit::sweep({"L", 1.5, 5, 0.5}, 4, form.hooks(), &table);
+    const FitOutcome out = fit::sweep({"L", 0.5, 5, 0.5}, 4, form.hooks(), &table);
     EXPECT_TRUE(out.found());
     QStringList texts;
     for (qsizetype r = 0; r < table.size(); ++r) texts << table.text(r, 0) << table.text(r, 1);
-    EXPECT_EQ(texts, (QStringList{"1,5", fit::ViolatedText, "2", "5", "2,5", "4"}));
+    EXPECT_EQ(texts, (QStringList{"0,5", fit::ViolatedText, "1", "Длина должна быть не меньше 2 м", "1,5",
+                                  "Длина должна быть не меньше 2 м", "2", "5", "2,5", "4"}));
+    EXPECT_EQ(table.refusal(1), "Ошибка. Длина должна быть не меньше 2 м.");
+    EXPECT_TRUE(table.refusal(0).isEmpty());
     EXPECT_EQ(fit::sweepFailedText("Длина стержня, м"), "Подбор параметра \"Длина стержня, м\" неудачен.");
     EXPECT_EQ(fit::fitFailedText(), "Подбор параметров неудачен.");
 }

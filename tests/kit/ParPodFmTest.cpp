@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -115,6 +116,19 @@ TEST_F(ParPod, OpensOnTheFormsRowsAndLocatesTheFocusedParameter)
         for (const auto& [grid, field, text] : {std::tuple{dlg->DBGrid2, "BValue", "0,00001"},
                                                  {dlg->DBGrid2, "Shag", "0,000005"}, {dlg->DBGrid1, "Shag", "0,00001"}})
             EXPECT_EQ(cellOf(grid, field).data().toString(), text) << field;
+        dlg->btnClose->click();
+    });
+
+    // Every number reads whole in its cell: a step of 0,000001 showed "0,00000" cut.
+    exec("UPDATE rparpod1 SET BValue = 0.000001, EValue = 123456.000001, Shag = 0.000001 WHERE Param = ?", {Koef});
+    editForm3(2, Koef, [](TParPodFm* dlg) {
+        DbGrid* grid = dlg->DBGrid2;
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        for (const auto& [field, text] : {std::pair{"BValue", "0,000001"}, {"EValue", "123456,000001"}, {"Shag", "0,000001"}}) {
+            const QModelIndex cell = cellOf(grid, field);
+            EXPECT_EQ(cell.data().toString(), text) << field;
+            EXPECT_GE(grid->columnWidth(cell.column()), grid->fontMetrics().horizontalAdvance(text) + 2 * margin) << field;
+        }
         dlg->btnClose->click();
     });
 

@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineSeries>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QChart>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -531,6 +533,72 @@ TEST(DiagForm, TheScaleStaysEvenWhereMostStepsAreRefused)
         }
         EXPECT_EQ(diag.Chart1->seriesCount(), 1);
     }
+}
+
+// The axis writes round values of the parameter at equal steps of 1, 2, 2,5 or 5 times a power of
+// ten, all with the step's decimals and no exponent, each where it falls among the rows: the
+// ring's D 15 000 .. 150 000, 91 % refused, read 15000 / 23911 / 33091. Rising and falling, charted
+// whole and thinned.
+TEST(DiagForm, TheAxisWritesRoundValuesAtEqualSteps)
+{
+    TDiagForm diag;
+    diag.resize(1000, 600);
+    diag.show();
+    const struct {
+        double from, to, step;
+    } cases[] = {{15000, 150000, 100}, {15000, 150000, 10}, {3.7, 0.5, -0.0137}, {0.00001, 0.00575, 0.00001}};
+    for (const auto& c : cases) {
+        fit::SweepRows rows;
+        const int count = int(std::floor((c.to - c.from) / c.step + 1e-9)) + 1;
+        for (int i = 0; i < count; ++i) {
+            const double v = num::round(c.from + i * c.step, 10);
+            rows.append(v, {}, i * 11 < count ? std::optional<double>(1e5 / v) : std::nullopt);
+        }
+        diag.FillResults({"D, м", "R, Ом"}, std::move(rows));
+        QApplication::processEvents();
+        const std::string where = num::general(c.from).toStdString() + " .. " + num::general(c.to).toStdString();
+        auto* axis = qobject_cast<QCategoryAxis*>(diag.Chart1->chart()->axes(Qt::Horizontal).first());
+        ASSERT_TRUE(axis) << where;
+        QStringList texts = axis->categoriesLabels();
+        ASSERT_GE(texts.size(), 3) << where;
+        const qsizetype places = diag.Chart1->labels().size();
+        const qsizetype decimals = texts[0].contains(u',') ? texts[0].size() - texts[0].indexOf(u',') - 1 : 0;
+        std::vector<double> values;
+        for (const QString& text : texts) {
+            EXPECT_FALSE(text.contains(u'E')) << where << ": " << text.toStdString();
+            EXPECT_EQ(text.contains(u',') ? text.size() - text.indexOf(u',') - 1 : 0, decimals) << where << ": " << texts.join(" / ").toStdString();
+            values.push_back(num::parseOr(text, std::nan("")));
+            // Where it falls: the share of the axis its value has of the range.
+            const double share = (values.back() - c.from) / (c.to - c.from);
+            EXPECT_NEAR(axis->endValue(text), share * double(places - 1), 2.0 * double(places) / 1000 + 0.5) << where << ": " << text.toStdString();
+        }
+        const double step = std::abs(values[1] - values[0]);
+        const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+        const double m = step / power;
+        EXPECT_TRUE(std::abs(m - 1) < 1e-6 || std::abs(m - 2) < 1e-6 || std::abs(m - 2.5) < 1e-6 || std::abs(m - 5) < 1e-6)
+            << where << ": " << texts.join(" / ").toStdString();
+        for (std::size_t i = 1; i < values.size(); ++i)
+            EXPECT_NEAR(std::abs(values[i] - values[i - 1]), step, step * 1e-9) << where << ": " << texts.join(" / ").toStdString();
+    }
+}
+
+// A refused row's words, wider than the table's room, leave it showing its first column: the last
+// row's R cell scrolled the values and R out of sight.
+TEST(DiagForm, LongRefusalWordsKeepTheValuesInSight)
+{
+    TDiagForm diag;
+    fit::SweepRows rows;
+    const QString words = QStringLiteral("Ошибка. При заданных значениях расчетная формула неприменима: числитель формулы общего "
+                                         "сопротивления получается не больше нуля. Проверьте исходные данные.");
+    for (int i = 1; i <= 5; ++i) rows.append(i, {}, i < 5 ? std::optional<double>(10.0 / i) : std::nullopt, words);
+    diag.FillResults({"L, м", "R, Ом"}, std::move(rows));
+    diag.resize(700, 500);
+    diag.show();
+    QApplication::processEvents();
+    QScrollBar* bar = diag.StringGrid1->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the words fit: no case";
+    EXPECT_EQ(bar->value(), bar->minimum());
+    EXPECT_EQ(diag.StringGrid1->currentIndex().row(), 4);
 }
 
 // Small values read in decimal notation in the table and under the chart ("1E-5" before).

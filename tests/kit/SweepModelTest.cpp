@@ -47,6 +47,80 @@ TEST(SweepModel, ShowsTheValueTheFormsCellsAndROrTheViolation)
     EXPECT_EQ(m.columnCount(), 0);
 }
 
+// Every step refused shows the words it was refused in, as "Расчет" says them: its cell without
+// "Ошибка." and the full stop (of a missing coefficient the table and its rows), the whole message
+// as its tooltip; only a step refused without a word reads "Нарушение условий". The rod grid's Lв
+// 0,00001 .. 0,00575 read "Нарушение условий" where "Расчет" named the numerator. A check that names
+// its number gives every row a text of its own, each read back as it was given, and the widest of
+// them found.
+TEST(SweepModel, EveryRefusedRowShowsTheWordsItWasRefusedIn)
+{
+    const QString numerator = QStringLiteral("Ошибка. При заданных значениях расчетная формула неприменима: числитель формулы "
+                                             "общего сопротивления получается не больше нуля. Проверьте исходные данные.");
+    const QString missing = QStringLiteral("Коэффициент использования не найден. Расчет невозможен. В таблице коэффициентов "
+                                           "\"Kiluch1.DB\" нет ячейки для N, шт. = 3, D, м = 0,02, l, м = 5: нет строки N, шт. = 3, "
+                                           "D, м = 0,02, l, м = 5.");
+    const auto bound = [](int i) { return QStringLiteral("Ошибка. Длина вертикального электрода должна быть не больше %1 м.").arg(num::general(3.5 + i * 0.001)); };
+    fit::SweepRows rows;
+    rows.append(0.00001, {}, std::nullopt, numerator);
+    rows.append(0.00002, {}, std::nullopt, numerator);
+    rows.append(0.00003, {}, std::nullopt);
+    rows.append(0.00004, {}, std::nullopt, missing);
+    rows.append(0.00005, {}, 12.5);
+    for (int i = 0; i < 3000; ++i) rows.append(1 + i, {}, std::nullopt, bound(i));
+    rows.append(5000, {}, std::nullopt, numerator);  // a text given before, after others
+    TSweepModel m;
+    m.setRows({"Lв, м", "R, Ом"}, std::move(rows));
+    const auto cell = [&m](int row) { return m.index(row, 1).data().toString(); };
+    const auto tip = [&m](int row) { return m.index(row, 1).data(Qt::ToolTipRole).toString(); };
+    const QString numeratorCell = QStringLiteral("При заданных значениях расчетная формула неприменима: числитель формулы общего "
+                                                 "сопротивления получается не больше нуля. Проверьте исходные данные");
+    EXPECT_EQ(cell(0), numeratorCell);
+    EXPECT_EQ(tip(0), numerator);
+    EXPECT_EQ(cell(1), numeratorCell);
+    EXPECT_EQ(cell(2), fit::ViolatedText);
+    EXPECT_TRUE(tip(2).isEmpty());
+    EXPECT_EQ(cell(3), QStringLiteral("Kiluch1.DB: нет строки N, шт. = 3, D, м = 0,02, l, м = 5"));
+    EXPECT_EQ(tip(3), missing);
+    EXPECT_EQ(cell(4), "12,5");
+    EXPECT_TRUE(tip(4).isEmpty());
+    for (int i = 0; i < 3000; ++i) {
+        ASSERT_EQ(tip(5 + i), bound(i)) << i;
+        ASSERT_EQ(cell(5 + i), bound(i).mid(8).chopped(1)) << i;
+    }
+    EXPECT_EQ(tip(3005), numerator);
+    EXPECT_EQ(m.rows().refusals().size(), 3002u);  // each text once
+    const QFontMetricsF metrics(QFont(QStringLiteral("Liberation Sans"), 9));
+    const int widest = m.widestRow(1, metrics);
+    ASSERT_GE(widest, 0);
+    EXPECT_EQ(metrics.horizontalAdvance(cell(widest)), sweepModelWidestByHand(m, 1, metrics)) << cell(widest).toStdString();
+}
+
+// The words keep to the room a row is counted (WordsBytes beyond a first WordsSlack) however the
+// steps' texts differ: texts each of their own and nothing in common stop being kept once past it,
+// their rows then "Нарушение условий"; a text kept before still reads in full.
+TEST(SweepModel, RefusalWordsKeepToTheRoomCountedForARow)
+{
+    fit::SweepRows rows;
+    const QString first = QStringLiteral("Ошибка. Глубина заложения должна быть больше 0.");
+    rows.append(0, {}, std::nullopt, first);
+    const int n = 40000;
+    for (int i = 1; i <= n; ++i) {
+        // Distinct throughout: no part in common with the text kept whole before it.
+        QString text(120, QChar(u'а' + i % 32));
+        text += QString::number(i);
+        rows.append(i, {}, std::nullopt, text.repeated(1 + i % 3));
+    }
+    rows.append(n + 1, {}, std::nullopt, first);
+    EXPECT_LE(rows.refusals().bytes(), std::size_t(fit::SweepRows::WordsBytes) * std::size_t(rows.size()) + fit::SweepRows::WordsSlack);
+    int kept = 0;
+    for (qsizetype r = 1; r <= n; ++r) kept += rows.refusalId(r).has_value();
+    EXPECT_GT(kept, 1000);
+    EXPECT_LT(kept, n);
+    EXPECT_EQ(rows.text(n, 1), fit::ViolatedText);
+    EXPECT_EQ(rows.refusal(n + 1), first);
+}
+
 // Against every text written and measured, in a proportional, a monospaced and a serif font:
 // random signs and decades (exponents of one and two digits, either sign), short exact values
 // among long ones, the range's own end with more decimals than its steps, texts of a form's cell;

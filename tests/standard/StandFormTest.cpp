@@ -277,9 +277,10 @@ TEST_F(Stand, SweepsListViolationsAndRunFromTheTopOfTheSoil)
     ASSERT_EQ(grid.rowCount(), 35);  // 1 .. 18 by 0,5
     EXPECT_EQ(grid.titles.value(1), "Lв, м");
     EXPECT_EQ(grid.cell(0, 0), "1");
-    EXPECT_EQ(grid.cell(0, 2), "Нарушение условий");  // S/Lв below 0,5
+    // S/Lв below 0,5, said as "Расчет" says it.
+    EXPECT_EQ(grid.cell(0, 2), "Отношение расстояния между вертикальными электродами к их длине должно быть в пределах от 0,5 до 6");
     EXPECT_EQ(grid.cell(1, 0), "1,5");
-    EXPECT_NE(grid.cell(1, 2), "Нарушение условий");
+    EXPECT_TRUE(num::isNumberText(grid.cell(1, 2))) << grid.cell(1, 2).toStdString();
     EXPECT_EQ(diag->lblItog->text(), "подбор параметра неудачен.");
     EXPECT_TRUE(form->ShowKIMessages);
 

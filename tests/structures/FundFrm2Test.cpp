@@ -347,16 +347,19 @@ TEST_F(FundFrm2, SweepsMoveTheLinkedDimensionsAndMarkBrokenSteps)
     EXPECT_TRUE(rec.boxes().empty()) << messages();
     ASSERT_EQ(rows.size(), 32);
     EXPECT_EQ(rows[0], "Lв, м|H, м|а, м|R, Ом");
-    EXPECT_EQ(rows[1], "1|1,25|2,2|Нарушение условий");
-    EXPECT_EQ(rows[12], "2,1|1,25|2,2|Нарушение условий");
+    // A refused row says why, as "Расчет" does.
+    const QString ratio = QStringLiteral("|Отношение длины стороны стойки к глубине заложения фундамента c/Lв должно быть в "
+                                         "пределах от 0,02 до 0,07");
+    EXPECT_EQ(rows[1], "1|1,25|2,2" + ratio);
+    EXPECT_EQ(rows[12], "2,1|1,25|2,2" + ratio);
     EXPECT_TRUE(rows[13].startsWith("2,2|1,25|2,2|")) << rows[13].toStdString();
-    EXPECT_FALSE(rows[13].endsWith("Нарушение условий"));
+    EXPECT_TRUE(num::isNumberText(rows[13].section(u'|', -1))) << rows[13].toStdString();
     EXPECT_EQ(form->EditLv->text(), "3");
     EXPECT_EQ(form->EditLo->text(), "1");
     EXPECT_EQ(form->EditH->text(), "2,5");
     EXPECT_EQ(form->EditA1->text(), "3");  // nothing met the target: the inputs as entered
     EXPECT_TRUE(rows.last().startsWith("4|1,25|2,2|")) << rows.last().toStdString();
-    EXPECT_FALSE(rows.last().endsWith("Нарушение условий"));
+    EXPECT_TRUE(num::isNumberText(rows.last().section(u'|', -1))) << rows.last().toStdString();
 
     // A single stand without linking: the sweep of H leaves Lв; the last step breaks H/Lв and
     // the result is cleared.
@@ -368,8 +371,9 @@ TEST_F(FundFrm2, SweepsMoveTheLinkedDimensionsAndMarkBrokenSteps)
     rows = sweep(form->EditH);
     ASSERT_EQ(rows.size(), 42);
     EXPECT_EQ(rows[0], "H, м|Lв, м|R, Ом");
-    EXPECT_FALSE(rows[1].endsWith("Нарушение условий")) << rows[1].toStdString();
-    EXPECT_EQ(rows.last(), "1|6|Нарушение условий");
+    EXPECT_TRUE(num::isNumberText(rows[1].section(u'|', -1))) << rows[1].toStdString();
+    EXPECT_EQ(rows.last(), "1|6|Отношение толщины верхнего слоя земли к глубине заложения фундамента H/Lв должно быть в пределах "
+                           "от 0,2 до 1,25");
     EXPECT_EQ(form->EditLv->text(), "6");
     EXPECT_TRUE(form->EditVS1->text().isEmpty());
 

@@ -159,7 +159,9 @@ TEST_F(Rud, LengthSweepListsTheViolationsBeforeTheFirstResult)
     form->N2Click(form->EditL);
     EXPECT_EQ(headers.join('|'), "L, м|A, м|R, Ом");
     ASSERT_GE(rows.size(), 6);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(rows[i], QString::number(i + 1) + "|Нарушение условий");
+    // Each refused row says why, as "Расчет" does.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(rows[i], QString::number(i + 1) + "|Длина рудной жилы должна быть больше ее ширины, умноженной на число е");
     EXPECT_EQ(rows[5], "6|" + num::general(num::round(100 * std::log(3.0) / (2 * M_PI * 6), 3)));
 
     // With the link on, a width that would not stay above 0 is a violated step, no NaN.

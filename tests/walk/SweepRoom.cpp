@@ -5,6 +5,7 @@
 
 #include "DiagForm.h"
 #include "LineChart.h"
+#include "ScreenFit.h"
 
 #include <QDir>
 #include <QScrollBar>
@@ -22,8 +23,9 @@ void sweepRoomAtSize(TDiagForm* diag, const QString& size, QStringList& out)
     QStringList cut;
     cutCellTexts(diag->StringGrid1, cut);
     cutAxisLabels(diag->Chart1, cut);
-    // The table shows its columns beside the chart, unless they ask more than half the screen.
-    if (diag->StringGrid1->horizontalScrollBar()->maximum() > 0 && diag->Panel1->width() < screen().width() / 2)
+    // The table shows its columns beside the chart, unless they ask more than half the screen's
+    // room for the window (a refused row's words may).
+    if (diag->StringGrid1->horizontalScrollBar()->maximum() > 0 && diag->Panel1->width() < ScreenRoom(diag).width() / 2)
         cut << QStringLiteral("StringGrid1 scrolls sideways");
     const QString where = QStringLiteral("%1 (%2 x %3): ").arg(size).arg(diag->width()).arg(diag->height());
     for (const QString& line : cut) out << where + line;
