@@ -200,6 +200,7 @@ still_main() {
   return 0
 }
 gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
+main_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$((MAIN_WIN))" ]; }
 
 # one_start K SCREEN BUSY LATE CONDITIONS FIRST: the program started (beside busy loops, the window
 # manager started only once its main window showed), its main window measured, the program closed
@@ -245,6 +246,9 @@ one_start() {
   # Closed as a user closes it: Alt+F4 to the main window; ended by its PID when that fails.
   if [ -n "$MAIN_WIN" ] && ! gone; then
     xdotool windowactivate --sync "$MAIN_WIN" 2>/dev/null
+    # Alt+F4 closes the window that has the focus: none, on a busy machine, until the window
+    # manager has given it (the window manager's own patience, not the program's).
+    wait_for 10 main_active || log "start $k: the main window did not come active"
     ENDING=1
     xdotool key alt+F4
     wait_for 10 gone && ended="closed by Alt+F4"
