@@ -33,6 +33,37 @@ namespace {
 
 using hist::Value;
 
+// Another program's database at `copy` (a copy of this one): it holds a calculation of its own.
+bool histOtherDatabase(const QString& copy)
+{
+    bool ok = false;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "copied");
+        other.setDatabaseName(copy);
+        ok = other.open() && QSqlQuery(other).exec("INSERT INTO hist1 (KodTip, Name, L) VALUES (3, 'ЧужаяБаза', 3)");
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("copied");
+    return ok;
+}
+
+// `from` copied over `to` as cp does: the same file, its bytes rewritten.
+bool histCopyOver(const QString& from, const QString& to)
+{
+    QFile source(from), target(to);
+    return source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           target.write(source.readAll()) == source.size();
+}
+
+// The names of the calculations the open database holds, in their order.
+QStringList histNames()
+{
+    QStringList names;
+    QSqlQuery q = db::query("SELECT Name FROM hist1 ORDER BY Kod");
+    while (q.next()) names << q.value(0).toString();
+    return names;
+}
+
 struct HistTest : ShippedData {
     DbTable* hist1() const { return DataModule1->TableHist1; }
     int records(int code) { return count("SELECT count(*) FROM hist1 WHERE KodTip = ?", {code}); }
@@ -280,19 +311,8 @@ TEST_F(HistTest, ASaveIntoAFileCopiedOverTheDatabaseIsRefusedAndWritesNothing)
     const QString file = db::path(), copy = dir.filePath("other.sqlite");
     ASSERT_TRUE(QFile::copy(file, copy));
     ASSERT_TRUE(hist::SaveHist1(3, "ДоЗамены", {{"L", "4"}}));
-    {
-        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "copied");
-        other.setDatabaseName(copy);
-        ASSERT_TRUE(other.open());
-        ASSERT_TRUE(QSqlQuery(other).exec("INSERT INTO hist1 (KodTip, Name, L) VALUES (3, 'ЧужаяБаза', 3)"));
-        other.close();
-    }
-    QSqlDatabase::removeDatabase("copied");
-    {
-        QFile from(copy), to(file);
-        ASSERT_TRUE(from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(to.write(from.readAll()), from.size());
-    }
+    ASSERT_TRUE(histOtherDatabase(copy));
+    ASSERT_TRUE(histCopyOver(copy, file));
     const QString message = "Ошибка. Файл базы данных " + QDir::toNativeSeparators(file)
                             + " был заменен, пока программа работала. Изменения не сохранены. Перезапустите программу, "
                               "чтобы работать с новым файлом.";
@@ -308,10 +328,7 @@ TEST_F(HistTest, ASaveIntoAFileCopiedOverTheDatabaseIsRefusedAndWritesNothing)
     EXPECT_EQ(boxes.texts(), QStringList{message});
     db::close();
     ASSERT_TRUE(db::open(file));
-    QStringList names;
-    QSqlQuery q = db::query("SELECT Name FROM hist1 ORDER BY Kod");
-    while (q.next()) names << q.value(0).toString();
-    EXPECT_EQ(names, QStringList{"ЧужаяБаза"});
+    EXPECT_EQ(histNames(), QStringList{"ЧужаяБаза"});
 }
 
 // A file put in the database's place while the program runs (copied or moved over it): the load
@@ -328,22 +345,13 @@ TEST_F(HistTest, ALoadDialogOverAReplacedFileNamesItAndActsOnNothingItListed)
         QFile::remove(copy);
         ASSERT_TRUE(QFile::copy(file, copy));
         ASSERT_TRUE(hist::SaveHist1(3, "ДоЗамены", {{"L", "4"}}));
-        {
-            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "copied");
-            other.setDatabaseName(copy);
-            ASSERT_TRUE(other.open());
-            ASSERT_TRUE(QSqlQuery(other).exec("INSERT INTO hist1 (KodTip, Name, L) VALUES (3, 'ЧужаяБаза', 3)"));
-            other.close();
-        }
-        QSqlDatabase::removeDatabase("copied");
+        ASSERT_TRUE(histOtherDatabase(copy));
         const auto replace = [&] {
             if (moved) {
                 ASSERT_TRUE(QFile::remove(file) && QFile::rename(copy, file));
                 return;
             }
-            QFile from(copy), to(file);  // as cp does: the same file, its bytes rewritten
-            ASSERT_TRUE(from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            ASSERT_EQ(to.write(from.readAll()), from.size());
+            ASSERT_TRUE(histCopyOver(copy, file));
         };
         const QString replaced = "Ошибка. Файл базы данных " + QDir::toNativeSeparators(file)
                                  + " был заменен, пока программа работала.";
@@ -367,10 +375,7 @@ TEST_F(HistTest, ALoadDialogOverAReplacedFileNamesItAndActsOnNothingItListed)
         EXPECT_EQ(boxes.texts(), QStringList{replaced + restart});
         app::tearDownData();
         ASSERT_TRUE(db::open(file));
-        QStringList names;
-        QSqlQuery q = db::query("SELECT Name FROM hist1 ORDER BY Kod");
-        while (q.next()) names << q.value(0).toString();
-        EXPECT_EQ(names, QStringList{"ЧужаяБаза"});
+        EXPECT_EQ(histNames(), QStringList{"ЧужаяБаза"});
         db::close();
     }
 }
