@@ -14,8 +14,9 @@
 # ticks (10 ms) and the state at the sample would miss it. So a still window of SETTLE_MS means
 # that none of the three ran at all for that long, not that none ran much.
 # Above every wait stands the stall guard: once the program itself has made no progress (no CPU
-# time, never ready to run; the program is APP_PID with every process under it, as a program run
-# behind a script works in a child while the script waits) for WALK_STALL seconds, or has used WALK_FORM_CPU seconds of CPU on
+# time, never ready to run, not even when poked after half that time; the program is APP_PID with
+# every process under it, as a program run behind a script works in a child while the script
+# waits) for WALK_STALL seconds, or has used WALK_FORM_CPU seconds of CPU on
 # one line, or has ended, STALLED says so, every wait fails at once and the session ends. A wait
 # that gives up on a program that did nothing at all while it waited first asks the program
 # whether it still answers (poke, a function of the caller: an event any live program takes in)
@@ -28,6 +29,7 @@ FORM_CPU_TICKS=$(( ${WALK_FORM_CPU:-300} * 1000 / TICK_MS ))
 STALLED='' STEP='' ENDING=''
 USED=0                  # patience spent since the start, all waits together (ms)
 SAMPLE_T=0 SAMPLE_TICKS=0 SAMPLE_NS=0 SAMPLE_PW=0 STILL_PW=-1 MOVED=0
+POKED=0                 # when the guard last asked an idle program (ms)
 PROG_TICKS=-1 PROG_NS=-1 PROG_SEEN=0 LINE_TICKS=0 S_PROG=0
 # nap SECONDS: a pause without a process of its own (a read that times out on a pipe no one
 # writes to); the polls below would otherwise start a sleep process 30 times a second
@@ -105,6 +107,11 @@ sample() {
   if [ $alive -eq 0 ]; then
     [ -z "$ENDING" ] || return 0
     STALLED="the program ended${STEP:+ ($STEP)}"
+  elif [ $(( t - PROG_SEEN )) -ge $(( STALL_MS / 2 )) ] && [ "$POKED" -le "$PROG_SEEN" ] && [ -z "$ENDING" ]; then
+    # Idle half the guard's time: maybe only nothing was asked of it (the walk waiting on a busy
+    # window manager). Asked once, a live program moves; one that stopped does not.
+    POKED=$t
+    poke
   elif [ $(( t - PROG_SEEN )) -ge "$STALL_MS" ]; then
     STALLED="the program stopped answering: no progress for $(( (t - PROG_SEEN) / 1000 )) s${STEP:+ ($STEP)}"
   elif [ $(( ptick - LINE_TICKS )) -ge "$FORM_CPU_TICKS" ]; then

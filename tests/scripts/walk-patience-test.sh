@@ -141,6 +141,24 @@ done <<EOF
 $reader pipe
 $asleep none the program stopped answering: no progress for
 EOF
+# A program nothing was asked of for WALK_STALL seconds (the walk waiting on a busy window manager)
+# is asked before the guard trips: one that takes the poke in is not stalled; one asleep for good
+# is, as soon as before.
+while read -r pid pk want; do
+  APP_PID=$pid
+  poke() { [ "$pk" = pipe ] && echo >&3; return 0; }
+  load 1 300
+  t0=$(now_ms)
+  until [ -n "$STALLED" ] || [ $(( $(now_ms) - t0 )) -ge 3000 ]; do nap 0.03; sample; done
+  if [ -n "$want" ]; then
+    case $STALLED in *"$want"*) ;; *) fail "a program asleep, left idle: STALLED is \"$STALLED\"" ;; esac
+  else
+    [ -z "$STALLED" ] || fail "an idle program that takes the poke in: $STALLED"
+  fi
+done <<EOF
+$reader pipe
+$asleep none the program stopped answering: no progress for
+EOF
 poke() { :; }
 
 # What a still program showed stands until it runs again: a line it takes in is seen, however
