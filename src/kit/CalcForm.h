@@ -541,7 +541,7 @@ private:
     // it refuses is never counted nor written back.
     FitStep CheckedStep(StepCheck& run);
     // The step refused by the check `check` in `words` (the counts' after it where it says none).
-    void RefuseStep(StepCheck& run, int check, FitStep& step, QString words);
+    FitStep RefuseStep(StepCheck& run, int check, QString words);
     // The words of the first count after the check `at` that refuses without a word (empty: none).
     std::optional<QString> CountWordsAfter(StepCheck& run, int at);
     // The words of a check from the widgets; `stepValues`: with the step's values in their fields

@@ -256,33 +256,31 @@ std::optional<QString> TCalcForm::CountWordsAfter(StepCheck& run, int at)
 
 namespace {
 
-// The step refused in `words` (taken from where the check wrote them); without a word, a step the
-// formula refused keeps the formula's own.
-void calcFormRefuse(FitStep& step, QString& words)
+// The step refused in `words` (taken from where the check wrote them); without a word, the
+// formula's own verdict on it: its words where it refuses the step too.
+FitStep calcFormRefused(QString words, const std::function<FitStep()>& formula)
 {
-    if (words.isEmpty() && !step.valid) return;
-    step.valid = false;
-    step.r = 0;
-    step.reason.swap(words);
-    step.missingCoefficient = false;  // a check's words, not the lookup's
+    if (words.isEmpty())
+        if (FitStep step = formula(); !step.valid) return step;
+    return FitStep::refused(std::move(words));  // a check's words, not the lookup's
 }
 
 }  // namespace
 
-void TCalcForm::RefuseStep(StepCheck& run, int check, FitStep& step, QString words)
+FitStep TCalcForm::RefuseStep(StepCheck& run, int check, QString words)
 {
     // A check that refuses without a word leaves the words to the counts after it.
     if (words.isEmpty())
         if (std::optional<QString> counted = CountWordsAfter(run, check)) words = std::move(*counted);
-    calcFormRefuse(step, words);
+    return calcFormRefused(std::move(words), [this] { return FitCompute(); });
 }
 
 FitStep TCalcForm::CheckedStep(StepCheck& run)
 {
     // What the form's own checks refuse is no answer, whatever the formula gives for it, and it
-    // is refused in their words, as "Расчет" refuses it before it calculates; what the formula
-    // itself refuses, in its own. Every branch returns the one step (built in the caller's place).
-    FitStep step = FitCompute();
+    // is refused in their words, as "Расчет" refuses it before it calculates: the formula is
+    // asked only where the checks take the step, or refuse it without a word; what the formula
+    // itself refuses, in its own.
     if (!run.prepared) PrepareStepCheck(run);
     run.values.nextStep();
     for (const int slot : run.fresh) run.values.slotValue(slot);
@@ -295,11 +293,7 @@ FitStep TCalcForm::CheckedStep(StepCheck& run)
             if (t.relation) {
                 // Two numbers that relate as the condition asks: it takes them; else it refuses in its words.
                 if (t.relates(x, t.other >= 0 ? run.values.slotNumber(t.other) : t.fixed)) continue;
-                if (!t.words->isEmpty()) {
-                    QString words = *t.words;
-                    calcFormRefuse(step, words);
-                    return step;
-                }
+                if (!t.words->isEmpty()) return FitStep::refused(*t.words);
             } else if (t.holds(x)) {
                 // A number within its bounds: the check takes it, no word asked.
                 continue;
@@ -308,18 +302,12 @@ FitStep TCalcForm::CheckedStep(StepCheck& run)
         FormRefusal refused = t.relation ? FormRefusal(QString())
                               : t.condition ? (*t.condition)(values) : StepWordsFromWidgets(run, t.check, true);
         if (!refused) continue;
-        RefuseStep(run, t.check, step, std::move(*refused));
-        return step;
+        return RefuseStep(run, t.check, std::move(*refused));
     }
-    if (run.standing) {
-        QString words = run.standingWords;
-        calcFormRefuse(step, words);
-    } else if (run.gridsRefuse) {
-        QString words;
-        calcFormRefuse(step, words);
-    } else if (step.valid && !UsableResistance(step.r)) {
-        step = FitStep::violated(ResistanceRefusal(step.r));
-    }
+    if (run.standing) return calcFormRefused(run.standingWords, [this] { return FitCompute(); });
+    if (run.gridsRefuse) return calcFormRefused(QString(), [this] { return FitCompute(); });
+    FitStep step = FitCompute();
+    if (step.valid && !UsableResistance(step.r)) step = FitStep::violated(ResistanceRefusal(step.r));
     return step;
 }
 
