@@ -541,6 +541,7 @@ void TGorSetNForm::FitStart()
 void TGorSetNForm::FitSet(const QString& name, double value)
 {
     using gorsetform::Input;
+    fitHe1Now_ = false;
     std::optional<Input> grid;
     if (name == AName) fit_.a = value, grid = Input::A;
     else if (name == BName) fit_.b = value, grid = Input::B;
@@ -577,6 +578,7 @@ FitStep TGorSetNForm::FitCompute()
     if (m.thickenedTo) fitRows_ = m.rows;
     if (!m.sufficient()) return FitStep::violated();
     fitHe1_ = m.he1Value;
+    fitHe1Now_ = true;
     return fitStep(fit_, geo, m);
 }
 
@@ -604,7 +606,7 @@ std::vector<FitHost::SweepColumn> TGorSetNForm::SweepColumns(const QString& name
     for (int i = 0; i < 5; ++i)
         if (names[i] != name) columns.push_back(all[size_t(i)]);
     columns.push_back({QStringLiteral("H1э, м"), QStringLiteral("Н1э, м - толщина верхнего слоя двухслойной модели, м"),
-                       [this] { return num::general(fitHe1_); }});
+                       [this] { return fitHe1Now_ ? num::general(fitHe1_) : QString(); }});
     return columns;
 }
 

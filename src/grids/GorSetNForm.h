@@ -120,6 +120,7 @@ protected:
     // The sweep table of a grid parameter shows the other grid values and H1э.
     std::vector<FitHost::SweepColumn> SweepColumns(const QString& name) override;
     double fitHe1_ = 0;
+    bool fitHe1Now_ = false;  // fitHe1_ is the present step's (a refused step computes no model)
 
 private:
     void userChange(QLineEdit* field);

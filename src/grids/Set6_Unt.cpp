@@ -792,9 +792,11 @@ void TSet6_Frm::FitSet(const QString& name, double value)
     else if (name == f::NbName) fit_.nb = std::round(value), input = I::Nb;
     else if (name == f::LvName) fit_.lv = value, input = I::Lv;
     else if (name == f::NvName) fit_.nv = std::round(value), input = I::Nv;
+    // The count of rods the form derives follows the conductors before the checks read it.
+    const bool automatic = chkAutoScoreNv->isChecked();
+    if (automatic) fit_.nv = 2 * fit_.na + 2 * fit_.nb - 4;
     // A sweep keeps the inputs linked as the edits do; multi-parameter fitting does not.
     if (!input || !sweeping_ || !ButtonFrame1->btnLinkParam->isChecked()) return;
-    const bool automatic = chkAutoScoreNv->isChecked();
     set6::Values v = fit_;
     if (*input == I::A) {
         // The sweep of A leaves out the cell rule of Na that a typed A applies.
@@ -813,6 +815,7 @@ void TSet6_Frm::FitSet(const QString& name, double value)
         v = set6::Link(*input, v, automatic);
     }
     fit_ = v;
+    if (automatic) fit_.nv = 2 * fit_.na + 2 * fit_.nb - 4;
 }
 
 FitStep TSet6_Frm::FitCompute()

@@ -249,8 +249,8 @@ TEST_F(GorSetN1, SweepSkipsAGridBeyondSixteenCells)
     EXPECT_TRUE(t.rows[0].startsWith("1|1|16|16|0,7|1,5|")) << t.rows[0].toStdString();
     EXPECT_FALSE(t.rows[0].endsWith("Нарушение условий"));
     // A = 2: S 512, L 816, m 17,031.
-    EXPECT_TRUE(t.rows[1].startsWith("2|1|16|16|0,7|")) << t.rows[1].toStdString();
-    EXPECT_TRUE(t.rows[1].endsWith("|Нарушение условий")) << t.rows[1].toStdString();
+    // Refused, it computes no model: no H1э of the row before.
+    EXPECT_EQ(t.rows[1], "2|1|16|16|0,7||Нарушение условий");
     EXPECT_NEAR(gorsetn1::geometry({2, 1, 16, 16, 0.7}, 0.012).m, 17.031, 1e-9);
 }
 

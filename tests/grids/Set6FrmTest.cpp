@@ -194,3 +194,30 @@ TEST_F(Set6, SavePasteAndFittingWriteBack)
     EXPECT_EQ(form->pFrame->EditPKV->text(), "1,5");
     EXPECT_EQ(form->EditVS1->text(), num::general(step.r));
 }
+
+TEST_F(Set6, ALinkedSweepCountsTheRodsOfEveryRowRefusedRowsToo)
+{
+    // A swept with the inputs linked moves Na and Nb; the rods counted by the form follow them at
+    // every row, also where a check refuses the row (no calculation runs for it).
+    ASSERT_TRUE(form->chkAutoScoreNv->isChecked());
+    form->ButtonFrame1->btnLinkParam->setChecked(true);
+    FitHost host = form->fitHost(true);
+    const QString a = QStringLiteral("Длина горизонтальной сетки, м");
+    const std::vector<FitHost::SweepColumn> columns = host.sweepColumns(a);
+    ASSERT_EQ(columns.size(), 6u);
+    const auto cell = [&columns](const char* title) {
+        for (const auto& c : columns)
+            if (c.title == QString::fromUtf8(title)) return num::parseOr(c.cell(), std::nan(""));
+        return std::nan("");
+    };
+    host.start();
+    int refused = 0, rows = 0;
+    for (double v = 0.5; v <= 3000; v *= 1.25, ++rows) {
+        host.setValue(a, v);
+        refused += !host.compute().valid;
+        EXPECT_EQ(cell("Nв, шт."), 2 * cell("Na, шт.") + 2 * cell("Nb, шт.") - 4) << "A = " << v;
+    }
+    host.ended();
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, rows);
+}
