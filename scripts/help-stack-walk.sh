@@ -87,7 +87,7 @@ for screen in ${HELP_STACK_SCREENS:-1280x720 1366x768}; do
   if [ "$code" -ne 0 ] || ! grep -q '^\[ stack    \]' "$out"; then
     failed=$((failed + 1))
     echo "$screen: FAILED (exit status $code), see $out"
-    grep -E '^\[ stack|^\[ random   \] (seed|the last| )|Failure|error:|: the |not in front|over the|: over «|moved as|off the screen' "$out" | head -60
+    grep -E '^\[ stack|^\[ random   \] (seed|the last| )|Failure|error:|: the |not in front|over the|: over «|moved as|off the screen|moves since asked' "$out" | head -60
   else
     echo "$screen: $(grep '^\[ stack    \]' "$out" | sed 's/^\[ stack    \] //' | paste -sd ';' | sed 's/;/; /g')"
   fi

@@ -96,7 +96,9 @@ TEST(MessageOwner, AFailedSaveLeavesTheReportActiveWithTheFocusWhereItWas)
     EXPECT_TRUE(boxText.startsWith(QStringLiteral("Не удалось сохранить отчет в файл"))) << boxText.toStdString();
     EXPECT_EQ(boxOwner, &report);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &report; }, 30000))
-        << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "no window");
+        << (QApplication::activeWindow() ? std::string(QApplication::activeWindow()->metaObject()->className()) + " «" +
+                                                QApplication::activeWindow()->windowTitle().toStdString() + "»"
+                                          : "no window");
     EXPECT_EQ(QApplication::focusWidget(), editor);
     EXPECT_EQ(editor->textCursor().position(), 5);
 

@@ -8,6 +8,7 @@
 // where openbox put them when the help covered «Закрыть» and «Справка...» of the tables,
 // «Автообоснование», «Обоснование» and «Настройка...» of the norms dialog, «Закрыть» of the range
 // editor, and later the range editor's tables' ▲ ✔ ✖ and the norms dialog's spin buttons.
+#include "BesideWindow.h"
 #include "CalcForm.h"
 #include "HelpOverProgram.h"
 #include "Messages.h"
@@ -19,11 +20,14 @@
 #include "btnFrame.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTest>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -73,6 +77,46 @@ bool standsStill(QWidget* w, int looks)
     }
     return false;
 }
+
+// What the help and the asking dialog went through while the help was asked for (moves, by the
+// program or the desktop; activation, showing), for the message of a placement that went wrong.
+class MoveLog : public QObject {
+public:
+    MoveLog(QWidget* help, QWidget* dialog) : watched_{help, dialog}
+    {
+        clock_.start();
+        for (QWidget* w : watched_) w->installEventFilter(this);
+    }
+    ~MoveLog() override
+    {
+        for (QWidget* w : watched_) w->removeEventFilter(this);
+    }
+    std::string text() const { return text_.isEmpty() ? std::string(" nothing") : text_.toStdString(); }
+    void note(const QString& what) { text_ += QStringLiteral(" %1 ms %2;").arg(clock_.elapsed()).arg(what); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* w = static_cast<QWidget*>(o);
+        const QString who = w == watched_[0] ? QStringLiteral("help") : QStringLiteral("dialog");
+        const QString by = e->spontaneous() ? QStringLiteral("desktop") : QStringLiteral("program");
+        switch (e->type()) {
+        case QEvent::Move:
+        case QEvent::Resize: note(QStringLiteral("%1 at %2 by the %3").arg(who, clearRect(w->geometry()), by)); break;
+        case QEvent::WindowActivate: note(who + QStringLiteral(" active")); break;
+        case QEvent::WindowDeactivate: note(who + QStringLiteral(" inactive")); break;
+        case QEvent::Show: note(who + QStringLiteral(" shown")); break;
+        case QEvent::Hide: note(who + QStringLiteral(" hidden")); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    std::array<QWidget*, 2> watched_;
+    QElapsedTimer clock_;
+    QString text_;
+};
 
 // Where openbox put the windows on a screen (their frames), and the help beside the window asked
 // before: beside the form, over the norms dialog's buttons; beside the norms dialog, over those of
@@ -157,6 +201,12 @@ protected:
                                 (start ? ", the help open at " + clearRect(clearFrame(&help)).toStdString() : ", the help closed");
         dialog->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }, kClearHang)) << how;
+        MoveLog moves(&help, dialog);
+        const QList<QRect> buttons = DialogButtons(dialog);
+        moves.note(QStringLiteral("asked, the help %1 over the dialog's buttons, the focus in «%2»")
+                       .arg(std::any_of(buttons.begin(), buttons.end(), [&help](const QRect& b) { return help.frameGeometry().intersects(b); })
+                                ? QStringLiteral("lying") : QStringLiteral("not lying"),
+                            QApplication::focusWidget() ? QApplication::focusWidget()->window()->windowTitle().left(30) : QString()));
         if (byKey) QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_F1);
         else QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnHelp")), Qt::LeftButton);
         ASSERT_TRUE(standsStill(&help, looks)) << how;
@@ -164,6 +214,7 @@ protected:
         const QRect frame = clearFrame(&help), room = ScreenArea(dialog);
         const std::string where = how + ": help " + clearRect(frame).toStdString() + ", dialog " +
                                   clearRect(clearFrame(dialog)).toStdString() + ", screen " + clearRect(room).toStdString();
+        const int faultsBefore = faults;
         faults += !room.contains(frame);
         EXPECT_TRUE(room.contains(frame)) << where << ": off the screen";
         for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
@@ -175,6 +226,7 @@ protected:
             EXPECT_FALSE(frame.intersects(r)) << where << ": over «" << (b->text().isEmpty() ? b->objectName() : b->text()).toStdString()
                                               << "» " << clearRect(r).toStdString();
         }
+        if (faults > faultsBefore) std::cout << how << ": moves since asked:" << moves.text() << '\n';
     }
 
     // By F1 and by "Справка...", each from the same start: the help open where the window asked
