@@ -16,7 +16,8 @@
 # (scripts/walk-patience.sh: no deadline on the clock; a program that stops answering for
 # WALK_STALL seconds fails the start), measures the window with its frame (xwininfo,
 # _NET_FRAME_EXTENTS, _NET_WM_STATE against the root's _NET_WORKAREA) and closes the program with
-# Alt+F4. A start is an ERROR also when the program did not end with status 0 at that close (a
+# Alt+F4 (pressed once more, and noted, where the first reached nothing: the program did nothing
+# at all after it). A start is an ERROR also when the program did not end with status 0 at that close (a
 # sanitizer's report at exit, a crash, a program Alt+F4 does not end) or wrote anything to its
 # error output (a Qt warning counts). Prints one line per start:
 #   start <TAB> screen <TAB> conditions <TAB> x <TAB> y <TAB> width <TAB> height <TAB> state <TAB> FULL / SMALL / ERROR <TAB> notes
@@ -251,7 +252,16 @@ one_start() {
     wait_for 10 main_active || log "start $k: the main window did not come active"
     ENDING=1
     xdotool key alt+F4
-    wait_for 10 gone && ended="closed by Alt+F4"
+    if wait_for 10 gone; then
+      ended="closed by Alt+F4"
+    elif [ "$UNMOVED" = 1 ] && [ -z "$STALLED" ] && ! gone; then
+      # The program did nothing at all since the press: the key never reached it (a window
+      # manager just started, on a busy machine, once let it fall). Pressed again as a user
+      # presses it again; the report says so.
+      log "start $k: Alt+F4 reached nothing (active $(xdotool getactivewindow 2>/dev/null), focus $(xdotool getwindowfocus 2>/dev/null), main $MAIN_WIN): pressed again"
+      xdotool key alt+F4
+      wait_for 10 gone && ended="closed by a second Alt+F4" note="${note:+$note; }the first Alt+F4 reached nothing"
+    fi
     ENDING=''
   elif gone; then
     ended="the program ended before the walk closed it"

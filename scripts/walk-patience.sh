@@ -26,7 +26,7 @@
 TICK_MS=$(( 1000 / $(getconf CLK_TCK 2>/dev/null || echo 100) ))
 STALL_MS=$(( ${WALK_STALL:-60} * 1000 ))
 FORM_CPU_TICKS=$(( ${WALK_FORM_CPU:-300} * 1000 / TICK_MS ))
-STALLED='' STEP='' ENDING=''
+STALLED='' STEP='' ENDING='' UNMOVED=0
 USED=0                  # patience spent since the start, all waits together (ms)
 SAMPLE_T=0 SAMPLE_TICKS=0 SAMPLE_NS=0 SAMPLE_PW=0 STILL_PW=-1 MOVED=0
 POKED=0                 # when the guard last asked an idle program (ms)
@@ -128,12 +128,14 @@ step() { STEP=$1; log "$1"; }
 wait_for() {
   local s=$(( $1 * 1000 )) U0 t0
   shift
-  wait_begin; t0=$SAMPLE_T
+  wait_begin; t0=$SAMPLE_T UNMOVED=0
   while :; do
     "$@" && return 0
     [ -z "$STALLED" ] || return 1
     if [ $(( USED - U0 )) -ge $s ]; then
-      [ "$PROG_SEEN" -le "$t0" ] && answering
+      # UNMOVED: the program did nothing at all while the wait lasted (before it was asked).
+      UNMOVED=0
+      [ "$PROG_SEEN" -le "$t0" ] && UNMOVED=1 && answering
       return 1
     fi
     nap "$POLL"

@@ -132,6 +132,7 @@ while read -r pid pk want; do
   poke() { [ "$pk" = pipe ] && echo >&3; return 0; }
   load 2 300
   if wait_for 1 never; then fail "wait_for succeeded for pid $pid"; fi
+  [ "$UNMOVED" = 1 ] || fail "a wait on pid $pid, which did nothing while it lasted, says it moved"
   if [ -n "$want" ]; then
     case $STALLED in *"$want"*"(calculating \"Form\")") ;; *) fail "a program asleep: STALLED is \"$STALLED\"" ;; esac
   else
@@ -180,6 +181,7 @@ load 1 300
 t0=$(now_ms)
 if wait_for 1 never; then fail "wait_for succeeded"; fi
 took=$(( $(now_ms) - t0 ))
+[ "$UNMOVED" = 0 ] || fail "a wait on a working program says it did nothing"
 [ -z "$STALLED" ] || fail "a program waiting for the CPU tripped the guard: $STALLED"
 [ "$took" -ge 2000 ] || fail "a wait of 1 s on a busy CPU ended after $took ms: the time waiting for the CPU was counted"
 
