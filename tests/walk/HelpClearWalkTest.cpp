@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTest>
@@ -226,7 +227,9 @@ protected:
             EXPECT_FALSE(frame.intersects(r)) << where << ": over «" << (b->text().isEmpty() ? b->objectName() : b->text()).toStdString()
                                               << "» " << clearRect(r).toStdString();
         }
-        if (faults > faultsBefore) std::cout << how << ": moves since asked:" << moves.text() << '\n';
+        if (faults > faultsBefore)
+            std::cout << how << ": moves since asked:" << moves.text() << " the page shown "
+                      << QFileInfo(help.currentPage()).fileName().toStdString() << '\n';
     }
 
     // By F1 and by "Справка...", each from the same start: the help open where the window asked
