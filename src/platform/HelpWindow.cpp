@@ -236,7 +236,9 @@ void HelpWindow::keepUsersSize()
 
 bool HelpWindow::coversButtonsOf(const QWidget* asker) const
 {
-    const QRect frame = frameGeometry();
+    // By the frame the desktop draws now, as the placement reads it: the one Qt keeps from the
+    // last move may be stale (on a busy desktop it once left the help over the buttons it covered).
+    const QRect frame = geometry() + WindowFrameMargins(this);
     const QList<QRect> buttons = DialogButtons(asker);
     return std::any_of(buttons.begin(), buttons.end(), [&frame](const QRect& b) { return frame.intersects(b); });
 }

@@ -200,14 +200,18 @@ protected:
         helpAt(start);
         const std::string how = "«" + dialog->windowTitle().left(40).toStdString() + "» " + (byKey ? "F1" : "Справка...") +
                                 (start ? ", the help open at " + clearRect(clearFrame(&help)).toStdString() : ", the help closed");
+        MoveLog moves(&help, dialog);
         dialog->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }, kClearHang)) << how;
-        MoveLog moves(&help, dialog);
         const QList<QRect> buttons = DialogButtons(dialog);
-        moves.note(QStringLiteral("asked, the help %1 over the dialog's buttons, the focus in «%2»")
-                       .arg(std::any_of(buttons.begin(), buttons.end(), [&help](const QRect& b) { return help.frameGeometry().intersects(b); })
+        QRect spread;
+        for (const QRect& b : buttons) spread |= b;
+        moves.note(QStringLiteral("asked, the dialog at %3, its buttons within %4, the help at %5 (its frame by Qt %6) %1 over them, "
+                                  "the focus in «%2»")
+                       .arg(std::any_of(buttons.begin(), buttons.end(), [&help](const QRect& b) { return clearFrame(&help).intersects(b); })
                                 ? QStringLiteral("lying") : QStringLiteral("not lying"),
-                            QApplication::focusWidget() ? QApplication::focusWidget()->window()->windowTitle().left(30) : QString()));
+                            QApplication::focusWidget() ? QApplication::focusWidget()->window()->windowTitle().left(30) : QString(),
+                            clearRect(clearFrame(dialog)), clearRect(spread), clearRect(clearFrame(&help)), clearRect(help.frameGeometry())));
         if (byKey) QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_F1);
         else QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnHelp")), Qt::LeftButton);
         ASSERT_TRUE(standsStill(&help, looks)) << how;
