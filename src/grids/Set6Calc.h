@@ -46,6 +46,8 @@ double LimitNbBySpacing(const Values& v);
 double LimitNaByCell(const Values& v);
 double LimitNbByCell(const Values& v);
 double LimitNvBySpacing(const Values& v);
+// The vertical rods the form counts on its own: one at every conductor's end, the corners once.
+inline double RodCount(double na, double nb) { return 2 * na + 2 * nb - 4; }
 
 // The linked adjustment after a change of one input; the inputs to write back.
 enum class Input { H, To, A, B, Lv, Na, Nb, Nv };

@@ -542,7 +542,7 @@ void TSet6_Frm::UpdateDerivedValues()
             const double a = FieldNumber(EditA), b = FieldNumber(EditB);
             EditLg->setText(f::g(num::roundVisible(na * a + nb * b, 3)));
             EditS->setText(f::g(num::roundVisible(a * b, 3)));
-            if (chkAutoScoreNv->isChecked()) EditNv->setText(QString::number(2 * na + 2 * nb - 4));
+            if (chkAutoScoreNv->isChecked()) EditNv->setText(num::general(set6::RodCount(na, nb)));
             // A count of 1 forms no cell: the cell sizes stay empty and the check names it.
             EditCellA->setText(nb > 1 ? f::g(num::roundVisible(a / (nb - 1), 3)) : QString());
             EditCellB->setText(na > 1 ? f::g(num::roundVisible(b / (na - 1), 3)) : QString());
@@ -794,7 +794,7 @@ void TSet6_Frm::FitSet(const QString& name, double value)
     else if (name == f::NvName) fit_.nv = std::round(value), input = I::Nv;
     // The count of rods the form derives follows the conductors before the checks read it.
     const bool automatic = chkAutoScoreNv->isChecked();
-    if (automatic) fit_.nv = 2 * fit_.na + 2 * fit_.nb - 4;
+    if (automatic) fit_.nv = set6::RodCount(fit_.na, fit_.nb);
     // A sweep keeps the inputs linked as the edits do; multi-parameter fitting does not.
     if (!input || !sweeping_ || !ButtonFrame1->btnLinkParam->isChecked()) return;
     set6::Values v = fit_;
@@ -815,7 +815,7 @@ void TSet6_Frm::FitSet(const QString& name, double value)
         v = set6::Link(*input, v, automatic);
     }
     fit_ = v;
-    if (automatic) fit_.nv = 2 * fit_.na + 2 * fit_.nb - 4;
+    if (automatic) fit_.nv = set6::RodCount(fit_.na, fit_.nb);
 }
 
 FitStep TSet6_Frm::FitCompute()
@@ -824,7 +824,7 @@ FitStep TSet6_Frm::FitCompute()
     const set6::Values& v = fit_;
     fitLg_ = f::r3(v.na * v.a + v.nb * v.b);
     fitS_ = f::r3(v.a * v.b);
-    if (chkAutoScoreNv->isChecked()) fit_.nv = 2 * v.na + 2 * v.nb - 4;
+    if (chkAutoScoreNv->isChecked()) fit_.nv = set6::RodCount(v.na, v.nb);
     if (v.na < 2 || v.nb < 2 || v.nv <= 0 || v.lv <= 0 || fitS_ <= 0) return FitStep::violated();
     const double a = f::r3(v.a / (v.nb - 1)), b = f::r3(v.b / (v.na - 1));
     fitC_ = f::r3(2 * (v.a + v.b) / v.nv);

@@ -540,6 +540,8 @@ private:
     // refuses the step's values, in its words (the formula's own where "Расчет" says none). A step
     // it refuses is never counted nor written back.
     FitStep CheckedStep(StepCheck& run);
+    // The step refused in `words`; without a word, by the formula where it refuses the step too.
+    FitStep RefusedStep(QString words);
     // The step refused by the check `check` in `words` (the counts' after it where it says none).
     FitStep RefuseStep(StepCheck& run, int check, QString words);
     // The words of the first count after the check `at` that refuses without a word (empty: none).

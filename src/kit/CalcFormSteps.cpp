@@ -254,25 +254,20 @@ std::optional<QString> TCalcForm::CountWordsAfter(StepCheck& run, int at)
     return QString();
 }
 
-namespace {
-
-// The step refused in `words` (taken from where the check wrote them); without a word, the
-// formula's own verdict on it: its words where it refuses the step too.
-FitStep calcFormRefused(QString words, const std::function<FitStep()>& formula)
+FitStep TCalcForm::RefusedStep(QString words)
 {
+    // Without a word, the formula's own verdict on it: its words where it refuses the step too.
     if (words.isEmpty())
-        if (FitStep step = formula(); !step.valid) return step;
+        if (FitStep step = FitCompute(); !step.valid) return step;
     return FitStep::refused(std::move(words));  // a check's words, not the lookup's
 }
-
-}  // namespace
 
 FitStep TCalcForm::RefuseStep(StepCheck& run, int check, QString words)
 {
     // A check that refuses without a word leaves the words to the counts after it.
     if (words.isEmpty())
         if (std::optional<QString> counted = CountWordsAfter(run, check)) words = std::move(*counted);
-    return calcFormRefused(std::move(words), [this] { return FitCompute(); });
+    return RefusedStep(std::move(words));
 }
 
 FitStep TCalcForm::CheckedStep(StepCheck& run)
@@ -304,8 +299,8 @@ FitStep TCalcForm::CheckedStep(StepCheck& run)
         if (!refused) continue;
         return RefuseStep(run, t.check, std::move(*refused));
     }
-    if (run.standing) return calcFormRefused(run.standingWords, [this] { return FitCompute(); });
-    if (run.gridsRefuse) return calcFormRefused(QString(), [this] { return FitCompute(); });
+    if (run.standing) return RefusedStep(run.standingWords);
+    if (run.gridsRefuse) return RefusedStep(QString());
     FitStep step = FitCompute();
     if (step.valid && !UsableResistance(step.r)) step = FitStep::violated(ResistanceRefusal(step.r));
     return step;

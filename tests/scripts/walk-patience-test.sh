@@ -127,35 +127,28 @@ settled() {
   done
 }
 settled "$reader"; settled "$asleep"
+# STALLED as `want` says: naming the step where it began, or empty where `want` is.
+stalled_as() {
+  if [ -n "$1" ]; then
+    case $STALLED in *"$1"*"(calculating \"Form\")") ;; *) fail "$2: STALLED is \"$STALLED\"" ;; esac
+  else
+    [ -z "$STALLED" ] || fail "$2: $STALLED"
+  fi
+}
 while read -r pid pk want; do
   APP_PID=$pid
   poke() { [ "$pk" = pipe ] && echo >&3; return 0; }
   load 2 300
   if wait_for 1 never; then fail "wait_for succeeded for pid $pid"; fi
   [ "$UNMOVED" = 1 ] || fail "a wait on pid $pid, which did nothing while it lasted, says it moved"
-  if [ -n "$want" ]; then
-    case $STALLED in *"$want"*"(calculating \"Form\")") ;; *) fail "a program asleep: STALLED is \"$STALLED\"" ;; esac
-  else
-    [ -z "$STALLED" ] || fail "a program that takes the poke in: $STALLED"
-  fi
-done <<EOF
-$reader pipe
-$asleep none the program stopped answering: no progress for
-EOF
-# A program nothing was asked of for WALK_STALL seconds (the walk waiting on a busy window manager)
-# is asked before the guard trips: one that takes the poke in is not stalled; one asleep for good
-# is, as soon as before.
-while read -r pid pk want; do
-  APP_PID=$pid
-  poke() { [ "$pk" = pipe ] && echo >&3; return 0; }
+  stalled_as "$want" "a wait given up on pid $pid"
+  # Left idle past WALK_STALL with nothing asked of it (the walk waiting on a busy window
+  # manager), it is asked before the guard trips: stalled only where it does not answer, as soon
+  # as before.
   load 1 300
   t0=$(now_ms)
   until [ -n "$STALLED" ] || [ $(( $(now_ms) - t0 )) -ge 3000 ]; do nap 0.03; sample; done
-  if [ -n "$want" ]; then
-    case $STALLED in *"$want"*) ;; *) fail "a program asleep, left idle: STALLED is \"$STALLED\"" ;; esac
-  else
-    [ -z "$STALLED" ] || fail "an idle program that takes the poke in: $STALLED"
-  fi
+  stalled_as "$want" "pid $pid left idle"
 done <<EOF
 $reader pipe
 $asleep none the program stopped answering: no progress for
