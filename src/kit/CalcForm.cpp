@@ -9,6 +9,7 @@
 #include "FormPanels.h"
 #include "FormState.h"
 #include "FormWidgets.h"
+#include "Inapplicable.h"
 #include "InputChecks.h"
 #include "KIUnit.h"
 #include "KitData.h"
@@ -270,12 +271,7 @@ QList<QLineEdit*> TCalcForm::resultFields() const
 
 namespace {
 
-QString calcFormInapplicable(const QString& what, const QString& advice)
-{
-    QString text = msg::sentence(QStringLiteral("Ошибка. При заданных значениях расчетная формула неприменима: ") + what);
-    if (!advice.isEmpty()) text += u' ' + advice;
-    return text;
-}
+QString calcFormInapplicable(const QString& what, const QString& advice) { return InapplicableSentence(what, advice); }
 
 }  // namespace
 

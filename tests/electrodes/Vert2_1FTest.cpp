@@ -118,7 +118,7 @@ TEST_F(Vert2_1, ResultsAsTheFormShowsThem)
     example();
     form->btnScore->click();
     EXPECT_EQ(form->EditRaschet->text(),
-              "R = 64,935 / (2*3,1416*5) * [Ln(2*5/0,016) + 0,5*Ln((4*3,2+5) / (4*3,2-5))] = 14,16 Ом");
+              "R = 64,94 / (2*3,1416*5) * [Ln(2*5/0,016) + 0,5*Ln((4*3,2+5) / (4*3,2-5))] = 14,16 Ом");
 }
 
 TEST_F(Vert2_1, DerivedFieldsFollowTypingAndEmptyOnBadInput)
@@ -255,9 +255,9 @@ TEST_F(Vert2_1, ReportsFollowTheSplit)
           "Глубина заложения заземлителя: Т = L/2 + To = 5/2 + 0,7 = 3,2 м.",
           "Заземлитель располагается в двух слоях земли: \n- длина части заземлителя в верхнем слое: L1 = H - To = 3 - 0,7 = 2,3 м;"
           "\n- длина части заземлителя в нижнем слое: L2 = L - L1 = 5 - 2,3 = 2,7 м.",
-          "ρэ = 5 / (2,3/100 + 2,7/50) = 64,935 Ом м.",
+          "ρэ = 5 / (2,3/100 + 2,7/50) = 64,94 Ом м.",
           "R = ρэ / (2*П*L) * [Ln(2*L/D) + 0,5*Ln((4*T+L)/(4*T-L))], Ом;",
-          "R = 64,935/(2*3,1416*5) * [Ln(2*5/0,016) + 0,5*Ln((4*3,2+5)/(4*3,2-5))] = 14,16 Ом."})
+          "R = 64,94/(2*3,1416*5) * [Ln(2*5/0,016) + 0,5*Ln((4*3,2+5)/(4*3,2-5))] = 14,16 Ом."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), 0);
     EXPECT_EQ(report(true).count(QChar::ObjectReplacementCharacter), 4);

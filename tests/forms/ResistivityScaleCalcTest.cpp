@@ -48,6 +48,7 @@ std::optional<double> fixedKI(const QString& table, const QString&, int, double)
 struct ScaleCase {
     const char* name;
     std::function<std::optional<double>(double k)> r;
+    double carried = 0;  // what the method's own roundings carry, Ом·м (beyond the 0,1 %)
 };
 
 std::optional<double> okOr(bool ok, double r)
@@ -190,10 +191,10 @@ TEST_F(ResistivityScaleCalc, ResistanceFollowsTheSoilsScale)
     }
 }
 
-// ρэ itself, where a method formed it from rounded values: the layer model's ρ1э and ρ2э (once
-// to 2 decimals, up to 0,4 % off at a few Ом·м) and the grids' ρэ (once read back as "0.##").
-// It must follow k within 0,1 %; the grid with the exponent keeps its 3 decimals by its method
-// (at most 0,05 % from 1 Ом·м up).
+// ρэ itself, where a method formed it from rounded values: the layer model's ρ1э, ρ2э and ρэ
+// (each to 2 decimals at its step, so half a hundredth of each is carried) and the grids' ρэ (once
+// read back as "0.##"). It must follow k within 0,1 % and what those roundings carry; the grid with
+// the exponent keeps its 3 decimals by its method (at most 0,05 % from 1 Ом·м up).
 TEST_F(ResistivityScaleCalc, EquivalentResistivityFollowsTheSoilsScale)
 {
     const auto standLayers = [](double k, double h1) {
@@ -207,9 +208,10 @@ TEST_F(ResistivityScaleCalc, EquivalentResistivityFollowsTheSoilsScale)
     const vertset::Grid grid{5, 5, 4, 4, 0.7, 3, 16};
     const vertset::Geometry geo = vertset::geometry(grid);
     const std::vector<ScaleCase> cases{
-        {"rods' model, upper layer 2 m", [&](double k) { return std::optional(standLayers(k, 2).eqV.pe); }},
-        {"rods' model, upper layer 3,3 m", [&](double k) { return std::optional(standLayers(k, 3.3).eqV.pe); }},
-        {"conductor's model, upper layer 0,5 m", [&](double k) { return std::optional(standLayers(k, 0.5).eqG.pe); }},
+        {"rods' model, upper layer 2 m", [&](double k) { return std::optional(standLayers(k, 2).eqV.pe); }, 0.015},
+        {"rods' model, upper layer 3,3 m", [&](double k) { return std::optional(standLayers(k, 3.3).eqV.pe); }, 0.015},
+        {"conductor's model, upper layer 0,5 m", [&](double k) { return std::optional(standLayers(k, 0.5).eqG.pe); },
+         0.015},
         {"grid by method 1", [](double k) {
              const auto r = gorsetn1::compute(100 * k, 300 * k, 2, 0.7, 400, 4, 0.001, 0.035);
              return okOr(r.ok(), r.pe);
@@ -240,7 +242,7 @@ TEST_F(ResistivityScaleCalc, EquivalentResistivityFollowsTheSoilsScale)
             const std::optional<double> pe = c.r(k);
             ASSERT_TRUE(pe) << c.name << " ×" << k;
             const double expected = *top * k / 200;
-            EXPECT_NEAR(*pe, expected, 0.001 * expected) << c.name << " ×" << k;
+            EXPECT_NEAR(*pe, expected, 0.001 * expected + c.carried) << c.name << " ×" << k;
         }
     }
 }

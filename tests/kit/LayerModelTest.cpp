@@ -68,7 +68,7 @@ TEST(LayerModel, WorkedExampleReducesToTheTwoLayerModel)
         const char *pe2, *ratio;
         bool weighted;
     };
-    for (const Case& c : {Case{1, "74,27", "0,816", true}, Case{0, "41,32", "1,467", false}}) {
+    for (const Case& c : {Case{1, "74,27", "0,816", true}, Case{0, "41,32", "1,468", false}}) {
         SCOPED_TRACE(c.dec);
         ModelInput in = input(example());
         in.settings.decRoFormula = c.dec;
@@ -339,10 +339,9 @@ TEST_F(LayerModelDb, EquivalentResistivityFromTheTable)
     EXPECT_DOUBLE_EQ(e.p1p2, 0.816);
     EXPECT_DOUBLE_EQ(e.htl, 1);
     EXPECT_DOUBLE_EQ(e.pep2, 0.853);  // 0,6 − (0,6 − 1)·0,632, 3 decimals
-    // ρ2э kept whole (shown 74,27), so ρэ follows the soil's scale; shown 63,35.
-    EXPECT_NEAR(m.pe2Value, 74.27, 0.005);
-    EXPECT_DOUBLE_EQ(e.pe, 0.853 * m.pe2Value);
-    EXPECT_NEAR(e.pe, 63.35, 0.005);
+    // ρ2э as its field shows it, and ρэ = 0,853·74,27 = 63,35231 to 2 decimals.
+    EXPECT_DOUBLE_EQ(m.pe2Value, 74.27);
+    EXPECT_DOUBLE_EQ(e.pe, 63.35);
 }
 
 TEST_F(LayerModelDb, MissingCellGivesTheMessageAndNoResult)
