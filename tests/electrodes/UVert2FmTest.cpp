@@ -92,6 +92,12 @@ TEST_F(UVert2, OwnCaseFromTheFormula)
     EXPECT_EQ(form->pFrame->EditRo->text(), "180");
     EXPECT_EQ(form->EditPekv->text(), "80");
     EXPECT_EQ(form->EditVS1->text(), "21,99");
+    // R comes from ρэ as its field shows it: 5/(3/100 + 2/110) = 103,7736 is 103,77, and
+    // R = 103,77·0,2361412 = 24,5043 (the whole ρэ gives 24,5052, 24,51).
+    setRod2(form, Upper100, {"суглинок", "110", "1"}, "0,012", "5", "3");
+    form->btnScore->click();
+    EXPECT_EQ(form->EditPekv->text(), "103,77");
+    EXPECT_EQ(form->EditVS1->text(), "24,5");
 }
 
 TEST_F(UVert2, SplitOfTheRodBetweenTheLayers)

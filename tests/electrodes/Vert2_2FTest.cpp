@@ -95,6 +95,11 @@ TEST_F(Vert2_2, ResultsAsTheFormShowsThem)
         EXPECT_EQ(form->EditL2->text(), c.l2) << c.h << " " << c.l;
         EXPECT_EQ(form->EditPekv->text(), c.pekv) << c.h << " " << c.l;
     }
+    // ρэ = 5/(2,3/60 + 2,7/80) = 69,3642 to 69,36: R 14,3045 (the whole ρэ gives 14,3053, 14,31).
+    fill("суглинок", "60", "1", "суглинок", "80", "1", "0,016", "5", "3", "0,7");
+    form->btnScore->click();
+    EXPECT_EQ(form->EditPekv->text(), "69,36");
+    EXPECT_EQ(form->EditVS1->text(), "14,3");
     // ρ1 = 200·1,5 = 300, ρ2 = 40·1,2 = 48: ρэ = 3/(1,2/300 + 1,8/48) = 72,29.
     fill("супесь", "200", "1,5", "глина", "40", "1,2", "0,012", "3", "2", "0,8");
     ASSERT_EQ(form->frmSech1->cmbDiam->currentText(), "0,012");

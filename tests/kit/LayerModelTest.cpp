@@ -117,6 +117,32 @@ TEST(LayerModel, WorkedExampleReducesToTheTwoLayerModel)
     }
 }
 
+// ρ1э and ρ2э are taken as "0.##" shows them: layers of next to no resistivity show 0, which the
+// ratio would divide by (or give 0 from), so the model refuses in the result guard's words.
+TEST(LayerModel, AModelLayerShownAsZeroIsRefused)
+{
+    struct Case {
+        LayerRows rows;
+        const char* layer;
+    };
+    for (const Case& c : {Case{grid({{100, 2}, {0.001, 10}}), "верхнего"},    // 5,7/(0,02 + 3700) = 0,0015
+                          Case{grid({{100, 6}, {0.001, 10}}), "нижнего"}}) {  // 1,71/(0,003 + 1410) = 0,0012
+        SCOPED_TRACE(c.layer);
+        ModelInput in = input(c.rows);
+        in.settings.decRoFormula = 0;  // the harmonic mean below the boundary
+        const Model m = reduce(in);
+        EXPECT_FALSE(m.sufficient());
+        EXPECT_EQ(m.problem,
+                  QStringLiteral("Ошибка. При заданных значениях расчетная формула неприменима: эквивалентное удельное "
+                                 "сопротивление %1 слоя двухслойной модели земли получается равным нулю в пределах "
+                                 "точности формы. Проверьте удельные сопротивления и коэффициенты поправки слоев грунта.")
+                      .arg(QString::fromUtf8(c.layer)));
+        EXPECT_EQ(m.pe1Pe2, "");
+        EXPECT_EQ(checkModel(m, 0.7, 5, false), m.problem);
+        EXPECT_EQ(equivalent(m, 0.7, 5).problem, m.problem);
+    }
+}
+
 TEST(LayerModel, RodWithinOneLayer)
 {
     // Hрасч inside layer 1: ρ1э = ρ2э = ρэ = ρ1 whatever lies below.
