@@ -142,8 +142,14 @@ protected:
         if (texts()) text = num::format(layerModelMask(decimals), v);
     }
     // ρ1э or ρ2э: printed with "0.##", and what follows reads that number back (the inverse of a
-    // sum of conductances, rounded as its field shows it).
-    void setResistivity(QString& text, double& number, double v) { setShown(text, number, v, 2); }
+    // sum of conductances, rounded as its field shows it). Through the mask itself, where a probe of
+    // the number module sees the rounding (num::shown is its unprobed shortcut).
+    void setResistivity(QString& text, double& number, double v)
+    {
+        const QString shown = num::format(layerModelMask(2), v);
+        number = num::parseOr(shown, 0);
+        if (texts()) text = shown;
+    }
     // ρ1э or ρ2э printed as 0 (layers of next to no resistivity): the ratio would divide by it,
     // so the model refuses in the words of the result guard. True when refused.
     bool refuseZeroResistivity()
@@ -690,7 +696,7 @@ Equivalent equivalent(const Model& m, double To, double L, const QStringList& ti
         return e;
     }
     e.pep2 = *res.value;
-    e.pe = num::shown(e.pep2 * pe2, 2);  // ρэ printed with "0.##" and read back
+    e.pe = readBack("0.##", e.pep2 * pe2);  // ρэ printed with "0.##" and read back
     return e;
 }
 
