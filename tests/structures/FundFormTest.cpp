@@ -128,6 +128,33 @@ TEST_F(FundForm, WorkedExamplesOnTheForm)
     }
 }
 
+TEST_F(FundForm, EachStepReadsTheRoundedStepsBefore)
+{
+    // ρ 24 on the worked example: Rст, Rпл and Rф to 2 decimals give R 2,07 (kept whole, 2,06),
+    // and the order writes the fields' texts.
+    prefabExample();
+    form->pFrame->EditPKV->setText(QStringLiteral("0,24"));
+    form->btnScore->click();
+    ASSERT_TRUE(rec.boxes().empty()) << messages();
+    for (auto [e, text] : {std::pair{form->EditRst, "9,62"}, {form->EditRpl, "15,56"}, {form->EditRf, "6,61"},
+                           {form->EditVS1, "2,07"}})
+        EXPECT_EQ(e->text(), text) << e->objectName().toStdString();
+    const QString order = form->Memo2->toPlainText();
+    EXPECT_TRUE(order.contains(QStringLiteral(") = 9,62 Ом.\n"))) << order.toStdString();
+    EXPECT_TRUE(order.contains(QStringLiteral("\nRф = 9,62*15,56 / [0,9*(9,62+15,56)] = 6,61 Ом.\n"))) << order.toStdString();
+    EXPECT_TRUE(order.contains(QStringLiteral("\nRр = 6,61 / (4*0,8) = 2,07 Ом.\n"))) << order.toStdString();
+
+    // ρ 0,01: Rст comes out 0 and is refused in the guard's words before Rф divides by it.
+    form->pFrame->EditPKV->setText(QStringLiteral("0,0001"));
+    form->btnScore->click();
+    ASSERT_EQ(rec.boxes().size(), 1u);
+    EXPECT_TRUE(rec.texts().first().startsWith(
+        QStringLiteral("Ошибка. При заданных значениях расчетная формула неприменима: сопротивление стержня получается "
+                       "равным нулю в пределах точности формы.")))
+        << messages();
+    for (QLineEdit* e : {form->EditVS1, form->EditRst, form->EditRf}) EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+}
+
 TEST_F(FundForm, DepthLimitOfEachKind)
 {
     struct Case {
