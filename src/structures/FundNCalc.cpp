@@ -1,6 +1,7 @@
 #include "FundNCalc.h"
 
 #include "CoefLookup.h"
+#include "NumShown.h"
 #include "NumText.h"
 
 namespace fundn {
@@ -22,6 +23,8 @@ Result Compute(const layers::Model& m, double a, double b, double c, double t)
         res.problem = res.eq.problem;
         return res;
     }
+    // ρэ as "0.##" writes it: R is formed from the value the field shows.
+    res.eq.pe = num::shown(res.eq.pe, 2);
     const coef::Result kr = coef::InterpolateKoefK(c / b, b / a);
     if (!kr.value) {
         res.problem = kr.problem;

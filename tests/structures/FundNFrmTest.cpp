@@ -26,7 +26,7 @@ namespace {
 
 class FundN : public StructureFixture<TFundNFrm> {
 protected:
-    void setLayers(std::initializer_list<std::pair<const char*, const char*>> roH)
+    void setLayers(const std::vector<std::pair<const char*, const char*>>& roH)
     {
         TLayerGrid* g = form->LayerGrid1;
         while (g->hasLayers()) {
@@ -69,6 +69,26 @@ TEST_F(FundN, DefaultsWithOneThickLayerTakeKrFromTheShippedTable)
     EXPECT_EQ(form->lblRangeB->text(), "(5 .. 20)");
     EXPECT_EQ(form->lblRangeC->text(), "(3 .. 10)");
     EXPECT_EQ(form->lblRangeT->text(), "(0 .. 5)");
+}
+
+// R is formed from ρэ as its field shows it ("0.##"), and the line writes that text: in two layers
+// ρэ/ρ2э·ρ2э has more digits than the field shows.
+TEST_F(FundN, ResistanceReadsTheShownEquivalentResistivity)
+{
+    using Soil = std::vector<std::pair<const char*, const char*>>;
+    const std::vector<Soil> soils{{{"100", "2"}, {"300", "20"}}, {{"137", "1,5"}, {"41", "30"}},
+                                  {{"63", "4"}, {"211", "9"}, {"97", "20"}}};
+    for (const Soil& soil : soils) {
+        setLayers(soil);
+        rec.clear();
+        form->btnScore->click();
+        ASSERT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+        const QString pe = form->EditPe->text();
+        EXPECT_EQ(pe, num::format("0.##", num::parseOr(pe, 0)));
+        EXPECT_EQ(form->EditVS1->text(), num::general(fundn::ComputeR(20, 5, 3, num::parseOr(pe, 0), num::parseOr(form->EditK->text(), 0))))
+            << pe.toStdString();
+        EXPECT_EQ(form->EditRaschet->text(), QString("R = 5*%1 / (%2*20*3) = %3 Ом").arg(pe, form->EditK->text(), form->EditVS1->text()));
+    }
 }
 
 TEST_F(FundN, ChecksRefuseInTheirOrder)
