@@ -156,6 +156,17 @@ TEST_F(UglGor, ChecksAndMissingCoefficients)
               QStringList{"Ошибка. Глубина заложения заземлителя превышает общую толщину слоев многослойного грунта."});
     EXPECT_EQ(form->EditVS1->text(), "");
 
+    // Кф of 0,004 is 0 to its 2 decimals: refused in the guard's words, R never divided by it.
+    example();
+    db::exec("UPDATE ugl_zaz1 SET Kf = 0.004");
+    rec.clear();
+    form->btnScore->click();
+    ASSERT_EQ(rec.boxes().size(), 1u);
+    EXPECT_TRUE(rec.texts()[0].startsWith("Ошибка. При заданных значениях расчетная формула неприменима: коэффициент "
+                                          "использования Кф получается равным нулю в пределах точности формы."))
+        << rec.texts()[0].toStdString();
+    EXPECT_EQ(form->EditVS1->text(), "");
+
     // A kind whose rows were deleted: the table and the kind are named, no result.
     example();
     db::exec("DELETE FROM ugl_zaz1 WHERE Kod0 = (SELECT Kod FROM ugl_zaz0 WHERE Tip = ?)", {uglgor::TypeText(0)});
