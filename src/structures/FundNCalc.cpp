@@ -1,7 +1,6 @@
 #include "FundNCalc.h"
 
 #include "CoefLookup.h"
-#include "NumShown.h"
 #include "NumText.h"
 
 namespace fundn {
@@ -24,7 +23,7 @@ Result Compute(const layers::Model& m, double a, double b, double c, double t)
         return res;
     }
     // ρэ as "0.##" writes it: R is formed from the value the field shows.
-    res.eq.pe = num::shown(res.eq.pe, 2);
+    res.eq.pe = num::parseOr(num::format(QStringLiteral("0.##"), res.eq.pe), 0);
     const coef::Result kr = coef::InterpolateKoefK(c / b, b / a);
     if (!kr.value) {
         res.problem = kr.problem;
