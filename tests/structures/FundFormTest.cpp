@@ -33,8 +33,9 @@ namespace {
 
 using testsupport::onNextModal;
 
-// The form on the shipped database with a foundation of the worked example added to each
-// catalogue: "Т1" (h 2,5, c 0,4, a = b = 1,2, d 0,3) and the pile "С1" (h 3, c 0,3).
+// The form on the shipped database with the foundations of the worked examples added to each
+// catalogue: "Т1" (h 2,5, c 0,4, a = b = 1,2, d 0,3), "Т3" (h 2,1, c 0,4, a 1,5, b 1,2, d 0,3) and
+// the pile "С1" (h 3, c 0,3).
 class FundForm : public ::testing::Test {
 protected:
     void SetUp() override
@@ -43,6 +44,8 @@ protected:
         ASSERT_TRUE(data.open(&error)) << error.toStdString();
         ASSERT_TRUE(db::exec("INSERT INTO sb_fund (Marka, DlinaSt, DiamSt, DlinaPl, ShirPl, VusPl) "
                              "VALUES ('Т1', 2.5, 0.4, 1.2, 1.2, 0.3)"));
+        ASSERT_TRUE(db::exec("INSERT INTO sb_fund (Marka, DlinaSt, DiamSt, DlinaPl, ShirPl, VusPl) "
+                             "VALUES ('Т3', 2.1, 0.4, 1.5, 1.2, 0.3)"));
         ASSERT_TRUE(db::exec("INSERT INTO sv_fund (Marka, Dlina, Diam) VALUES ('С1', 3, 0.3)"));
         ASSERT_TRUE(db::exec("UPDATE kifund SET KI = 0.8 WHERE Schema IN (2, 4)"));
         for (DbTable* t : {DataModule1->SbFundTable, DataModule1->SvFundTable, DataModule1->KIFundTable}) t->refresh();
@@ -103,6 +106,20 @@ TEST_F(FundForm, WorkedExamplesOnTheForm)
         EXPECT_EQ(e->text(), text) << e->objectName().toStdString();
     EXPECT_TRUE(form->Memo2->toPlainText().contains("\nRр = 27,52 / (4*0,8) = 8,6 Ом.")) << form->Memo2->toPlainText().toStdString();
     EXPECT_TRUE(form->ButtonFrame1->btnSave->isEnabled());
+
+    // The perimeter formula: ρ0 100, K 1,5, l 1,8 on "Т3".
+    choose(QStringLiteral("Т3"));
+    form->pFrame->EditPKV->setText(QStringLiteral("1,5"));
+    form->EditGlub->setText(QStringLiteral("1,8"));
+    form->rdgFormulaDekv->setItemIndex(1);
+    form->btnScore->click();
+    EXPECT_TRUE(rec.boxes().empty()) << messages();
+    for (auto [e, text] : {std::pair{form->pFrame->EditRo, "150"}, {form->EditDst, "0,51"}, {form->EditRst, "61,45"},
+                           {form->EditDpl, "1,72"}, {form->EditRpl, "76,31"}, {form->EditRf, "37,82"}, {form->EditVS1, "11,82"}})
+        EXPECT_EQ(e->text(), text) << e->objectName().toStdString();
+    form->rdgFormulaDekv->setItemIndex(0);
+    form->pFrame->EditPKV->setText(QStringLiteral("1"));
+    choose(QStringLiteral("Т1"));
 
     // Scheme 4 shows 2·b; scheme 1 hides the spacing and disables it.
     form->Image1Click(4);
