@@ -61,8 +61,9 @@ TEST_F(FundN, DefaultsWithOneThickLayerTakeKrFromTheShippedTable)
     const double kr = *coef::InterpolateKoefK(0.5, 0.5).value;
     EXPECT_EQ(form->EditK->text(), num::general(kr));
     EXPECT_NE(form->EditK->text(), "0,58");
-    const double pe = num::parseOr(form->EditPe->text(), 0);
-    EXPECT_EQ(form->EditVS1->text(), num::general(fundn::ComputeR(20, 5, 3, pe, kr)));
+    EXPECT_EQ(form->EditK->text(), "2,695");
+    EXPECT_EQ(form->EditPe->text(), "100");
+    EXPECT_EQ(form->EditVS1->text(), "3,09");  // 5/3·100/(2,695·20)
     EXPECT_EQ(form->EditRaschet->text(),
               QString("R = 5*%1 / (%2*20*3) = %3 Ом").arg(form->EditPe->text(), form->EditK->text(), form->EditVS1->text()));
     EXPECT_EQ(form->lblRangeL->text(), "(10 .. 100)");

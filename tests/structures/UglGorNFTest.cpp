@@ -95,8 +95,9 @@ TEST_F(UglGor, SingleRayThroughTheModel)
     ASSERT_TRUE(k.ok());
     EXPECT_EQ(form->EditKi->text(), num::general(k.ki));
     EXPECT_EQ(form->EditKf->text(), num::general(k.kf));
-    const double r = uglgor::ComputeR(87.2, 10, 0.7, 0.016, k.ki, k.kf);
-    EXPECT_EQ(form->EditVS1->text(), num::general(r));
+    EXPECT_EQ(form->EditKi->text(), "1");
+    EXPECT_EQ(form->EditKf->text(), "0,3");
+    EXPECT_EQ(form->EditVS1->text(), "42,08");  // ln(10²/(0,7·0,016))·87,2/(2π·10·1·0,3)
     EXPECT_EQ(form->EditRaschet->text(), "R = 87,2 / (2*3,1416*10*" + form->EditKi->text() + "*" + form->EditKf->text()
                                              + ") * Ln[10*10/ (0,7*0,016)] = " + form->EditVS1->text() + " Ом");
     if (qEnvironmentVariableIsSet("TOLMAR_SHOTS")) form->grab().save("/tmp/uglgor-form.png");
