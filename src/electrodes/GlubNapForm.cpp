@@ -413,10 +413,8 @@ bool TGlubNapForm::meanResistivity(const dglub::Lengths& lengths, Outcome& out)
     }
     // The mean to 2 decimals divides ρа: layers of next to no resistivity take it to 0.
     if (!(ro > 0)) {
-        out.problem = InapplicableSentence(
-            QStringLiteral("среднее расчетное удельное сопротивление грунта вдоль заземлителя получается равным нулю в "
-                           "пределах точности формы"),
-            QStringLiteral("Проверьте удельные сопротивления и коэффициенты поправки слоев грунта."));
+        out.problem =
+            inapplicable::zeroText(QStringLiteral("среднее расчетное удельное сопротивление грунта вдоль заземлителя"));
         return false;
     }
     out.psr = ro;

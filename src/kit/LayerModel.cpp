@@ -156,11 +156,9 @@ protected:
     {
         const bool upper = !(m.pe1Value > 0);
         if (!upper && m.pe2Value > 0) return false;
-        m.problem = InapplicableSentence(
-            QStringLiteral("эквивалентное удельное сопротивление %1 слоя двухслойной модели земли получается равным "
-                           "нулю в пределах точности формы")
-                .arg(upper ? QStringLiteral("верхнего") : QStringLiteral("нижнего")),
-            QStringLiteral("Проверьте удельные сопротивления и коэффициенты поправки слоев грунта."));
+        m.problem = inapplicable::zeroText(
+            QStringLiteral("эквивалентное удельное сопротивление %1 слоя двухслойной модели земли")
+                .arg(upper ? QStringLiteral("верхнего") : QStringLiteral("нижнего")));
         return true;
     }
     // A field that shows a cell or a fixed text, whose number is known.
