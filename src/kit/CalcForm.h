@@ -78,10 +78,6 @@ public:
     // What the guard says of R that it refuses, as "Расчет" says it (R as the form shows it: 0 is
     // a resistance too small for its decimals); a sweep's step refused for its R says the same.
     QString ResistanceRefusal(double shown) const;
-    // What the guard says of a rounded intermediate (a diameter, an element's resistance) that came
-    // out 0 where a later step divides by it or takes its logarithm: the words of a result field
-    // shown as 0, `name` as the guard names that field. The step is never carried out.
-    QString ZeroRefusal(const QString& name) const;
     // The guard's test of a resistance.
     static bool UsableResistance(double r) { return std::isfinite(r) && r > 0; }
     // The field setResult declared (null when none).
