@@ -72,6 +72,9 @@ public:
     void setInapplicableAdvice(const QString& advice) { inapplicableAdvice_ = advice; }
     // The message for `what` went wrong: "сопротивление растеканию получается не больше нуля".
     QString InapplicableText(const QString& what) const;
+    // What the guard says of a value (named as the message names it) that comes out 0 within the
+    // decimals it is rounded to, where a later step would divide by it (inapplicable::zeroText).
+    QString ZeroRefusal(const QString& what) const;
     // What the guard says of R that it refuses, as "Расчет" says it (R as the form shows it: 0 is
     // a resistance too small for its decimals); a sweep's step refused for its R says the same.
     QString ResistanceRefusal(double shown) const;
