@@ -158,6 +158,36 @@ TEST_F(KontCalc, FailuresStopWithOneMessage)
     EXPECT_TRUE(r.rv1.isEmpty());
 }
 
+// A soil of next to no resistivity: a rounded resistance of 0 is never divided by. An electrode's
+// rв,r of 0 within its 2 decimals has no conductance and stops at its cell; a device whose Rв and
+// Rг are both 0 has no R.
+TEST_F(KontCalc, AResistanceOfZeroWithinItsDecimalsIsRefused)
+{
+    struct Case {
+        const char* ro;
+        const char* what;
+        CalcFocus focus;
+    };
+    for (const Case& c : {Case{"0,006", "сопротивление вертикального электрода", CalcFocus::RodCell},
+                          Case{"0,03", "сопротивление растеканию", CalcFocus::None}}) {
+        KontCalcInput in = device({"3", "3", "3", "3"}, "3", "6");
+        const QString ro = QString::fromUtf8(c.ro);
+        in.soil = {{"Глина", ro, "1", ro, "1", ro, "2"}, {"Песок", ro, "1", ro, "1", ro, "10"}};
+        const KontCalcResult r = computeKont(in);
+        EXPECT_EQ(r.message, "Ошибка. При заданных значениях расчетная формула неприменима: " + QString::fromUtf8(c.what)
+                                 + " получается равным нулю в пределах точности формы. Проверьте удельное сопротивление "
+                                   "грунта, коэффициент поправки.")
+            << c.ro;
+        EXPECT_EQ(r.focus, c.focus) << c.ro;
+        EXPECT_TRUE(r.r.isEmpty()) << c.ro;
+        if (c.focus == CalcFocus::RodCell) {
+            EXPECT_EQ(r.focusColumn, 12);
+            EXPECT_EQ(r.grid[0][12], "0");
+            EXPECT_TRUE(r.grid[0][13].isEmpty());
+        }
+    }
+}
+
 TEST_F(KontCalc, AConductorWithoutModelKeepsTheElectrodesResults)
 {
     // The conductor's depth lies below every layer: 12 m of soil, the conductor at 13 m.
