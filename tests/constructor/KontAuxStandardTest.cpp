@@ -352,16 +352,19 @@ TEST_F(KontAuxSameNumbers, EachModelGivesTheFormItsOwnDigits)
         bool contour;
         int n;
         QList<QStringList> soil;
+        double a = 5;
     };
     QList<Case> cases;
     for (int n = 5; n <= 12; ++n)
         for (bool contour : {true, false}) cases.push_back({contour, n, {kKontAuxLoam, kKontAuxSandyLoam}});
+    // The other soil above, and the 20 × 10 m contour of six (a = 10).
     cases.push_back({true, 6, {kKontAuxSandyLoamAbove, kKontAuxLoamBelow}});
     cases.push_back({false, 5, {kKontAuxSandyLoamAbove, kKontAuxLoamBelow}});
+    cases.push_back({true, 6, {kKontAuxLoam, kKontAuxSandyLoam}, 10});
     int compared = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2, %3 над %4").arg(c.contour ? "контур" : "ряд").arg(c.n).arg(c.soil[0][0], c.soil[1][0]).toStdString());
-        calculate(device(c.contour, c.n, 5), c.soil);
+        SCOPED_TRACE(QStringLiteral("%1 %2 (a %5), %3 над %4").arg(c.contour ? "контур" : "ряд").arg(c.n).arg(c.soil[0][0], c.soil[1][0]).arg(c.a).toStdString());
+        calculate(c.a == 10 ? contour20x10(c.n) : device(c.contour, c.n, c.a), c.soil);
         ASSERT_FALSE(window->EditR_->text().isEmpty()) << boxes.texts().join(u'|').toStdString();
         TStandNFm* form = handOver();
         ASSERT_TRUE(form);
@@ -373,6 +376,9 @@ TEST_F(KontAuxSameNumbers, EachModelGivesTheFormItsOwnDigits)
         EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
         const QStringList chain = kontAuxChainMisses(form);
         EXPECT_TRUE(chain.isEmpty()) << chain.join(u'\n').toStdString();
+        // The device where the form divided the whole rг: 5,17/0,439 = 11,78 in both windows.
+        if (c.a == 10) EXPECT_EQ((QStringList{form->EditRG1->text(), form->EditKIG->text(), form->EditRG->text()}),
+                                 (QStringList{"5,17", "0,439", "11,78"}));
 
         // Both reports write the same results, each line from its own numbers.
         const testsupport::PictureReport drawn = testsupport::pictureReport(form);
