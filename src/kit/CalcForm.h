@@ -294,7 +294,8 @@ public:
     // as the one-parameter sweeps name them.
     FitHost fitHost(bool sweep = false);
     // A fitting or a sweep of the form runs (FormRun.h): its inputs and commands are unavailable,
-    // Esc breaks it as btnBreak does, and closing the form breaks it and then closes the form.
+    // Esc breaks it as btnBreak does, and closing the form breaks it and then closes the form (a
+    // close the similar calculations it opened refuse leaves it running).
     bool running() const { return run_ != nullptr; }
     // The report, with the formulas as pictures or as one-line text.
     void Report(bool pictures);
@@ -561,6 +562,8 @@ private:
     bool closeAfterRun_ = false;
     void restoreStored(const std::function<QString(const StoredField&)>& valueOf);
     QList<TCalcForm*> shownSiblings() const;
+    // Whether a close is refused now: a similar calculation this form opened is shown.
+    bool closeRefused() const;
     void openFitPopup(QLineEdit* field, const QPoint& pos);
     void bindFitPopup(QLineEdit* field);
     QList<StoredField> stored_;
