@@ -377,8 +377,10 @@ TEST_F(KontAuxSameNumbers, EachModelGivesTheFormItsOwnDigits)
         const QStringList chain = kontAuxChainMisses(form);
         EXPECT_TRUE(chain.isEmpty()) << chain.join(u'\n').toStdString();
         // The device where the form divided the whole rг: 5,17/0,439 = 11,78 in both windows.
-        if (c.a == 10) EXPECT_EQ((QStringList{form->EditRG1->text(), form->EditKIG->text(), form->EditRG->text()}),
-                                 (QStringList{"5,17", "0,439", "11,78"}));
+        if (c.a == 10) {
+            EXPECT_EQ((QStringList{form->EditRG1->text(), form->EditKIG->text(), form->EditRG->text()}),
+                      (QStringList{"5,17", "0,439", "11,78"}));
+        }
 
         // Both reports write the same results, each line from its own numbers.
         const testsupport::PictureReport drawn = testsupport::pictureReport(form);
