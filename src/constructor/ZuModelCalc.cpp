@@ -43,6 +43,13 @@ ModelOutcome computeModel(const Plan& plan, bool withElectrodes)
         return out;
     }
     const double rootS = num::round(std::sqrt(S), 2);
+    // The side to 0,01 м, which m and b divide by: contours too small for it give no model.
+    if (!(rootS > 0)) {
+        out.message = QStringLiteral("Расчетная модель не может быть построена: сторона сетки модели Корень(S) при "
+                                     "площади %1 м2 получается равной нулю.")
+                          .arg(num::computed(S));
+        return out;
+    }
     const double mReal = std::nearbyint(Lg / (2 * rootS) - 1);
     // Contours lying on one another leave too little conductor for one cell per side.
     if (!(mReal >= 1)) {
@@ -52,6 +59,20 @@ ModelOutcome computeModel(const Plan& plan, bool withElectrodes)
                           .arg(num::computed(mReal));
         return out;
     }
+    // The cell to 0,01 м: more cells than a side holds at that give none.
+    const double b = num::round(rootS / mReal, 2);
+    const double a = withElectrodes ? num::round(4 * rootS / Nv, 2) : 0;
+    if (!(b > 0) || (withElectrodes && !(a > 0))) {
+        out.message = (!(b > 0) ? QStringLiteral("Расчетная модель не может быть построена: размер ячейки модели b = "
+                                                 "Корень(S)/m = %1/%2 получается равным нулю. Проверьте длину "
+                                                 "горизонтальных проводников заземляющего устройства.")
+                                      .arg(num::computed(rootS), num::computed(mReal))
+                                : QStringLiteral("Расчетная модель не может быть построена: расстояние между электродами "
+                                                 "a = 4*Корень(S)/Nв = 4*%1/%2 получается равным нулю. Проверьте количество "
+                                                 "вертикальных электродов заземляющего устройства.")
+                                      .arg(num::computed(rootS), QString::number(Nv)));
+        return out;
+    }
     const int m = int(mReal);
     ModelTexts& t = out.texts;
     t.S = num::computed(S);
@@ -59,11 +80,11 @@ ModelOutcome computeModel(const Plan& plan, bool withElectrodes)
     t.RootS = num::computed(rootS);
     t.M = QString::number(m);
     t.Lgm = num::computed(num::round((2.0 * m + 2) * rootS, 2));
-    t.B = num::computed(num::round(rootS / m, 2));
+    t.B = num::computed(b);
     if (withElectrodes) {
         t.Nv = QString::number(Nv);
         t.LvSr = num::computed(LvSr);
-        t.A = num::computed(num::round(4 * rootS / Nv, 2));
+        t.A = num::computed(a);
     }
     out.ok = true;
     return out;
