@@ -19,9 +19,9 @@ struct Geometry {
 };
 // A = a·Nг, B = b·Nв, S = A·B, Lг (Nв + 1 conductors along A, Nг + 1 along B), e ≥ 1, Kтs = T/√S.
 Geometry geometry(double a, double b, int ng, int nv, double t);
-// The derived values as their fields show them (A, B, S, Lг "0.##", e "0.###", Kтs "0.####", a
-// Kтs too small for its 4 decimals with its significant digits), and each value read back from its
-// text: what "Расчет" calculates with, and so what a fitting step takes.
+// The derived values as their fields show them (A, B, S, Lг "0.##", e "0.###", Kтs "0.####"),
+// and each value read back from its text: what "Расчет" calculates with, and so what a fitting
+// step takes.
 struct ShownGeometry {
     Geometry g;
     QString A, B, S, Lg, e, Kts;
@@ -40,6 +40,9 @@ QString conditionMessage(double a, double b, int ng, int nv, double t, bool surf
 QString countMessage(int placement, int ng, int nv);
 QString countRangeMessage();  // "Ошибка. Допустимые значения количества вертикальных электродов - 1 .. 1000."
 
+// S or Lг as their fields show them ("0.##") that comes out 0, which the formulas divide by
+// (empty: neither).
+QString zeroGrid(double s, double lg);
 // Why the final formula has no value: numerator or denominator not above 0 (empty: it has one).
 QString formulaProblem(double numerator, double denominator);
 
