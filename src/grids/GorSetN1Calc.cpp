@@ -1,7 +1,6 @@
 #include "GorSetN1Calc.h"
 
 #include "CoefLookup.h"
-#include "NumShown.h"
 #include "NumText.h"
 
 #include <cmath>
@@ -45,7 +44,7 @@ Result compute(double pe1, double pe2, double he1, double t, double s, double m,
     res.ap = *ap.value;
     res.dh = *dh.value;
     res.pep2 = *pep2.value;
-    res.pe = num::shown(res.pep2 * pe2, 2);  // "0.##", read back for R
+    res.pe = num::parseOr(num::format(QStringLiteral("0.##"), res.pep2 * pe2), 0);  // "0.##", read back for R
     res.r = num::round(res.ap * res.dh * res.pe / root, 2);
     return res;
 }

@@ -11,7 +11,6 @@
 #include "GridParts.h"
 #include "LayerModelForm.h"
 #include "Messages.h"
-#include "NumShown.h"
 #include "NumText.h"
 #include "WordReport.h"
 #include "btnFrame.h"
@@ -40,7 +39,7 @@ Result compute(double pe1, double pe2, double he1, double t, double s, double l,
         return res;
     }
     res.pep2 = *k.value;
-    res.pe = num::shown(res.pep2 * pe2, 2);  // "0.##", read back for R
+    res.pe = num::parseOr(num::format(QStringLiteral("0.##"), res.pep2 * pe2), 0);  // "0.##", read back for R
     res.r = num::round(0.444 * res.pe / std::sqrt(s) + res.pe / l, 2);
     return res;
 }

@@ -1,7 +1,6 @@
 #include "GridRodCalc.h"
 
 #include "CoefLookup.h"
-#include "NumShown.h"
 #include "NumText.h"
 
 #include <algorithm>

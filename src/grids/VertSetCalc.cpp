@@ -2,7 +2,6 @@
 
 #include "CoefLookup.h"
 #include "GridVertCalc.h"
-#include "NumShown.h"
 #include "NumText.h"
 
 #include <algorithm>
@@ -101,7 +100,7 @@ KResult ComputeK(double pe1, double pe2, double he1, const Grid& g, const Geomet
         return k;
     }
     k.pep2 = *c.value;
-    k.pe = num::shown(pe2 * k.pep2, 2);  // "0.##", read back for R
+    k.pe = num::parseOr(num::format(QStringLiteral("0.##"), pe2 * k.pep2), 0);  // "0.##", read back for R
     k.r = num::round(KOfDepth(geo.totn) * k.pe / std::sqrt(geo.s) + k.pe / (geo.lg + g.nv * g.lv), 3);
     return k;
 }
@@ -128,7 +127,7 @@ Method1Result ComputeMethod1(double pe1, double pe2, double he1, const Grid& g, 
     r.d = *d.value;
     r.dh = *dh.value;
     r.pep2 = *pe.value;
-    r.pe = num::shown(r.pep2 * pe2, 2);  // "0.##", read back for R
+    r.pe = num::parseOr(num::format(QStringLiteral("0.##"), r.pep2 * pe2), 0);  // "0.##", read back for R
     r.r = num::round(r.ap * r.d * r.dh * r.pe / std::sqrt(s), 2);
     return r;
 }
