@@ -1,5 +1,6 @@
 #include "ZuModelCalc.h"
 
+#include "Inapplicable.h"
 #include "NumText.h"
 
 #include <cmath>
@@ -45,9 +46,9 @@ ModelOutcome computeModel(const Plan& plan, bool withElectrodes)
     const double rootS = num::round(std::sqrt(S), 2);
     // The side to 0,01 м, which m and b divide by: contours too small for it give no model.
     if (!(rootS > 0)) {
-        out.message = QStringLiteral("Расчетная модель не может быть построена: сторона сетки модели Корень(S) при "
-                                     "площади %1 м2 получается равной нулю.")
-                          .arg(num::computed(S));
+        out.message = inapplicable::text(inapplicable::zero(QStringLiteral("значение стороны сетки модели Корень(S) при "
+                                                                            "площади %1 м2").arg(num::computed(S))),
+                                         QStringLiteral("Проверьте размеры контуров заземляющего устройства."));
         return out;
     }
     const double mReal = std::nearbyint(Lg / (2 * rootS) - 1);
@@ -62,15 +63,16 @@ ModelOutcome computeModel(const Plan& plan, bool withElectrodes)
     // The cell to 0,01 м: more cells than a side holds at that give none.
     const double b = num::round(rootS / mReal, 2);
     const double a = withElectrodes ? num::round(4 * rootS / Nv, 2) : 0;
-    if (!(b > 0) || (withElectrodes && !(a > 0))) {
-        out.message = (!(b > 0) ? QStringLiteral("Расчетная модель не может быть построена: размер ячейки модели b = "
-                                                 "Корень(S)/m = %1/%2 получается равным нулю. Проверьте длину "
-                                                 "горизонтальных проводников заземляющего устройства.")
-                                      .arg(num::computed(rootS), num::computed(mReal))
-                                : QStringLiteral("Расчетная модель не может быть построена: расстояние между электродами "
-                                                 "a = 4*Корень(S)/Nв = 4*%1/%2 получается равным нулю. Проверьте количество "
-                                                 "вертикальных электродов заземляющего устройства.")
-                                      .arg(num::computed(rootS), QString::number(Nv)));
+    if (!(b > 0)) {
+        out.message = inapplicable::text(inapplicable::zero(QStringLiteral("значение размера ячейки модели b = Корень(S)/m = "
+                                                                            "%1/%2").arg(num::computed(rootS), num::computed(mReal))),
+                                         QStringLiteral("Проверьте длину горизонтальных проводников заземляющего устройства."));
+        return out;
+    }
+    if (withElectrodes && !(a > 0)) {
+        out.message = inapplicable::text(inapplicable::zero(QStringLiteral("значение расстояния между электродами a = "
+                                                                            "4*Корень(S)/Nв = 4*%1/%2").arg(num::computed(rootS), QString::number(Nv))),
+                                         QStringLiteral("Проверьте количество вертикальных электродов заземляющего устройства."));
         return out;
     }
     const int m = int(mReal);

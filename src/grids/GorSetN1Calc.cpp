@@ -26,8 +26,7 @@ Result compute(double pe1, double pe2, double he1, double t, double s, double m,
     Result res;
     // ρ2э as its field shows it: one that comes out 0 is no layer to divide by.
     if (!(pe2 > 0)) {
-        res.zero = QStringLiteral("эквивалентное удельное сопротивление нижнего слоя двухслойной модели р2э получается "
-                                  "равным нулю");
+        res.zero = QStringLiteral("эквивалентное удельное сопротивление нижнего слоя двухслойной модели р2э");
         return res;
     }
     const double root = std::sqrt(s);

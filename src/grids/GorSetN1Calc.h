@@ -17,7 +17,7 @@ Geometry geometry(const gorsetform::Grid& g, double d);
 struct Result {
     double r = 0, p1p2 = 0, hTS = 0, ap = 0, dh = 0, pep2 = 0, pe = 0;
     QString problem;  // the lookup's message when a table has no cell
-    QString zero;     // ρ2э that comes out 0 at its decimals, for the guard's words
+    QString zero;     // the name of ρ2э when it comes out 0 at its decimals, for the guard
     bool ok() const { return problem.isEmpty() && zero.isEmpty(); }
 };
 // From ρ1э, ρ2э and H1э as the model's fields show them: ρ1э/ρ2э as "0.###", (H1э − T)/√S as

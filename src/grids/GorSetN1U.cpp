@@ -226,7 +226,7 @@ bool TGorSetN1F::Compute()
     const gorsetn1::Result r =
         gorsetn1::compute(FieldNumber(EditPe1), FieldNumber(EditPe2), FieldNumber(EditHe1), FieldNumber(EditT), FieldNumber(EditS),
                           FieldNumber(EditM), FieldNumber(EditD_S), FieldNumber(EditT_S));
-    return acceptResult(r.zero.isEmpty() ? r.problem : InapplicableText(r.zero), [this, &r] { showResult(r); });
+    return acceptResult(r.zero.isEmpty() ? r.problem : ZeroRefusal(r.zero), [this, &r] { showResult(r); });
 }
 
 void TGorSetN1F::showResult(const gorsetn1::Result& r)
@@ -290,7 +290,7 @@ FitStep TGorSetN1F::fitStep(const gorsetform::Grid& g, const gorsetform::Geometr
 {
     const gorsetn1::Geometry geo = gorsetn1::geometry(g, diameter());
     const gorsetn1::Result r = gorsetn1::compute(m.pe1Value, m.pe2Value, m.he1Value, g.t, geo.s, geo.m, geo.dS, geo.tS);
-    if (!r.zero.isEmpty()) return FitStep::violated(InapplicableText(r.zero));
+    if (!r.zero.isEmpty()) return FitStep::violated(ZeroRefusal(r.zero));
     if (!r.ok()) return FitStep::missing(r.problem);
     if (const QString p = gorsetn1::ratioProblem(r.p1p2); !p.isEmpty()) return FitStep::refused(p);
     if (const QString p = gorsetn1::depthProblem(r.hTS); !p.isEmpty()) return FitStep::refused(p);

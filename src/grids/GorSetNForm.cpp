@@ -324,7 +324,7 @@ void TGorSetNForm::addGridChecks()
     addCondition([this](const FormValues& v) {
         // S to 0,01 м2, which the density and R divide by by its root: a grid too small for it has none.
         const gorsetform::Geometry geo = gorsetform::geometry({v(EditA), v(EditB), v(EditNg), v(EditNv), v(EditT)});
-        return refuseUnless(geo.s > 0, InapplicableText(QStringLiteral("площадь сетки S получается равной нулю")));
+        return refuseUnless(geo.s > 0, ZeroRefusal(QStringLiteral("значение площади сетки S")));
     });
     addCondition([this](const FormValues& v) {
         // The settings' table read once a run, not at every step.
@@ -567,7 +567,7 @@ FitStep TGorSetNForm::FitCompute()
 {
     if (!(fit_.a > 0 && fit_.b > 0 && fit_.ng > 0 && fit_.nv > 0 && fit_.t > 0)) return FitStep::violated();
     const gorsetform::Geometry geo = gorsetform::geometry(fit_);
-    if (!(geo.s > 0)) return FitStep::violated(InapplicableText(QStringLiteral("площадь сетки S получается равной нулю")));
+    if (!(geo.s > 0)) return FitStep::violated(ZeroRefusal(QStringLiteral("значение площади сетки S")));
     if (num::round(fit_.a, 4) > 30 || num::round(fit_.b, 4) > 30 || !fitGeometryHolds(fit_, geo)) return FitStep::violated();
     if (sweeping_ && !(num::round(fit_.t, 3) < fitSettings_.hMax)) return FitStep::violated();
     layers::ModelInput in;

@@ -27,8 +27,7 @@ Result compute(double pe1, double pe2, double he1, double t, double s, double l,
     Result res;
     // ρ2э as its field shows it: one that comes out 0 is no layer to divide by.
     if (!(pe2 > 0)) {
-        res.zero = QStringLiteral("эквивалентное удельное сопротивление нижнего слоя двухслойной модели р2э получается "
-                                  "равным нулю");
+        res.zero = QStringLiteral("эквивалентное удельное сопротивление нижнего слоя двухслойной модели р2э");
         return res;
     }
     res.p1p2 = num::parseOr(num::format(QStringLiteral("0.###"), pe1 / pe2), 0);
@@ -132,7 +131,7 @@ bool TGorSetNF::Compute()
     const gorsetnf::Result res = gorsetnf::compute(FieldNumber(EditPe1), FieldNumber(EditPe2), FieldNumber(EditHe1),
                                                    FieldNumber(EditT), FieldNumber(EditS), FieldNumber(EditL),
                                                    FieldNumber(EditL_S));
-    return acceptResult(res.zero.isEmpty() ? res.problem : InapplicableText(res.zero), [this, &res] {
+    return acceptResult(res.zero.isEmpty() ? res.problem : ZeroRefusal(res.zero), [this, &res] {
         EditVS1->setText(num::general(res.r));
         showResult(res);
     });
@@ -149,7 +148,7 @@ void TGorSetNF::BuildCalculationOrder()
 FitStep TGorSetNF::fitStep(const gorsetform::Grid& g, const gorsetform::Geometry& geo, const layers::Model& m)
 {
     const gorsetnf::Result res = gorsetnf::compute(m.pe1Value, m.pe2Value, m.he1Value, g.t, geo.s, geo.l, geo.lS);
-    if (!res.zero.isEmpty()) return FitStep::violated(InapplicableText(res.zero));
+    if (!res.zero.isEmpty()) return FitStep::violated(ZeroRefusal(res.zero));
     if (!gorsetnf::gorsetnfWithin(res.p1p2, 4, 0.125, 8) || res.hTS < 0.00625 || res.hTS > 100) return FitStep::violated();
     if (!res.ok()) return FitStep::missing(res.problem);
     fitResult_ = res;

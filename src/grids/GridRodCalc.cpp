@@ -102,8 +102,8 @@ QString countMessage(int placement, int ng, int nv)
 
 QString zeroGrid(double s, double lg)
 {
-    if (!(s > 0)) return QStringLiteral("площадь сетки S получается равной нулю");
-    if (!(lg > 0)) return QStringLiteral("длина проводников горизонтальной сетки Lг получается равной нулю");
+    if (!(s > 0)) return QStringLiteral("значение площади сетки S");
+    if (!(lg > 0)) return QStringLiteral("значение длины проводников горизонтальной сетки Lг");
     return {};
 }
 
@@ -123,8 +123,8 @@ ComplexResult complexResistance(double ro0, double kp, double dg, double dv, dou
 {
     ComplexResult r;
     r.rho = num::round(ro0 * kp, 5);
-    r.message = zeroGrid(s, lg);
-    if (!r.message.isEmpty()) return r;
+    r.zero = zeroGrid(s, lg);
+    if (!r.zero.isEmpty()) return r;
     r.dg1 = depthDiameter(t, dg);
     const coef::Result k1 = coef::InterpolateK(coef::k1(), kts, e);
     if (!k1.value) {
@@ -183,8 +183,8 @@ ContourResult contourResistance(double ro0, double kp, double dg, double dv, dou
     constexpr double pi = std::numbers::pi;
     ContourResult r;
     r.rho = num::round(ro0 * kp, 5);
-    r.message = zeroGrid(s, lg);
-    if (!r.message.isEmpty()) return r;
+    r.zero = zeroGrid(s, lg);
+    if (!r.zero.isEmpty()) return r;
     const double rootS = std::sqrt(s);
     r.r11 = num::round(r.rho / (pi * lg) * (std::log(2 * lg / std::sqrt(2 * dg * t)) + 1.37 * lg / rootS - 5.6), 2);
     const double rootN = std::sqrt(ne) - 1;

@@ -260,8 +260,7 @@ THorSet2F::THorSet2F(QWidget* parent) : TCalcForm(parent)
             // ρ1 and ρ2 to 5 decimals, the ratio's terms: one that comes out 0 is no layer to divide by.
             return refuseUnless(horset2::DesignResistivity(v(pFrame->EditRo0), v(pFrame->EditPKV)) > 0
                                     && horset2::DesignResistivity(v(pFrame1->EditRo0), v(pFrame1->EditPKV)) > 0,
-                                InapplicableText(QStringLiteral("расчетное удельное сопротивление слоя грунта получается "
-                                                                "равным нулю")));
+                                ZeroRefusal(QStringLiteral("расчетное удельное сопротивление слоя грунта")));
         },
         pFrame->EditPKV);
     addCondition(
@@ -686,7 +685,7 @@ FitStep THorSet2F::FitCompute()
     if (b.index == 0 || b.q < b.qMin || b.q > b.qMax) return FitStep::violated();
     const horset2::Outcome o = horset2::ComputeR(v.ro01, v.k1, v.ro02, v.k2, v.h, v.s, v.l, negativeE2());
     if (o.zeroResistivity())
-        return FitStep::violated(InapplicableText(QStringLiteral("расчетное удельное сопротивление слоя грунта получается равным нулю")));
+        return FitStep::violated(ZeroRefusal(QStringLiteral("расчетное удельное сопротивление слоя грунта")));
     v.ro1 = o.ro1;
     v.ro2 = o.ro2;
     v.k = o.k;

@@ -13,8 +13,8 @@ Sizes GridSizes(double a, double b, int ng, int nv)
 
 QString ZeroSize(const Sizes& s)
 {
-    if (s.s == 0) return QStringLiteral("площадь сетки S получается равной нулю");
-    if (s.l == 0) return QStringLiteral("длина горизонтальных электродов сетки L получается равной нулю");
+    if (s.s == 0) return QStringLiteral("значение площади сетки S");
+    if (s.l == 0) return QStringLiteral("значение длины горизонтальных электродов сетки L");
     return {};
 }
 

@@ -223,7 +223,7 @@ TSet2_Frm::TSet2_Frm(QWidget* parent) : TCalcForm(parent)
     addCondition([this](const FormValues& v) {
         // S to 0,01 м2, which Тотн and R divide by: a grid too small for it has none.
         return refuseUnless(set2::Area(v(EditDlina), v(SpinKolGor)) > 0,
-                            InapplicableText(QStringLiteral("площадь сетки S получается равной нулю")));
+                            ZeroRefusal(QStringLiteral("значение площади сетки S")));
     });
     addCondition([this](const FormValues& v) {
         // Тотн as the calculation takes it.
@@ -579,7 +579,7 @@ FitStep TSet2_Frm::FitCompute()
 {
     fitS_ = set2::Area(fitA_, fitN_);
     fitLg_ = set2::ConductorLength(fitA_, fitN_);
-    if (!(fitS_ > 0)) return FitStep::violated(InapplicableText(QStringLiteral("площадь сетки S получается равной нулю")));
+    if (!(fitS_ > 0)) return FitStep::violated(ZeroRefusal(QStringLiteral("значение площади сетки S")));
     fitTotn_ = set2::RelativeDepth(fitLv_, fitTo_, fitS_);
     if (chkAutoScoreNv->isChecked()) fitNv_ = 4 * fitN_;
     if (!(fitTotn_ <= 0.5)) return FitStep::violated();

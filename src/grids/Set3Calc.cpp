@@ -129,7 +129,7 @@ Outcome ComputeR(int type, double ro0, double k, double ratio, double l, double 
     o.ro = num::round(ro0 * k, 5);
     // L to 0,01 м, which R divides by: a lattice too small for it has none.
     if (l == 0) {
-        o.zero = QStringLiteral("суммарная длина проводников решетки L получается равной нулю");
+        o.zero = QStringLiteral("значение суммарной длины проводников решетки L");
         return o;
     }
     const coef::Result m = coef::InterpolateM(type, ratio);

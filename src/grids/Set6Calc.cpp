@@ -34,11 +34,11 @@ Result Compute(const Inputs& in)
     res.ro2 = r5(in.ro02 * in.k2);
     // Rounded quantities that a later step divides by.
     if (!(res.ro1 > 0 && res.ro2 > 0)) {
-        res.zero = QStringLiteral("расчетное удельное сопротивление слоя грунта получается равным нулю");
+        res.zero = QStringLiteral("расчетное удельное сопротивление слоя грунта");
         return res;
     }
     if (!(in.s > 0)) {
-        res.zero = QStringLiteral("площадь горизонтальной сетки S получается равной нулю");
+        res.zero = QStringLiteral("значение площади горизонтальной сетки S");
         return res;
     }
     const double v = r3(res.ro1 / res.ro2);

@@ -685,7 +685,7 @@ bool TSet6_Frm::Compute()
     in.table = tableMethod();
     const set6::Result r = set6::Compute(in);
     if (!r.ok()) {
-        msg::error(r.zero.isEmpty() ? r.problem : InapplicableText(r.zero));
+        msg::error(r.zero.isEmpty() ? r.problem : ZeroRefusal(r.zero));
         return false;
     }
     EditVS1->setText(num::general(r.r));
@@ -826,7 +826,7 @@ FitStep TSet6_Frm::FitCompute()
     fitS_ = f::r3(v.a * v.b);
     if (chkAutoScoreNv->isChecked()) fit_.nv = set6::RodCount(v.na, v.nb);
     if (v.na < 2 || v.nb < 2 || v.nv <= 0 || v.lv <= 0) return FitStep::violated();
-    if (fitS_ <= 0) return FitStep::violated(InapplicableText(QStringLiteral("площадь горизонтальной сетки S получается равной нулю")));
+    if (fitS_ <= 0) return FitStep::violated(ZeroRefusal(QStringLiteral("значение площади горизонтальной сетки S")));
     const double a = f::r3(v.a / (v.nb - 1)), b = f::r3(v.b / (v.na - 1));
     fitC_ = f::r3(2 * (v.a + v.b) / v.nv);
     fitTotn_ = num::round((v.lv + v.to) / std::sqrt(fitS_), 4);
@@ -835,7 +835,7 @@ FitStep TSet6_Frm::FitCompute()
         return FitStep::refused(std::move(refused));
     set6::Inputs in{fitRo01_, fitK1_, fitRo02_, fitK2_, v.h, v.to, fitS_, fitLg_, v.lv, v.nv, fitC_, fitTotn_, tableMethod()};
     const set6::Result r = set6::Compute(in);
-    if (!r.zero.isEmpty()) return FitStep::violated(InapplicableText(r.zero));
+    if (!r.zero.isEmpty()) return FitStep::violated(ZeroRefusal(r.zero));
     if (!r.ok()) return FitStep::missing(r.problem);  // no table cell: never a success
     fitRo1_ = r.ro1;
     fitRo2_ = r.ro2;

@@ -78,9 +78,8 @@ namespace {
 QString vertsetZero(double pe2, double s)
 {
     if (!(pe2 > 0))
-        return QStringLiteral("эквивалентное удельное сопротивление нижнего слоя двухслойной модели р2э получается равным "
-                              "нулю");
-    if (!(s > 0)) return QStringLiteral("площадь сетки S получается равной нулю");
+        return QStringLiteral("эквивалентное удельное сопротивление нижнего слоя двухслойной модели р2э");
+    if (!(s > 0)) return QStringLiteral("значение площади сетки S");
     return {};
 }
 

@@ -161,7 +161,7 @@ bool TVertSetF::Compute()
     geo.totn = FieldNumber(EditTotn);
     // ρ1э, ρ2э and H1э as the model's fields show them.
     const vertset::KResult k = vertset::ComputeK(FieldNumber(EditPe1), FieldNumber(EditPe2), FieldNumber(EditHe1), grid(), geo);
-    return acceptResult(k.zero.isEmpty() ? k.problem : InapplicableText(k.zero), [this, &k, &geo] {
+    return acceptResult(k.zero.isEmpty() ? k.problem : ZeroRefusal(k.zero), [this, &k, &geo] {
         EditVS1->setText(num::general(k.r));
         EditH_T_Lv->setText(num::general(k.htl));
         EditPe_Pe2->setText(num::general(k.pep2));
@@ -183,7 +183,7 @@ void TVertSetF::ShowCalculationOrder(double pe, double totn)
 FitStep TVertSetF::fitStep(const vertset::Grid& g)
 {
     const vertset::Geometry geo = vertset::geometry(g, 2, 3);
-    if (!(geo.s > 0)) return FitStep::violated(InapplicableText(QStringLiteral("площадь сетки S получается равной нулю")));
+    if (!(geo.s > 0)) return FitStep::violated(ZeroRefusal(QStringLiteral("значение площади сетки S")));
     const bool two = twoLayerMode();
     const double unknown = std::numeric_limits<double>::quiet_NaN();
     if (const QString p = vertsetf::conditionMessage(g.a, g.b, geo.totn, unknown, geo.cLv, unknown, two); !p.isEmpty())
@@ -192,7 +192,7 @@ FitStep TVertSetF::fitStep(const vertset::Grid& g)
     if (!m.sufficient()) return FitStep::violated();
     const vertset::KResult k =
         vertset::ComputeK(m.pe1Value, m.pe2Value, m.he1Value, g, geo);
-    if (!k.zero.isEmpty()) return FitStep::violated(InapplicableText(k.zero));
+    if (!k.zero.isEmpty()) return FitStep::violated(ZeroRefusal(k.zero));
     if (const QString p = vertsetf::conditionMessage(g.a, g.b, geo.totn, k.p1p2, geo.cLv, k.htl, two); !p.isEmpty())
         return FitStep::refused(p);
     if (!k.ok()) return FitStep::missing(k.problem);

@@ -347,7 +347,7 @@ void TVertSetForm::addGridChecks()
         // S to 0,001 м2, which Тотн and R divide by by its root: a grid too small for it has none.
         double s = 0;
         if (num::tryParse(EditS->text(), s) && s == 0) {
-            if (show) msg::error(InapplicableText(QStringLiteral("площадь сетки S получается равной нулю")));
+            if (show) msg::error(ZeroRefusal(QStringLiteral("значение площади сетки S")));
             return false;
         }
         return LayerGrid1->checkFilled(show);

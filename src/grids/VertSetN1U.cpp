@@ -226,7 +226,7 @@ bool TVertSetN1F::Compute()
     const vertset::Method1Result r =
         vertset::ComputeMethod1(FieldNumber(EditPe1), FieldNumber(EditPe2), h1, grid(), FieldNumber(EditS), FieldNumber(EditM),
                                 FieldNumber(EditC_Lv), FieldNumber(EditLv_S), FieldNumber(EditT_S), diameter());
-    return acceptResult(r.zero.isEmpty() ? r.problem : InapplicableText(r.zero), [this, &r] { showResult(r); });
+    return acceptResult(r.zero.isEmpty() ? r.problem : ZeroRefusal(r.zero), [this, &r] { showResult(r); });
 }
 
 void TVertSetN1F::showResult(const vertset::Method1Result& r)
@@ -258,7 +258,7 @@ void TVertSetN1F::ClearResultExtra()
 FitStep TVertSetN1F::fitStep(const vertset::Grid& g)
 {
     const vertset::Geometry geo = vertset::geometry(g);
-    if (!(geo.s > 0)) return FitStep::violated(InapplicableText(QStringLiteral("площадь сетки S получается равной нулю")));
+    if (!(geo.s > 0)) return FitStep::violated(ZeroRefusal(QStringLiteral("значение площади сетки S")));
     const double m = vertset::Frequency(geo.s, geo.lg);
     const double lvS = num::round(g.lv / std::sqrt(geo.s), 6), tS = num::round(g.t / std::sqrt(geo.s), 5);
     // The geometric conditions first (ρ1э/ρ2э and the depth stand in as held until the model).
@@ -269,7 +269,7 @@ FitStep TVertSetN1F::fitStep(const vertset::Grid& g)
     const double h1 = layers::relativeDepthH1(model, g.t, g.lv);
     const vertset::Method1Result r =
         vertset::ComputeMethod1(model.pe1Value, model.pe2Value, h1, g, geo.s, m, geo.cLv, lvS, tS, diameter());
-    if (!r.zero.isEmpty()) return FitStep::violated(InapplicableText(r.zero));
+    if (!r.zero.isEmpty()) return FitStep::violated(ZeroRefusal(r.zero));
     if (const QString p = vertset::Method1Problem({r.p1p2, g.a, g.b, m, geo.cLv, lvS, tS, r.htl, false}); !p.isEmpty())
         return FitStep::refused(p);
     if (!r.ok()) return FitStep::missing(r.problem);

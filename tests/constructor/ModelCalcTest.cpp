@@ -112,7 +112,7 @@ TEST(ModelCalc, CellOrSpacingThatRoundsToZeroGivesNoModel)
     auto r = computeModel(p, false);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.texts.empty());
-    EXPECT_TRUE(r.message.contains("b = Корень(S)/m = 0,1/5001 получается равным нулю")) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains("неприменима: значение размера ячейки модели b = Корень(S)/m = 0,1/5001 получается равным нулю")) << r.message.toStdString();
 
     Plan q;
     q.contours = {rect(0, 0, 0.1, 0.1)};

@@ -304,8 +304,8 @@ TEST_F(GorSetN, AnAreaThatRoundsToZeroIsRefusedNotDividedBy)
     }
     EXPECT_EQ(form->EditS->text(), "0");
     const QString said = calculate();
-    EXPECT_TRUE(said.startsWith("Ошибка. При заданных значениях расчетная формула неприменима: площадь сетки S получается равной "
-                                "нулю."))
+    EXPECT_TRUE(said.startsWith("Ошибка. При заданных значениях расчетная формула неприменима: значение площади сетки S получается "
+                                "равным нулю в пределах точности формы."))
         << said.toStdString();
     EXPECT_EQ(form->EditVS1->text(), "");
 }

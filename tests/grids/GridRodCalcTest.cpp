@@ -87,11 +87,11 @@ TEST(GridRodCalc, AnAreaOrALengthThatRoundsToZeroLeavesNoFormula)
     const gridrod::ContourResult contour =
         gridrod::contourResistance(100, 1, 0.01, 0.016, shown.g.S, shown.g.Lg, 0.0001, 3, 20);
     EXPECT_FALSE(contour.ok);
-    EXPECT_EQ(contour.message, "площадь сетки S получается равной нулю");
+    EXPECT_EQ(contour.zero, "значение площади сетки S");
     const gridrod::ComplexResult complex =
         gridrod::complexResistance(100, 1, 0.01, 0.016, 72, 0, 0.7, 3, 20, 2, 0.0825);
     EXPECT_FALSE(complex.ok);
-    EXPECT_EQ(complex.message, "длина проводников горизонтальной сетки Lг получается равной нулю");
+    EXPECT_EQ(complex.zero, "значение длины проводников горизонтальной сетки Lг");
 }
 
 TEST(GridRodCalc, ManyLongRodsLeaveTheFormulaWithoutAValue)

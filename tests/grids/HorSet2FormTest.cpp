@@ -400,7 +400,7 @@ TEST_F(HorSet2, AResistivityThatRoundsToZeroIsRefusedNotDividedBy)
         EXPECT_EQ(calculate(), "");
         ASSERT_EQ(rec.texts().size(), 1);
         EXPECT_TRUE(rec.texts()[0].startsWith("Ошибка. При заданных значениях расчетная формула неприменима: расчетное "
-                                              "удельное сопротивление слоя грунта получается равным нулю."))
+                                              "удельное сопротивление слоя грунта получается равным нулю в пределах точности формы."))
             << rec.texts()[0].toStdString();
     }
 }

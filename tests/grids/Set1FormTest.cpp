@@ -276,8 +276,8 @@ TEST_F(Set1, AnAreaThatRoundsToZeroIsRefusedNotDividedBy)
     EXPECT_EQ(form->EditL->text(), "0,31");
     const QStringList said = calculate();
     ASSERT_EQ(said.size(), 1);
-    EXPECT_TRUE(said[0].startsWith("Ошибка. При заданных значениях расчетная формула неприменима: площадь сетки S получается "
-                                   "равной нулю."))
+    EXPECT_TRUE(said[0].startsWith("Ошибка. При заданных значениях расчетная формула неприменима: значение площади сетки S "
+                                   "получается равным нулю в пределах точности формы."))
         << said[0].toStdString();
     EXPECT_EQ(form->EditVS1->text(), "");
 }

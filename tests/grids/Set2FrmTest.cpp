@@ -360,8 +360,8 @@ TEST_F(Set2, AnAreaThatRoundsToZeroIsRefusedNotDividedBy)
     rec.clear();
     form->btnScore->click();
     ASSERT_EQ(rec.texts().size(), 1);
-    EXPECT_TRUE(rec.texts()[0].startsWith("Ошибка. При заданных значениях расчетная формула неприменима: площадь сетки S "
-                                          "получается равной нулю."))
+    EXPECT_TRUE(rec.texts()[0].startsWith("Ошибка. При заданных значениях расчетная формула неприменима: значение площади сетки S "
+                                          "получается равным нулю в пределах точности формы."))
         << rec.texts()[0].toStdString();
     EXPECT_EQ(form->EditVS1->text(), "");
 }

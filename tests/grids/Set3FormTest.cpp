@@ -259,8 +259,8 @@ TEST_F(Set3, ALengthThatRoundsToZeroIsRefusedNotDividedBy)
     EXPECT_EQ(form->EditL->text(), "0");
     const QStringList said = calculate();
     ASSERT_EQ(said.size(), 1);
-    EXPECT_TRUE(said[0].startsWith("Ошибка. При заданных значениях расчетная формула неприменима: суммарная длина проводников "
-                                   "решетки L получается равной нулю."))
+    EXPECT_TRUE(said[0].startsWith("Ошибка. При заданных значениях расчетная формула неприменима: значение суммарной длины "
+                                   "проводников решетки L получается равным нулю в пределах точности формы."))
         << said[0].toStdString();
     EXPECT_EQ(form->EditVS1->text(), "");
 }
