@@ -383,10 +383,28 @@ void NameCalculationWhenGone(DbTable* table)
     if (!table) return;
     table->setOnPostError([own = table->onPostError()](DbTable& t, DbError& e) {
         if (own) own(t, e);
-        if (!e.recordGone) return;
-        e.message = QStringLiteral("Ошибка. Расчет «") + VisibleText(t.storedValue(QStringLiteral("Name")).toString())
-                    + QStringLiteral("» не найден: его удалила другая копия программы или другое приложение. "
-                                     "Изменения не сохранены.");
+        if (!e.recordGone && !e.recordChanged) return;
+        // By the name the user saw: an update's record as read, a delete's or a load's as listed
+        // (the list shows the record as stored now).
+        const QString name = VisibleText((e.action == DbError::Action::Update ? t.storedValue(QStringLiteral("Name"))
+                                                                               : e.asRead.value(t.fieldIndex(QStringLiteral("Name"))))
+                                             .toString());
+        const QString notDone = e.action == DbError::Action::Update ? QStringLiteral(" Изменения не сохранены.")
+                                : e.action == DbError::Action::Load ? QStringLiteral(" Расчет не загружен.")
+                                                                    : QString();
+        if (e.recordGone) {
+            e.message = QStringLiteral("Ошибка. Расчет «") + name
+                        + QStringLiteral("» не найден: его удалила другая копия программы или другое приложение.") + notDone;
+            return;
+        }
+        if (e.action == DbError::Action::Update) return;  // the views' own words for an edit in the grid
+        e.message = QStringLiteral("Ошибка. Расчет «") + name
+                    + QStringLiteral("» изменен другой копией программы или другим приложением после того, как был прочитан")
+                    + (e.heldNow.isEmpty() ? QString() : QStringLiteral(", теперь в нем: ") + e.heldNow)
+                    + (e.action == DbError::Action::Load ? QStringLiteral(". Расчет не загружен: в списке показан расчет, как "
+                                                                          "он сохранен. Выберите его снова, если он еще нужен.")
+                                                         : QStringLiteral(". Расчет не удален: в списке показан расчет, как "
+                                                                          "он сохранен. Удалите его снова, если он больше не нужен."));
     });
 }
 
@@ -410,12 +428,13 @@ bool ReadForLoad(const std::function<void()>& read)
     return false;
 }
 
-bool HoldForLoad()
+bool HoldForLoad(DbTable* table)
 {
-    const std::optional<db::FaultNote> fault = db::holdReads();
-    if (!fault) return true;
-    msg::error(dberr::faultMessage(fault->error, false));
-    return false;
+    if (const std::optional<db::FaultNote> fault = db::holdReads()) {
+        msg::error(dberr::faultMessage(fault->error, false));
+        return false;
+    }
+    return !table || table->currentAsRead(DbError::Action::Load);
 }
 
 void FilterHist1(int kodTip) { refilter(DataModule1 ? DataModule1->TableHist1 : nullptr, QStringLiteral("KodTip"), kodTip); }

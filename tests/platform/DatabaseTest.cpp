@@ -19,7 +19,11 @@ namespace {
 
 struct DatabaseTest : ::testing::Test {
     QTemporaryDir dir;
-    void TearDown() override { db::close(); }
+    void TearDown() override
+    {
+        db::close();
+        db::takeUntoldFault();  // a fault no box told goes with its test, not into the next one's first box
+    }
 };
 
 TEST(DatabaseNames, TableNameIsFileNameWithoutExtension)
