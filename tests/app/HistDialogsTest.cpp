@@ -424,6 +424,41 @@ TEST_F(HistTest, ALoadDialogOverAReplacedFileNamesItAndActsOnNothingItListed)
     }
 }
 
+// The question names «Опора 1» (L 4); while it is asked another copy deletes that calculation and
+// saves another under the same name (L 9): "Да" writes over nothing, the user is asked about the
+// one there now, and only "Да" to that replaces it.
+TEST_F(HistTest, AnOverwriteReplacesOnlyTheRecordTheQuestionNamed)
+{
+    for (const msg::Answer second : {msg::Answer::No, msg::Answer::Yes}) {
+        SCOPED_TRACE(second == msg::Answer::Yes ? "replaced" : "kept");
+        ASSERT_TRUE(db::exec("DELETE FROM hist1"));
+        ASSERT_TRUE(hist::SaveHist1(3, "Опора 1", {{"L", "4"}}));
+        boxes.clear();
+        boxes.queueInput(QStringLiteral("Опора 1"));
+        boxes.queueAnswer(msg::Answer::Yes);
+        boxes.queueAnswer(second);
+        if (second == msg::Answer::No) boxes.queueInput(std::nullopt);  // the name asked again: Cancel
+        bool replaced = false;
+        boxes.whenSaid([&](const msg::Box& b) {
+            if (b.kind == msg::Kind::Question && !std::exchange(replaced, true)) {
+                ASSERT_TRUE(histOtherCopyWrites({"DELETE FROM hist1 WHERE Name = 'Опора 1'",
+                                                 "INSERT INTO hist1 (KodTip, Name, L) VALUES (3, 'Опора 1', 9)"}));
+            }
+        });
+        const std::optional<QString> saved = hist::AskCalculationName(
+            QStringLiteral("Введите наименование."), QStringLiteral("Наименование:"), QString(),
+            [](const QString& n) { return hist::SavedHist1(3, n); },
+            [](const QString& n, savename::Answered& a) { return hist::SaveHist1(3, n, {{"L", "12"}}, &a); });
+        boxes.whenSaid({});
+        EXPECT_EQ(boxes.texts(msg::Kind::Question),
+                  QStringList({"Расчет «Опора 1» уже сохранен. Заменить его?", "Расчет «Опора 1» уже сохранен. Заменить его?"}));
+        EXPECT_TRUE(boxes.texts(msg::Kind::Error).isEmpty()) << boxes.texts().join("|").toStdString();
+        EXPECT_EQ(count("SELECT count(*) FROM hist1"), 1);
+        EXPECT_EQ(db::scalar("SELECT L FROM hist1").toDouble(), second == msg::Answer::Yes ? 12.0 : 9.0);
+        EXPECT_EQ(saved.has_value(), second == msg::Answer::Yes);
+    }
+}
+
 // The load dialog lists «Опора 1»; another copy of the program renames it, deletes it, saves
 // another calculation under its name in its place, or changes what it holds, while the list stays
 // as read. A delete (before its question, or between the question and the delete) and OK act on
