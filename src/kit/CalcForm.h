@@ -72,6 +72,9 @@ public:
     void setInapplicableAdvice(const QString& advice) { inapplicableAdvice_ = advice; }
     // The message for `what` went wrong: "сопротивление растеканию получается не больше нуля".
     QString InapplicableText(const QString& what) const;
+    // What the guard says of a value (named as the message names it) that comes out 0 within the
+    // decimals it is rounded to, where a later step would divide by it (inapplicable::zeroText).
+    QString ZeroRefusal(const QString& what) const;
     // What the guard says of R that it refuses, as "Расчет" says it (R as the form shows it: 0 is
     // a resistance too small for its decimals); a sweep's step refused for its R says the same.
     QString ResistanceRefusal(double shown) const;
@@ -291,7 +294,8 @@ public:
     // as the one-parameter sweeps name them.
     FitHost fitHost(bool sweep = false);
     // A fitting or a sweep of the form runs (FormRun.h): its inputs and commands are unavailable,
-    // Esc breaks it as btnBreak does, and closing the form breaks it and then closes the form.
+    // Esc breaks it as btnBreak does, and closing the form breaks it and then closes the form (a
+    // close the similar calculations it opened refuse leaves it running).
     bool running() const { return run_ != nullptr; }
     // The report, with the formulas as pictures or as one-line text.
     void Report(bool pictures);
@@ -558,6 +562,8 @@ private:
     bool closeAfterRun_ = false;
     void restoreStored(const std::function<QString(const StoredField&)>& valueOf);
     QList<TCalcForm*> shownSiblings() const;
+    // Whether a close is refused now: a similar calculation this form opened is shown.
+    bool closeRefused() const;
     void openFitPopup(QLineEdit* field, const QPoint& pos);
     void bindFitPopup(QLineEdit* field);
     QList<StoredField> stored_;
