@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <cmath>
 #include <cstdio>
@@ -143,6 +144,16 @@ bool countField(QWidget* field)
            || name.match(field->objectName()).hasMatch();
 }
 
+// A value the form works out, as its check reads it. The standard device in two-layer soil checks
+// Lг as it shows it before "Расчет", to 3 decimals, and writes back after it the Lг of its
+// calculation, unrounded (S 25,0001 gives 100,0004 beside "(5 .. 100)").
+double asChecked(const QWidget* field, double value)
+{
+    static const QSet<QString> checkedTo3{QStringLiteral("TStandFmD/EditDlinaG")};
+    const QString name = QLatin1String(field->window()->metaObject()->className()) + u'/' + field->objectName();
+    return checkedTo3.contains(name) ? num::round(value, 3) : value;
+}
+
 // The ranges of one input's hints: what its checks hold, and what is only advised.
 struct FieldHints {
     std::optional<HintRange> checked, advised;
@@ -239,7 +250,7 @@ protected:
             auto* combo = qobject_cast<QComboBox*>(fieldWidget);
             const QString valueText = field ? field->text() : combo ? combo->currentText() : QString();
             double value = 0;
-            if (!advisory && num::tryParse(valueText, value) && !hintHolds(*range, value))
+            if (!advisory && num::tryParse(valueText, value) && !hintHolds(*range, asChecked(fieldWidget, value)))
                 *out << where + QStringLiteral(" at ") + fieldWidget->objectName() + QStringLiteral(": the value calculated with, ")
                             + valueText + QStringLiteral(", lies outside");
             // Only an input the user types into is probed.
