@@ -152,7 +152,8 @@ QString greben2Span(RangeFields f, std::optional<double> RangeFields::*length, u
         return greben2Takes(g, field);
     };
     const std::optional<double> own = f.*length && greben2Takes(f, field) ? f.*length : std::nullopt;
-    return greben2Caption(rangehint::leastTaken(lo, 3, takes, own), rangehint::greatestTaken(hi, 3, takes, own), middle);
+    const rangehint::Span r = rangehint::takenSpan(lo, hi, 3, takes, own);
+    return greben2Caption(r.lo, r.hi, middle);
 }
 
 }  // namespace
@@ -215,8 +216,8 @@ QString RangeM(const RangeFields& f)
         return greben2Takes(g, FieldM);
     };
     const std::optional<double> own = f.m && greben2Takes(f, FieldM) ? std::optional<double>(*f.m) : std::nullopt;
-    return greben2Caption(rangehint::leastTaken(lo, 0, takes, own), rangehint::greatestTaken(hi, 0, takes, own),
-                          QStringLiteral("<=m<="));
+    const rangehint::Span r = rangehint::takenSpan(lo, hi, 0, takes, own);
+    return greben2Caption(r.lo, r.hi, QStringLiteral("<=m<="));
 }
 
 Quoted QuotedValues(double ro1, double ro2, double ratio, double h, double t, double lv, double m, double lg, double dv,

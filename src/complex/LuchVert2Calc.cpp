@@ -188,7 +188,8 @@ Range luchVert2Span(const Geometry& g, std::initializer_list<int> which, double 
             if (!luchVert2Holds(v, w)) return false;
         return true;
     };
-    return {rangehint::leastTaken(low, decimals, takes), rangehint::greatestTaken(high, decimals, takes)};
+    const rangehint::Span r = rangehint::takenSpan(low, high, decimals, takes);
+    return {r.lo, r.hi};
 }
 
 }  // namespace

@@ -152,8 +152,9 @@ void slkomb2Taken(RangeLabels::Bounds& b, const RangeLabels::Fields& f, std::opt
         return slkomb2Holds(g, which);
     };
     const std::optional<double> own = f.*field && slkomb2Holds(f, which) ? f.*field : std::nullopt;
-    b.lo = rangehint::leastTaken(b.lo, 3, takes, own);
-    b.hi = rangehint::greatestTaken(b.hi, 3, takes, own);
+    const rangehint::Span r = rangehint::takenSpan(b.lo, b.hi, 3, takes, own);
+    b.lo = r.lo;
+    b.hi = r.hi;
 }
 
 }  // namespace

@@ -263,7 +263,8 @@ Set6Span set6Span(const Values& v, bool automaticCount, double Values::*input, d
         return GeometryTaken(w, automaticCount);
     };
     const std::optional<double> taken = GeometryTaken(v, automaticCount) ? std::optional<double>(v.*input) : std::nullopt;
-    return {rangehint::leastTaken(lo, decimals, takes, taken), rangehint::greatestTaken(hi, decimals, takes, taken)};
+    const rangehint::Span r = rangehint::takenSpan(lo, hi, decimals, takes, taken);
+    return {r.lo, r.hi};
 }
 
 }  // namespace

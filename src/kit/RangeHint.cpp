@@ -74,4 +74,13 @@ double leastTaken(double estimate, int decimals, const std::function<bool(double
     return rangeHintSearch(estimate, decimals, -1, takes, taken);
 }
 
+Span takenSpan(double lo, double hi, int decimals, const std::function<bool(double)>& takes, std::optional<double> taken)
+{
+    Span r{leastTaken(lo, decimals, takes, taken), 0};
+    const bool loTaken = takes(r.lo);
+    r.hi = greatestTaken(hi, decimals, takes, loTaken ? std::optional<double>(r.lo) : taken);
+    if (!loTaken && takes(r.hi)) r.lo = leastTaken(lo, decimals, takes, r.hi);
+    return r;
+}
+
 }  // namespace rangehint

@@ -26,4 +26,12 @@ double greatestTaken(double estimate, int decimals, const std::function<bool(dou
 double leastTaken(double estimate, int decimals, const std::function<bool(double)>& takes,
                   std::optional<double> taken = std::nullopt);
 
+// Both bounds of a range from their estimates: where one estimate is refused, the other bound,
+// where it is taken, is the place to start from.
+struct Span {
+    double lo = 0, hi = 0;
+};
+Span takenSpan(double lo, double hi, int decimals, const std::function<bool(double)>& takes,
+               std::optional<double> taken = std::nullopt);
+
 }  // namespace rangehint
