@@ -16,6 +16,9 @@ double twoModelValue(const QString& text)
     return num::tryParse(text, v) ? v : std::nan("");
 }
 
+// ρэ as the mask "0.##" writes it, read back: the value the next step takes.
+double twoModelResistivity(double pe) { return num::parseOr(num::format(QStringLiteral("0.##"), pe), 0); }
+
 }  // namespace
 
 QStringList RodRatioTitles() { return {QStringLiteral("p1э_в/p2э_в"), QStringLiteral("H1э_в/Lв"), QStringLiteral("рэ_в/р2э_в")}; }
@@ -105,7 +108,8 @@ Result Compute(const Inputs& given, const Words& words, const ElementResistance&
         r.noCell = r.eqV.noCell;
         return r;
     }
-    r.rv1 = rv1(r.eqV.pe);
+    r.eqV.pe = twoModelResistivity(r.eqV.pe);
+    r.rv1 = num::round(rv1(r.eqV.pe), 2);
     const coef::Result kiv = twoModelKI(in, QStringLiteral("kivz"));
     if (!kiv.value || !(*kiv.value > 0) || in.nv <= 0) {
         r.problem = coef::refusal(kiv, words.kiV);
@@ -113,9 +117,11 @@ Result Compute(const Inputs& given, const Words& words, const ElementResistance&
         return r;
     }
     r.kiv = *kiv.value;
-    r.rv = r.rv1 / in.nv / r.kiv;
-    if (twoModelProblem(words, r.modelG, false).isEmpty())
+    r.rv = num::round(r.rv1 / in.nv / r.kiv, 2);
+    if (twoModelProblem(words, r.modelG, false).isEmpty()) {
         r.eqG = layers::equivalent(r.modelG, in.t, r.lg, ConductorRatioTitles(words.depthG));
+        if (r.eqG.ok()) r.eqG.pe = twoModelResistivity(r.eqG.pe);
+    }
     if (!in.useConductor) {
         r.r = num::round(r.rv, 2);
         return r;
@@ -129,7 +135,7 @@ Result Compute(const Inputs& given, const Words& words, const ElementResistance&
         r.noCell = r.eqG.noCell;
         return r;
     }
-    r.rg1 = r.eqG.pe / (2 * std::numbers::pi * r.lg) * std::log(r.lg * r.lg / (in.t * in.dg));
+    r.rg1 = num::round(r.eqG.pe / (2 * std::numbers::pi * r.lg) * std::log(r.lg * r.lg / (in.t * in.dg)), 2);
     const coef::Result kig = twoModelKI(in, QStringLiteral("kigz"));
     if (!kig.value || !(*kig.value > 0)) {
         r.problem = coef::refusal(kig, words.kiG);
@@ -137,7 +143,7 @@ Result Compute(const Inputs& given, const Words& words, const ElementResistance&
         return r;
     }
     r.kig = *kig.value;
-    r.rg = r.rg1 / r.kig;
+    r.rg = num::round(r.rg1 / r.kig, 2);
     r.conductorDone = true;
     r.r = r.rv + r.rg == 0 ? 0 : num::round(r.rv * r.rg / (r.rv + r.rg), 2);
     return r;
