@@ -82,8 +82,14 @@ Result Compute(const Inputs& in)
         r.noCell = r.eq.noCell;
         return r;
     }
+    r.eq.pe = num::parseOr(num::format(QStringLiteral("0.##"), r.eq.pe), 0);
+    if (!(r.eq.pe > 0)) {
+        r.problem = ZeroResistivityWhat();
+        r.zeroPe = true;
+        return r;
+    }
     r.pn = FillResistivity(in.ro0n, in.kpn);
-    r.r1 = ElectrodeResistance(in.formula, in.c, r.eq.pe, in.l, r.la, in.da, in.t, r.pn, in.d);
+    r.r1 = num::round(ElectrodeResistance(in.formula, in.c, r.eq.pe, in.l, r.la, in.da, in.t, r.pn, in.d), 2);
     const coef::Result ki = stand::utilisationOf(QStringLiteral("kivz"), in.placement, in.n, in.s / in.l,
                                                  in.settings.stand.selectKIManyRyad, in.ki);
     if (!ki.value || !(*ki.value > 0)) {
@@ -98,6 +104,8 @@ Result Compute(const Inputs& in)
     r.r = num::round(r.r1 / (in.n * r.ki), 2);
     return r;
 }
+
+QString ZeroResistivityWhat() { return QStringLiteral("эквивалентное удельное сопротивление грунта получается равным нулю"); }
 
 QString RowsMessage()
 {

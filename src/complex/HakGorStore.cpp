@@ -292,7 +292,11 @@ FitStep THakGorF::FitCompute()
     fit_.eval = hakgor::Evaluate(fit_.in, 0, fit_.sweep);
     // The layers thickened by the step are kept for the next one and for the write-back.
     if (layers::hasLayers(fit_.eval.result.model.rows)) fit_.in.rows = fit_.eval.result.model.rows;
-    if (fit_.eval.violated) return fit_.eval.result.noCell ? FitStep::missing(fit_.eval.result.problem) : FitStep::violated();
+    if (fit_.eval.violated) {
+        const hakgor::Result& r = fit_.eval.result;
+        if (r.noCell) return FitStep::missing(r.problem);
+        return r.zeroPe ? FitStep::violated(InapplicableText(r.problem)) : FitStep::violated();
+    }
     return FitStep::result(fit_.eval.result.r);
 }
 
