@@ -90,7 +90,7 @@ Result Compute(const Inputs& in)
     }
     r.pn = FillResistivity(in.ro0n, in.kpn);
     r.r1 = num::round(ElectrodeResistance(in.formula, in.c, r.eq.pe, in.l, r.la, in.da, in.t, r.pn, in.d), 2);
-    const coef::Result ki = stand::utilisationOf(QStringLiteral("kivz"), in.placement, in.n, in.s / in.l,
+    const coef::Result ki = stand::utilisationOf(QStringLiteral("kivz"), in.placement, in.n, in.ratio >= 0 ? in.ratio : in.s / in.l,
                                                  in.settings.stand.selectKIManyRyad, in.ki);
     if (!ki.value || !(*ki.value > 0)) {
         // The lookup's own message names Kivz.DB and the rows of the cell it lacks.

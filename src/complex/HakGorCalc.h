@@ -28,6 +28,7 @@ struct Inputs {
     QString placement = stand::Row;
     stand::RowSize rowSize;      // "ряды" only
     double s = 0;
+    double ratio = -1;           // S/L as the caller took it (a fitting step: to 5 decimals); < 0: S/L
     int n = 0;
     double dl = 0, da = 0;       // fill: half-length difference and diameter
     double ro0n = 0, kpn = 1;    // the fill's ρ0 and Кп
