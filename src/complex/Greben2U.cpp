@@ -503,7 +503,7 @@ bool TGreben2F::Compute()
     }
     EditP1_P2->setText(num::general(r.ratio));
     if (!r.ok()) {
-        msg::error(r.problem);
+        msg::error(r.zero ? InapplicableText(r.problem) : r.problem);
         return false;
     }
     showResult(r);
@@ -576,6 +576,7 @@ FitStep TGreben2F::FitCompute()
     fitOk_ = false;
     if (const QString p = greben2::LimitProblem(greben2::LimitsOf(fit_)); !p.isEmpty()) return FitStep::refused(p);
     fitResult_ = greben2::Calculate(fit_, lookup);
+    if (fitResult_.zero) return FitStep::violated(InapplicableText(fitResult_.problem));
     if (!fitResult_.ok()) return FitStep::missing(fitResult_.problem);
     fitOk_ = true;
     return FitStep::result(fitResult_.r);
