@@ -56,8 +56,8 @@ TEST(Greben2Calc, RodPartsAndTheWholeChain)
 // R follows ρ from 1 to 20 000 Ом·м within 0,5 % and what the rounded steps carry: Rв and Rг to 2
 // decimals (half a hundredth each, and what half a hundredth of their ρэ moves them), their
 // conductances whole (to 3 decimals every conductance of rock once came out 0 and R infinite,
-// and at 5 000 Ом·м R lost a quarter). In rock the allowance is nothing; at 1 Ом·м Rг of 0,08 is
-// the Part's own, 6 % off its unrounded 0,083.
+// and at 5 000 Ом·м R lost a quarter). In rock the allowance is nothing; at 1 Ом·м Rг rounds to
+// 0,08 from 0,083, 6 % of it.
 TEST(Greben2Calc, ResistanceFollowsTheSoilsScale)
 {
     greben2::Inputs in = greben2Defaults();
