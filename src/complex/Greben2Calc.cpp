@@ -31,7 +31,7 @@ bool greben2Elements(Values& v, QString& problem, bool& zero, double ro1, double
     v.peV = r2(twolayerrod::RodResistivity(split, lv, ro1, ro2));
     v.rv = r2(twolayerrod::RodResistance(v.peV, lv, t, dv));
     const auto zeroOf = [&](const char* what) {
-        problem = QString::fromUtf8(what) + QStringLiteral(" получается равным нулю");
+        problem = QString::fromUtf8(what);
         zero = true;
         return false;
     };

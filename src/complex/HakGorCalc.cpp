@@ -84,7 +84,7 @@ Result Compute(const Inputs& in)
     }
     r.eq.pe = num::parseOr(num::format(QStringLiteral("0.##"), r.eq.pe), 0);
     if (!(r.eq.pe > 0)) {
-        r.problem = ZeroResistivityWhat();
+        r.problem = ZeroResistivityName();
         r.zeroPe = true;
         return r;
     }
@@ -105,7 +105,7 @@ Result Compute(const Inputs& in)
     return r;
 }
 
-QString ZeroResistivityWhat() { return QStringLiteral("эквивалентное удельное сопротивление грунта получается равным нулю"); }
+QString ZeroResistivityName() { return QStringLiteral("эквивалентное удельное сопротивление грунта"); }
 
 QString RowsMessage()
 {

@@ -65,8 +65,8 @@ struct Result {
 };
 // The relative depth as the form's ratio table titles it (its lookup's messages name it so).
 inline QString RatioDepthTitle() { return QStringLiteral("(H1э-T)/L"); }
-// What a ρэ rounded to 0 makes of the formula, whose ρн/ρэ it cannot divide.
-QString ZeroResistivityWhat();
+// ρэ as the guard names it when it rounds to 0 (ρн/ρэ cannot be formed).
+QString ZeroResistivityName();
 // The resistance; the grid is reduced with Adjust set.
 Result Compute(const Inputs& in);
 

@@ -297,7 +297,7 @@ FitStep THakGorF::FitCompute()
     if (fit_.eval.violated) {
         const hakgor::Result& r = fit_.eval.result;
         if (r.noCell) return FitStep::missing(r.problem);
-        return r.zeroPe ? FitStep::violated(InapplicableText(r.problem)) : FitStep::violated();
+        return r.zeroPe ? FitStep::violated(ZeroRefusal(r.problem)) : FitStep::violated();
     }
     return FitStep::result(fit_.eval.result.r);
 }

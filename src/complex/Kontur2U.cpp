@@ -142,7 +142,7 @@ bool TKontur2F::Compute()
     const kontur2::Result r = kontur2::Calculate(pFrame->GetRo0(), FieldNumber(pFrame->EditPKV), pFrame1->GetRo0(),
                                                  FieldNumber(pFrame1->EditPKV), FieldNumber(EditH), FieldNumber(EditS));
     if (!r.ok) {
-        msg::error(r.zeroPe ? InapplicableText(r.problem) : r.problem);
+        msg::error(r.zeroPe ? ZeroRefusal(r.problem) : r.problem);
         return false;
     }
     showResult(r);
@@ -235,7 +235,7 @@ FitStep TKontur2F::FitCompute()
     fit_ = kontur2::Calculate(v.ro01, v.k1, v.ro02, v.k2, fitH_, fitArea_.area());
     fitSoil_.ro1 = fit_.ro1;
     fitSoil_.ro2 = fit_.ro2;
-    if (!fit_.ok) return FitStep::violated(fit_.zeroPe ? InapplicableText(fit_.problem) : QString());
+    if (!fit_.ok) return FitStep::violated(fit_.zeroPe ? ZeroRefusal(fit_.problem) : QString());
     return FitStep::result(fit_.r);
 }
 

@@ -15,10 +15,10 @@ namespace {
 double r2(double x) { return num::round(x, 2); }
 double r3(double x) { return num::round(x, 3); }
 
-// A resistance that rounds to 0 has no conductance: no R, and why.
-Result zeroResistance(Result& r, const QString& what)
+// A resistance that rounds to 0 has no conductance: no R, and its name.
+Result zeroResistance(Result& r, const QString& name)
 {
-    r.problem = what + QStringLiteral(" получается равным нулю");
+    r.problem = name;
     r.zero = true;
     return r;
 }

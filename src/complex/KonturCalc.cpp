@@ -7,7 +7,7 @@
 
 namespace konturcalc {
 
-QString ZeroPekvWhat() { return QStringLiteral("эквивалентное удельное сопротивление земли получается равным нулю"); }
+QString ZeroPekvName() { return QStringLiteral("эквивалентное удельное сопротивление земли"); }
 
 // ρэ to 2 decimals into `pe`; false with the problem set when that leaves 0.
 template <class R>
@@ -15,7 +15,7 @@ bool konturRoundedPe(R& r, double whole)
 {
     r.pe = num::round(whole, 2);
     if (r.pe > 0) return true;
-    r.problem = ZeroPekvWhat();
+    r.problem = ZeroPekvName();
     r.zeroPe = true;
     return false;
 }

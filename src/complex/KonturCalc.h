@@ -10,8 +10,8 @@
 #include <optional>
 
 namespace konturcalc {
-// What a ρэ rounded to 0 makes of the formula, in the words of the form's guard.
-QString ZeroPekvWhat();
+// ρэ as the guard names it when it rounds to 0.
+QString ZeroPekvName();
 }  // namespace konturcalc
 
 namespace kontur2 {
@@ -23,7 +23,7 @@ struct Result {
     double pe = 0, r = 0;     // ρэ and R, each to 2 decimals (ρэ of equal layers is ρ1)
     bool ok = false;
     QString problem;          // why there is no result
-    bool zeroPe = false;      // ρэ rounds to 0: the problem says so for the form's guard to word
+    bool zeroPe = false;      // ρэ rounds to 0: the problem names it for the form's guard to word
 };
 
 // d = H/√S rounded to 5 decimals.

@@ -211,7 +211,7 @@ bool TKonturEiF::Compute()
     EditR0->setText(num::general(r.r0));
     if (!r.found) {
         EditPekv->clear();
-        msg::error(r.zeroPe ? InapplicableText(r.problem) : r.problem);
+        msg::error(r.zeroPe ? ZeroRefusal(r.problem) : r.problem);
         return false;
     }
     showResult(r);
@@ -299,7 +299,7 @@ FitStep TKonturEiF::FitCompute()
     fit_ = konturei::Calculate(fitRo0_, fitKp_, fitK_, fitArea_.area());
     fitComputed_ = true;
     // A combination that ei.db has no value for never meets the target, and says so.
-    if (fit_.zeroPe) return FitStep::violated(InapplicableText(fit_.problem));
+    if (fit_.zeroPe) return FitStep::violated(ZeroRefusal(fit_.problem));
     if (!(fit_.r0 > 0)) return FitStep::violated(fit_.problem);
     if (!fit_.found) return fit_.problem.isEmpty() ? FitStep::violated() : FitStep::missing(fit_.problem);
     return FitStep::result(fit_.r);

@@ -229,7 +229,7 @@ bool TKonturNF::Compute()
     LayerGrid1->setRows(rows);
     EditR0->setText(num::general(r.r0));
     if (!r.ok) {
-        if (!r.problem.isEmpty()) msg::error(r.zeroPe ? InapplicableText(r.problem) : r.problem);
+        if (!r.problem.isEmpty()) msg::error(r.zeroPe ? ZeroRefusal(r.problem) : r.problem);
         return false;
     }
     showResult(r);
@@ -331,7 +331,7 @@ void TKonturNF::FitSet(const QString& name, double value)
 FitStep TKonturNF::FitCompute()
 {
     fit_ = konturn::Calculate(fitRows_, fitArea_.area());
-    if (!fit_.ok) return FitStep::violated(fit_.zeroPe ? InapplicableText(fit_.problem) : QString());
+    if (!fit_.ok) return FitStep::violated(fit_.zeroPe ? ZeroRefusal(fit_.problem) : QString());
     return FitStep::result(fit_.r);
 }
 

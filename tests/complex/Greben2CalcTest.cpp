@@ -87,7 +87,7 @@ TEST(Greben2Calc, AnElementResistanceOfZeroGivesNoResult)
     const greben2::Result r = greben2::Calculate(in, greben2Constant(1.2));
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.zero);
-    EXPECT_EQ(r.problem, "сопротивление вертикального электрода получается равным нулю");
+    EXPECT_EQ(r.problem, "сопротивление вертикального электрода");
 }
 
 TEST(Greben2Calc, NoTableCellGivesNoResult)

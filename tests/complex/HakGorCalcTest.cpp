@@ -83,7 +83,7 @@ TEST_F(HakGorCalcTest, TheEquivalentResistivityIsTakenAsShown)
     const hakgor::Result none = hakgor::Compute(in);
     EXPECT_FALSE(none.ok());
     EXPECT_TRUE(none.zeroPe);
-    EXPECT_EQ(none.problem, hakgor::ZeroResistivityWhat());
+    EXPECT_EQ(none.problem, hakgor::ZeroResistivityName());
     EXPECT_TRUE(hakgor::Evaluate(in, 100, false).violated);
 }
 

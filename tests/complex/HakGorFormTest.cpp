@@ -576,7 +576,7 @@ TEST_F(HakGorForm, AnEquivalentResistivityOfZeroIsRefused)
 {
     setLayers({{QStringLiteral("суглинок"), "100", "0,00001", "0,001", "20", {}, {}}});
     form->btnScore->click();
-    EXPECT_EQ(rec.texts(), QStringList{form->InapplicableText(hakgor::ZeroResistivityWhat())});
+    EXPECT_EQ(rec.texts(), QStringList{form->ZeroRefusal(hakgor::ZeroResistivityName())});
     EXPECT_TRUE(form->EditVS1->text().isEmpty());
     EXPECT_TRUE(form->EditRaschet->text().isEmpty());
 }

@@ -197,11 +197,11 @@ TEST_F(Kontur2F1, AnElementResistanceOfZeroIsRefused)
     const kontur2f1::Result r = kontur2f1::Calculate(in);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.zero);
-    EXPECT_EQ(r.problem, "сопротивление вертикального электрода получается равным нулю");
+    EXPECT_EQ(r.problem, "сопротивление вертикального электрода");
     form->pFrame->EditPKV->setText("0,00001");
     form->pFrame1->EditPKV->setText("0,00001");
     form->btnScore->click();
-    EXPECT_EQ(rec.texts(), QStringList{form->InapplicableText(r.problem)});
+    EXPECT_EQ(rec.texts(), QStringList{form->ZeroRefusal(r.problem)});
     EXPECT_EQ(form->EditVS1->text(), "");
 }
 

@@ -57,7 +57,7 @@ TEST(Kontur2Calc, EquivalentResistivityByTheMoreResistiveLayer)
     const kontur2::Result tiny = kontur2::Calculate(0.001, 1, 0.002, 1, 3, 100);
     EXPECT_FALSE(tiny.ok);
     EXPECT_TRUE(tiny.zeroPe);
-    EXPECT_EQ(tiny.problem, konturcalc::ZeroPekvWhat());
+    EXPECT_EQ(tiny.problem, konturcalc::ZeroPekvName());
 }
 
 TEST(Kontur2Calc, LayerTooThinForTheAreaHasNoResult)
@@ -127,7 +127,7 @@ TEST_F(Kontur2, ChecksAndTheThinLayer)
     form->pFrame1->EditPKV->setText("0,00001");
     rec.clear();
     form->btnScore->click();
-    EXPECT_EQ(rec.texts(), QStringList{form->InapplicableText(konturcalc::ZeroPekvWhat())});
+    EXPECT_EQ(rec.texts(), QStringList{form->ZeroRefusal(konturcalc::ZeroPekvName())});
     EXPECT_EQ(form->EditVS1->text(), "");
     EXPECT_TRUE(form->Memo1->toPlainText().isEmpty());
 }

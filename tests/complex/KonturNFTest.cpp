@@ -70,7 +70,7 @@ TEST(KonturNCalc, EquivalentResistivityOfTheLayers)
     const konturn::Result none = konturn::Calculate(tiny, 100);
     EXPECT_FALSE(none.ok);
     EXPECT_TRUE(none.zeroPe);
-    EXPECT_EQ(none.problem, konturcalc::ZeroPekvWhat());
+    EXPECT_EQ(none.problem, konturcalc::ZeroPekvName());
 }
 
 TEST_F(KonturN, LayersThroughTheToolbarAndTheCalculation)
