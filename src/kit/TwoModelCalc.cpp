@@ -16,9 +16,6 @@ double twoModelValue(const QString& text)
     return num::tryParse(text, v) ? v : std::nan("");
 }
 
-// ρэ as the mask "0.##" writes it, read back: the value the next step takes.
-double twoModelResistivity(double pe) { return num::parseOr(num::format(QStringLiteral("0.##"), pe), 0); }
-
 }  // namespace
 
 QStringList RodRatioTitles() { return {QStringLiteral("p1э_в/p2э_в"), QStringLiteral("H1э_в/Lв"), QStringLiteral("рэ_в/р2э_в")}; }
@@ -76,6 +73,8 @@ layers::Model twoModelElements(const Inputs& in, bool numbersOnly)
 
 double Ratio(const Inputs& in) { return in.ratio >= 0 ? in.ratio : in.s / in.lv; }
 
+double EquivalentResistivity(double pe) { return num::parseOr(num::format(QStringLiteral("0.##"), pe), pe); }
+
 layers::Model ReduceElements(const Inputs& in, bool adjust, bool numbersOnly)
 {
     return stand::reduceVertical(in.rowsV, in.lv, 0, in.vert, in.noCreateModel, adjust, numbersOnly);
@@ -108,7 +107,7 @@ Result Compute(const Inputs& given, const Words& words, const ElementResistance&
         r.noCell = r.eqV.noCell;
         return r;
     }
-    r.eqV.pe = twoModelResistivity(r.eqV.pe);
+    r.eqV.pe = EquivalentResistivity(r.eqV.pe);
     r.rv1 = num::round(rv1(r.eqV.pe), 2);
     const coef::Result kiv = twoModelKI(in, QStringLiteral("kivz"));
     if (!kiv.value || !(*kiv.value > 0) || in.nv <= 0) {
@@ -118,10 +117,9 @@ Result Compute(const Inputs& given, const Words& words, const ElementResistance&
     }
     r.kiv = *kiv.value;
     r.rv = num::round(r.rv1 / in.nv / r.kiv, 2);
-    if (twoModelProblem(words, r.modelG, false).isEmpty()) {
+    if (twoModelProblem(words, r.modelG, false).isEmpty())
         r.eqG = layers::equivalent(r.modelG, in.t, r.lg, ConductorRatioTitles(words.depthG));
-        if (r.eqG.ok()) r.eqG.pe = twoModelResistivity(r.eqG.pe);
-    }
+    r.eqG.pe = EquivalentResistivity(r.eqG.pe);
     if (!in.useConductor) {
         r.r = num::round(r.rv, 2);
         return r;
@@ -145,7 +143,7 @@ Result Compute(const Inputs& given, const Words& words, const ElementResistance&
     r.kig = *kig.value;
     r.rg = num::round(r.rg1 / r.kig, 2);
     r.conductorDone = true;
-    r.r = r.rv + r.rg == 0 ? 0 : num::round(r.rv * r.rg / (r.rv + r.rg), 2);
+    r.r = stand::parallelResistance(r.rv, r.rg);
     return r;
 }
 

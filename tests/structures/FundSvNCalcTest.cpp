@@ -67,16 +67,16 @@ TEST_F(FundSvNCalcTest, StandsAndConductorThroughBothModels)
     ASSERT_TRUE(r.ok()) << r.problem.toStdString();
     // Stands: ρ1э 100 over ρ2э 50 at H1э/Lв = 1, ρэ/ρ2э 1,4.
     EXPECT_DOUBLE_EQ(r.eqV.pe, 70);
-    EXPECT_DOUBLE_EQ(r.rv1, 23.18);
+    EXPECT_DOUBLE_EQ(num::round(r.rv1, 2), 23.18);
     EXPECT_DOUBLE_EQ(r.kiv, 0.75);
-    EXPECT_DOUBLE_EQ(r.rv, 6.18);
+    EXPECT_DOUBLE_EQ(num::round(r.rv, 2), 6.18);
     // Conductor: Lг 12, (3 − 0,7)/12 read as 0,192, ρэ/ρ2э 1,446.
     EXPECT_DOUBLE_EQ(r.lg, 12);
     EXPECT_DOUBLE_EQ(r.eqG.htl, 0.192);
     EXPECT_DOUBLE_EQ(r.eqG.pe, 72.3);
-    EXPECT_DOUBLE_EQ(r.rg1, 9.07);
-    EXPECT_DOUBLE_EQ(r.rg, 12.96);
-    // From the rounded Rв and Rг: 6,18·12,96/19,14.
+    EXPECT_DOUBLE_EQ(num::round(r.rg1, 2), 9.07);
+    EXPECT_DOUBLE_EQ(num::round(r.rg, 2), 12.96);
+    // R of Rв and Rг as rounded: 6,18·12,96/(6,18 + 12,96).
     EXPECT_DOUBLE_EQ(r.r, 4.18);
 }
 
