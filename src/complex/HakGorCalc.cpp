@@ -82,7 +82,7 @@ Result Compute(const Inputs& in)
         r.noCell = r.eq.noCell;
         return r;
     }
-    r.eq.pe = num::parseOr(num::format(QStringLiteral("0.##"), r.eq.pe), 0);
+    // ρэ as "0.##" shows it: one that reads 0 cannot divide ρн.
     if (!(r.eq.pe > 0)) {
         r.problem = ZeroResistivityName();
         r.zeroPe = true;
