@@ -283,6 +283,25 @@ TEST_F(LuchFormTest, LayoutsBoundTheLengthAndSetTheCount)
     EXPECT_TRUE(form->EditVS1->text().isEmpty());
 }
 
+// A coefficient stored below 0,005 is 0 to its 2 decimals: R is refused, never divided by it.
+TEST_F(LuchFormTest, CoefficientRoundedToZeroIsRefused)
+{
+    db::exec("UPDATE Kiluch SET KI = 0.004 WHERE N = 1");
+    setRod(form, "100", "1", "сталь круглая", "0,01", "10");
+    form->EditGlub->setText("0,7");
+    form->Image1Click(1);
+    rec.clear();
+    form->btnScore->click();
+    const QString refusal = "Ошибка. При заданных значениях расчетная формула неприменима: коэффициент использования "
+                            "получается равным нулю в пределах точности формы.";
+    ASSERT_EQ(rec.texts().size(), 1);
+    EXPECT_TRUE(rec.texts()[0].startsWith(refusal)) << rec.texts()[0].toStdString();
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());
+    const std::vector<std::optional<QString>> verdicts = form->SweepVerdicts("Длина луча, м", {10, 20});
+    ASSERT_EQ(verdicts.size(), 2u);
+    for (const auto& v : verdicts) EXPECT_TRUE(v && v->startsWith(refusal)) << v.value_or("R").toStdString();
+}
+
 TEST_F(LuchFormTest, LinkAndTheConnectorOfLayoutFive)
 {
     setRod(form, "100", "1", "сталь круглая", "0,01", "10");
