@@ -49,6 +49,11 @@ TEST_F(DPlRebro2, OpensWithItsOwnSizes)
         const char* text;
     } defaults[] = {{form->EditDlina, "2"}, {form->EditShir, "1"}, {form->EditH, "1"}, {form->EditGlub, "0,7"}};
     for (const auto& d : defaults) EXPECT_EQ(d.field->text(), d.text) << d.field->objectName().toStdString();
+    // With the default soils (sandy loam 300 over clay 40): ρэ = 1 / (0,3/300 + 0,7/40) = 54,054…
+    // enters R as 54,05 (9,04 from the whole number).
+    EXPECT_EQ(calc(), "9,03");
+    EXPECT_EQ(form->EditPekv->text(), "54,05");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 54,05/(2*3,142*1) * [Ln(4*1/2)+1/(4*0,7)] = 9,03 Ом");
 }
 
 TEST_F(DPlRebro2, SplitAtTheBoundaryAndTheEquivalentResistivity)
