@@ -264,6 +264,10 @@ private:
             h = h * ReportWriter::kMaxPictureWidth / w;
             w = ReportWriter::kMaxPictureWidth;
         }
+        if (h > ReportWriter::kMaxPictureHeight) {
+            w = w * ReportWriter::kMaxPictureHeight / h;
+            h = ReportWriter::kMaxPictureHeight;
+        }
         const QString cx = QString::number(std::max<qint64>(1, std::llround(w * kEmuPerPixel)));
         const QString cy = QString::number(std::max<qint64>(1, std::llround(h * kEmuPerPixel)));
         const QString id = QString::number(++drawingId_);

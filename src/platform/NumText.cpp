@@ -1,6 +1,7 @@
 #include "NumText.h"
 
 #include "NumShown.h"
+#include "RoundingProbe.h"
 
 #include <algorithm>
 #include <charconv>
@@ -251,6 +252,8 @@ QString format(const QString& mask, double value)
         }
     }
     const int decimals = required + optional;
+    // A probe's nudge: a unit of the last decimal more, whatever the half it falls on.
+    if (RoundingProbe::take(value, decimals)) value += std::pow(10.0, -decimals);
 
     // Digits of |value| at `decimals` places, rounded half away from zero on the decimal text.
     Decimal d = toDecimal(value);
@@ -294,7 +297,9 @@ QString format(const QString& mask, double value)
     return QString::fromStdString(out);
 }
 
-double round(double value, int decimals)
+namespace {
+
+double numRound(double value, int decimals)
 {
     // From 2^52 up a double has no fraction to round, and value·10^n could overflow.
     if (!std::isfinite(value) || (decimals >= 0 && std::abs(value) >= 0x1p52)) return value;
@@ -306,6 +311,15 @@ double round(double value, int decimals)
     const double scaled = value * p;
     if (p == 0 || !std::isfinite(scaled)) return value;
     return std::nearbyint(scaled) / p;
+}
+
+}  // namespace
+
+double round(double value, int decimals)
+{
+    // A probe's nudge: the rounded value a unit of its last decimal larger.
+    if (RoundingProbe::take(value, decimals)) return numRound(value, decimals) + std::pow(10.0, -decimals);
+    return numRound(value, decimals);
 }
 
 namespace {

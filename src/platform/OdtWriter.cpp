@@ -77,9 +77,11 @@ QByteArray odtManifest(QByteArray manifest)
 QByteArray package(const QTextDocument& document)
 {
     std::unique_ptr<QTextDocument> copy = reportpages::namedFontsCopy(document);
-    // The pictures within the text of the page the styles give, in whole pixels of 96 dpi as the
+    // The pictures within the text of the page the styles give (its width, a height it holds
+    // whole), in whole pixels of 96 dpi as the
     // writer counts them (it writes a fraction of a point rounded).
-    reportpages::fitPictures(*copy, std::floor(reportpages::textWidth(reportpages::a4Layout(), 96)));
+    reportpages::fitPictures(*copy, std::floor(reportpages::textWidth(reportpages::a4Layout(), 96)),
+                             std::floor(reportpages::pictureHeight(reportpages::a4Layout(), 96)));
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);

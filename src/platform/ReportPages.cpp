@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextImageFormat>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,29 @@ void reportPagesMerge(QTextDocument& document, const QTextFragment& fragment, co
     c.mergeCharFormat(format);
 }
 
+// A paragraph whose first line the layout moved to the next page (a picture that does not fit the
+// rest of a page) begins that page: laid out so, it still began on the page before and was drawn
+// at that page's foot as well.
+void reportPagesBreakBeforeMovedLines(QTextDocument& document)
+{
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const double page = document.pageSize().height();
+    if (!(page > 0)) return;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        // A table's rows are moved to the next page by the layout whole.
+        if (!lines || lines->lineCount() == 0 || QTextCursor(block).currentFrame() != document.rootFrame()) continue;
+        const QRectF box = layout->blockBoundingRect(block);
+        const double first = box.top() + lines->lineAt(0).y();
+        // The layout's own positions are in 64ths of a pixel: a line moved to a page's top may lie
+        // a fraction above it.
+        if (std::floor((first + 0.5) / page) <= std::floor((box.top() + 0.5) / page)) continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).setBlockFormat(format);
+    }
+}
+
 }  // namespace
 
 QPageLayout a4Layout()
@@ -48,7 +72,12 @@ double textWidth(const QPageLayout& layout, double dpi)
     return layout.paintRect(QPageLayout::Millimeter).width() / 25.4 * dpi;
 }
 
-void fitPictures(QTextDocument& document, double width)
+double pictureHeight(const QPageLayout& layout, double dpi)
+{
+    return layout.paintRect(QPageLayout::Millimeter).height() / 25.4 * dpi - 21 * dpi / 96;
+}
+
+void fitPictures(QTextDocument& document, double width, double height)
 {
     struct Wide {
         QTextFragment fragment;
@@ -70,9 +99,10 @@ void fitPictures(QTextDocument& document, double width)
             const QImage pixels = document.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
             h = pixels.isNull() ? w : w * pixels.height() / std::max(1, pixels.width());
         }
-        if (w <= width) return;
-        image.setWidth(width);
-        image.setHeight(h * width / w);
+        const double scale = std::min(width / w, height / h);
+        if (scale >= 1) return;
+        image.setWidth(w * scale);
+        image.setHeight(h * scale);
         wide.append({f, image});
     });
     for (const Wide& w : wide) reportPagesMerge(document, w.fragment, w.format);
@@ -91,7 +121,8 @@ std::unique_ptr<QTextDocument> pagedCopy(const QTextDocument& document, const QP
     copy->rootFrame()->setFrameFormat(root);
     copy->setDocumentMargin(0);
     copy->setPageSize(QSizeF(width, height));
-    fitPictures(*copy, width);
+    fitPictures(*copy, width, pictureHeight(layout, dpi));
+    reportPagesBreakBeforeMovedLines(*copy);
     return copy;
 }
 
@@ -111,8 +142,12 @@ void print(const QTextDocument& document, QPagedPaintDevice* device, const QPage
         const QRectF view(0, n * page.height(), page.width(), page.height());
         p.save();
         p.translate(0, -view.top());
+        // The layout draws every line the clip touches whole, a picture beginning the next page too.
+        p.setClipRect(view);
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = view;
+        // A pixel inside the page: a paragraph that begins the next page lies a fraction above
+        // it in the layout's 64ths of a pixel, and would be drawn into this page's foot.
+        context.clip = view.adjusted(0, 1, 0, -1);
         context.palette.setColor(QPalette::Text, Qt::black);
         pages->draw(&p, context);
         p.restore();

@@ -174,13 +174,9 @@ void ReportWriter::insertPicture(const QImage& image, const QString& altText)
     QTextImageFormat picture;
     picture.setName(name);
     const QSizeF size = image.deviceIndependentSize();
-    if (size.width() > kMaxPictureWidth) {
-        picture.setWidth(kMaxPictureWidth);
-        picture.setHeight(size.height() * kMaxPictureWidth / size.width());
-    } else {
-        picture.setWidth(size.width());
-        picture.setHeight(size.height());
-    }
+    const double scale = std::min({1.0, kMaxPictureWidth / size.width(), kMaxPictureHeight / size.height()});
+    picture.setWidth(size.width() * scale);
+    picture.setHeight(size.height() * scale);
     // Keep the run's font on the picture so the text after it continues unchanged.
     picture.merge(format_);
     picture.setObjectType(QTextFormat::ImageObject);

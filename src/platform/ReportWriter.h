@@ -18,6 +18,9 @@ class ReportWriter {
 public:
     // Widest picture in pixels (the text width of an A4 page at 96 dpi); wider ones are scaled down.
     static constexpr int kMaxPictureWidth = 623;
+    // Tallest picture in pixels: an A4 page's text at 96 dpi (971) less the room its line takes
+    // beside it, so that a picture is never cut at a page's foot.
+    static constexpr int kMaxPictureHeight = 950;
 
     // Writes at the end of `document`.
     explicit ReportWriter(QTextDocument* document);

@@ -1,7 +1,7 @@
 // The calculations that once rounded an element's resistance or ρэ before R was formed, run on
 // the shipped tables with every resistivity of their inputs multiplied by k over 0,01 … 200
-// (1 … 20 000 Ом·м from a base of 100): R must follow k within 0,1 % and R's own last digit.
-// A rounding that depends on the soil's scale fails here at the small factors.
+// (1 … 20 000 Ом·м from a base of 100): R must follow k within what the rounded steps carry, one
+// unit of each step's last digit taken through the rest of the calculation, and no more.
 #include "FormData.h"
 #include "FundCalc.h"
 #include "FundSvNCalc.h"
@@ -13,6 +13,7 @@
 #include "KonturCalc.h"
 #include "MKFundCalc.h"
 #include "NumText.h"
+#include "RoundingAllowance.h"
 #include "Set6Calc.h"
 #include "ShapeCalc.h"
 #include "StandCalc.h"
@@ -21,6 +22,7 @@
 #include "Vert2_1Calc.h"
 #include "VertSetCalc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -161,6 +163,38 @@ std::vector<ScaleCase> scaleCases()
     };
 }
 
+// The case at k against the case at 200 (where R has many digits) scaled by k/200: the difference
+// may be what the rounded steps of both runs carry.
+void expectFollowsScale(const ScaleCase& c, std::initializer_list<double> factors)
+{
+    using namespace testsupport;
+    const auto at = [&c](double k) -> ProbedCalculation {
+        return [&c, k]() -> std::optional<std::vector<double>> {
+            const std::optional<double> r = c.r(k);
+            if (!r) return std::nullopt;
+            return std::vector<double>{*r};
+        };
+    };
+    const ProbedRun top = probedRun(at(200));
+    ASSERT_TRUE(top.values && top.values->front() > 0) << c.name;
+    for (const double k : factors) {
+        const ProbedRun run = probedRun(at(k));
+        ASSERT_TRUE(run.values) << c.name << " ×" << k;
+        const auto [topSteps, steps] = scaleDependentSteps(top, run);
+        const auto shifts = nudgedShifts(at(k), run, steps);
+        const double allowed = shiftSum(shifts, 1).front() + roundingAllowance(at(200), top, topSteps).front() * k / 200;
+        // A conductance rounded on its way to R is no rounding R may carry (it cuts its digits as ρ rises).
+        for (const int step : conductanceSteps(top, run, k / 200)) {
+            const auto at = std::find(steps.begin(), steps.end(), step);
+            if (at != steps.end() && shifts[at - steps.begin()].front() > 0)
+                ADD_FAILURE() << c.name << " ×" << k << ": a conductance " << run.steps[step].value << " rounded to "
+                              << run.steps[step].decimals << " decimals moves R";
+        }
+        const double expected = top.values->front() * k / 200;
+        EXPECT_NEAR(run.values->front(), expected, allowed + 1e-12 * expected) << c.name << " ×" << k;
+    }
+}
+
 class ResistivityScaleCalc : public ::testing::Test {
 protected:
     void SetUp() override
@@ -176,24 +210,12 @@ protected:
 
 TEST_F(ResistivityScaleCalc, ResistanceFollowsTheSoilsScale)
 {
-    // The reference is taken where R has many digits (×200), so the only rounding left at a small
-    // factor is R's own half hundredth; an element or ρэ rounded on the way adds to it.
-    for (const ScaleCase& c : scaleCases()) {
-        const std::optional<double> top = c.r(200);
-        ASSERT_TRUE(top && *top > 0) << c.name;
-        for (double k : {0.01, 0.013, 0.02, 0.03, 0.05, 0.07, 0.1, 0.13, 0.2, 0.3, 0.5, 0.7, 1.0, 2.0, 5.0, 20.0, 50.0}) {
-            const std::optional<double> r = c.r(k);
-            ASSERT_TRUE(r) << c.name << " ×" << k;
-            const double expected = *top * k / 200;
-            EXPECT_NEAR(*r, expected, 0.001 * expected + 0.005) << c.name << " ×" << k;
-        }
-    }
+    for (const ScaleCase& c : scaleCases())
+        expectFollowsScale(c, {0.01, 0.013, 0.02, 0.03, 0.05, 0.07, 0.1, 0.13, 0.2, 0.3, 0.5, 0.7, 1.0, 2.0, 5.0, 20.0, 50.0});
 }
 
-// ρэ itself, where a method formed it from rounded values: the layer model's ρ1э and ρ2э (once
-// to 2 decimals, up to 0,4 % off at a few Ом·м) and the grids' ρэ (once read back as "0.##").
-// It must follow k within 0,1 %; the grid with the exponent keeps its 3 decimals by its method
-// (at most 0,05 % from 1 Ом·м up).
+// ρэ itself, where a method forms it from rounded values: the layer model's ρ1э and ρ2э and the
+// grids' ρэ follow k within what their rounded steps carry, as R does.
 TEST_F(ResistivityScaleCalc, EquivalentResistivityFollowsTheSoilsScale)
 {
     const auto standLayers = [](double k, double h1) {
@@ -233,14 +255,5 @@ TEST_F(ResistivityScaleCalc, EquivalentResistivityFollowsTheSoilsScale)
              return okOr(r.ok(), r.pe);
          }},
     };
-    for (const ScaleCase& c : cases) {
-        const std::optional<double> top = c.r(200);
-        ASSERT_TRUE(top && *top > 0) << c.name << ": " << (top ? *top : -1);
-        for (double k : {0.01, 0.013, 0.02, 0.03, 0.05, 0.1, 1.0, 50.0}) {
-            const std::optional<double> pe = c.r(k);
-            ASSERT_TRUE(pe) << c.name << " ×" << k;
-            const double expected = *top * k / 200;
-            EXPECT_NEAR(*pe, expected, 0.001 * expected) << c.name << " ×" << k;
-        }
-    }
+    for (const ScaleCase& c : cases) expectFollowsScale(c, {0.01, 0.013, 0.02, 0.03, 0.05, 0.1, 1.0, 50.0});
 }

@@ -1,8 +1,9 @@
 // Every calculation form bound to the registry, calculated at its defaults and again with every
 // resistivity of its inputs multiplied by one factor: each soil's Кп, each layer's Кп (through
 // the form's own layer toolbar and dialog) and the other resistivities a method holds. R and the
-// equivalent resistivities shown must follow by the same factor, within the shown digits and
-// 0,5 %: a rounding inside a calculation that depends on the soil's scale fails here.
+// equivalent resistivities shown must follow by the same factor, within what the rounded steps of
+// both calculations carry (each step nudged a unit of its last digit in turn), and no more; a
+// conductance rounded on its way to them fails here.
 #include "CalcForm.h"
 #include "RegisteredFormWalk.h"
 #include "ResistivityLayers.h"
@@ -16,6 +17,7 @@
 #include "LayerGridPair.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "RoundingAllowance.h"
 #include "StandardForms.h"
 #include "StructureForms.h"
 #include "TestEntry.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
@@ -69,14 +72,6 @@ const QStringList& shownResistivities()
     static const QStringList names{QStringLiteral("EditPe"), QStringLiteral("EditPe_v"), QStringLiteral("EditPe_g"),
                                    QStringLiteral("EditPekv")};
     return names;
-}
-
-// Half a unit of the last digit the text shows, at least of the second decimal.
-double resistivityHalfDigit(const QString& text)
-{
-    const qsizetype comma = text.indexOf(u',');
-    const qsizetype decimals = comma < 0 ? 0 : text.size() - comma - 1;
-    return 0.5 * std::pow(10.0, -std::max<qsizetype>(decimals, 2));
 }
 
 class ResistivityWalk : public RegisteredFormWalk {};
@@ -125,18 +120,60 @@ TEST_P(ResistivityWalk, ResistanceFollowsEveryResistivity)
     for (const QString& name : shownResistivities())
         if (auto* e = form->findChild<QLineEdit*>(name); e && !e->text().isEmpty()) shown.append({e, e->text()});
 
-    for (const double factor : {2.0, 50.0}) {
-        SCOPED_TRACE(text.toStdString() + " ×" + std::to_string(int(factor)));
+    // Each shown value under the probe: the form calculated, the fields read; a run's nudge may
+    // write into an input (a length the form derives), which is set back after it.
+    const auto run = [&]() -> std::optional<std::vector<double>> {
+        if (!calculate()) return std::nullopt;
+        std::vector<double> values;
+        for (const auto& [edit, base] : shown) values.push_back(num::parseOr(edit->text(), NAN));
+        return values;
+    };
+    const auto inputsNow = [&] {
+        QList<QPair<QLineEdit*, QString>> texts;
+        for (QLineEdit* e : form->findChildren<QLineEdit*>())
+            if (!e->isReadOnly()) texts.append({e, e->text()});
+        return texts;
+    };
+    const auto restorer = [](const QList<QPair<QLineEdit*, QString>>& texts) {
+        return [texts] {
+            for (const auto& [edit, text] : texts)
+                if (edit->text() != text) edit->setText(text);
+        };
+    };
+    const auto setScale = [&](double factor) {
         for (const auto& [edit, base] : inputs) edit->setText(resistivityScaled(base, factor));
         layers.scale(factor);
-        ASSERT_TRUE(calculate()) << rec.texts().join("|").toStdString();
+    };
+    const testsupport::ProbedRun plain = testsupport::probedRun(run);
+    ASSERT_TRUE(plain.values) << rec.texts().join("|").toStdString();
+    const auto baseTexts = inputsNow();
+
+    for (const double factor : {2.0, 50.0}) {
+        SCOPED_TRACE(text.toStdString() + " ×" + std::to_string(int(factor)));
+        setScale(factor);
+        const testsupport::ProbedRun scaled = testsupport::probedRun(run);
+        ASSERT_TRUE(scaled.values) << rec.texts().join("|").toStdString();
         EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
-        for (const auto& [edit, base] : shown) {
-            const double expected = num::parseOr(base, 0) * factor;
-            const double got = num::parseOr(edit->text(), 0);
-            const double tolerance = factor * resistivityHalfDigit(base) + resistivityHalfDigit(edit->text()) + 0.005 * expected;
-            EXPECT_NEAR(got, expected, tolerance) << edit->objectName().toStdString() << " = " << edit->text().toStdString()
-                                                  << " at ×1 " << base.toStdString();
+        const auto [baseSteps, steps] = testsupport::scaleDependentSteps(plain, scaled);
+        const auto shifts = testsupport::nudgedShifts(run, scaled, steps, restorer(inputsNow()));
+        const std::vector<double> allowed = testsupport::shiftSum(shifts, shown.size());
+        // A conductance rounded on its way to a shown value cuts its digits as ρ rises.
+        for (const int step : testsupport::conductanceSteps(plain, scaled, factor)) {
+            const auto at = std::find(steps.begin(), steps.end(), step);
+            if (at == steps.end()) continue;
+            for (qsizetype i = 0; i < shown.size(); ++i)
+                EXPECT_EQ(shifts[at - steps.begin()][i], 0)
+                    << "a conductance " << scaled.steps[step].value << " rounded to " << scaled.steps[step].decimals
+                    << " decimals moves " << shown[i].first->objectName().toStdString();
+        }
+        setScale(1);
+        const std::vector<double> baseAllowed = testsupport::roundingAllowance(run, plain, baseSteps, restorer(baseTexts));
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const double expected = (*plain.values)[i] * factor;
+            const double got = (*scaled.values)[i];
+            const double tolerance = allowed[i] + factor * baseAllowed[i] + 1e-12 * std::abs(expected);
+            EXPECT_NEAR(got, expected, tolerance) << shown[i].first->objectName().toStdString() << " = " << got
+                                                  << " at ×1 " << shown[i].second.toStdString();
         }
     }
     form->close();

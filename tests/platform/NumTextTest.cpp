@@ -1,4 +1,5 @@
 #include "NumText.h"
+#include "RoundingProbe.h"
 
 #include <gtest/gtest.h>
 #include <bit>
@@ -190,6 +191,36 @@ TEST(NumText, RoundingSendsTiesToEven)
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(num::round(c.value, c.n), c.result) << c.value;
     EXPECT_TRUE(std::isnan(num::round(std::numeric_limits<double>::quiet_NaN(), 2)));
+}
+
+// The probe that the scaling walks read: every rounding counted with its value, the one named a
+// unit of its last decimal larger even where that unit lands on a tie (0,135 + 0,01 is a tie to
+// even), the masks too; outside a probe nothing is counted or moved.
+TEST(NumText, AProbeCountsEveryRoundingAndNudgesTheOneNamed)
+{
+    {
+        num::RoundingProbe probe;
+        EXPECT_DOUBLE_EQ(num::round(0.135, 2), 0.14);
+        EXPECT_EQ(num::format(QStringLiteral("0.##"), 1.234), "1,23");
+        ASSERT_EQ(probe.steps().size(), 2u);
+        EXPECT_EQ(probe.steps()[0].decimals, 2);
+        EXPECT_DOUBLE_EQ(probe.steps()[1].value, 1.234);
+    }
+    {
+        num::RoundingProbe probe(0);
+        EXPECT_DOUBLE_EQ(num::round(57.135, 2), 57.15);
+        EXPECT_DOUBLE_EQ(num::round(57.135, 2), 57.14);
+    }
+    {
+        num::RoundingProbe probe(1);
+        EXPECT_EQ(num::format(QStringLiteral("0.##"), 1.234), "1,23");
+        EXPECT_EQ(num::format(QStringLiteral("0.##"), 1.234), "1,24");
+        num::RoundingProbe inner;
+        EXPECT_DOUBLE_EQ(num::round(2.5, 0), 2);
+        EXPECT_EQ(inner.steps().size(), 1u);
+        EXPECT_EQ(probe.steps().size(), 2u);
+    }
+    EXPECT_DOUBLE_EQ(num::round(57.135, 2), 57.14);
 }
 
 TEST(NumText, DetailedKeepsFourSignificantDigits)

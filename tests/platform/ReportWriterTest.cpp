@@ -325,6 +325,7 @@ namespace {
 // right edge, in points (the content streams' cm matrices followed through q and Q).
 struct ReportPdfPicture {
     double left = 0, right = 0, pageWidth = 0;
+    double bottom = 0, top = 0, pageHeight = 0;  // from the paper's lower edge up
 };
 
 QList<QByteArray> reportPdfStreams(const QByteArray& pdf)
@@ -360,8 +361,9 @@ QList<QByteArray> reportPdfStreams(const QByteArray& pdf)
 
 QList<ReportPdfPicture> reportPdfPictures(const QByteArray& pdf)
 {
-    const QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[\\s*[-\\d.]+\\s+[-\\d.]+\\s+([-\\d.]+)"));
-    const double pageWidth = box.match(QString::fromLatin1(pdf)).captured(1).toDouble();
+    const QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[\\s*[-\\d.]+\\s+[-\\d.]+\\s+([-\\d.]+)\\s+([-\\d.]+)"));
+    const QRegularExpressionMatch media = box.match(QString::fromLatin1(pdf));
+    const double pageWidth = media.captured(1).toDouble(), pageHeight = media.captured(2).toDouble();
     QList<ReportPdfPicture> pictures;
     for (const QByteArray& stream : reportPdfStreams(pdf)) {
         if (!stream.contains(" Do")) continue;
@@ -378,7 +380,7 @@ QList<ReportPdfPicture> reportPdfPictures(const QByteArray& pdf)
                 ctm = QTransform(m[0].toDouble(), m[1].toDouble(), m[2].toDouble(), m[3].toDouble(), m[4].toDouble(), m[5].toDouble()) * ctm;
             } else if (token == u"Do") {
                 const QRectF unit = ctm.mapRect(QRectF(0, 0, 1, 1));
-                pictures.append({unit.left(), unit.right(), pageWidth});
+                pictures.append({unit.left(), unit.right(), pageWidth, unit.top(), unit.bottom(), pageHeight});
             } else if (!token.front().isLetter() || token.startsWith(u'/')) {
                 operands << token;
                 continue;
@@ -504,6 +506,56 @@ TEST_F(ReportWindowTest, SavedFilesHoldEveryPictureOnThePageInTheWindowsFace)
             EXPECT_TRUE(name.contains(resolved)) << name.toStdString() << " for " << resolved.toStdString();
         }
         EXPECT_GT(fonts, 0);
+    }
+}
+
+// Pictures that fill most of a page each (the constructor's two schemes of a large plan) and one
+// taller than a page: each saved once, whole on one page, in every format (the PDF drew the
+// second scheme at the foot of page 1 too, running off the paper, before it drew it on page 2).
+TEST_F(ReportWindowTest, APictureIsPrintedOnceAndWholeOnItsPage)
+{
+    QTemporaryDir dir;
+    ReportWriter writer = ReportWindow::connectDocument();
+    QImage scheme(924, 924, QImage::Format_RGB32);
+    scheme.fill(Qt::white);
+    QImage tall(300, 1500, QImage::Format_RGB32);
+    tall.fill(Qt::gray);
+    writer.insertText(QStringLiteral("Схема заземляющего устройства.\r"));
+    writer.insertPicture(scheme);
+    writer.insertText(QStringLiteral("\rРасстояния между вертикальными электродами заземляющего устройства.\r"));
+    writer.insertPicture(scheme);
+    writer.insertText(QStringLiteral("\rРазрез.\r"));
+    writer.insertPicture(tall);
+    writer.insertText(QStringLiteral("\rКонец.\r"));
+    const auto saved = [&](const char* suffix) {
+        const QString path = dir.filePath(QStringLiteral("отчет.") + QLatin1String(suffix));
+        QString error;
+        EXPECT_TRUE(ReportWindow::instance().saveTo(path, &error)) << error.toStdString();
+        return path;
+    };
+    {
+        QFile file(saved("pdf"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QList<ReportPdfPicture> pictures = reportPdfPictures(file.readAll());
+        ASSERT_EQ(pictures.size(), 3);
+        // Between the lower and the upper margin (2 cm: 56,7 pt).
+        for (const ReportPdfPicture& p : pictures) {
+            EXPECT_GE(p.bottom, 56.7 - 0.5) << p.top;
+            EXPECT_LE(p.top, p.pageHeight - 56.7 + 0.5) << p.bottom << " of " << p.pageHeight;
+        }
+    }
+    // .docx: three pictures, none taller than the page's text (25,7 cm: 14570 twips).
+    {
+        const auto parts = testsupport::zipEntries(saved("docx"));
+        const QStringList heights = reportXmlValues(parts.value(QStringLiteral("word/document.xml")), QStringLiteral("cy"), QStringLiteral("wp:extent"));
+        ASSERT_EQ(heights.size(), 3);
+        for (const QString& cy : heights) EXPECT_LE(cy.toLongLong(), 14570LL * 635) << cy.toStdString();
+    }
+    {
+        const auto parts = testsupport::zipEntries(saved("odt"));
+        const QStringList heights = reportXmlValues(parts.value(QStringLiteral("content.xml")), QStringLiteral("svg:height"));
+        ASSERT_EQ(heights.size(), 3);
+        for (const QString& h : heights) EXPECT_LE(reportOdtPoints(h), 257 / 25.4 * 72 + 0.01) << h.toStdString();
     }
 }
 

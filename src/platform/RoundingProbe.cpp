@@ -1,0 +1,25 @@
+#include "RoundingProbe.h"
+
+#include <cmath>
+
+namespace num {
+namespace {
+
+thread_local RoundingProbe* current = nullptr;
+
+}  // namespace
+
+RoundingProbe::RoundingProbe(int nudged) : nudged_(nudged), outer_(current) { current = this; }
+
+RoundingProbe::~RoundingProbe() { current = outer_; }
+
+bool RoundingProbe::take(double value, int decimals)
+{
+    RoundingProbe* p = current;
+    if (!p || !std::isfinite(value)) return false;
+    const int n = int(p->steps_.size());
+    p->steps_.push_back({value, decimals});
+    return n == p->nudged_;
+}
+
+}  // namespace num
