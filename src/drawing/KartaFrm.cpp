@@ -35,6 +35,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <numbers>
 
 double KonturA = 0;
 double KonturB = 0;
@@ -626,6 +627,11 @@ QWidget* TKartaFrm::buildPlanTab()
     f->addRow(box);
     btnScoreKriv = makeButton(page, "btnScoreKriv", QStringLiteral("Кривые"));
     f->addRow(btnScoreKriv);
+    lblPlanNote = new QLabel(page);
+    lblPlanNote->setObjectName(QStringLiteral("lblPlanNote"));
+    lblPlanNote->setWordWrap(true);
+    lblPlanNote->hide();
+    f->addRow(lblPlanNote);
     return kartaScrolledPage(page, "TabPlanScroll");
 }
 
@@ -992,6 +998,8 @@ QImage TKartaFrm::newPlanBitmap(int scale, double A, double B)
 
 void TKartaFrm::DrawEmptyPlan()
 {
+    lblPlanNote->hide();
+    lblPlanNote->clear();
     const int n = planScale();
     const std::optional<QSize> size = zonePixels(n);
     if (!size) {
@@ -1352,6 +1360,7 @@ void TKartaFrm::btnScoreKrivClick()
     p.setFont(karta::drawingFont(fonts.krivName, fonts.krivSize));
     const QFontMetrics fm(p.font());
     bool stopped = false;
+    int curves = 0, unlabelled = 0;
     for (int m = 1; B / 2 - m * h >= 0; ++m) {
         const double y = num::round(B / 2 - m * h, 2);
         if (!stepLoop(m - 1)) {
@@ -1362,25 +1371,51 @@ void TKartaFrm::btnScoreKrivClick()
         const double R = m * h;
         p.setPen(QPen(Qt::red, 1));
         p.setBrush(Qt::NoBrush);
-        // Where the label may stand on the curve: above the electrode, below it, left, right.
-        std::vector<QPoint> places{{px(A / 2), px(B / 2 - R)}, {px(A / 2), px(B / 2 + R)}};
+        // Where the label may stand on the curve: above the electrode, below it, left, right, then
+        // between them round the curve; each point with the way out of the curve there (the
+        // innermost curve's points are all too near the electrode for a label across them, the
+        // outermost's four at the plan's edge).
+        struct Place {
+            QPoint at;
+            double dx, dy;
+        };
+        std::vector<Place> places{{{px(A / 2), px(B / 2 - R)}, 0, -1}, {{px(A / 2), px(B / 2 + R)}, 0, 1}};
+        const auto aroundCurve = [&](double rx, double ry) {
+            for (const double degrees : {180.0, 0.0, 135.0, 45.0, 225.0, 315.0, 157.5, 22.5, 202.5, 337.5, 112.5, 67.5,
+                                         247.5, 292.5}) {
+                const double a = degrees * std::numbers::pi / 180;
+                places.push_back({{px(A / 2 + rx * std::cos(a)), px(B / 2 - ry * std::sin(a))}, std::cos(a), -std::sin(a)});
+            }
+        };
         if (isAxisymmetric(f)) {
             p.drawEllipse(QRect(QPoint(px(A / 2 - R), px(B / 2 - R)), QPoint(px(A / 2 + R) - 1, px(B / 2 + R) - 1)));
-            places.insert(places.end(), {{px(A / 2 - R), px(B / 2)}, {px(A / 2 + R), px(B / 2)}});
+            aroundCurve(R, R);
         } else if (isConductor(f)) {
             // Along the conductor's axis, outward from the point at distance R, to where U falls to Um.
             double xs = A / 2 - R;
             for (int guard = 0; guard < 100000 && pot::PotentialAt(f, in, xs, B / 2, z) > um; ++guard) xs -= 0.1;
             p.drawEllipse(QRect(QPoint(px(xs), px(B / 2 - R)), QPoint(px(A - xs) - 1, px(B / 2 + R) - 1)));
-            places.insert(places.end(), {{px(xs), px(B / 2)}, {px(A - xs), px(B / 2)}});
+            aroundCurve(A / 2 - xs, R);
         }
         // A label that would cover another, the electrode or leave the plan is moved to the next
-        // place on its curve, or left out. It is written after every curve, on its own ground:
-        // the curves drawn after it crossed its first and last digits.
+        // place on its curve, then beside its curve outside it, touching it, or left out and
+        // counted in the note. It is written after every curve, on its own ground: the curves
+        // drawn after it crossed its first and last digits.
         if (chkMapLabel->isChecked() && std::isfinite(um)) {
             const QString text = QStringLiteral(" %1 ").arg(karta::numberText(um));
-            for (const QPoint& place : places)
-                if (texts.place(karta::textBoxAround(fm, text, place), text, p.font(), Qt::black, Qt::white)) break;
+            const QRect box = karta::textBoxAround(fm, text, QPoint());
+            ++curves;
+            const auto placed = [&](bool beside) {
+                for (const Place& place : places) {
+                    QPoint centre = place.at;
+                    if (beside)
+                        centre += QPoint(int(std::lround(place.dx * (box.width() / 2 + 1))),
+                                         int(std::lround(place.dy * (box.height() / 2 + 1))));
+                    if (texts.place(karta::textBoxAround(fm, text, centre), text, p.font(), Qt::black, Qt::white)) return true;
+                }
+                return false;
+            };
+            if (!placed(false) && !placed(true)) ++unlabelled;
         }
     }
     p.end();
@@ -1392,6 +1427,14 @@ void TKartaFrm::btnScoreKrivClick()
         texts.writePlaced(labels);
     }
     showPlan(bm, texts, true, depthText(z));
+    lblPlanNote->setVisible(unlabelled > 0);
+    lblPlanNote->setText(unlabelled == 0 ? QString()
+                                         : QStringLiteral("Подписи %1 из %2 потенциальных кривых не поместились на плане в "
+                                                          "масштабе 1 : %3: выберите более крупный масштаб плана или больший "
+                                                          "шаг построения потенциальной кривой.")
+                                               .arg(unlabelled)
+                                               .arg(curves)
+                                               .arg(n));
 }
 
 bool TKartaFrm::prepareMapRun(MapRun& run)
@@ -1489,7 +1532,8 @@ void TKartaFrm::btnScoreKartaClick()
     showMap(bm, texts, true, depthText(z));
     if (unlabelled > 0) {
         lblMapNote->setText(QStringLiteral("Значения потенциала не помещаются в %1 из %2 ячеек карты в масштабе 1 : %3: "
-                                           "выберите более крупный масштаб карты или уменьшите количество колонок или строк.")
+                                           "выберите более крупный масштаб карты, уменьшите количество колонок или строк "
+                                           "или число знаков после запятой.")
                                 .arg(unlabelled)
                                 .arg(nc * nr)
                                 .arg(n));

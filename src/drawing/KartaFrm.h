@@ -104,6 +104,7 @@ public:
     // The values the cell map wrote into its cells, each whole on one line.
     const QStringList& cellLabels() const { return cellLabels_; }
     QString mapNote() const { return lblMapNote->isHidden() ? QString() : lblMapNote->text(); }
+    QString planNote() const { return lblPlanNote->isHidden() ? QString() : lblPlanNote->text(); }
 
     // The settings dialog is the application's; it sets this opener at start.
     static void setSettingsOpener(std::function<void(QWidget*)> opener);
@@ -219,6 +220,7 @@ public:
     QSplitter* SplitterHoriz;
     QLabel* lblColorU;
     QLabel* lblMapNote;  // under the map: values the cells could not take
+    QLabel* lblPlanNote;  // under the curves' button: curves whose labels had no room
     // The panes of the plan and of the map, and the diagram's caption: each names the depth of
     // what it shows when that is not the surface.
     QGroupBox *pnlPlan, *pnlMap;

@@ -1,5 +1,7 @@
 #include "CalcForm.h"
 
+#include "Inapplicable.h"
+
 #include "CountEdit.h"
 #include "Database.h"
 #include "DbErrors.h"
@@ -9,6 +11,7 @@
 #include "FormPanels.h"
 #include "FormState.h"
 #include "FormWidgets.h"
+#include "Inapplicable.h"
 #include "InputChecks.h"
 #include "KIUnit.h"
 #include "KitData.h"
@@ -268,18 +271,9 @@ QList<QLineEdit*> TCalcForm::resultFields() const
     return fields;
 }
 
-namespace {
+QString TCalcForm::InapplicableText(const QString& what) const { return inapplicable::text(what, inapplicableAdvice_); }
 
-QString calcFormInapplicable(const QString& what, const QString& advice)
-{
-    QString text = msg::sentence(QStringLiteral("Ошибка. При заданных значениях расчетная формула неприменима: ") + what);
-    if (!advice.isEmpty()) text += u' ' + advice;
-    return text;
-}
-
-}  // namespace
-
-QString TCalcForm::InapplicableText(const QString& what) const { return calcFormInapplicable(what, inapplicableAdvice_); }
+QString TCalcForm::ZeroRefusal(const QString& what) const { return inapplicable::zeroText(what, inapplicableAdvice_); }
 
 namespace {
 
@@ -291,24 +285,18 @@ QString calcFormNotAboveZero(double shown)
                       : QStringLiteral("получается не больше нуля");
 }
 
-// A resistance too small to show comes of a small resistivity or correction coefficient as much as
-// of the sizes (R follows ρ·Кп): the advice names them before the form's own.
-QString calcFormTinyAdvice(const QString& advice)
-{
-    const QString head = QStringLiteral("Проверьте удельное сопротивление грунта, коэффициент поправки");
-    const QString check = QStringLiteral("Проверьте ");
-    if (!advice.startsWith(check)) return head + u'.' + (advice.isEmpty() ? QString() : u' ' + advice);
-    const QString rest = advice.mid(check.size());
-    return head + (rest.contains(QStringLiteral(" и ")) ? QStringLiteral(", ") : QStringLiteral(" и ")) + rest;
-}
-
 }  // namespace
 
 QString TCalcForm::ResistanceRefusal(double shown) const
 {
     if (!std::isfinite(shown)) return InapplicableText(QStringLiteral("сопротивление растеканию не выражается конечным числом"));
     const QString what = QStringLiteral("сопротивление растеканию ") + calcFormNotAboveZero(shown);
-    return shown == 0 ? calcFormInapplicable(what, calcFormTinyAdvice(inapplicableAdvice_)) : InapplicableText(what);
+    return shown == 0 ? inapplicable::text(what, inapplicable::tinyAdvice(inapplicableAdvice_)) : InapplicableText(what);
+}
+
+QString TCalcForm::ZeroRefusal(const QString& name) const
+{
+    return calcFormInapplicable(name + u' ' + calcFormNotAboveZero(0), calcFormTinyAdvice(inapplicableAdvice_));
 }
 
 // The texts as shown are what is saved and reported, so the guard reads them back: what it
@@ -336,7 +324,7 @@ QString TCalcForm::GuardResults()
         }
     }
     if (what.isEmpty()) return what;
-    return tiny ? calcFormInapplicable(what, calcFormTinyAdvice(inapplicableAdvice_)) : InapplicableText(what);
+    return tiny ? inapplicable::text(what, inapplicable::tinyAdvice(inapplicableAdvice_)) : InapplicableText(what);
 }
 
 void TCalcForm::addRequiredField(QWidget* field) { required_.append(field); }

@@ -72,9 +72,16 @@ public:
     void setInapplicableAdvice(const QString& advice) { inapplicableAdvice_ = advice; }
     // The message for `what` went wrong: "сопротивление растеканию получается не больше нуля".
     QString InapplicableText(const QString& what) const;
+    // What the guard says of a value (named as the message names it) that comes out 0 within the
+    // decimals it is rounded to, where a later step would divide by it (inapplicable::zeroText).
+    QString ZeroRefusal(const QString& what) const;
     // What the guard says of R that it refuses, as "Расчет" says it (R as the form shows it: 0 is
     // a resistance too small for its decimals); a sweep's step refused for its R says the same.
     QString ResistanceRefusal(double shown) const;
+    // What the guard says of a rounded intermediate (a diameter, an element's resistance) that came
+    // out 0 where a later step divides by it or takes its logarithm: the words of a result field
+    // shown as 0, `name` as the guard names that field. The step is never carried out.
+    QString ZeroRefusal(const QString& name) const;
     // The guard's test of a resistance.
     static bool UsableResistance(double r) { return std::isfinite(r) && r > 0; }
     // The field setResult declared (null when none).

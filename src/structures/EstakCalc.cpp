@@ -25,9 +25,9 @@ QString TableOf(const QString& zo)
     return QString();
 }
 
-double ComputeRo(double pekv, double d, double t) { return num::roundVisible(d >= t ? 0.3 * pekv / d : pekv / t, 2); }
+double ComputeRo(double pekv, double d, double t) { return num::round(d >= t ? 0.3 * pekv / d : pekv / t, 2); }
 
-double ComputeRp(double ro, double a, double pekv) { return num::roundVisible((ro * a + 1.5 * pekv) * 0.001, 2); }
+double ComputeRp(double ro, double a, double pekv) { return num::round((ro * a + 1.5 * pekv) * 0.001, 2); }
 
 QString RoText(double ro) { return num::computed(ro); }
 

@@ -14,8 +14,7 @@ QString ZoText(int kind, int pipes);
 QString TableOf(const QString& zo);
 
 // Both rounded to 2 decimals as the method rounds them, Rп before the table's lookup, so the
-// lines print the numbers the lookup takes; a value the rounding would take to 0 keeps its
-// significant digits (never 0).
+// lines print the numbers the lookup takes (a tiny ρэ takes them to 0).
 // Ro = 0,3·ρэ/D when D ≥ T, else ρэ/T.
 double ComputeRo(double pekv, double d, double t);
 // Rп = (Ro·a + 1,5·ρэ)·0,001 (Ом км).

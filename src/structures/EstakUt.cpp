@@ -325,6 +325,11 @@ TEstakFm::Results TEstakFm::computeResistance(double l, double pekv, double d, d
     Results r;
     r.ro = estak::ComputeRo(pekv, d, t);
     r.rp = estak::ComputeRp(r.ro, a, pekv);
+    if (r.ro == 0 || r.rp == 0) {
+        r.zero = r.ro == 0 ? QStringLiteral("сопротивление растеканию одного фундамента опоры")
+                           : QStringLiteral("переходное сопротивление");
+        return r;
+    }
     const estak::InputResistance rvh = estak::LookupInputResistance(estak::TableOf(EditZ0->text()), l, r.rp);
     r.rvh = rvh.value;
     r.message = rvh.message;
@@ -337,6 +342,10 @@ bool TEstakFm::Compute()
 {
     const Results r = computeResistance(FieldNumber(EditL), FieldNumber(EditPekv), FieldNumber(EditRazmer), FieldNumber(EditGlub),
                                         FieldNumber(EditRas));
+    if (!r.zero.isEmpty()) {
+        msg::error(ZeroRefusal(r.zero));
+        return false;
+    }
     EditR0->setText(estak::RoText(r.ro));
     EditRp->setText(estak::RpText(r.rp));
     // Without Rвх the form keeps Ro and Rп on show; the empty result disables what needs it.
@@ -485,6 +494,7 @@ void TEstakFm::FitSet(const QString& name, double value)
 FitStep TEstakFm::FitCompute()
 {
     fitLast_ = computeResistance(fitL_, fitPekv_, fitD_, fitT_, fitA_);
+    if (!fitLast_.zero.isEmpty()) return FitStep::refused(ZeroRefusal(fitLast_.zero));
     // No Rвх in the table: refused in the calculation's words.
     if (!fitLast_.rvh) return FitStep::missing(fitLast_.message);
     return FitStep::result(*fitLast_.rvh);

@@ -82,6 +82,7 @@ private:
         double ro = 0, rp = 0;
         std::optional<double> rvh;
         QString message;
+        QString zero;  // Ro or Rп rounded to 0: named as the guard names a field, no lookup made
     };
     Results computeResistance(double l, double pekv, double d, double t, double a) const;
     void recalculateIfAuto();

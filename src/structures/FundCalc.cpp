@@ -15,10 +15,10 @@ double diameter(double x, double y, bool byPerimeter)
     return num::round(byPerimeter ? (x + y) * 2 / std::numbers::pi : std::sqrt(4 * x * y / std::numbers::pi), 2);
 }
 
-// The resistance of a stem (or pile) of depth l and equivalent diameter d.
+// The resistance of a stem (or pile) of depth l and equivalent diameter d, to 2 decimals.
 double stem(double ro, double l, double d)
 {
-    return std::log(4 * l / d) * 1.75 * ro / (2 * std::numbers::pi * l);
+    return num::round(std::log(4 * l / d) * 1.75 * ro / (2 * std::numbers::pi * l), 2);
 }
 
 }  // namespace
@@ -28,10 +28,22 @@ Result ComputePrefab(double ro0, double k, double l, double c, double a, double 
     Result r;
     r.ro = num::roundVisible(ro0 * k, 5);
     r.dst = diameter(c, c, byPerimeter);
+    if (r.dst == 0) {
+        r.zero = QStringLiteral("эквивалентный диаметр стержня");
+        return r;
+    }
     r.rst = stem(r.ro, l, r.dst);
     r.dpl = diameter(a, b, byPerimeter);
-    r.rpl = 1.75 * r.ro / (2 * r.dpl);
-    r.rf = r.rpl * r.rst / (r.rpl + r.rst) / 0.9;
+    if (r.dpl == 0) {
+        r.zero = QStringLiteral("эквивалентный диаметр плиты");
+        return r;
+    }
+    r.rpl = num::round(1.75 * r.ro / (2 * r.dpl), 2);
+    if (r.rpl == 0 || r.rst == 0) {
+        r.zero = r.rst == 0 ? QStringLiteral("сопротивление стержня") : QStringLiteral("сопротивление плиты");
+        return r;
+    }
+    r.rf = num::round(r.rpl * r.rst / (r.rpl + r.rst) / 0.9, 2);
     r.r = num::round(r.rf / n / ki, 2);
     return r;
 }
@@ -41,6 +53,10 @@ Result ComputePile(double ro0, double k, double l, double c, int n, double ki, b
     Result r;
     r.ro = num::roundVisible(ro0 * k, 5);
     r.dst = diameter(c, c, byPerimeter);
+    if (r.dst == 0) {
+        r.zero = QStringLiteral("эквивалентный диаметр фундамента");
+        return r;
+    }
     r.rf = stem(r.ro, l, r.dst);
     r.r = num::round(r.rf / n / ki, 2);
     return r;

@@ -1,8 +1,8 @@
 #pragma once
 // The arithmetic of the reinforced-concrete foundation form: one foundation from its
 // equivalent diameters, the whole foundation from N foundations and the utilisation
-// coefficient of their scheme. Rст, Rпл and Rф stay unrounded (shown to 2 decimals); the
-// diameters are rounded and used rounded.
+// coefficient of their scheme. Each step reads the rounded results of the steps before it:
+// the diameters and the resistances to 2 decimals, ρ to 5.
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +22,10 @@ struct Result {
     double dpl = 0, rpl = 0;
     double rf = 0;   // one foundation
     double r = 0;    // the whole foundation
+    // A diameter or resistance that came out 0 where a later step divides by it (or takes the
+    // logarithm of a ratio to it), as the result guard names its field; nothing further is
+    // computed then.
+    QString zero;
 };
 
 // byPerimeter: the equivalent diameter 2·(a + b)/π instead of √(4·a·b/π).

@@ -22,6 +22,8 @@ Result Compute(const layers::Model& m, double a, double b, double c, double t)
         res.problem = res.eq.problem;
         return res;
     }
+    // ρэ as "0.##" writes it: R is formed from the value the field shows.
+    res.eq.pe = num::parseOr(num::format(QStringLiteral("0.##"), res.eq.pe), 0);
     const coef::Result kr = coef::InterpolateKoefK(c / b, b / a);
     if (!kr.value) {
         res.problem = kr.problem;

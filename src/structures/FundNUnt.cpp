@@ -276,7 +276,7 @@ bool TFundNFrm::Compute()
     EditH_T_L->setText(num::computed(res.eq.htl));
     EditPe_Pe2->setText(num::computed(res.eq.pep2));
     EditPe1_Pe2->setText(num::computed(res.eq.p1p2));
-    ShowPart(EditPe, res.eq.pe);
+    EditPe->setText(num::computed(res.eq.pe));
     EditK->setText(num::computed(res.kr));
     ShowCalculationLine(0);
     if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
@@ -285,7 +285,7 @@ bool TFundNFrm::Compute()
 
 void TFundNFrm::ShowCalculationLine(double)
 {
-    EditRaschet->setText(fundn::CalcLine(EditVus->text(), PartText(EditPe), EditK->text(), EditDlina->text(), EditGlub->text(),
+    EditRaschet->setText(fundn::CalcLine(EditVus->text(), EditPe->text(), EditK->text(), EditDlina->text(), EditGlub->text(),
                                          EditVS1->text()));
 }
 
@@ -723,7 +723,7 @@ void TFundNFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     word.alignLeft();
     advance();
 
-    const QString pe = PartText(EditPe), r = EditVS1->text(), kr = EditK->text();
+    const QString pe = EditPe->text(), r = EditVS1->text(), kr = EditK->text();
     WordTypeText(QStringLiteral("Сопротивление растеканию фундамента:\r"), word);
     word.alignCenter();
     if (!pictures) {

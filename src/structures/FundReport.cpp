@@ -4,7 +4,6 @@
 #include "DbTable.h"
 #include "EUFrame.h"
 #include "Formula.h"
-#include "FormWidgets.h"
 #include "FundUnit.h"
 #include "NumText.h"
 #include "RadioGroup.h"
@@ -178,7 +177,7 @@ void TFundForm::WriteReport(ReportWriter& word, bool pictures, const std::functi
                QStringLiteral("- глубина заложения стержня: l = ") + l + QStringLiteral(" м.")});
         auto p = diameter(QStringLiteral("Dст"), byPerimeter, QStringLiteral("c"), QStringLiteral("c"), c, c, EditDst->text());
         w.pair(QStringLiteral("Эквивалентный диаметр стержня фундамента:"), p.first, p.second);
-        p = stem(QStringLiteral("Rст"), QStringLiteral("Dст"), ro, l, EditDst->text(), PartText(EditRst));
+        p = stem(QStringLiteral("Rст"), QStringLiteral("Dст"), ro, l, EditDst->text(), EditRst->text());
         w.pair(QStringLiteral("Сопротивление стержня фундамента:"), p.first, p.second);
         p = diameter(QStringLiteral("Dпл"), byPerimeter, QStringLiteral("a"), QStringLiteral("b"), a, b, EditDpl->text());
         w.pair(QStringLiteral("Эквивалентный диаметр плиты фундамента:"), p.first, p.second);
@@ -186,17 +185,17 @@ void TFundForm::WriteReport(ReportWriter& word, bool pictures, const std::functi
                Formula{{text(QStringLiteral("Rпл = 1,75*")), {Run::Rho, {}}, text(QStringLiteral(" / (2*Dпл), Ом;"))},
                        {ptext(QStringLiteral("Rпл = ")), fraction(QStringLiteral("1,75*r"), QStringLiteral("2*Dпл"), true), ptext(QStringLiteral(", Ом;"))}},
                Formula{{text(QStringLiteral("Rпл = 1,75*") + ro + QStringLiteral(" / (2*") + EditDpl->text() + QStringLiteral(") = ")
-                             + PartText(EditRpl) + QStringLiteral(" Ом."))},
+                             + EditRpl->text() + QStringLiteral(" Ом."))},
                        {ptext(QStringLiteral("Rпл = ")), fraction(QStringLiteral("1,75*") + ro, QStringLiteral("2*") + EditDpl->text()),
-                        ptext(QStringLiteral(" = ") + PartText(EditRpl) + QStringLiteral(" Ом."))}});
-        const QString rst = PartText(EditRst), rpl = PartText(EditRpl);
+                        ptext(QStringLiteral(" = ") + EditRpl->text() + QStringLiteral(" Ом."))}});
+        const QString rst = EditRst->text(), rpl = EditRpl->text();
         w.pair(QStringLiteral("Полное сопротивление одного фундамента:"),
                Formula{{text(QStringLiteral("Rф = Rст*Rпл / [0,9*(Rст+Rпл)], Ом;"))},
                        {ptext(QStringLiteral("Rф = ")), fraction(QStringLiteral("Rст*Rпл"), QStringLiteral("0,9*(Rст+Rпл)")), ptext(QStringLiteral(", Ом;"))}},
                Formula{{text(QStringLiteral("Rф = ") + rst + u'*' + rpl + QStringLiteral(" / [0,9*(") + rst + u'+' + rpl + QStringLiteral(")] = ")
-                             + PartText(EditRf) + QStringLiteral(" Ом."))},
+                             + EditRf->text() + QStringLiteral(" Ом."))},
                        {ptext(QStringLiteral("Rф = ")), fraction(rst + u'*' + rpl, QStringLiteral("0,9*(") + rst + u'+' + rpl + u')'),
-                        ptext(QStringLiteral(" = ") + PartText(EditRf) + QStringLiteral(" Ом."))}});
+                        ptext(QStringLiteral(" = ") + EditRf->text() + QStringLiteral(" Ом."))}});
     } else {
         lines({QStringLiteral("Тип отдельного фундамента - свайный."), QStringLiteral("Параметры фундамента:"),
                QStringLiteral("- марка: ") + field(1) + u';', QStringLiteral("- полная высота: h = ") + field(2) + QStringLiteral(" м;"),
@@ -204,7 +203,7 @@ void TFundForm::WriteReport(ReportWriter& word, bool pictures, const std::functi
                QStringLiteral("- глубина заложения: l = ") + l + QStringLiteral(" м.")});
         auto p = diameter(QStringLiteral("Dф"), byPerimeter, QStringLiteral("c"), QStringLiteral("c"), c, c, EditDst->text());
         w.pair(QStringLiteral("Эквивалентный диаметр фундамента:"), p.first, p.second);
-        p = stem(QStringLiteral("Rф"), QStringLiteral("Dф"), ro, l, EditDst->text(), PartText(EditRf));
+        p = stem(QStringLiteral("Rф"), QStringLiteral("Dф"), ro, l, EditDst->text(), EditRf->text());
         w.pair(QStringLiteral("Сопротивление одного фундамента:"), p.first, p.second);
     }
     advance();
@@ -215,8 +214,8 @@ void TFundForm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     w.pair(QStringLiteral("Сопротивление всего фундамента:"),
            Formula{{text(QStringLiteral("R = Rф / (N*Ки), Ом;"))},
                    {ptext(QStringLiteral("R = ")), fraction(QStringLiteral("Rф"), QStringLiteral("N*Ки")), ptext(QStringLiteral(", Ом;"))}},
-           Formula{{text(QStringLiteral("R = ") + PartText(EditRf) + QStringLiteral(" / (") + EditN->text() + u'*' + EditKI->text()
+           Formula{{text(QStringLiteral("R = ") + EditRf->text() + QStringLiteral(" / (") + EditN->text() + u'*' + EditKI->text()
                          + QStringLiteral(") = ") + EditVS1->text() + QStringLiteral(" Ом."))},
-                   {ptext(QStringLiteral("R = ")), fraction(PartText(EditRf), EditN->text() + u'*' + EditKI->text()),
+                   {ptext(QStringLiteral("R = ")), fraction(EditRf->text(), EditN->text() + u'*' + EditKI->text()),
                     ptext(QStringLiteral(" = ") + EditVS1->text() + QStringLiteral(" Ом."))}});
 }

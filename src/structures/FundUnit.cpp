@@ -573,6 +573,10 @@ bool TFundForm::Compute()
     const fund::Result res = fund::Compute(kind(), pFrame->GetRo0(), num::parseOr(pFrame->EditPKV->text(), 0),
                                            num::parseOr(EditGlub->text(), 0), r, int(num::parseOr(EditN->text(), 1)),
                                            num::parseOr(EditKI->text(), 0), rdgFormulaDekv->itemIndex() == 1);
+    if (!res.zero.isEmpty()) {
+        msg::error(ZeroRefusal(res.zero));
+        return false;
+    }
     showResults(res);
     WriteCalcOrder();
     return true;
@@ -583,15 +587,15 @@ void TFundForm::showResults(const fund::Result& r)
     EditVS1->setText(num::general(r.r));
     EditDst->setText(num::general(r.dst));
     if (kind() == fund::Kind::Prefab) {
-        ShowPart(EditRst, r.rst);
+        EditRst->setText(num::general(r.rst));
         EditDpl->setText(num::general(r.dpl));
-        ShowPart(EditRpl, r.rpl);
+        EditRpl->setText(num::general(r.rpl));
     } else {
         EditRst->clear();
         EditDpl->clear();
         EditRpl->clear();
     }
-    ShowPart(EditRf, r.rf);
+    EditRf->setText(num::general(r.rf));
 }
 
 void TFundForm::ClearResultExtra()
@@ -624,10 +628,10 @@ void TFundForm::WriteCalcOrder()
     }
     o.l = EditGlub->text();
     o.dst = EditDst->text();
-    o.rst = PartText(EditRst);
+    o.rst = EditRst->text();
     o.dpl = EditDpl->text();
-    o.rpl = PartText(EditRpl);
-    o.rf = PartText(EditRf);
+    o.rpl = EditRpl->text();
+    o.rf = EditRf->text();
     o.n = EditN->text();
     o.ki = EditKI->text();
     o.r = EditVS1->text();
@@ -735,7 +739,8 @@ FitStep TFundForm::FitCompute()
         return FitStep::violated();
     }
     fit_.result = fund::Compute(kind(), fit_.ro0, fit_.k, fit_.l, fit_.row, fit_.n, fit_.ki, rdgFormulaDekv->itemIndex() == 1);
-    fit_.computed = true;
+    fit_.computed = fit_.result.zero.isEmpty();
+    if (!fit_.computed) return FitStep::refused(ZeroRefusal(fit_.result.zero));
     return FitStep::result(fit_.result.r);
 }
 

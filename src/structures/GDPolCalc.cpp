@@ -7,7 +7,7 @@ namespace gdpol {
 double ComputeR(double ro0, double k, double psh, double pb, double hp, double pp, double l, double& ro, double& rp)
 {
     ro = num::roundVisible(k * ro0, 5);
-    rp = 0.142 * 0.001 * psh + 0.128 * 0.001 * pb + 0.001 / (1.5 + 5.8 / hp) * pp + 0.0022 * ro;
+    rp = num::round(0.142 * 0.001 * psh + 0.128 * 0.001 * pb + 0.001 / (1.5 + 5.8 / hp) * pp + 0.0022 * ro, 2);
     return num::round(rp / l, 2);
 }
 

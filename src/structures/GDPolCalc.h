@@ -7,7 +7,7 @@
 namespace gdpol {
 
 // ρ := Кп·ρ0 (5 decimals, out); Rп := 0,000142·ρш + 0,000128·ρб + 0,001·ρп/(1,5 + 5,8/Нп)
-// + 0,0022·ρ (out, Ом км, unrounded so that R follows the resistivities); R = Rп/L (2 decimals).
+// + 0,0022·ρ (out, Ом км, 2 decimals); R = Rп/L from the rounded Rп (2 decimals).
 // Нп and L must be above 0.
 double ComputeR(double ro0, double k, double psh, double pb, double hp, double pp, double l, double& ro, double& rp);
 // "R = 1/<L> * [0,142*0,001*<ρш> + ... + 0,0022*<ρ>] = <R> Ом" from the shown texts.

@@ -194,7 +194,7 @@ bool TGDPolFrm::Compute()
     const double r = gdpol::ComputeR(pFrame->GetRo0(), FieldNumber(pFrame->EditPKV), FieldNumber(EditPsh), FieldNumber(EditPb),
                                      FieldNumber(EditHp), FieldNumber(EditPp), FieldNumber(EditL), ro, rp);
     EditVS1->setText(num::computed(r));
-    ShowPart(EditRp, rp, 2);
+    EditRp->setText(num::computed(rp));
     FillCalcOrder();
     return true;
 }
@@ -255,7 +255,7 @@ void TGDPolFrm::FitWriteBack(const FitOutcome& outcome)
         return;
     }
     EditVS1->setText(num::general(outcome.r));
-    ShowPart(EditRp, fitRp_, 2);
+    EditRp->setText(num::computed(fitRp_));
     FillCalcOrder();
 }
 
@@ -328,12 +328,12 @@ void TGDPolFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeText(QStringLiteral("R = R"), word);
         WordTypeSubscript(QStringLiteral("п"), word);
         WordTypeText(QStringLiteral("/L, Ом;\r"), word);
-        WordTypeText(QStringLiteral("R = ") + PartText(EditRp, r) + u'/' + l + QStringLiteral(" = ") + r + QStringLiteral(" Ом.\r\r"), word);
+        WordTypeText(QStringLiteral("R = ") + rp + u'/' + l + QStringLiteral(" = ") + r + QStringLiteral(" Ом.\r\r"), word);
     } else {
         drawR(bm, QStringLiteral("RП"), formula::marksAt({{2, "Sub"}}), QStringLiteral("L"), QStringLiteral(", Ом;"),
               QStringLiteral("R = "));
         WordInsertFormulaBitmap(bm, word, counter);
-        drawR(bm, PartText(EditRp, r), {}, l, QStringLiteral(" = ") + r + QStringLiteral(" Ом."), QStringLiteral("R = "));
+        drawR(bm, rp, {}, l, QStringLiteral(" = ") + r + QStringLiteral(" Ом."), QStringLiteral("R = "));
         WordInsertFormulaBitmap(bm, word, counter);
     }
     word.alignLeft();

@@ -16,13 +16,13 @@ QString& mkFundCell(DistanceRow& r, int column) { return column == 1 ? r.x : col
 
 double mkFundValue(const QString& text) { return num::parseOr(text, 0); }
 
-// rб of one bolt in its sleeve, unrounded: the diameters follow from rб/ρ1.
+// rб of one bolt in its sleeve, to 2 decimals: Dк is formed from the rounded value.
 double mkFundBolt(const FieldInput& in)
 {
     const long double pi = std::numbers::pi_v<long double>, l = in.l;
     const long double rb = in.pb / (2 * pi * l) * std::log(4 * l / in.db) - in.pb / (2 * pi * l) * std::log(4 * l / in.dbb)
                            + in.p1 / (2 * pi * l) * std::log(4 * l / in.dbb);
-    return double(rb);
+    return num::round(double(rb), 2);
 }
 
 double mkFundDiameter(double l, double r, double p1, int decimals)
@@ -87,8 +87,9 @@ Field ComputeField(const FieldInput& in)
     Field f;
     f.rb = mkFundBolt(in);
     f.dk = mkFundDiameter(in.l, f.rb, in.p1, 4);
-    f.srb = double((in.p1 / (2 * pi * l) * std::log(4 * l / f.dk) + in.p1 / (4 * pi * l) * std::log((long double)in.kp))
-                   / in.nb);
+    f.srb = num::round(
+        double((in.p1 / (2 * pi * l) * std::log(4 * l / f.dk) + in.p1 / (4 * pi * l) * std::log((long double)in.kp)) / in.nb),
+        2);
     f.dekv = mkFundDiameter(in.l, f.srb, in.p1, 2);
     const long double n = in.n, rootN = std::sqrt(n) - 1;
     f.c = num::round(double(root / (2 * pi * l * n) * (std::log(8 * l / f.dekv) - 1 + 2.74L * l / root * rootN * rootN)), 3);

@@ -34,7 +34,8 @@ struct FieldInput {
 struct Field {
     double rb = 0, dk = 0, srb = 0, dekv = 0, c = 0, r = 0;
 };
-// rб and Rб unrounded (shown to 2 decimals); Dк, Dэ and C rounded and used rounded further on.
+// Each step reads the rounded results of the steps before it: rб and Rб to 2 decimals, Dк to 4,
+// Dэ to 2, C to 3.
 Field ComputeField(const FieldInput& in);
 // rб and Dк alone (the check before the calculation).
 double ComputeDk(const FieldInput& in);

@@ -482,9 +482,9 @@ mkfund::FieldInput TMKFundFm::fieldInput() const
 
 void TMKFundFm::showField(const mkfund::Field& f)
 {
-    ShowPart(EditRb, f.rb);
+    EditRb->setText(num::computed(f.rb));
     EditDk->setText(num::computed(f.dk));
-    ShowPart(EditSRb, f.srb);
+    EditSRb->setText(num::computed(f.srb));
     EditDekv->setText(num::computed(f.dekv));
     EditC->setText(num::computed(f.c));
     EditVS1->setText(num::computed(f.r));
@@ -573,8 +573,8 @@ void TMKFundFm::WriteCalculationOrder()
     }
     m << QStringLiteral("Определить сопротивление фундаментного поля при условии, что заземлителями являются анкерные болты, ");
     m << QStringLiteral("несоединенные с арматурой фундаментов.") << QString();
-    const QString db = EditDb->text(), dbb = EditDbb->text(), rb = PartText(EditRb), dk = EditDk->text(),
-                  srb = PartText(EditSRb), dekv = EditDekv->text(), kp = EditKp->text();
+    const QString db = EditDb->text(), dbb = EditDbb->text(), rb = EditRb->text(), dk = EditDk->text(),
+                  srb = EditSRb->text(), dekv = EditDekv->text(), kp = EditKp->text();
     m << QStringLiteral("Сопротивление одного анкерного болта:")
       << QStringLiteral("rб = pб/2/П/Lб*Ln(4*Lб/dб) - pб/2/П/Lб*Ln(4*Lб/Dб) + p1/2/П/Lб*Ln(4*Lб/Dб), Ом;");
     line(QStringLiteral("rб = %1/2/%7/%2*Ln(4*%2/%3) - %1/2/%7/%2*Ln(4*%2/%4) + %5/2/%7/%2*Ln(4*%2/%4) = %6 Ом.")
@@ -893,7 +893,7 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     using mkfundut::sub;
     const QString b = pictures ? QStringLiteral("Б") : QStringLiteral("б");
     const QString s = EditS->text(), l = EditL->text(), p1 = EditP1->text(), pb = EditPb->text(), db = EditDb->text(),
-                  dbb = EditDbb->text(), rb = PartText(EditRb), dk = EditDk->text(), srb = PartText(EditSRb),
+                  dbb = EditDbb->text(), rb = EditRb->text(), dk = EditDk->text(), srb = EditSRb->text(),
                   dekv = EditDekv->text(), kp = EditKp->text(), n = SpinNf->text(), nb = SpinNb->text();
     int counter = 0;
     const auto picture = [&](const QString& head, const FormulaMarks& headMarks, const QVector<mkfundut::Piece>& pieces) {

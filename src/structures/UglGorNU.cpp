@@ -324,6 +324,12 @@ bool TUglGorNF::Compute()
         msg::error(k.problem);
         return false;
     }
+    // Ки or Кф interpolated to "0.##" that reads 0: R would divide by it.
+    if (k.ki == 0 || k.kf == 0) {
+        msg::error(ZeroRefusal(k.ki == 0 ? QStringLiteral("коэффициент использования Ки")
+                                         : QStringLiteral("коэффициент использования Кф")));
+        return false;
+    }
     fitK_ = k;
     EditKi->setText(num::general(k.ki));
     EditKf->setText(num::general(k.kf));

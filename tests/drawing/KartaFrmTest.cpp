@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "PictureTexts.h"
+#include "TestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <QAbstractAxis>
@@ -386,20 +389,35 @@ TEST_F(KartaFixture, PicturesOfAZoneThatIsNoNumberAreCleared)
 }
 
 // The curves' labels stand apart, off the electrode: a label whose place above the electrode is
-// taken moves below it, left or right on its curve; most curves keep one.
-TEST_F(KartaFixture, CurveLabelsStandApartAndMostCurvesKeepOne)
+// taken moves below it, left or right on its curve, then round it; every curve keeps one (the
+// innermost and the outermost were left without a word), or the note under the button says how
+// many have none.
+TEST_F(KartaFixture, EveryCurveKeepsItsLabelOrTheNoteCountsIt)
 {
     open(pot::type::kVerticalAtSurface);
     const size_t grid = w->planTexts().size();
     w->btnScoreKriv->click();  // 20 curves a metre (7,6 pixels) apart
     const std::vector<QRect> texts(w->planTexts().begin() + grid, w->planTexts().end());
-    EXPECT_GE(texts.size(), 10u);
+    EXPECT_EQ(texts.size(), 20u);
+    EXPECT_TRUE(w->planNote().isEmpty()) << w->planNote().toStdString();
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QRect& r) { return r.top() > 152; }));  // below
     for (size_t i = 0; i < texts.size(); ++i) {
         EXPECT_FALSE(texts[i].intersects(QRect(149, 149, 6, 6))) << i;  // the rod
         for (size_t j = 0; j < w->planTexts().size(); ++j)
             EXPECT_TRUE(i + grid == j || !texts[i].intersects(w->planTexts()[j])) << i << " " << j;
     }
+    // Curves 20 cm apart on a small plan: most labels have no room, and the note says how many.
+    w->EditShag->setText("0,2");
+    w->btnScoreKriv->click();
+    const size_t written = w->planTexts().size() - grid;
+    ASSERT_LT(written, 100u);
+    EXPECT_EQ(w->planNote(), QStringLiteral("Подписи %1 из 100 потенциальных кривых не поместились на плане в масштабе 1 : 500: "
+                                            "выберите более крупный масштаб плана или больший шаг построения "
+                                            "потенциальной кривой.")
+                                 .arg(100 - written));
+    // A zone typed anew clears the curves and their note.
+    w->EditA_->setText("41");
+    EXPECT_TRUE(w->planNote().isEmpty());
 }
 
 // Lines of cells too close to be told apart are left out and the colours show (1000 × 1000 cells
@@ -490,6 +508,11 @@ TEST_F(KartaFixture, CellValuesWholeAtAnyCurrent)
         if (empty > 0) {
             EXPECT_TRUE(w->mapNote().startsWith(QStringLiteral("Значения потенциала не помещаются в %1 из %2 ячеек").arg(empty).arg(expected.size())))
                 << digits.toStdString() << ": " << w->mapNote().toStdString();
+            // The window's advice is the page's, word for word.
+            QFile page(QDir(testsupport::sourceDir() + QStringLiteral("/help")).filePath(QStringLiteral("karta.html")));
+            ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+            const QString advice = w->mapNote().section(QStringLiteral(": "), -1);
+            EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(advice)) << advice.toStdString();
         } else {
             EXPECT_TRUE(w->mapNote().isEmpty()) << w->mapNote().toStdString();
         }

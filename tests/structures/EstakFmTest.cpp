@@ -44,7 +44,7 @@ QString reportText()
 
 // Ro and Rп are rounded to 2 decimals as the method rounds them, Rп before the lookup: the line
 // «Rп = (28,33 * 24 + 1,5 * 170) * 0,001 = 0,935 Ом км.» looked the table up at 0,935 (Rвх 1,17
-// where the method gives 1,16). A value that 2 decimals would take to 0 keeps its digits.
+// where the method gives 1,16). A tiny ρэ takes both to 0.
 TEST(EstakCalc, TransitionResistanceRoundedBeforeTheLookup)
 {
     const std::tuple<double, double, double, double, double> cases[] = {
@@ -52,10 +52,10 @@ TEST(EstakCalc, TransitionResistanceRoundedBeforeTheLookup)
         {170, 2.6, 6, 24, 0.93},      // Ro 28,33; 0,93492
         {37, 2.6, 6, 24, 0.2},        // Ro 6,17
         {100, 2.6, 6, 24, 0.55},      // Ro 16,67
-        {0.001, 2.6, 6, 24, 5.501e-6}, // Ro 0,0001667 and Rп kept to their digits
+        {0.001, 2.6, 6, 24, 0},       // Ro 0
     };
     for (const auto& [pekv, d, t, a, rp] : cases)
-        EXPECT_NEAR(estak::ComputeRp(estak::ComputeRo(pekv, d, t), a, pekv), rp, 1e-12) << pekv;
+        EXPECT_EQ(estak::ComputeRp(estak::ComputeRo(pekv, d, t), a, pekv), rp) << pekv;
     EXPECT_EQ(estak::RoText(estak::ComputeRo(170, 2.6, 6)), "28,33");
     EXPECT_EQ(estak::RpText(estak::ComputeRp(28.33, 24, 170)), "0,93");
 }
@@ -148,24 +148,21 @@ TEST_F(Estak, PointOutsideTheTableKeepsRoAndRpWithoutRvh)
     }
 }
 
-// A foundation as large as its neighbours' lengths go, or a soil of next to no resistivity: Ro and
-// Rп above 0 keep their significant digits, in the fields and in the order; a D beyond the range of
-// T and a is refused; an Rп below the table names pэ, which it follows.
-TEST_F(Estak, RoAndRpAboveZeroNeverShowZero)
+// A foundation as large as its neighbours' lengths go, or a soil of next to no resistivity: Ro
+// rounded to 0 is refused in the guard's words before the table is read, and neither Ro nor Rп
+// shows 0; a D beyond the range of T and a is refused.
+TEST_F(Estak, RoAndRpRoundedToZeroAreRefused)
 {
     struct Case {
-        const char *d, *pekv;
-        const char *ro, *rp;  // null: above 0 in the digits a subnormal has
-        const char *line, *message;
+        const char *d, *pekv, *message;
     };
+    const QString zero = QStringLiteral(
+        "Ошибка. При заданных значениях расчетная формула неприменима: сопротивление растеканию одного фундамента опоры "
+        "получается равным нулю в пределах точности формы.");
     const Case cases[] = {
-        {"1000000", "100", "3E-5", "0,15", "Ro = 0,3 * 100 / 1000000 = 3E-5 Ом.", ""},
-        {"1E308", "100", "", "", nullptr,
-         "Значение наибольшего горизонтального размера фундамента опоры должно быть не больше 1000000."},
-        {"2,6", "1E-320", nullptr, nullptr, nullptr,
-         " Ом км в таблице не определено. Rп = (Ro * a + 1,5 * pэ) * 0,001 меньше наименьшего значения таблицы "
-         "0,01 Ом км: увеличьте эквивалентное удельное сопротивление грунта pэ = 1E-320 Ом м или расстояние между "
-         "соседними опорами a = 24 м."},
+        {"1000000", "100", ""},
+        {"1E308", "100", "Значение наибольшего горизонтального размера фундамента опоры должно быть не больше 1000000."},
+        {"2,6", "1E-320", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.d) + " / " + c.pekv);
@@ -173,15 +170,10 @@ TEST_F(Estak, RoAndRpAboveZeroNeverShowZero)
         form->EditRazmer->setText(c.d);
         form->EditPekv->setText(c.pekv);
         form->btnScore->click();
-        const QString said = rec.texts().join('|');
-        EXPECT_TRUE(*c.message ? said.endsWith(c.message) : said.isEmpty()) << said.toStdString();
-        for (const auto& [field, shown] : {std::pair{form->EditR0, c.ro}, std::pair{form->EditRp, c.rp}}) {
-            if (shown) EXPECT_EQ(field->text(), shown);
-            else EXPECT_GT(num::parseOr(field->text(), 0), 0) << field->text().toStdString();
-        }
-        if (c.line) {
-            EXPECT_TRUE(form->Memo1->toPlainText().split('\n').contains(c.line)) << form->Memo1->toPlainText().toStdString();
-        }
+        ASSERT_EQ(rec.texts().size(), 1);
+        const QString said = rec.texts().first();
+        EXPECT_TRUE(*c.message ? said.endsWith(c.message) : said.startsWith(zero)) << said.toStdString();
+        for (QLineEdit* e : {form->EditR0, form->EditRp, form->EditRvh}) EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
     }
 }
 

@@ -9,13 +9,13 @@ using fund::Kind;
 
 namespace {
 
-// ρ, dст, Rст, dпл, Rпл, Rф and R of a result against a worked example's.
+// ρ, dст, Rст, dпл, Rпл, Rф and R of a result against a worked example's, each as the step rounded it.
 void expectFundFigures(const fund::Result& r, std::initializer_list<double> expected)
 {
-    const double got[] = {r.ro, r.dst, num::round(r.rst, 2), r.dpl, num::round(r.rpl, 2), num::round(r.rf, 2), r.r};
+    const double got[] = {r.ro, r.dst, r.rst, r.dpl, r.rpl, r.rf, r.r};
     int i = 0;
     for (double e : expected) {
-        EXPECT_DOUBLE_EQ(num::round(got[i], 5), e) << "figure " << i;  // as shown: Rст, Rпл, Rф to 2 decimals
+        EXPECT_EQ(got[i], e) << "figure " << i;
         ++i;
     }
 }
@@ -33,9 +33,26 @@ TEST(FundCalc, WorkedExamples)
 
     // A pile: ρ0 100, K 1, l 3, c 0,3, N 1, Ки 1.
     const fund::Result r = fund::ComputePile(100, 1, 3, 0.3, 1, 1, false);
-    EXPECT_DOUBLE_EQ(r.dst, 0.34);
-    EXPECT_DOUBLE_EQ(num::round(r.rf, 2), 33.09);
-    EXPECT_DOUBLE_EQ(r.r, 33.09);
+    EXPECT_EQ(r.dst, 0.34);
+    EXPECT_EQ(r.rf, 33.09);
+    EXPECT_EQ(r.r, 33.09);
+}
+
+TEST(FundCalc, ARoundedStepOfZeroStopsTheChain)
+{
+    // A diameter or resistance rounded to 0 is never divided by: the step is named, R stays 0.
+    struct Case {
+        fund::Result r;
+        const char* zero;
+    };
+    for (const Case& c : {Case{fund::ComputePrefab(100, 1, 2, 0.004, 1.2, 1.2, 4, 0.8, false), "эквивалентный диаметр стержня"},
+                          Case{fund::ComputePrefab(100, 1, 2, 0.4, 0.004, 0.004, 4, 0.8, false), "эквивалентный диаметр плиты"},
+                          Case{fund::ComputePrefab(100, 0.0001, 2, 0.4, 1.2, 1.2, 4, 0.8, false), "сопротивление стержня"},
+                          Case{fund::ComputePile(100, 1, 3, 0.004, 1, 1, false), "эквивалентный диаметр фундамента"}}) {
+        EXPECT_EQ(c.r.zero.toStdString(), c.zero);
+        EXPECT_EQ(c.r.r, 0) << c.zero;
+    }
+    EXPECT_TRUE(fund::ComputePrefab(100, 1, 2, 0.4, 1.2, 1.2, 4, 0.8, false).zero.isEmpty());
 }
 
 TEST(FundCalc, SchemesAndSmallestSpacing)

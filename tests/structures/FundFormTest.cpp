@@ -33,8 +33,9 @@ namespace {
 
 using testsupport::onNextModal;
 
-// The form on the shipped database with a foundation of the worked example added to each
-// catalogue: "Т1" (h 2,5, c 0,4, a = b = 1,2, d 0,3) and the pile "С1" (h 3, c 0,3).
+// The form on the shipped database with the foundations of the worked examples added to each
+// catalogue: "Т1" (h 2,5, c 0,4, a = b = 1,2, d 0,3), "Т3" (h 2,1, c 0,4, a 1,5, b 1,2, d 0,3) and
+// the pile "С1" (h 3, c 0,3).
 class FundForm : public ::testing::Test {
 protected:
     void SetUp() override
@@ -43,6 +44,8 @@ protected:
         ASSERT_TRUE(data.open(&error)) << error.toStdString();
         ASSERT_TRUE(db::exec("INSERT INTO sb_fund (Marka, DlinaSt, DiamSt, DlinaPl, ShirPl, VusPl) "
                              "VALUES ('Т1', 2.5, 0.4, 1.2, 1.2, 0.3)"));
+        ASSERT_TRUE(db::exec("INSERT INTO sb_fund (Marka, DlinaSt, DiamSt, DlinaPl, ShirPl, VusPl) "
+                             "VALUES ('Т3', 2.1, 0.4, 1.5, 1.2, 0.3)"));
         ASSERT_TRUE(db::exec("INSERT INTO sv_fund (Marka, Dlina, Diam) VALUES ('С1', 3, 0.3)"));
         ASSERT_TRUE(db::exec("UPDATE kifund SET KI = 0.8 WHERE Schema IN (2, 4)"));
         for (DbTable* t : {DataModule1->SbFundTable, DataModule1->SvFundTable, DataModule1->KIFundTable}) t->refresh();
@@ -104,6 +107,20 @@ TEST_F(FundForm, WorkedExamplesOnTheForm)
     EXPECT_TRUE(form->Memo2->toPlainText().contains("\nRр = 27,52 / (4*0,8) = 8,6 Ом.")) << form->Memo2->toPlainText().toStdString();
     EXPECT_TRUE(form->ButtonFrame1->btnSave->isEnabled());
 
+    // The perimeter formula: ρ0 100, K 1,5, l 1,8 on "Т3".
+    choose(QStringLiteral("Т3"));
+    form->pFrame->EditPKV->setText(QStringLiteral("1,5"));
+    form->EditGlub->setText(QStringLiteral("1,8"));
+    form->rdgFormulaDekv->setItemIndex(1);
+    form->btnScore->click();
+    EXPECT_TRUE(rec.boxes().empty()) << messages();
+    for (auto [e, text] : {std::pair{form->pFrame->EditRo, "150"}, {form->EditDst, "0,51"}, {form->EditRst, "61,45"},
+                           {form->EditDpl, "1,72"}, {form->EditRpl, "76,31"}, {form->EditRf, "37,82"}, {form->EditVS1, "11,82"}})
+        EXPECT_EQ(e->text(), text) << e->objectName().toStdString();
+    form->rdgFormulaDekv->setItemIndex(0);
+    form->pFrame->EditPKV->setText(QStringLiteral("1"));
+    choose(QStringLiteral("Т1"));
+
     // Scheme 4 shows 2·b; scheme 1 hides the spacing and disables it.
     form->Image1Click(4);
     EXPECT_EQ(form->lblRangeS->text(), "( 2,4 .. )");
@@ -126,6 +143,33 @@ TEST_F(FundForm, WorkedExamplesOnTheForm)
         EXPECT_TRUE(e->text().isEmpty());
         EXPECT_FALSE(e->isEnabled());
     }
+}
+
+TEST_F(FundForm, EachStepReadsTheRoundedStepsBefore)
+{
+    // ρ 24 on the worked example: Rст, Rпл and Rф to 2 decimals give R 2,07 (kept whole, 2,06),
+    // and the order writes the fields' texts.
+    prefabExample();
+    form->pFrame->EditPKV->setText(QStringLiteral("0,24"));
+    form->btnScore->click();
+    ASSERT_TRUE(rec.boxes().empty()) << messages();
+    for (auto [e, text] : {std::pair{form->EditRst, "9,62"}, {form->EditRpl, "15,56"}, {form->EditRf, "6,61"},
+                           {form->EditVS1, "2,07"}})
+        EXPECT_EQ(e->text(), text) << e->objectName().toStdString();
+    const QString order = form->Memo2->toPlainText();
+    EXPECT_TRUE(order.contains(QStringLiteral(") = 9,62 Ом.\n"))) << order.toStdString();
+    EXPECT_TRUE(order.contains(QStringLiteral("\nRф = 9,62*15,56 / [0,9*(9,62+15,56)] = 6,61 Ом.\n"))) << order.toStdString();
+    EXPECT_TRUE(order.contains(QStringLiteral("\nRр = 6,61 / (4*0,8) = 2,07 Ом.\n"))) << order.toStdString();
+
+    // ρ 0,01: Rст comes out 0 and is refused in the guard's words before Rф divides by it.
+    form->pFrame->EditPKV->setText(QStringLiteral("0,0001"));
+    form->btnScore->click();
+    ASSERT_EQ(rec.boxes().size(), 1u);
+    EXPECT_TRUE(rec.texts().first().startsWith(
+        QStringLiteral("Ошибка. При заданных значениях расчетная формула неприменима: сопротивление стержня получается "
+                       "равным нулю в пределах точности формы.")))
+        << messages();
+    for (QLineEdit* e : {form->EditVS1, form->EditRst, form->EditRf}) EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
 }
 
 TEST_F(FundForm, DepthLimitOfEachKind)

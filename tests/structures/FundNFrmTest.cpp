@@ -26,7 +26,7 @@ namespace {
 
 class FundN : public StructureFixture<TFundNFrm> {
 protected:
-    void setLayers(std::initializer_list<std::pair<const char*, const char*>> roH)
+    void setLayers(const std::vector<std::pair<const char*, const char*>>& roH)
     {
         TLayerGrid* g = form->LayerGrid1;
         while (g->hasLayers()) {
@@ -61,14 +61,35 @@ TEST_F(FundN, DefaultsWithOneThickLayerTakeKrFromTheShippedTable)
     const double kr = *coef::InterpolateKoefK(0.5, 0.5).value;
     EXPECT_EQ(form->EditK->text(), num::general(kr));
     EXPECT_NE(form->EditK->text(), "0,58");
-    const double pe = num::parseOr(form->EditPe->text(), 0);
-    EXPECT_EQ(form->EditVS1->text(), num::general(fundn::ComputeR(20, 5, 3, pe, kr)));
+    EXPECT_EQ(form->EditK->text(), "2,695");
+    EXPECT_EQ(form->EditPe->text(), "100");
+    EXPECT_EQ(form->EditVS1->text(), "3,09");  // 5/3·100/(2,695·20)
     EXPECT_EQ(form->EditRaschet->text(),
               QString("R = 5*%1 / (%2*20*3) = %3 Ом").arg(form->EditPe->text(), form->EditK->text(), form->EditVS1->text()));
     EXPECT_EQ(form->lblRangeL->text(), "(10 .. 100)");
     EXPECT_EQ(form->lblRangeB->text(), "(5 .. 20)");
     EXPECT_EQ(form->lblRangeC->text(), "(3 .. 10)");
     EXPECT_EQ(form->lblRangeT->text(), "(0 .. 5)");
+}
+
+// R is formed from ρэ as its field shows it ("0.##"), and the line writes that text: in two layers
+// ρэ/ρ2э·ρ2э has more digits than the field shows.
+TEST_F(FundN, ResistanceReadsTheShownEquivalentResistivity)
+{
+    using Soil = std::vector<std::pair<const char*, const char*>>;
+    const std::vector<Soil> soils{{{"100", "2"}, {"300", "20"}}, {{"137", "1,5"}, {"41", "30"}},
+                                  {{"63", "4"}, {"211", "9"}, {"97", "20"}}};
+    for (const Soil& soil : soils) {
+        setLayers(soil);
+        rec.clear();
+        form->btnScore->click();
+        ASSERT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+        const QString pe = form->EditPe->text();
+        EXPECT_EQ(pe, num::format("0.##", num::parseOr(pe, 0)));
+        EXPECT_EQ(form->EditVS1->text(), num::general(fundn::ComputeR(20, 5, 3, num::parseOr(pe, 0), num::parseOr(form->EditK->text(), 0))))
+            << pe.toStdString();
+        EXPECT_EQ(form->EditRaschet->text(), QString("R = 5*%1 / (%2*20*3) = %3 Ом").arg(pe, form->EditK->text(), form->EditVS1->text()));
+    }
 }
 
 TEST_F(FundN, ChecksRefuseInTheirOrder)

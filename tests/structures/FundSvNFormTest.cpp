@@ -65,10 +65,18 @@ TEST_F(FundSvNForm, AStandSetsItsDepthAndBothModelsGiveTheResistance)
 
     form->btnScore->click();
     ASSERT_TRUE(rec.boxes().empty()) << messages();
-    const double rv = value(form->EditRV), rg = value(form->EditRG);
-    ASSERT_GT(rv, 0);
-    ASSERT_GT(rg, 0);
-    EXPECT_DOUBLE_EQ(value(form->EditVS1), num::round(rv * rg / (rv + rg), 2));
+    // Each step from the rounded ones before it: ρэ to "0.##", rв, Rв, rг, Rг and R to 2 decimals.
+    for (auto [e, text] : {std::pair{form->EditPe_Pe2_v, "0,469"}, {form->EditPe_v, "140,7"}, {form->EditRV1, "46,59"},
+                           {form->EditKIV, "0,742"}, {form->EditRV, "12,56"}, {form->EditPe_Pe2_g, "0,546"},
+                           {form->EditPe_g, "163,8"}, {form->EditRG1, "20,07"}, {form->EditKIG, "0,313"},
+                           {form->EditRG, "64,12"}, {form->EditVS1, "10,5"}})
+        EXPECT_EQ(e->text(), text) << e->objectName().toStdString();
+    const QString order = form->Memo1->toPlainText();
+    for (const char* line : {"\nrв = 1,75*140,7/(2*3,1416*3) * Ln(4*3/0,339) = 46,59 Ом.\n",
+                             "\nRв = 46,59 / (5 * 0,742) = 12,56 Ом.\n",
+                             "\nrг = 163,8/(2*3,1416*12) * Ln[12**2/(0,02*0,7)] = 20,07 Ом.\n",
+                             "\nRг = 20,07 / 0,313 = 64,12 Ом.\n", "\nRо = 12,56*64,12 / (12,56+64,12) = 10,5 Ом."})
+        EXPECT_TRUE(order.contains(QString::fromUtf8(line))) << line;
     // The stand reaches from loam into sandy loam: ρ1э_в = 3/(2/100 + 1/300) = 128,57.
     EXPECT_EQ(form->EditPe1_v->text(), "128,57");
     EXPECT_EQ(form->EditPe1_g->text(), "130");  // the conductor lies in loam with its own Кп

@@ -27,18 +27,16 @@ using GDPol = NaturalFixture<TGDPolFrm>;
 
 }  // namespace
 
-// R follows every resistivity of the track from a hundredth of the defaults up: Rп is no longer
-// rounded to 2 decimals on the way (0,07 for 0,0733).
-TEST(GDPolCalc, ResistanceFollowsTheResistivities)
+// R is formed from Rп as rounded to 2 decimals: a short network of the defaults gives 748 from
+// Rп 7,48 (kept whole, 7,4773 gives 747,73), and a track of a hundredth of the defaults' resistivities
+// Rп 0,07 (0,0733 whole).
+TEST(GDPolCalc, ResistanceReadsTheRoundedTransitionResistance)
 {
     double ro = 0, rp = 0;
-    const double base = gdpol::ComputeR(100, 1, 45000, 5000, 0.5, 1000, 0.01, ro, rp);
-    for (const double f : {0.01, 0.03, 2.0, 20.0}) {
-        const double r = gdpol::ComputeR(100 * f, 1, 45000 * f, 5000 * f, 0.5, 1000 * f, 0.01, ro, rp);
-        EXPECT_NEAR(r, base * f, 0.005 + 0.005 * f + 0.005 * base * f) << f;
-    }
-    gdpol::ComputeR(1, 1, 450, 50, 0.5, 10, 1, ro, rp);
-    EXPECT_NEAR(rp, 0.0733, 0.0001);
+    EXPECT_EQ(gdpol::ComputeR(100, 1, 45000, 5000, 2, 1000, 0.01, ro, rp), 748);
+    EXPECT_EQ(rp, 7.48);
+    EXPECT_EQ(gdpol::ComputeR(1, 1, 450, 50, 0.5, 10, 1, ro, rp), 0.07);
+    EXPECT_EQ(rp, 0.07);
 }
 
 TEST_F(GDPol, DefaultsGiveRpRAndTheCalculationLine)
@@ -109,10 +107,10 @@ TEST_F(GDPol, FittingTheLengthStopsAtTheFirstThatMeetsTheRequirement)
     EXPECT_EQ(form->EditL->text(), "1,9");
     EXPECT_EQ(form->EditVS1->text(), "3,94");
     EXPECT_EQ(form->EditRp->text(), "7,48");
-    // R from Rп as it is (7,47…/1,8), not from the shown 7,48.
+    // R from Rп as shown: 7,48/1,8 gives 4,16 (from 7,4773 whole, 4,15).
     form->EditL->setText("1,8");
     form->btnScore->click();
-    EXPECT_EQ(form->EditVS1->text(), "4,15");
+    EXPECT_EQ(form->EditVS1->text(), "4,16");
 
     // A range down to a zero height or length has no R there, and no division.
     FitHost host = form->fitHost();
@@ -173,9 +171,10 @@ TEST_F(GDPol, SavedRecordComesBackAndReportsFollowTheSwitches)
             EXPECT_TRUE(text.contains(pictures ? "Удельное сопротивление шпал: ρШ = 30000 Ом м."
                                                : "Удельное сопротивление шпал: ρш = 30000 Ом м."));
             EXPECT_TRUE(text.contains("Длина рельсовой сети: L = 2,5 км."));
-            // Rп shows 2 decimals; the line divides it with the digits R needs.
+            // The line divides Rп as the field shows it.
             EXPECT_EQ(form->EditRp->text(), "5,35");
-            EXPECT_EQ(text.contains("R = 5,347/2,5 = " + r + " Ом."), !pictures);
+            EXPECT_EQ(r, "2,14");
+            EXPECT_EQ(text.contains("R = 5,35/2,5 = 2,14 Ом."), !pictures);
             // R equal to Rтреб can serve.
             EXPECT_EQ(text.contains("рельсовую сеть можно использовать"), include);
         }

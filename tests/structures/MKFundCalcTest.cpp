@@ -29,9 +29,9 @@ TEST(MKFundCalc, WorkedExampleStepByStep)
     EXPECT_EQ(mkfund::ComputeKp(rows, 0.6), "17,94");
     EXPECT_EQ(rows[0].k, "17,94");
     const mkfund::Field f = mkfund::ComputeField(mkFundExample());
-    EXPECT_EQ(num::general(num::round(f.rb, 2)), "148,43");
+    EXPECT_EQ(num::general(f.rb), "148,43");
     EXPECT_EQ(num::general(f.dk), "0,0022");
-    EXPECT_EQ(num::general(num::round(f.srb, 2)), "89,53");
+    EXPECT_EQ(num::general(f.srb), "89,53");
     EXPECT_EQ(num::general(f.dekv), "0,04");
     EXPECT_EQ(num::general(f.c), "10,047");
     EXPECT_EQ(num::general(f.r), "120,56");
@@ -49,7 +49,7 @@ TEST(MKFundCalc, DiametersThatRoundToZero)
     in.kp = num::parseOr(mkfund::ComputeKp(rows, 0.6), 0);
     ASSERT_GT(mkfund::ComputeDk(in), 0);
     const mkfund::Field f = mkfund::ComputeField(in);
-    EXPECT_EQ(num::general(num::round(f.srb, 2)), "133,45");
+    EXPECT_EQ(num::general(f.srb), "133,45");
     EXPECT_EQ(f.dekv, 0);
 }
 

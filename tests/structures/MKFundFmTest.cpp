@@ -81,6 +81,17 @@ TEST_F(MKFund, WorkedExampleShowsEveryResult)
     EXPECT_TRUE(memo.contains("Kп = 17,94 = 17,94."));
     EXPECT_TRUE(memo.contains("Rр = 10,047*120/Корень(100) = 120,56 Ом."));
 
+    // Concrete of 155 Ом м: Dк is formed from rб as shown (124,96 gives 0,0067; kept whole, 0,0066),
+    // and Rб from that Dк.
+    form->EditPb->setText("155");
+    form->btnScore->click();
+    ASSERT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    for (auto [e, text] : {std::pair{form->EditRb, "124,96"}, {form->EditDk, "0,0067"}, {form->EditSRb, "77,72"},
+                           {form->EditDekv, "0,06"}, {form->EditC, "8,971"}, {form->EditVS1, "107,65"}})
+        EXPECT_EQ(e->text(), text) << e->objectName().toStdString();
+    const QString order = form->Memo1->toPlainText();
+    EXPECT_TRUE(order.contains("*0,6*124,96/80) = 0,0067 м.")) << order.toStdString();
+
     // Concrete of 2000 Ом м leaves no apparent diameter.
     form->EditPb->setText("2000");
     rec.clear();

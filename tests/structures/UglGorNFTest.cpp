@@ -95,8 +95,9 @@ TEST_F(UglGor, SingleRayThroughTheModel)
     ASSERT_TRUE(k.ok());
     EXPECT_EQ(form->EditKi->text(), num::general(k.ki));
     EXPECT_EQ(form->EditKf->text(), num::general(k.kf));
-    const double r = uglgor::ComputeR(87.2, 10, 0.7, 0.016, k.ki, k.kf);
-    EXPECT_EQ(form->EditVS1->text(), num::general(r));
+    EXPECT_EQ(form->EditKi->text(), "1");
+    EXPECT_EQ(form->EditKf->text(), "0,3");
+    EXPECT_EQ(form->EditVS1->text(), "42,08");  // ln(10²/(0,7·0,016))·87,2/(2π·10·1·0,3)
     EXPECT_EQ(form->EditRaschet->text(), "R = 87,2 / (2*3,1416*10*" + form->EditKi->text() + "*" + form->EditKf->text()
                                              + ") * Ln[10*10/ (0,7*0,016)] = " + form->EditVS1->text() + " Ом");
     if (qEnvironmentVariableIsSet("TOLMAR_SHOTS")) form->grab().save("/tmp/uglgor-form.png");
@@ -154,6 +155,17 @@ TEST_F(UglGor, ChecksAndMissingCoefficients)
     form->Calculate(true);
     EXPECT_EQ(rec.texts(),
               QStringList{"Ошибка. Глубина заложения заземлителя превышает общую толщину слоев многослойного грунта."});
+    EXPECT_EQ(form->EditVS1->text(), "");
+
+    // Кф of 0,004 is 0 to its 2 decimals: refused in the guard's words, R never divided by it.
+    example();
+    db::exec("UPDATE ugl_zaz1 SET Kf = 0.004");
+    rec.clear();
+    form->btnScore->click();
+    ASSERT_EQ(rec.boxes().size(), 1u);
+    EXPECT_TRUE(rec.texts()[0].startsWith("Ошибка. При заданных значениях расчетная формула неприменима: коэффициент "
+                                          "использования Кф получается равным нулю в пределах точности формы."))
+        << rec.texts()[0].toStdString();
     EXPECT_EQ(form->EditVS1->text(), "");
 
     // A kind whose rows were deleted: the table and the kind are named, no result.
