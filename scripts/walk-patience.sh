@@ -30,6 +30,7 @@ STALLED='' STEP='' ENDING='' UNMOVED=0
 USED=0                  # patience spent since the start, all waits together (ms)
 SAMPLE_T=0 SAMPLE_TICKS=0 SAMPLE_NS=0 SAMPLE_PW=0 STILL_PW=-1 MOVED=0
 POKED=0                 # when the guard last asked an idle program (ms)
+POKE_SEEN=0             # the program's last progress before that asking (ms)
 PROG_TICKS=-1 PROG_NS=-1 PROG_SEEN=0 LINE_TICKS=0 S_PROG=0
 # nap SECONDS: a pause without a process of its own (a read that times out on a pipe no one
 # writes to); the polls below would otherwise start a sleep process 30 times a second
@@ -110,7 +111,7 @@ sample() {
   elif [ $(( t - PROG_SEEN )) -ge $(( STALL_MS / 2 )) ] && [ "$POKED" -le "$PROG_SEEN" ] && [ -z "$ENDING" ]; then
     # Idle half the guard's time: maybe only nothing was asked of it (the walk waiting on a busy
     # window manager). Asked once, a live program moves; one that stopped does not.
-    POKED=$t
+    POKED=$t POKE_SEEN=$PROG_SEEN
     poke
   elif [ $(( t - PROG_SEEN )) -ge "$STALL_MS" ]; then
     STALLED="the program stopped answering: no progress for $(( (t - PROG_SEEN) / 1000 )) s${STEP:+ ($STEP)}"
@@ -133,9 +134,14 @@ wait_for() {
     "$@" && return 0
     [ -z "$STALLED" ] || return 1
     if [ $(( USED - U0 )) -ge $s ]; then
-      # UNMOVED: the program did nothing at all while the wait lasted (before it was asked).
+      # UNMOVED: the program did nothing at all while the wait lasted before it was asked, here
+      # or by the guard (which asks a program idle for half its time, maybe within the wait: on a
+      # busy machine the wait may begin well after the program's last progress).
       UNMOVED=0
-      [ "$PROG_SEEN" -le "$t0" ] && UNMOVED=1 && answering
+      if [ "$PROG_SEEN" -le "$t0" ] || { [ "$POKED" -ge "$t0" ] && [ "$POKE_SEEN" -le "$t0" ]; }; then
+        UNMOVED=1
+        answering
+      fi
       return 1
     fi
     nap "$POLL"

@@ -13,6 +13,7 @@
 #include "FormRegistry.h"
 #include "MainUnt.h"
 #include "MenuKeys.h"
+#include "PasteGuard.h"
 #include "PrimUnit.h"
 #include "ProgramEnd.h"
 #include "ProgramFolders.h"
@@ -129,6 +130,7 @@ int run(int argc, char** argv, const std::function<void()>& installParts,
     InstallDialogRules();
     windowowners::install();  // a modal window is owned by the window it stands on, and modal to it only
     menukeys::install();
+    pasteguard::install();  // Qt's text boxes end the program pasting a clipboard nobody owns
     programend::install();  // however the program is to end, every window that may refuse is asked first
     if (checking) return checkSelf(installParts, selfCheck, noDisplay);
 

@@ -6,6 +6,7 @@
 #include "DbTable.h"
 #include "CutCellTips.h"
 #include "DbTableModel.h"
+#include "FieldChecks.h"
 #include "Messages.h"
 #include "ScreenFit.h"
 #include "TableColumns.h"
@@ -74,6 +75,14 @@ void DbFieldEdit::setShowOnly(bool on)
 
 void DbFieldEdit::showValue()
 {
+    // A field of numbers takes the keys of every number field (the minus too: a temperature),
+    // known once its table is open.
+    if (!keysGiven_ && table_ && table_->fieldCount() > 0) {
+        keysGiven_ = true;
+        const DbFieldKind kind = table_->fieldKind(table_->fieldIndex(field_));
+        if (kind == DbFieldKind::Real) InstallSignedFloatKeyFilter(this);
+        else if (kind == DbFieldKind::Integer) InstallSignedIntegerKeyFilter(this);
+    }
     if (showing_) return;
     const QString text = table_ && table_->isActive() && table_->displayRowCount() > 0 ? table_->displayText(field_) : QString();
     if (text == this->text()) return;

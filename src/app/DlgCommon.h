@@ -44,6 +44,7 @@ private:
     QPointer<DbTable> table_;
     QString field_;
     bool showing_ = false;
+    bool keysGiven_ = false;  // the field's key filter, once its kind is known
     QMetaObject::Connection connections_[8];
 };
 

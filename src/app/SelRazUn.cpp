@@ -64,6 +64,7 @@ TSelRazFm::TSelRazFm(QWidget* parent) : QDialog(parent)
     SpinKol->setObjectName(QStringLiteral("SpinKol"));
     SpinKol->setRange(kMinColumns, kMaxColumns);
     SpinKol->setValue(2);
+    InstallIntegerKeyFilter(SpinKol);
     kol->addWidget(SpinKol);
     kol->addStretch();
     top->addLayout(kol);

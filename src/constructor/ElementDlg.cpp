@@ -118,6 +118,7 @@ TElementDlg::TElementDlg(QWidget* parent, Kind kind, const QString& name, const 
     spnKol = new TNumberSpin(groupBox_);
     spnKol->setObjectName(countName);
     spnKol->setRange(2, 100);
+    InstallIntegerKeyFilter(spnKol);
     SetSpinRangeName(spnKol, QStringLiteral("количества элементов в группе"));
     spnKol->setValue(2);
     group->addRow(countLabel, spnKol);

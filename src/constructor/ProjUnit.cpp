@@ -88,6 +88,7 @@ TProjForm::TProjForm(QWidget* parent, const QString& name, int helpContext)
     SpinPlanLabelGrid = new TNumberSpin(this);
     SpinPlanLabelGrid->setObjectName(QStringLiteral("SpinPlanLabelGrid"));
     SpinPlanLabelGrid->setRange(1, 100);
+    InstallIntegerKeyFilter(SpinPlanLabelGrid);
     SetSpinRangeName(SpinPlanLabelGrid, QStringLiteral("периодичности координатных надписей сетки плана"));
     auto* labelCaption = new QLabel(
         QStringLiteral("Периодичность координатных надписей сетки плана, надпись / кол-во линий:"), this);

@@ -647,6 +647,7 @@ QWidget* TKartaFrm::buildMapTab()
         s->setObjectName(QString::fromLatin1(name));
         s->setRange(1, 1000);
         s->setValue(10);
+        InstallIntegerKeyFilter(s);
         return s;
     };
     SpinCol = spin("SpinCol");

@@ -5,8 +5,6 @@
 #include "NumText.h"
 #include "SpinRules.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <cmath>
 
 namespace karta {
@@ -34,26 +32,6 @@ bool checkNumber(QLineEdit* edit, const QString& name, bool report, bool positiv
     return false;
 }
 
-class FloatFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const QString t = key->text();
-            // Characters other than digits and the comma are dropped; editing keys pass.
-            if (t.size() == 1 && t[0].isPrint() && !t[0].isDigit() && t[0] != u',') {
-                QApplication::beep();
-                return true;
-            }
-        }
-        return false;
-    }
-};
-
 }  // namespace
 
 bool checkFloat(QLineEdit* edit, const QString& name, bool report, double* value)
@@ -68,7 +46,7 @@ bool checkPositiveFloat(QLineEdit* edit, const QString& name, bool report, doubl
 
 void installFloatFilter(QLineEdit* edit)
 {
-    edit->installEventFilter(new FloatFilter(edit));
+    InstallFloatKeyFilter(edit);
     BindExitHandler(edit, [edit] {
         if (!edit->isReadOnly()) CheckFloatOnExit(edit);
     });

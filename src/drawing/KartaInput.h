@@ -16,7 +16,8 @@ namespace karta {
 bool checkFloat(QLineEdit* edit, const QString& name, bool report = true, double* value = nullptr);
 bool checkPositiveFloat(QLineEdit* edit, const QString& name, bool report = true, double* value = nullptr);
 
-// Digits, the comma, Backspace and Tab pass; the check on leaving reports a text that is no number.
+// The key filter of every real number field (the point typed is the decimal comma); the check on
+// leaving reports a text that is no number.
 void installFloatFilter(QLineEdit* edit);
 
 enum class SpinDown { Positive, ToZero };

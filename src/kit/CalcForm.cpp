@@ -294,11 +294,6 @@ QString TCalcForm::ResistanceRefusal(double shown) const
     return shown == 0 ? inapplicable::text(what, inapplicable::tinyAdvice(inapplicableAdvice_)) : InapplicableText(what);
 }
 
-QString TCalcForm::ZeroRefusal(const QString& name) const
-{
-    return calcFormInapplicable(name + u' ' + calcFormNotAboveZero(0), calcFormTinyAdvice(inapplicableAdvice_));
-}
-
 // The texts as shown are what is saved and reported, so the guard reads them back: what it
 // refuses, empty when every result is usable.
 QString TCalcForm::GuardResults()

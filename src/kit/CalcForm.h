@@ -78,10 +78,6 @@ public:
     // What the guard says of R that it refuses, as "Расчет" says it (R as the form shows it: 0 is
     // a resistance too small for its decimals); a sweep's step refused for its R says the same.
     QString ResistanceRefusal(double shown) const;
-    // What the guard says of a rounded intermediate (a diameter, an element's resistance) that came
-    // out 0 where a later step divides by it or takes its logarithm: the words of a result field
-    // shown as 0, `name` as the guard names that field. The step is never carried out.
-    QString ZeroRefusal(const QString& name) const;
     // The guard's test of a resistance.
     static bool UsableResistance(double r) { return std::isfinite(r) && r > 0; }
     // The field setResult declared (null when none).
@@ -298,7 +294,8 @@ public:
     // as the one-parameter sweeps name them.
     FitHost fitHost(bool sweep = false);
     // A fitting or a sweep of the form runs (FormRun.h): its inputs and commands are unavailable,
-    // Esc breaks it as btnBreak does, and closing the form breaks it and then closes the form.
+    // Esc breaks it as btnBreak does, and closing the form breaks it and then closes the form (a
+    // close the similar calculations it opened refuse leaves it running).
     bool running() const { return run_ != nullptr; }
     // The report, with the formulas as pictures or as one-line text.
     void Report(bool pictures);
@@ -565,6 +562,8 @@ private:
     bool closeAfterRun_ = false;
     void restoreStored(const std::function<QString(const StoredField&)>& valueOf);
     QList<TCalcForm*> shownSiblings() const;
+    // Whether a close is refused now: a similar calculation this form opened is shown.
+    bool closeRefused() const;
     void openFitPopup(QLineEdit* field, const QPoint& pos);
     void bindFitPopup(QLineEdit* field);
     QList<StoredField> stored_;

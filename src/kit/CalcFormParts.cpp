@@ -833,8 +833,25 @@ QString TCalcForm::closeVetoName() const
     return name;
 }
 
+bool TCalcForm::closeRefused() const
+{
+    // A form opened as a similar calculation has the button off and opens none itself; a run
+    // holds the button too, and the form's own state of it is what counts.
+    const QWidget* similar = ButtonFrame1->btnShodScore;
+    const bool opener = run_ ? run_->availableButForRun(similar) : similar->isEnabled();
+    return opener && !shownSiblings().isEmpty();
+}
+
 void TCalcForm::closeEvent(QCloseEvent* e)
 {
+    // Refused before anything else: a run under way goes on.
+    if (closeRefused()) {
+        msg::information(QStringLiteral("Завершение работы с расчетным диалогом \"%1\" возможно только после "
+                                        "закрытия всех расчетных диалогов, вызванных из него.")
+                             .arg(closeVetoName()));
+        e->ignore();
+        return;
+    }
     // Closed under a run (the title bar, Alt+F4): the run is broken first, the form closed after it.
     if (run_) {
         e->ignore();
@@ -843,13 +860,6 @@ void TCalcForm::closeEvent(QCloseEvent* e)
         return;
     }
     if (ButtonFrame1->btnShodScore->isEnabled()) {
-        if (!shownSiblings().isEmpty()) {
-            msg::information(QStringLiteral("Завершение работы с расчетным диалогом \"%1\" возможно только после "
-                                            "закрытия всех расчетных диалогов, вызванных из него.")
-                                 .arg(closeVetoName()));
-            e->ignore();
-            return;
-        }
         for (const auto& f : opened_)
             if (f) f->ButtonFrame1->btnShodScore->setEnabled(true);
         opened_.clear();

@@ -38,6 +38,15 @@ void FormRun::hold(QWidget* root, const QList<QWidget*>& open)
     }
 }
 
+bool FormRun::availableButForRun(const QWidget* w) const
+{
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        const auto held = std::find_if(held_.begin(), held_.end(), [w](const Held& h) { return h.widget == w; });
+        if (held != held_.end() ? !held->enabled : w->testAttribute(Qt::WA_ForceDisabled)) return false;
+    }
+    return true;
+}
+
 FormRun::~FormRun()
 {
     for (auto it = held_.rbegin(); it != held_.rend(); ++it)

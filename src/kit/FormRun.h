@@ -21,6 +21,8 @@ public:
     FormRun(QWidget* form, const QList<QWidget*>& open);
     // Each holder as it was, the focus back in the field that had it.
     ~FormRun();
+    // Whether `w`, a control of the form, is available as the form has it, the run apart.
+    bool availableButForRun(const QWidget* w) const;
     FormRun(const FormRun&) = delete;
     FormRun& operator=(const FormRun&) = delete;
 

@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,26 +25,6 @@
 namespace {
 
 constexpr int HelpContext = 10;
-
-// Digits, the minus sign and the editing keys only.
-class TempKeyFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress) return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-        const QString t = key->text();
-        if (t.isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab) return false;
-        const QChar c = t.at(0);
-        if ((c >= u'0' && c <= u'9') || c == u'-') return false;
-        QApplication::beep();
-        return true;
-    }
-};
 
 }  // namespace
 
@@ -108,7 +87,7 @@ TPoprForm::TPoprForm(QWidget* parent) : QDialog(parent)
 
     InstallFloatKeyFilter(EditPKV);
     BindFloatExitCheck(EditPKV);
-    SpinTemp->installEventFilter(new TempKeyFilter(SpinTemp));
+    InstallSignedIntegerKeyFilter(SpinTemp);  // below 0 too
     BindExitHandler(SpinTemp, [this] { SpinTempExit(); });
     connect(rdgKrit, &TRadioGroup::clicked, this, [this] { rdgKritClick(); });
     connect(rdgVid, &TRadioGroup::clicked, this, [this] { rdgVidClick(); });

@@ -35,18 +35,19 @@ void drop(QChar& key)
 
 class KeyFilter : public QObject {
 public:
-    KeyFilter(QObject* parent, bool real) : QObject(parent), real_(real) {}
+    KeyFilter(QObject* parent, bool real, bool sign) : QObject(parent), real_(real), sign_(sign) {}
     bool real() const { return real_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress) return false;
-        return FilterKeyPress(watched, static_cast<QKeyEvent*>(event), real_);
+        return FilterKeyPress(watched, static_cast<QKeyEvent*>(event), real_, sign_);
     }
 
 private:
     bool real_;
+    bool sign_;
 };
 
 // True while an exit check runs: the focus it gives back to its field takes it from the field
@@ -153,7 +154,7 @@ void followTyping()
     qApp->installEventFilter(new TypingFollower(qApp));
 }
 
-void installKeyFilter(QWidget* field, bool real)
+void installKeyFilter(QWidget* field, bool real, bool sign = false)
 {
     if (!field) return;
     followTyping();
@@ -165,9 +166,9 @@ void installKeyFilter(QWidget* field, bool real)
         combo->setCompleter(nullptr);
     }
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) target = spin;
-    target->installEventFilter(new KeyFilter(target, real));
+    target->installEventFilter(new KeyFilter(target, real, sign));
     // A combo box with the focus hands its keys to its edit past the edit's event filters.
-    if (target == edit && edit->parentWidget() == field) field->installEventFilter(new KeyFilter(field, real));
+    if (target == edit && edit->parentWidget() == field) field->installEventFilter(new KeyFilter(field, real, sign));
     // Pasted text passes no key filter: its points become commas here.
     if (real && edit)
         QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
@@ -336,7 +337,7 @@ void FilterIntegerKey(QObject*, QChar& key)
     drop(key);
 }
 
-bool FilterKeyPress(QObject* watched, QKeyEvent* key, bool real)
+bool FilterKeyPress(QObject* watched, QKeyEvent* key, bool real, bool sign)
 {
     // Enter and Escape belong to the dialog (default button, cancel), not to the field.
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape) return false;
@@ -349,6 +350,7 @@ bool FilterKeyPress(QObject* watched, QKeyEvent* key, bool real)
     // Arrows, Home and Delete edit (X11 gives Delete the text DEL, which is no character to type).
     if (text.isEmpty() || key->key() == Qt::Key_Delete) return false;
     const QChar typed = key->key() == Qt::Key_Backspace ? QChar(8) : key->key() == Qt::Key_Tab ? QChar(9) : text.at(0);
+    if (sign && typed == u'-') return false;
     QChar c = typed;
     if (real) FilterFloatKey(watched, c);
     else FilterIntegerKey(watched, c);
@@ -394,6 +396,8 @@ bool IsIntegerField(const QWidget* field)
 
 void InstallFloatKeyFilter(QWidget* field) { installKeyFilter(field, true); }
 void InstallIntegerKeyFilter(QWidget* field) { installKeyFilter(field, false); }
+void InstallSignedFloatKeyFilter(QWidget* field) { installKeyFilter(field, true, true); }
+void InstallSignedIntegerKeyFilter(QWidget* field) { installKeyFilter(field, false, true); }
 
 void CheckFloatOnExit(QWidget* sender)
 {

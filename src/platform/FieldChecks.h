@@ -24,10 +24,13 @@ void FilterIntegerKey(QObject* sender, QChar& key);
 // A real field also turns the points of pasted text into commas.
 void InstallFloatKeyFilter(QWidget* field);
 void InstallIntegerKeyFilter(QWidget* field);
+// The same for a number that may be below 0 (a temperature): the minus passes too.
+void InstallSignedFloatKeyFilter(QWidget* field);
+void InstallSignedIntegerKeyFilter(QWidget* field);
 
 // The key filter applied to one key press of `watched`: true when the press is consumed
-// (dropped, or typed again as the character the filter made of it).
-bool FilterKeyPress(QObject* watched, QKeyEvent* key, bool real);
+// (dropped, or typed again as the character the filter made of it). `sign`: the minus passes.
+bool FilterKeyPress(QObject* watched, QKeyEvent* key, bool real, bool sign = false);
 // Whether the field takes numbers only (a key filter is installed on it), and whole ones.
 bool IsNumberField(const QWidget* field);
 bool IsIntegerField(const QWidget* field);

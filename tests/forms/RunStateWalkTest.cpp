@@ -2,7 +2,8 @@
 // button and the help is unavailable (the swept field's popup started a second sweep inside the
 // first, the field stayed editable); Esc breaks it as the break button does, the break is said in
 // its table's words, and the form stays with each control as it was (Esc closed the form and the
-// sweep ran on). Closed under a sweep, the form breaks it and closes, its table never shown.
+// sweep ran on). Closed under a sweep, the form breaks it and closes, its table never shown; a
+// close refused (a similar calculation it opened is shown) leaves the sweep running.
 #include "CalcForm.h"
 #include "DiagForm.h"
 #include "EUFrame.h"
@@ -18,9 +19,12 @@
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -155,6 +159,55 @@ TEST_P(RunStateWalk, ClosedUnderASweepTheFormBreaksItAndClosesWithoutItsTable)
     EXPECT_TRUE(QTest::qWaitFor([this] { return !form->isVisible(); }, 30000)) << sweptAt << ": the form stayed";
     EXPECT_FALSE(tableShown) << sweptAt << ": the table came after the form was closed";
     EXPECT_EQ(rec.texts().join(u'|'), QString()) << sweptAt;
+}
+
+// Closed under a sweep while a similar calculation it opened is shown (the grid with rods beside
+// its similar, Alt+F4): the close is refused in its own words and the sweep goes on, to be broken
+// by Esc and said in its words (the close broke it without a word, then was refused).
+TEST_P(RunStateWalk, ACloseItsSimilarCalculationRefusesLeavesTheSweepRunning)
+{
+    ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
+    if (form->frmEU1) form->frmEU1->EditRtreb->setText(QStringLiteral("0,0001"));
+    QMenu* similars = form->ButtonFrame1->PopupMenuScore;
+    form->ButtonFrame1PopupMenuScorePopup(similars);
+    const QList<QAction*> items = similars->actions();
+    const auto item = std::find_if(items.begin(), items.end(), [](const QAction* a) { return a->isVisible() && a->isEnabled(); });
+    if (item == items.end()) GTEST_SKIP() << "no similar calculation";
+    (*item)->trigger();
+    QList<QPointer<QWidget>> opened;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<TCalcForm*>(w) && w != form && w->isVisible()) opened << w;
+    ASSERT_FALSE(opened.isEmpty()) << (*item)->text().toStdString() << " opened nothing";
+    const auto closeOpened = qScopeGuard([&] {
+        for (const auto& w : opened)
+            if (w) w->close();
+    });
+    activate();
+    bool goingOn = false, stayed = false;
+    QStringList saidAtClose;
+    rec.clear();
+    const bool ran = sweepFirstSpot(QStringLiteral("Подбор параметра"), [] {}, [&] {
+        form->close();
+        goingOn = runUnderWay() && !FitBreak;
+        stayed = form->isVisible();
+        saidAtClose = rec.texts();
+        rec.clear();
+        QWidget* keys = QApplication::focusWidget() && QApplication::focusWidget()->window() == form ? QApplication::focusWidget()
+                                                                                                   : form;
+        QTest::keyClick(keys, Qt::Key_Escape);
+    });
+    if (!ran) GTEST_SKIP() << "no sweep without a table ran";
+    EXPECT_TRUE(goingOn) << sweptAt << ": the refused close broke the sweep";
+    EXPECT_TRUE(stayed) << sweptAt;
+    EXPECT_EQ(saidAtClose.join(u'|'), QStringLiteral("Завершение работы с расчетным диалогом \"%1\" возможно только после закрытия "
+                                                     "всех расчетных диалогов, вызванных из него.")
+                                          .arg(form->closeVetoName()))
+        << sweptAt;
+    EXPECT_FALSE(runUnderWay()) << sweptAt;
+    EXPECT_TRUE(form->isVisible()) << sweptAt;
+    ASSERT_FALSE(rec.texts().isEmpty()) << sweptAt << ": the break said nothing";
+    EXPECT_TRUE(rec.texts().constLast().startsWith(QStringLiteral("Подбор параметра прерван при ")))
+        << sweptAt << ": " << rec.texts().join(u'|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, RunStateWalk, ::testing::Range(1, 81), registeredFormName);

@@ -67,6 +67,23 @@ TEST(InputChecks, TypedKeysAreFilteredInTheEdit)
     EXPECT_EQ(returns.count(), 1);
 }
 
+// A number that may be below 0 (a temperature, a reference row's value) takes the minus beside
+// what its kind takes: the point as the comma where it is real, neither where it is whole.
+TEST(InputChecks, SignedFieldsTakeTheMinusToo)
+{
+    Fields f;
+    InstallSignedFloatKeyFilter(f.edit);
+    InstallSignedIntegerKeyFilter(f.spinEdit);
+    f.spinEdit->setRange(-50, 50);
+    QTest::keyClicks(f.edit, "-2.5x");
+    EXPECT_EQ(f.edit->text(), "-2,5");
+    EXPECT_TRUE(IsNumberField(f.edit) && !IsIntegerField(f.edit));
+    f.spinEdit->clear();
+    QTest::keyClicks(f.spinEdit, "-2.5");
+    EXPECT_EQ(f.spinEdit->text(), "-25");
+    EXPECT_TRUE(IsIntegerField(f.spinEdit));
+}
+
 // A number field takes no letter whatever the modifiers, also a combo box holding the focus
 // itself: Alt or the Windows key with a key is a shortcut or nothing; Ctrl's editing shortcuts
 // still work.

@@ -135,12 +135,15 @@ stalled_as() {
     [ -z "$STALLED" ] || fail "$2: $STALLED"
   fi
 }
-while read -r pid pk want; do
+# A wait begun `pause` s after the last look at the program (the walk's shell held up on a busy
+# machine) ends after the guard asked the program, which moved for it: it did nothing on its own.
+while read -r pid pk pause want; do
   APP_PID=$pid
   poke() { [ "$pk" = pipe ] && echo >&3; return 0; }
   load 2 300
+  sleep "$pause"
   if wait_for 1 never; then fail "wait_for succeeded for pid $pid"; fi
-  [ "$UNMOVED" = 1 ] || fail "a wait on pid $pid, which did nothing while it lasted, says it moved"
+  [ "$UNMOVED" = 1 ] || fail "a wait on pid $pid ($pk, begun $pause s late), which did nothing while it lasted, says it moved"
   stalled_as "$want" "a wait given up on pid $pid"
   # Left idle past WALK_STALL with nothing asked of it (the walk waiting on a busy window
   # manager), it is asked before the guard trips: stalled only where it does not answer, as soon
@@ -150,8 +153,9 @@ while read -r pid pk want; do
   until [ -n "$STALLED" ] || [ $(( $(now_ms) - t0 )) -ge 3000 ]; do nap 0.03; sample; done
   stalled_as "$want" "pid $pid left idle"
 done <<EOF
-$reader pipe
-$asleep none the program stopped answering: no progress for
+$reader pipe 0
+$reader pipe 0.3
+$asleep none 0 the program stopped answering: no progress for
 EOF
 poke() { :; }
 
@@ -161,8 +165,10 @@ APP_PID=$reader
 load 60 300
 wait_idle 5 || fail "wait_idle on a program waiting for its input: not idle"
 unmoved || fail "a still program, nothing sent: moved"
+# However long a busy machine keeps it waiting for a core: once it has run, it moved.
+read -r before _ <"/proc/$reader/schedstat"
 echo >&3
-sleep 0.2
+while read -r now _ <"/proc/$reader/schedstat" && [ "$now" = "$before" ]; do nap 0.01; done
 if unmoved; then fail "a program that took a line in: unmoved"; fi
 
 # A working program on a machine busy with other work (three loops beside it on its CPU): the

@@ -5,6 +5,7 @@
 #include "FocusRules.h"
 #include "MenuKeys.h"
 #include "Messages.h"
+#include "PasteGuard.h"
 #include "TestSupport.h"
 #include "VectorState.h"
 #include "WindowOwners.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
     InstallDialogRules();  // every dialog opens on its first field
     windowowners::install();  // a modal window is owned by the window it stands on, and modal to it only
     menukeys::install();  // every menu item has its Alt letter
+    pasteguard::install();  // a text box pastes only what it can insert
     QStandardPaths::setTestModeEnabled(true);  // keep the user's configuration out of tests
     QTemporaryDir settings;  // and what the program remembers between runs
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());

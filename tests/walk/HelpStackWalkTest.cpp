@@ -37,12 +37,14 @@
 #include <QTabBar>
 #include <QAbstractNativeEventFilter>
 #include <QAction>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTimer>
 #include <QMenu>
+#include <QMimeData>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <algorithm>
@@ -50,6 +52,7 @@
 #include <QListWidget>
 #include <QTableView>
 #include <QTextBrowser>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QProcess>
 #include <QPushButton>
@@ -161,13 +164,13 @@ public:
         return u >= 0 && l >= 0 && u > l;
     }
 
-    // The pointer moved to `at` (global) and its first button pressed and released there, done by
-    // the server when this returns; false when it refused.
-    bool sendClick(QPoint at)
+    // The pointer moved to `at` (global) and its `button` (the first by default, 2 the middle one)
+    // pressed and released there, done by the server when this returns; false when it refused.
+    bool sendClick(QPoint at, uint8_t button = 1)
     {
         xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, int16_t(at.x()), int16_t(at.y()), 0);
-        xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        return done(xcb_test_fake_input_checked(connection_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0));
+        xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        return done(xcb_test_fake_input_checked(connection_, XCB_BUTTON_RELEASE, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0));
     }
 
     // A key as xdotool names it ("Escape", "alt+F4"): its keys pressed in turn and released the
@@ -193,12 +196,12 @@ public:
     // releases read (the server sends one for the test's device and one for the pointer it
     // moves, the one Qt takes) and handed to the window they are in (which may open a dialog and
     // run its loop meanwhile).
-    bool click(QPoint at)
+    bool click(QPoint at, uint8_t button = 1)
     {
         if (!probes.drain(kStackHang)) return false;
         const int released = releases_;
         const int delivered = delivered_.releases;
-        if (!sendClick(at) || !probes.drain(kStackHang) || !stackUntil([&] { return releases_ > released; })) return false;
+        if (!sendClick(at, button) || !probes.drain(kStackHang) || !stackUntil([&] { return releases_ > released; })) return false;
         // Qt hands it on in a turn of its own; to a window a modal window blocks, not at all.
         QWidget* in = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -271,8 +274,8 @@ protected:
 private:
     // The keys the walks press, by xdotool's names.
     static constexpr std::pair<const char*, xcb_keysym_t> kKeysyms[] = {
-        {"alt", 0xffe9}, {"Tab", 0xff09}, {"Return", 0xff0d}, {"Escape", 0xff1b},
-        {"F1", 0xffbe},  {"F2", 0xffbf},  {"F4", 0xffc1},
+        {"alt", 0xffe9}, {"ctrl", 0xffe3}, {"shift", 0xffe1}, {"Tab", 0xff09}, {"Return", 0xff0d}, {"Escape", 0xff1b},
+        {"Insert", 0xff63}, {"F1", 0xffbe}, {"F2", 0xffbf}, {"F4", 0xffc1}, {"v", 0x0076},
     };
 
     // The test extension's requests done: a round trip on the connection they went on.
@@ -1116,6 +1119,32 @@ protected:
         return {"press " + name + " at " + std::to_string(at.x()) + "," + std::to_string(at.y()), at, nullptr, top};
     }
 
+    // On a fresh start (nothing copied, the clipboard and the selection nobody's; what the walks
+    // before copied given up): Ctrl+V, Shift+Insert and the middle button in the report's text,
+    // which Qt's own paste ended the program with. The report stays as it was written.
+    void pasteNothingIntoTheReport()
+    {
+        QClipboard* clipboard = QApplication::clipboard();
+        clipboard->clear(QClipboard::Clipboard);
+        clipboard->clear(QClipboard::Selection);
+        ReportWindow& report = ReportWindow::instance();
+        QWidget* before = QApplication::activeWindow();
+        QTextEdit* text = report.editor();
+        const QString written = text->toHtml();
+        ASSERT_TRUE(press(text, "the report's text"));
+        ASSERT_TRUE(activeSoon(&report)) << order();
+        const QMimeData* held = clipboard->mimeData();
+        std::cout << "[ random   ] pasted into the report: a clipboard of " << (held ? held->formats().size() : 0) << " formats\n";
+        for (const char* key : {"ctrl+v", "shift+Insert"}) EXPECT_TRUE(desktop.key(key)) << key << " in the report";
+        EXPECT_TRUE(desktop.click(visibleOn(text), 2)) << "the middle button in the report";
+        EXPECT_EQ(text->toHtml(), written) << "nothing to paste changed the report";
+        // The walk goes on from the window that had the keys.
+        if (before && before != &report && before->isVisible()) {
+            EXPECT_TRUE(pressWindow(before, "back to the window that had the keys"));
+            EXPECT_TRUE(activeSoon(before)) << order();
+        }
+    }
+
     // A fault: printed with the seed and the presses before it, so that it replays.
     void violation(const std::string& what)
     {
@@ -1461,6 +1490,7 @@ protected:
     std::map<const QWidget*, std::pair<QPointer<QWidget>, QPointer<QWidget>>> openedFrom;
     QPointer<QWidget> pressedIn;  // the window the last press was made in (the one with the keys for a key)
     QPointer<QWidget> hadKeys;  // the window with the keys at the last look
+    bool pastedNothing = false;  // into the report, once it first showed
     QSet<QWidget*> wasShown;  // the windows shown at the last look
 };
 
@@ -1538,6 +1568,10 @@ TEST_F(StackRandomWalk, PressesAtRandomPointsAndKeys)
                     press(form->ButtonFrame1->btnReport, "the form's report")) {
                     EXPECT_TRUE(stackUntil([] { return ReportWindow::instance().isVisible(); }, kStackHang));
                 }
+                if (!pastedNothing && ReportWindow::instance().isVisible()) {
+                    pastedNothing = true;
+                    pasteNothingIntoTheReport();
+                }
                 walkRound(form);
                 if (similar->isVisible()) similar->close();
                 if (form->isVisible()) form->close();
@@ -1550,6 +1584,7 @@ TEST_F(StackRandomWalk, PressesAtRandomPointsAndKeys)
     std::cout << "[ random   ] the windows it saw open:" << windows << '\n';
     std::cout << "[ random   ] " << violations << " violations in " << done << " presses (seed " << seed << "), the slowest answer "
               << slowest << " ms\n";
+    EXPECT_TRUE(pastedNothing) << "the report never showed";
     faults += violations;
     presses += done;
     EXPECT_EQ(violations, 0) << "replay with TOLMAR_WALK_SEED=" << seed;
