@@ -8,6 +8,7 @@
 #include "DrawSettings.h"
 #include "FormRegistry.h"
 #include "FormWidgets.h"
+#include "Inapplicable.h"
 #include "Formula.h"
 #include "TableRoutines.h"
 #include "Messages.h"
@@ -243,7 +244,8 @@ void TLuchForm::ActivateFields()
 
 QString TLuchForm::zeroCoefficientText() const
 {
-    return InapplicableText(QStringLiteral("коэффициент использования получается равным нулю в пределах точности формы"));
+    // A table's coefficient, not a tiny soil: the form's own advice.
+    return InapplicableText(inapplicable::zero(QStringLiteral("коэффициент использования")));
 }
 
 bool TLuchForm::Compute()
