@@ -73,7 +73,8 @@ TEST_F(HakVertCalcTest, WorkedValuesOfBothFormulasAndTheDevice)
     EXPECT_DOUBLE_EQ(num::round(r.rg1, 2), 18.92);
     EXPECT_DOUBLE_EQ(r.kig, 0.9);
     EXPECT_DOUBLE_EQ(num::round(r.rg, 2), 21.02);
-    EXPECT_DOUBLE_EQ(r.r, 1.74);
+    // R of Rв and Rг as rounded: 1,89·21,02/(1,89 + 21,02).
+    EXPECT_DOUBLE_EQ(r.r, 1.73);
     // The fill's coefficient enters through ρн = ρ0н·Кпн.
     hakvert::Inputs in = inputs();
     in.ro0n = 10;

@@ -92,7 +92,7 @@ TEST_F(StandNOrder, OneDeepLayerGivesTheWholeTextWithoutTheInstallation)
     EXPECT_EQ(between("Сопротивление одного", "Коэффициент использования вертикальных"),
               (QStringList{"Сопротивление одного вертикального электрода:",
                            "rв = pэ_в/(2*П*Lв) * [Ln(2*Lв/Dв)+1/2*Ln((4*Tв+Lв)/(4*Tв-Lв))], Ом;",
-                           "rв = 100/(2*3,14159*3) * [Ln(2*3/0,016)+1/2*Ln((4*2,2+3)/(4*2,2-3))] = " + rv1 + " Ом.", ""}));
+                           "rв = 100/(2*3,1416*3) * [Ln(2*3/0,016)+1/2*Ln((4*2,2+3)/(4*2,2-3))] = " + rv1 + " Ом.", ""}));
     EXPECT_TRUE(lines().contains("rг = pэ_г/(2*П*Lг) * Ln[Lг**2/(Dг*To)], Ом;"));
     EXPECT_EQ(lines().last(), "Rо = " + form->partTexts().rv + "*" + form->partTexts().rg + " / (" + form->partTexts().rv + "+"
                                   + form->partTexts().rg + ") = " + form->EditVS1->text() + " Ом.");

@@ -208,7 +208,7 @@ TEST_F(StandN1Report, ElectrodesFromTheSurface)
         EXPECT_TRUE(text.contains("H1Э_В/LB = 3/3 = " + form->EditH_T_L_v->text() + "."));
     }
     const QString text = fresh(false);
-    EXPECT_TRUE(text.contains("rВ = ρЭ_В/(2*П*LВ) * Ln(4*LВ/DВ), Ом;\nrВ = " + form->partTexts().pev + "/(2*3,14159*3) * Ln(4*3/"
+    EXPECT_TRUE(text.contains("rВ = ρЭ_В/(2*П*LВ) * Ln(4*LВ/DВ), Ом;\nrВ = " + form->partTexts().pev + "/(2*" + num::pi(form->EditRV1->text()) + "*3) * Ln(4*3/"
                               + form->frmSechV->designDiameterText() + ") = " + form->partTexts().rv1 + " Ом."));
     EXPECT_TRUE(text.contains("rГ = ρЭ_Г/(2*П*LГ) * Ln[LГ 2/(DГ*Т)], Ом;"));
     // The electrodes end in layer 2 from the surface: H1 whole and their working length in layer 2.
