@@ -199,10 +199,7 @@ TEST_F(HakVertReport, ElectrodesEndingInsideALayerBelowTheFirst)
     const bool weighted = lower[1].startsWith("ρ_{2Э_В} = (");
     EXPECT_EQ(lower[1], weighted ? "ρ_{2Э_В} = (ρ_{2_В}*H_{2}\" + ρ_{3_В}*H_{3}\") / H_{2Э_В}, Ом м;"
                                  : "ρ_{2Э_В} = H_{2Э_В} / (H_{2}\"/ρ_{2_В} + H_{3}\"/ρ_{3_В}), Ом м;");
-    // ρ2э is written with the digits its lines need; to the field's 2 decimals it is the field's.
+    // ρ2э is written as its field shows it: the 2 decimals the next steps take.
     const QString head = weighted ? "ρ_{2Э_В} = (300*0,5 + 50*0,4) / 0,9 = " : "ρ_{2Э_В} = 0,9 / (0,5/300 + 0,4/50) = ";
-    ASSERT_TRUE(lower[2].startsWith(head) && lower[2].endsWith(" Ом м.")) << lower[2].toStdString();
-    const QString written = lower[2].mid(head.size()).chopped(6);
-    EXPECT_EQ(num::general(num::round(num::parseOr(written, 0), 2)), form->EditPe2_v->text()) << written.toStdString();
-    EXPECT_GT(written.size(), form->EditPe2_v->text().size());
+    EXPECT_EQ(lower[2], head + form->EditPe2_v->text() + " Ом м.");
 }
