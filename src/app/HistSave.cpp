@@ -184,7 +184,39 @@ bool locateShownName(DbTable* t, const QString& name)
     return false;
 }
 
-std::optional<QString> storedName(const Store& s, const QString& typed);
+// The record a save into the store under `typed` overwrites: its Kod and its name as the lists
+// show it, read from the database as it is now.
+std::optional<std::pair<qint64, QString>> storedRecord(const Store& s, const QString& typed);
+
+// The record the question before a save named, by store and name as stored: the save the user
+// answered for overwrites that record only, not another one that holds the name by the time of
+// the write (the one named deleted and another saved under its name by another copy meanwhile).
+struct HeldRecord {
+    quint64 connection = 0;
+    qint64 kod = 0;
+};
+QHash<QString, HeldRecord>& heldRecords()
+{
+    static QHash<QString, HeldRecord> held;
+    return held;
+}
+QString heldKey(const Store& s, const QString& name)
+{
+    return openedKey(s.table->tableName(), s.codeField.isEmpty() ? 0 : s.code) + u'/' + savename::asStored(name).toLower();
+}
+void noteHeld(const Store& s, const QString& name, qint64 kod)
+{
+    heldRecords().insert(heldKey(s, name), {db::dataVersion().connection, kod});
+}
+
+// The name the question names (the Holder of a save's name box), its record noted.
+std::optional<QString> heldName(const Store& s, const QString& typed)
+{
+    const auto found = storedRecord(s, typed);
+    if (!found) return std::nullopt;
+    noteHeld(s, typed, found->first);
+    return found->second;
+}
 
 bool save(const Store& s, const QString& typedName, const Values& values, savename::Answered* answered)
 {
@@ -223,8 +255,20 @@ bool save(const Store& s, const QString& typedName, const Values& values, savena
         t->setFiltered(true);
         ok = reread(t, failure);
     }
-    // Another copy may have saved under the name since the user answered for it.
-    const bool metAnother = ok && answered && !savename::answeredFor(*answered, storedName(s, name));
+    // Another copy may have saved under the name since the user answered for it, also in place
+    // of the record the question named, under the same name.
+    bool metAnother = false;
+    if (ok && answered) {
+        const auto found = storedRecord(s, name);
+        metAnother = !savename::answeredFor(*answered, found ? std::optional<QString>(found->second) : std::nullopt);
+        const auto held = heldRecords().constFind(heldKey(s, name));
+        if (!metAnother && found && answered->replaces && held != heldRecords().cend()
+            && held->connection == db::dataVersion().connection && held->kod != found->first) {
+            answered->met = found->second;  // asked about that one, which the next write then overwrites
+            metAnother = true;
+        }
+        if (metAnother && found) noteHeld(s, name, found->first);
+    }
     ok = ok && !metAnother;
     if (ok) {
         // The record the form opened, where it holds the name; else the first that does.
@@ -312,25 +356,25 @@ Store historyStore()
 
 // The name of the record a save into the store under `typed` overwrites, as the lists show it:
 // the record save() locates, read from the database as it is now.
-std::optional<QString> storedName(const Store& s, const QString& typed)
+std::optional<std::pair<qint64, QString>> storedRecord(const Store& s, const QString& typed)
 {
     if (!s.table) return std::nullopt;
     const QString name = savename::asStored(typed);
     if (const auto opened = openedRecord(s); opened && savename::sameName(opened->second, name))
-        return VisibleText(opened->second);
-    QString sql = QStringLiteral("SELECT Name FROM ") + s.table->tableName();
+        return std::make_pair(opened->first, VisibleText(opened->second));
+    QString sql = QStringLiteral("SELECT Kod, Name FROM ") + s.table->tableName();
     QVariantList values;
     if (!s.codeField.isEmpty()) {
         sql += QStringLiteral(" WHERE ") + s.codeField + QStringLiteral(" = ?");
         values << s.code;
     }
-    QStringList names;
+    QVector<std::pair<qint64, QString>> records;
     QSqlQuery q = db::query(sql + QStringLiteral(" ORDER BY Kod"), values);
-    while (q.next()) names << q.value(0).toString();
-    for (const QString& stored : names)
-        if (stored.compare(name, Qt::CaseInsensitive) == 0) return VisibleText(stored);
-    for (const QString& stored : names)
-        if (savename::sameName(stored, name)) return VisibleText(stored);
+    while (q.next()) records.append({q.value(0).toLongLong(), q.value(1).toString()});
+    for (const auto& [kod, stored] : records)
+        if (stored.compare(name, Qt::CaseInsensitive) == 0) return std::make_pair(kod, VisibleText(stored));
+    for (const auto& [kod, stored] : records)
+        if (savename::sameName(stored, name)) return std::make_pair(kod, VisibleText(stored));
     return std::nullopt;
 }
 
@@ -361,10 +405,10 @@ bool SaveHistory(const QString& name, const Values& values, savename::Answered* 
     return save(historyStore(), name, values, answered);
 }
 
-std::optional<QString> SavedHist1(int kodTip, const QString& name) { return storedName(hist1Store(kodTip), name); }
-std::optional<QString> SavedGlub(int tip, const QString& name) { return storedName(glubStore(tip), name); }
-std::optional<QString> SavedHistMK(const QString& name) { return storedName(histMKStore(), name); }
-std::optional<QString> SavedHistory(const QString& name) { return storedName(historyStore(), name); }
+std::optional<QString> SavedHist1(int kodTip, const QString& name) { return heldName(hist1Store(kodTip), name); }
+std::optional<QString> SavedGlub(int tip, const QString& name) { return heldName(glubStore(tip), name); }
+std::optional<QString> SavedHistMK(const QString& name) { return heldName(histMKStore(), name); }
+std::optional<QString> SavedHistory(const QString& name) { return heldName(historyStore(), name); }
 
 std::optional<QString> AskCalculationName(const QString& caption, const QString& prompt, const QString& offered,
                                           const savename::Holder& saved)
@@ -383,10 +427,28 @@ void NameCalculationWhenGone(DbTable* table)
     if (!table) return;
     table->setOnPostError([own = table->onPostError()](DbTable& t, DbError& e) {
         if (own) own(t, e);
-        if (!e.recordGone) return;
-        e.message = QStringLiteral("Ошибка. Расчет «") + VisibleText(t.storedValue(QStringLiteral("Name")).toString())
-                    + QStringLiteral("» не найден: его удалила другая копия программы или другое приложение. "
-                                     "Изменения не сохранены.");
+        if (!e.recordGone && !e.recordChanged) return;
+        // By the name the user saw: an update's record as read, a delete's or a load's as listed
+        // (the list shows the record as stored now).
+        const QString name = VisibleText((e.action == DbError::Action::Update ? t.storedValue(QStringLiteral("Name"))
+                                                                               : e.asRead.value(t.fieldIndex(QStringLiteral("Name"))))
+                                             .toString());
+        const QString notDone = e.action == DbError::Action::Update ? QStringLiteral(" Изменения не сохранены.")
+                                : e.action == DbError::Action::Load ? QStringLiteral(" Расчет не загружен.")
+                                                                    : QString();
+        if (e.recordGone) {
+            e.message = QStringLiteral("Ошибка. Расчет «") + name
+                        + QStringLiteral("» не найден: его удалила другая копия программы или другое приложение.") + notDone;
+            return;
+        }
+        if (e.action == DbError::Action::Update) return;  // the views' own words for an edit in the grid
+        e.message = QStringLiteral("Ошибка. Расчет «") + name
+                    + QStringLiteral("» изменен другой копией программы или другим приложением после того, как был прочитан")
+                    + (e.heldNow.isEmpty() ? QString() : QStringLiteral(", теперь в нем: ") + e.heldNow)
+                    + (e.action == DbError::Action::Load ? QStringLiteral(". Расчет не загружен: в списке показан расчет, как "
+                                                                          "он сохранен. Выберите его снова, если он еще нужен.")
+                                                         : QStringLiteral(". Расчет не удален: в списке показан расчет, как "
+                                                                          "он сохранен. Удалите его снова, если он больше не нужен."));
     });
 }
 
@@ -410,12 +472,13 @@ bool ReadForLoad(const std::function<void()>& read)
     return false;
 }
 
-bool HoldForLoad()
+bool HoldForLoad(DbTable* table)
 {
-    const std::optional<db::FaultNote> fault = db::holdReads();
-    if (!fault) return true;
-    msg::error(dberr::faultMessage(fault->error, false));
-    return false;
+    if (const std::optional<db::FaultNote> fault = db::holdReads()) {
+        msg::error(dberr::faultMessage(fault->error, false));
+        return false;
+    }
+    return !table || table->currentAsRead(DbError::Action::Load);
 }
 
 void FilterHist1(int kodTip) { refilter(DataModule1 ? DataModule1->TableHist1 : nullptr, QStringLiteral("KodTip"), kodTip); }

@@ -72,10 +72,11 @@ void FilterGlub(int tip);
 // file replaced under the program): rows read earlier, or none, are not offered for a load.
 bool ReadForLoad(const std::function<void()>& read);
 
-// Once the user chose the record to load: the file held for reading while the form takes it
-// (db::holdReads), so that no read of the load fails halfway; false, the lock told and the form
-// left as it was, when the file cannot be read now.
-bool HoldForLoad();
+// Once the user chose the record to load (the current record of `table`): the file held for
+// reading while the form takes it (db::holdReads), so that no read of the load fails halfway, and
+// the record found as the list showed it (DbTable::currentAsRead); false, the user told and the
+// form left as it was, when the file cannot be read now or the record was deleted or changed since.
+bool HoldForLoad(DbTable* table);
 
 // An update of a saved calculation that another copy of the program deleted names the
 // calculation by its saved name, not the table (`table` holds the calculations with their Name;

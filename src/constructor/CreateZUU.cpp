@@ -1,6 +1,7 @@
 #include "CreateZUU.h"
 
 #include "BarIcons.h"
+#include "Database.h"
 #include "DbErrors.h"
 #include "GorProvU.h"
 #include "ObjectU.h"
@@ -1257,7 +1258,20 @@ void TCreateZUF::mnEditProjClick()
 
 void TCreateZUF::mnDeleteProjClick()
 {
-    if (!project_ || msg::question(QStringLiteral("Удалить текущий проект?")) != msg::Answer::Yes)
+    if (!project_)
+        return;
+    // The question comes once the file and the project are known to be the ones shown.
+    if (const std::optional<db::FaultNote> replaced = db::replacedFault()) {
+        msg::error(dberr::faultMessage(replaced->error, true));
+        return;
+    }
+    if (const std::optional<QString> changed =
+            store_.changedSince(project_->kod, project_->name, QStringLiteral("Проект не удален."))) {
+        msg::error(*changed);
+        showLastProject();  // as stored now
+        return;
+    }
+    if (msg::question(QStringLiteral("Удалить текущий проект?")) != msg::Answer::Yes)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto list = store_.projects();
@@ -1265,8 +1279,13 @@ void TCreateZUF::mnDeleteProjClick()
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].kod == project_->kod)
             next = i + 1 < list.size() ? list[i + 1].kod : i > 0 ? list[i - 1].kod : 0;
-    const bool ok = store_.deleteProject(project_->kod);
+    const bool ok = store_.deleteProject(project_->kod, project_->name);
     QApplication::restoreOverrideCursor();
+    if (!ok && store_.staleRefusal()) {
+        msg::error(store_.lastError());
+        showLastProject();
+        return;
+    }
     if (!ok)
         return storeFailed();
     if (next)

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "SaveName.h"
+#include "VisibleText.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -224,9 +225,34 @@ bool ProjectStore::deleteProjectRows(qint64 kod)
     return true;
 }
 
-bool ProjectStore::deleteProject(qint64 kod)
+std::optional<QString> ProjectStore::changedSince(qint64 kod, const QString& shownName, const QString& notDone)
 {
+    const std::optional<ProjectSettings> now = project(kod);
+    if (!now)
+        return QStringLiteral("Ошибка. Проект «%1» не найден: его удалила другая копия программы или другое приложение.")
+            .arg(VisibleText(shownName));
+    if (now->name == shownName)
+        return std::nullopt;
+    return QStringLiteral("Ошибка. Проект «%1» переименован другой копией программы или другим приложением: теперь он "
+                          "называется «%2». %3")
+        .arg(VisibleText(shownName), VisibleText(now->name), notDone);
+}
+
+bool ProjectStore::deleteProject(qint64 kod, const std::optional<QString>& shownName)
+{
+    stale_ = false;
     db::Transaction t;
+    if (shownName) {
+        // Looked up inside the write: another copy cannot change it between the look and the delete.
+        const db::FaultWatch reads;
+        const std::optional<QString> changed = changedSince(kod, *shownName, QStringLiteral("Проект не удален."));
+        if (reads.failed())
+            return fail(reads.fault().error.text());
+        if (changed) {
+            stale_ = true;
+            return fail(*changed);
+        }
+    }
     if (!deleteProjectRows(kod))
         return false;
     return t.commit() || fail(db::database().lastError().text());

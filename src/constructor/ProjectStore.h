@@ -46,7 +46,14 @@ public:
     bool updateProject(const ProjectSettings& p, bool nameOnce = false);
     std::optional<QString> nameTakenBy() const { return takenBy_; }
     // The project with all its elements and corners.
-    bool deleteProject(qint64 kod);
+    // With `shownName`, only the project as the window shows it: one another copy of the program
+    // deleted or renamed since is not touched (false, the message naming it in lastError(),
+    // staleRefusal() true).
+    bool deleteProject(qint64 kod, const std::optional<QString>& shownName = std::nullopt);
+    // Whether the project `kod` is still stored under `shownName`: nullopt when it is, the message
+    // naming it with what is stored now otherwise (`notDone` closes it: what was not done).
+    std::optional<QString> changedSince(qint64 kod, const QString& shownName, const QString& notDone);
+    bool staleRefusal() const { return stale_; }
     // The first project (by Kod) named `name` as the lists read names (letter case ignored), the
     // project `except` left out.
     std::optional<ProjectSettings> projectNamed(const QString& name, std::optional<qint64> except = std::nullopt);
@@ -107,6 +114,7 @@ private:
     StoreTables t_;
     QString error_;
     std::optional<QString> takenBy_;
+    bool stale_ = false;
 };
 
 // The table of each element kind of a grounding-device project.

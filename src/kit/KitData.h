@@ -63,9 +63,10 @@ std::optional<QSqlRecord> sectionRow(const QString& table, qint64 key);
 struct SizeValue {
     qint64 key = 0;
     double value = 0;
+    QString word;  // a word stored in place of the number (value NaN), named where it was read
 };
 std::vector<SizeValue> sizeValues(const QString& table, const QString& field);
-std::optional<double> sizeValue(const QString& table, const QString& field, qint64 key);
+std::optional<SizeValue> sizeValue(const QString& table, const QString& field, qint64 key);
 
 // The corrosivity chain: constructions, and sizes of one construction, recommended or
 // allowed for resistivity p and electrode kind vid.

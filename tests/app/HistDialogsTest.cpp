@@ -33,17 +33,44 @@ namespace {
 
 using hist::Value;
 
-// Another program's database at `copy` (a copy of this one): it holds a calculation of its own.
-bool histOtherDatabase(const QString& copy)
+// Another database of the program at `copy` (a copy of this one, as another installation's
+// begins): an identity of its own and a calculation of its own, in one commit, then `commits`
+// more, which move its change counter away from this one's.
+bool histOtherDatabase(const QString& copy, int commits = 0)
 {
     bool ok = false;
     {
         QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "copied");
         other.setDatabaseName(copy);
-        ok = other.open() && QSqlQuery(other).exec("INSERT INTO hist1 (KodTip, Name, L) VALUES (3, 'ЧужаяБаза', 3)");
+        ok = other.open();
+        QSqlQuery q(other);
+        for (const QString& sql : {QStringLiteral("BEGIN"), "UPDATE " + db::identityTable() + " SET Id = 'другая база'",
+                                   QStringLiteral("INSERT INTO hist1 (KodTip, Name, L) VALUES (3, 'ЧужаяБаза', 3)"),
+                                   QStringLiteral("COMMIT")})
+            ok = ok && q.exec(sql);
+        for (int i = 0; ok && i < commits; ++i)
+            ok = q.exec("INSERT INTO hist1 (KodTip, Name, L) VALUES (5, 'временный', 1)") && q.exec("DELETE FROM hist1 WHERE KodTip = 5");
+        q = QSqlQuery();
         other.close();
     }
     QSqlDatabase::removeDatabase("copied");
+    return ok;
+}
+
+// Statements of another copy of the program on the open database, each its own commit.
+bool histOtherCopyWrites(const QStringList& statements)
+{
+    bool ok = false;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "otherCopy");
+        other.setDatabaseName(db::path());
+        ok = other.open();
+        QSqlQuery q(other);
+        for (const QString& sql : statements) ok = ok && q.exec(sql);
+        q = QSqlQuery();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("otherCopy");
     return ok;
 }
 
@@ -308,36 +335,53 @@ TEST_F(HistTest, ARecordAnotherCopySavedUnderTheNameMeanwhileIsAskedAbout)
 // the file keeps what was copied there.
 TEST_F(HistTest, ASaveIntoAFileCopiedOverTheDatabaseIsRefusedAndWritesNothing)
 {
-    const QString file = db::path(), copy = dir.filePath("other.sqlite");
-    ASSERT_TRUE(QFile::copy(file, copy));
-    ASSERT_TRUE(hist::SaveHist1(3, "ДоЗамены", {{"L", "4"}}));
-    ASSERT_TRUE(histOtherDatabase(copy));
-    ASSERT_TRUE(histCopyOver(copy, file));
-    const QString message = "Ошибка. Файл базы данных " + QDir::toNativeSeparators(file)
-                            + " был заменен, пока программа работала. Изменения не сохранены. Перезапустите программу, "
-                              "чтобы работать с новым файлом.";
-    boxes.queueInput(QStringLiteral("ПослеЗамены"));
-    EXPECT_FALSE(hist::AskCalculationName(QStringLiteral("Введите наименование."), QStringLiteral("Наименование:"), QString(),
-                                          [](const QString& n) { return hist::SavedHist1(3, n); },
-                                          [](const QString& n, savename::Answered& a) {
-                                              return hist::SaveHist1(3, n, {{"L", "12"}}, &a);
-                                          }));
-    EXPECT_EQ(boxes.texts(), QStringList{message});
-    boxes.clear();
-    EXPECT_FALSE(hist::SaveHist1(3, "ПослеЗамены", {{"L", "12"}}));
-    EXPECT_EQ(boxes.texts(), QStringList{message});
-    db::close();
-    ASSERT_TRUE(db::open(file));
-    EXPECT_EQ(histNames(), QStringList{"ЧужаяБаза"});
+    for (const int commits : {0, 1}) {  // the other database's own, beyond this one's
+        SCOPED_TRACE(commits);
+        TearDown();
+        ASSERT_TRUE(QDir(dir.filePath("Data")).removeRecursively());
+        SetUp();
+        boxes.clear();
+        const QString file = db::path(), copy = dir.filePath("other.sqlite");
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(file, copy));
+        ASSERT_TRUE(hist::SaveHist1(3, "ДоЗамены", {{"L", "4"}}));
+        ASSERT_TRUE(histOtherDatabase(copy, commits));
+        ASSERT_TRUE(histCopyOver(copy, file));
+        const QString message = "Ошибка. Файл базы данных " + QDir::toNativeSeparators(file)
+                                + " был заменен, пока программа работала. Изменения не сохранены. Перезапустите программу, "
+                                  "чтобы работать с новым файлом.";
+        boxes.queueInput(QStringLiteral("ПослеЗамены"));
+        EXPECT_FALSE(hist::AskCalculationName(QStringLiteral("Введите наименование."), QStringLiteral("Наименование:"), QString(),
+                                              [](const QString& n) { return hist::SavedHist1(3, n); },
+                                              [](const QString& n, savename::Answered& a) {
+                                                  return hist::SaveHist1(3, n, {{"L", "12"}}, &a);
+                                              }));
+        EXPECT_EQ(boxes.texts(), QStringList{message});
+        boxes.clear();
+        EXPECT_FALSE(hist::SaveHist1(3, "ПослеЗамены", {{"L", "12"}}));
+        EXPECT_EQ(boxes.texts(), QStringList{message});
+        app::tearDownData();
+        ASSERT_TRUE(db::open(file));
+        EXPECT_EQ(histNames(), QStringList{"ЧужаяБаза"});
+        db::close();
+    }
 }
 
-// A file put in the database's place while the program runs (copied or moved over it): the load
-// dialog open on the list it read before deletes nothing of it and loads nothing from it, each
-// refused as the file replaced; it does not open again on that file; the file stays as put there.
+// A file put in the database's place while the program runs (another database copied or moved
+// over it, its change counter the same or its own): the load dialog open on the list it read
+// before deletes nothing of it and loads nothing from it, each refused as the file replaced,
+// before any question; it does not open again on that file; the file stays as put there.
 TEST_F(HistTest, ALoadDialogOverAReplacedFileNamesItAndActsOnNothingItListed)
 {
-    for (const auto& [moved, deleting] : {std::pair{false, true}, {true, true}, {false, false}, {true, false}}) {
-        SCOPED_TRACE(std::string(moved ? "moved over it" : "copied over it") + (deleting ? ", delete, OK" : ", OK"));
+    struct Case {
+        bool moved, deleting;
+        int commits;  // of the other database's own, beyond this one's
+    };
+    for (const Case& c : {Case{false, true, 0}, Case{true, true, 0}, Case{false, false, 0}, Case{true, false, 0},
+                          Case{false, true, 2}, Case{false, false, 1}}) {
+        const bool moved = c.moved, deleting = c.deleting;
+        SCOPED_TRACE(std::string(moved ? "moved over it" : "copied over it") + (deleting ? ", delete, OK" : ", OK") + ", "
+                     + std::to_string(c.commits));
         TearDown();
         ASSERT_TRUE(QDir(dir.filePath("Data")).removeRecursively());
         SetUp();
@@ -345,7 +389,7 @@ TEST_F(HistTest, ALoadDialogOverAReplacedFileNamesItAndActsOnNothingItListed)
         QFile::remove(copy);
         ASSERT_TRUE(QFile::copy(file, copy));
         ASSERT_TRUE(hist::SaveHist1(3, "ДоЗамены", {{"L", "4"}}));
-        ASSERT_TRUE(histOtherDatabase(copy));
+        ASSERT_TRUE(histOtherDatabase(copy, c.commits));
         const auto replace = [&] {
             if (moved) {
                 ASSERT_TRUE(QFile::remove(file) && QFile::rename(copy, file));
@@ -366,7 +410,7 @@ TEST_F(HistTest, ALoadDialogOverAReplacedFileNamesItAndActsOnNothingItListed)
             });
         EXPECT_TRUE(shown);
         QStringList said{replaced + restart};
-        if (deleting) said = QStringList{"Удалить расчет «ДоЗамены»?", replaced + " Изменения не сохранены." + restart} + said;
+        if (deleting) said = QStringList{replaced + " Изменения не сохранены." + restart} + said;
         EXPECT_EQ(boxes.texts(), said);
         boxes.clear();
         const bool again = testsupport::onModalOf<THistFrm1>([] { EXPECT_FALSE(hist::LoadHist1(3, {"L, м:", "L"})); },
@@ -377,6 +421,118 @@ TEST_F(HistTest, ALoadDialogOverAReplacedFileNamesItAndActsOnNothingItListed)
         ASSERT_TRUE(db::open(file));
         EXPECT_EQ(histNames(), QStringList{"ЧужаяБаза"});
         db::close();
+    }
+}
+
+// The question names «Опора 1» (L 4); while it is asked another copy deletes that calculation and
+// saves another under the same name (L 9): "Да" writes over nothing, the user is asked about the
+// one there now, and only "Да" to that replaces it.
+TEST_F(HistTest, AnOverwriteReplacesOnlyTheRecordTheQuestionNamed)
+{
+    for (const msg::Answer second : {msg::Answer::No, msg::Answer::Yes}) {
+        SCOPED_TRACE(second == msg::Answer::Yes ? "replaced" : "kept");
+        ASSERT_TRUE(db::exec("DELETE FROM hist1"));
+        ASSERT_TRUE(hist::SaveHist1(3, "Опора 1", {{"L", "4"}}));
+        boxes.clear();
+        boxes.queueInput(QStringLiteral("Опора 1"));
+        boxes.queueAnswer(msg::Answer::Yes);
+        boxes.queueAnswer(second);
+        if (second == msg::Answer::No) boxes.queueInput(std::nullopt);  // the name asked again: Cancel
+        bool replaced = false;
+        boxes.whenSaid([&](const msg::Box& b) {
+            if (b.kind == msg::Kind::Question && !std::exchange(replaced, true)) {
+                ASSERT_TRUE(histOtherCopyWrites({"DELETE FROM hist1 WHERE Name = 'Опора 1'",
+                                                 "INSERT INTO hist1 (KodTip, Name, L) VALUES (3, 'Опора 1', 9)"}));
+            }
+        });
+        const std::optional<QString> saved = hist::AskCalculationName(
+            QStringLiteral("Введите наименование."), QStringLiteral("Наименование:"), QString(),
+            [](const QString& n) { return hist::SavedHist1(3, n); },
+            [](const QString& n, savename::Answered& a) { return hist::SaveHist1(3, n, {{"L", "12"}}, &a); });
+        boxes.whenSaid({});
+        EXPECT_EQ(boxes.texts(msg::Kind::Question),
+                  QStringList({"Расчет «Опора 1» уже сохранен. Заменить его?", "Расчет «Опора 1» уже сохранен. Заменить его?"}));
+        EXPECT_TRUE(boxes.texts(msg::Kind::Error).isEmpty()) << boxes.texts().join("|").toStdString();
+        EXPECT_EQ(count("SELECT count(*) FROM hist1"), 1);
+        EXPECT_EQ(db::scalar("SELECT L FROM hist1").toDouble(), second == msg::Answer::Yes ? 12.0 : 9.0);
+        EXPECT_EQ(saved.has_value(), second == msg::Answer::Yes);
+    }
+}
+
+// The load dialog lists «Опора 1»; another copy of the program renames it, deletes it, saves
+// another calculation under its name in its place, or changes what it holds, while the list stays
+// as read. A delete (before its question, or between the question and the delete) and OK act on
+// nothing: each names the calculation the user saw with what is stored now, the list shows it as
+// stored, and the other copy's record stays as it left it.
+TEST_F(HistTest, ALoadDialogActsOnlyOnTheRecordAsItListedIt)
+{
+    const QString gone = "Ошибка. Расчет «Опора 1» не найден: его удалила другая копия программы или другое приложение.";
+    const QString changed = "Ошибка. Расчет «Опора 1» изменен другой копией программы или другим приложением после того, как "
+                            "был прочитан";
+    const QString notDeleted = ". Расчет не удален: в списке показан расчет, как он сохранен. Удалите его снова, если он "
+                               "больше не нужен.";
+    const QString notLoaded = ". Расчет не загружен: в списке показан расчет, как он сохранен. Выберите его снова, если он "
+                              "еще нужен.";
+    struct Case {
+        const char* what;
+        QStringList otherCopy;
+        QString deleted, loaded;  // what a delete and OK say
+        QStringList left;         // the names stored afterwards, with L
+    };
+    const Case cases[] = {
+        {"renamed", {"UPDATE hist1 SET Name = 'Опора 2' WHERE Name = 'Опора 1'"},
+         changed + ", теперь в нем: Наименование: Опора 2" + notDeleted, changed + ", теперь в нем: Наименование: Опора 2" + notLoaded,
+         {"Опора 2 4"}},
+        {"deleted", {"DELETE FROM hist1 WHERE Name = 'Опора 1'"}, gone, gone + " Расчет не загружен.", {}},
+        {"saved anew in its place",
+         {"DELETE FROM hist1 WHERE Name = 'Опора 1'", "INSERT INTO hist1 (KodTip, Name, L) VALUES (3, 'Опора 1', 9)"}, gone,
+         gone + " Расчет не загружен.", {"Опора 1 9"}},
+        {"its values changed", {"UPDATE hist1 SET L = 7 WHERE Name = 'Опора 1'"}, changed + notDeleted, changed + notLoaded,
+         {"Опора 1 7"}},
+    };
+    const auto stored = [] {
+        QStringList names;
+        QSqlQuery q = db::query("SELECT Name, L FROM hist1 ORDER BY Kod");
+        while (q.next()) names << q.value(0).toString() + u' ' + q.value(1).toString();
+        return names;
+    };
+    for (const Case& c : cases) {
+        for (const char* when : {"before the question", "after the question", "OK"}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + when);
+            ASSERT_TRUE(db::exec("DELETE FROM hist1"));
+            ASSERT_TRUE(hist::SaveHist1(3, "Опора 1", {{"L", "4"}}));
+            const std::string step = when;
+            boxes.clear();
+            if (step == "after the question")
+                boxes.whenSaid([&](const msg::Box& b) {
+                    if (b.text.startsWith("Удалить расчет")) {
+                        ASSERT_TRUE(histOtherCopyWrites(c.otherCopy));
+                    }
+                });
+            QString listed;
+            const bool shown = testsupport::onModalOf<THistFrm1>(
+                [] { EXPECT_FALSE(hist::LoadHist1(3, {"L, м:", "L"})); },
+                [&](THistFrm1* f) {
+                    if (step != "after the question") {
+                        ASSERT_TRUE(histOtherCopyWrites(c.otherCopy));
+                    }
+                    if (step == "OK") {
+                        f->btnOK->click();
+                        return;
+                    }
+                    f->findChild<QToolButton*>("nbDelete")->click();
+                    listed = DataModule1->TableHist1->isEmpty() ? QString() : DataModule1->TableHist1->asString("Name");
+                    f->reject();
+                });
+            boxes.whenSaid(nullptr);
+            EXPECT_TRUE(shown);
+            const QStringList question = step == "after the question" ? QStringList{"Удалить расчет «Опора 1»?"} : QStringList{};
+            EXPECT_EQ(boxes.texts(), question + QStringList{step == "OK" ? c.loaded : c.deleted});
+            EXPECT_EQ(stored(), c.left);
+            if (step != "OK") {
+                EXPECT_EQ(listed, c.left.isEmpty() ? QString() : c.left.front().section(u' ', 0, 1)) << "the list as stored";
+            }
+        }
     }
 }
 

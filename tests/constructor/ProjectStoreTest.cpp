@@ -140,3 +140,39 @@ TEST_F(StoreFixture, ContourEditsReplaceTheCorners)
     EXPECT_EQ(count("SELECT COUNT(*) FROM reg_obj1"), 0);
     EXPECT_DOUBLE_EQ(store.loadPlan(kod).contours[0].L, 8);
 }
+
+// The project the window shows, renamed or deleted by another copy of the program since (sqlite3
+// here): its delete touches nothing and names it with what is stored now.
+TEST_F(StoreFixture, ADeleteTakesOnlyTheProjectAsShown)
+{
+    struct Case {
+        const char* otherCopy;
+        QString said;
+        int left;  // the project's conductors afterwards
+    };
+    const Case cases[] = {
+        {"UPDATE project SET Name = 'Подстанция 2' WHERE Kod = ?",
+         "Ошибка. Проект «Подстанция» переименован другой копией программы или другим приложением: теперь он называется "
+         "«Подстанция 2». Проект не удален.",
+         1},
+        {"DELETE FROM project WHERE Kod = ?",
+         "Ошибка. Проект «Подстанция» не найден: его удалила другая копия программы или другое приложение.", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.otherCopy);
+        const qint64 kod = newProject(QStringLiteral("Подстанция"));
+        Segment conductor = along(0, 0, 1);
+        ASSERT_TRUE(store.addConductor(kod, conductor));
+        EXPECT_EQ(store.changedSince(kod, QStringLiteral("Подстанция"), QStringLiteral("Проект не удален.")), std::nullopt);
+        ASSERT_TRUE(db::exec(QString::fromUtf8(c.otherCopy), {kod}));
+        EXPECT_EQ(store.changedSince(kod, QStringLiteral("Подстанция"), QStringLiteral("Проект не удален.")), c.said);
+        EXPECT_FALSE(store.deleteProject(kod, QStringLiteral("Подстанция")));
+        EXPECT_TRUE(store.staleRefusal());
+        EXPECT_EQ(store.lastError(), c.said);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM gor_obj WHERE Kod0 = ?", {kod}), c.left);
+    }
+    const qint64 kod = newProject(QStringLiteral("Подстанция"));
+    EXPECT_TRUE(store.deleteProject(kod, QStringLiteral("Подстанция")));
+    EXPECT_FALSE(store.staleRefusal());
+    EXPECT_FALSE(store.project(kod));
+}
