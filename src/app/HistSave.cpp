@@ -174,49 +174,9 @@ std::optional<std::pair<qint64, QString>> openedRecord(const Store& s)
     return std::make_pair(it->kod, q.value(0).toString());
 }
 
-// The record the lists show under `name`: they show names without invisible characters.
-bool locateShownName(DbTable* t, const QString& name)
-{
-    const QString field = QStringLiteral("Name");
-    if (t->locate(field, name, DbTable::CaseInsensitive)) return true;
-    for (t->first(); !t->eof(); t->next())
-        if (savename::sameName(t->asString(field), name)) return true;
-    return false;
-}
-
 // The record a save into the store under `typed` overwrites: its Kod and its name as the lists
 // show it, read from the database as it is now.
-std::optional<std::pair<qint64, QString>> storedRecord(const Store& s, const QString& typed);
-
-// The record the question before a save named, by store and name as stored: the save the user
-// answered for overwrites that record only, not another one that holds the name by the time of
-// the write (the one named deleted and another saved under its name by another copy meanwhile).
-struct HeldRecord {
-    quint64 connection = 0;
-    qint64 kod = 0;
-};
-QHash<QString, HeldRecord>& heldRecords()
-{
-    static QHash<QString, HeldRecord> held;
-    return held;
-}
-QString heldKey(const Store& s, const QString& name)
-{
-    return openedKey(s.table->tableName(), s.codeField.isEmpty() ? 0 : s.code) + u'/' + savename::asStored(name).toLower();
-}
-void noteHeld(const Store& s, const QString& name, qint64 kod)
-{
-    heldRecords().insert(heldKey(s, name), {db::dataVersion().connection, kod});
-}
-
-// The name the question names (the Holder of a save's name box), its record noted.
-std::optional<QString> heldName(const Store& s, const QString& typed)
-{
-    const auto found = storedRecord(s, typed);
-    if (!found) return std::nullopt;
-    noteHeld(s, typed, found->first);
-    return found->second;
-}
+std::optional<savename::Stored> storedRecord(const Store& s, const QString& typed);
 
 bool save(const Store& s, const QString& typedName, const Values& values, savename::Answered* answered)
 {
@@ -257,26 +217,10 @@ bool save(const Store& s, const QString& typedName, const Values& values, savena
     }
     // Another copy may have saved under the name since the user answered for it, also in place
     // of the record the question named, under the same name.
-    bool metAnother = false;
-    if (ok && answered) {
-        const auto found = storedRecord(s, name);
-        metAnother = !savename::answeredFor(*answered, found ? std::optional<QString>(found->second) : std::nullopt);
-        const auto held = heldRecords().constFind(heldKey(s, name));
-        if (!metAnother && found && answered->replaces && held != heldRecords().cend()
-            && held->connection == db::dataVersion().connection && held->kod != found->first) {
-            answered->met = found->second;  // asked about that one, which the next write then overwrites
-            metAnother = true;
-        }
-        if (metAnother && found) noteHeld(s, name, found->first);
-    }
+    const std::optional<savename::Stored> found = ok ? storedRecord(s, name) : std::nullopt;
+    const bool metAnother = ok && answered && !savename::answeredFor(*answered, found);
     ok = ok && !metAnother;
-    if (ok) {
-        // The record the form opened, where it holds the name; else the first that does.
-        const auto opened = openedRecord(s);
-        const bool found = (opened && savename::sameName(opened->second, name) && t->locate(QStringLiteral("Kod"), opened->first))
-                           || locateShownName(t, name);
-        ok = found ? t->edit() : t->append();
-    }
+    if (ok) ok = found && t->locate(QStringLiteral("Kod"), found->key) ? t->edit() : t->append();
     ok = ok && setStoredField(t, QStringLiteral("Name"), name, failure);
     if (ok && !s.codeField.isEmpty()) ok = setStoredField(t, s.codeField, s.code, failure);
     ok = ok && setValues(t, values, failure) && t->post();
@@ -354,14 +298,15 @@ Store historyStore()
     return s;
 }
 
-// The name of the record a save into the store under `typed` overwrites, as the lists show it:
-// the record save() locates, read from the database as it is now.
-std::optional<std::pair<qint64, QString>> storedRecord(const Store& s, const QString& typed)
+// The record a save into the store under `typed` overwrites, its name as the lists show it, read
+// from the database as it is now: the record the form opened, where it holds the name; else the
+// first that does.
+std::optional<savename::Stored> storedRecord(const Store& s, const QString& typed)
 {
     if (!s.table) return std::nullopt;
     const QString name = savename::asStored(typed);
     if (const auto opened = openedRecord(s); opened && savename::sameName(opened->second, name))
-        return std::make_pair(opened->first, VisibleText(opened->second));
+        return savename::Stored{opened->first, VisibleText(opened->second)};
     QString sql = QStringLiteral("SELECT Kod, Name FROM ") + s.table->tableName();
     QVariantList values;
     if (!s.codeField.isEmpty()) {
@@ -372,9 +317,9 @@ std::optional<std::pair<qint64, QString>> storedRecord(const Store& s, const QSt
     QSqlQuery q = db::query(sql + QStringLiteral(" ORDER BY Kod"), values);
     while (q.next()) records.append({q.value(0).toLongLong(), q.value(1).toString()});
     for (const auto& [kod, stored] : records)
-        if (stored.compare(name, Qt::CaseInsensitive) == 0) return std::make_pair(kod, VisibleText(stored));
+        if (stored.compare(name, Qt::CaseInsensitive) == 0) return savename::Stored{kod, VisibleText(stored)};
     for (const auto& [kod, stored] : records)
-        if (savename::sameName(stored, name)) return std::make_pair(kod, VisibleText(stored));
+        if (savename::sameName(stored, name)) return savename::Stored{kod, VisibleText(stored)};
     return std::nullopt;
 }
 
@@ -405,10 +350,10 @@ bool SaveHistory(const QString& name, const Values& values, savename::Answered* 
     return save(historyStore(), name, values, answered);
 }
 
-std::optional<QString> SavedHist1(int kodTip, const QString& name) { return heldName(hist1Store(kodTip), name); }
-std::optional<QString> SavedGlub(int tip, const QString& name) { return heldName(glubStore(tip), name); }
-std::optional<QString> SavedHistMK(const QString& name) { return heldName(histMKStore(), name); }
-std::optional<QString> SavedHistory(const QString& name) { return heldName(historyStore(), name); }
+std::optional<savename::Stored> SavedHist1(int kodTip, const QString& name) { return storedRecord(hist1Store(kodTip), name); }
+std::optional<savename::Stored> SavedGlub(int tip, const QString& name) { return storedRecord(glubStore(tip), name); }
+std::optional<savename::Stored> SavedHistMK(const QString& name) { return storedRecord(histMKStore(), name); }
+std::optional<savename::Stored> SavedHistory(const QString& name) { return storedRecord(historyStore(), name); }
 
 std::optional<QString> AskCalculationName(const QString& caption, const QString& prompt, const QString& offered,
                                           const savename::Holder& saved)
@@ -422,10 +367,10 @@ std::optional<QString> AskCalculationName(const QString& caption, const QString&
     return savename::askAndWrite(caption, prompt, offered, QStringLiteral("Расчет"), saved, write);
 }
 
-void NameCalculationWhenGone(DbTable* table)
+void NameRecordWhenGone(DbTable* table, const RecordWords& words)
 {
     if (!table) return;
-    table->setOnPostError([own = table->onPostError()](DbTable& t, DbError& e) {
+    table->setOnPostError([own = table->onPostError(), words](DbTable& t, DbError& e) {
         if (own) own(t, e);
         if (!e.recordGone && !e.recordChanged) return;
         // By the name the user saw: an update's record as read, a delete's or a load's as listed
@@ -433,24 +378,26 @@ void NameCalculationWhenGone(DbTable* table)
         const QString name = VisibleText((e.action == DbError::Action::Update ? t.storedValue(QStringLiteral("Name"))
                                                                                : e.asRead.value(t.fieldIndex(QStringLiteral("Name"))))
                                              .toString());
+        const QString head = QStringLiteral("Ошибка. ") + words.kind + QStringLiteral(" «") + name + QStringLiteral("» ");
         const QString notDone = e.action == DbError::Action::Update ? QStringLiteral(" Изменения не сохранены.")
-                                : e.action == DbError::Action::Load ? QStringLiteral(" Расчет не загружен.")
+                                : e.action == DbError::Action::Load ? u' ' + words.kind + QStringLiteral(" не загружен.")
                                                                     : QString();
         if (e.recordGone) {
-            e.message = QStringLiteral("Ошибка. Расчет «") + name
-                        + QStringLiteral("» не найден: его удалила другая копия программы или другое приложение.") + notDone;
+            e.message = head + QStringLiteral("не найден: его удалила другая копия программы или другое приложение.") + notDone;
             return;
         }
         if (e.action == DbError::Action::Update) return;  // the views' own words for an edit in the grid
-        e.message = QStringLiteral("Ошибка. Расчет «") + name
-                    + QStringLiteral("» изменен другой копией программы или другим приложением после того, как был прочитан")
-                    + (e.heldNow.isEmpty() ? QString() : QStringLiteral(", теперь в нем: ") + e.heldNow)
-                    + (e.action == DbError::Action::Load ? QStringLiteral(". Расчет не загружен: в списке показан расчет, как "
-                                                                          "он сохранен. Выберите его снова, если он еще нужен.")
-                                                         : QStringLiteral(". Расчет не удален: в списке показан расчет, как "
-                                                                          "он сохранен. Удалите его снова, если он больше не нужен."));
+        const QString shown = QStringLiteral(": в списке показан ") + words.listed + QStringLiteral(", как он сохранен. ");
+        e.message = head + QStringLiteral("изменен другой копией программы или другим приложением после того, как был прочитан")
+                    + (e.heldNow.isEmpty() ? QString() : QStringLiteral(", теперь в нем: ") + e.heldNow) + QStringLiteral(". ")
+                    + words.kind
+                    + (e.action == DbError::Action::Load
+                           ? QStringLiteral(" не загружен") + shown + QStringLiteral("Выберите его снова, если он еще нужен.")
+                           : QStringLiteral(" не удален") + shown + QStringLiteral("Удалите его снова, если он больше не нужен."));
     });
 }
+
+void NameCalculationWhenGone(DbTable* table) { NameRecordWhenGone(table, {QStringLiteral("Расчет"), QStringLiteral("расчет")}); }
 
 void NoteOpened(DbTable* table, int code)
 {

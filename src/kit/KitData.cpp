@@ -119,6 +119,13 @@ std::vector<NamedRow> regionRows()
 }
 QStringList regionNames() { return namesOf(regionRows()); }
 
+std::optional<QString> regionName(qint64 key)
+{
+    auto q = run(QStringLiteral("SELECT Raion FROM raion WHERE rowid = ?"), {key});
+    if (!q.next()) return std::nullopt;
+    return q.value(0).toString();
+}
+
 std::optional<SoilRange> findSoil(const QString& grunt)
 {
     return soilRangeOf(run(QStringLiteral("SELECT rowid, PMin, PMax, PDefault FROM P_udel WHERE Grunt = ? ORDER BY rowid LIMIT 1"), {grunt}));

@@ -48,6 +48,8 @@ QString paramText(const QString& field);
 // Integer switches; an empty field counts as 0.
 int paramInt(const QString& field);
 
+// The name the region of the key holds now; nullopt once the record is gone.
+std::optional<QString> regionName(qint64 key);
 // A coefficient field of the region row named exactly `raion`; of the region row of the key.
 std::optional<double> regionValue(const QString& raion, const QString& field);
 std::optional<double> regionValue(qint64 key, const QString& field);

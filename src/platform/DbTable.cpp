@@ -974,23 +974,36 @@ bool DbTable::currentAsRead(DbError::Action action)
     now.finish();
     if (!same) return refuseStale(rows_[cur_].values, action);
     // The details the views showed beside it: rows of a record saved anew go with it.
-    for (const QPointer<DbTable>& d : details_) {
-        if (!d || !d->isActive() || d->state_ != DbState::Browse) continue;
-        QSqlQuery rows = db::query(d->readSql_, d->readBinds_);
-        if (!rows.isActive()) continue;  // told by the load that reads them
-        bool detailSame = true;
-        size_t n = 0;
-        for (; detailSame && rows.next(); ++n) {
-            detailSame = n < d->rows_.size() && rows.value(0).toLongLong() == d->rows_[n].rowid;
-            for (int i = 0; detailSame && i < d->fieldCount(); ++i)
-                detailSame = dbTableSameValue(rows.value(i + 1), d->rows_[n].values[i]);
-        }
-        if (detailSame && n == d->rows_.size()) continue;
-        rows.finish();
+    if (DbTable* d = detailNotAsRead()) {
         d->refresh();
         return refuseStale(rows_[cur_].values, action);
     }
     return true;
+}
+
+bool DbTable::hasOpenDetails() const
+{
+    for (const QPointer<DbTable>& d : details_)
+        if (d && d->isActive() && d->state_ == DbState::Browse) return true;
+    return false;
+}
+
+DbTable* DbTable::detailNotAsRead()
+{
+    for (const QPointer<DbTable>& d : details_) {
+        if (!d || !d->isActive() || d->state_ != DbState::Browse) continue;
+        QSqlQuery rows = db::query(d->readSql_, d->readBinds_);
+        if (!rows.isActive()) continue;  // told by the load that reads them
+        bool same = true;
+        size_t n = 0;
+        for (; same && rows.next(); ++n) {
+            same = n < d->rows_.size() && rows.value(0).toLongLong() == d->rows_[n].rowid;
+            for (int i = 0; same && i < d->fieldCount(); ++i) same = dbTableSameValue(rows.value(i + 1), d->rows_[n].values[i]);
+        }
+        if (same && n == d->rows_.size()) continue;
+        return d;
+    }
+    return nullptr;
 }
 
 void DbTable::setReadValue(int field, const QVariant& value)
@@ -1037,9 +1050,9 @@ bool DbTable::deleteRecord()
     if (beforeDelete_ && !beforeDelete_(*this)) return false;
     db::fileReplaced();  // a file replaced refuses the write
     // The record and the rows that go with it, in one transaction (a savepoint works inside a
-    // transaction of the caller too).
+    // transaction of the caller too); the rows the views showed beside it are compared there.
     static const QString step = QStringLiteral("dbtable_delete");
-    const bool withDetails = bool(deleteDetails_);
+    const bool withDetails = bool(deleteDetails_) || hasOpenDetails();
     const auto undo = [] {
         db::exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + step);
         db::exec(QStringLiteral("RELEASE SAVEPOINT ") + step);
@@ -1071,8 +1084,14 @@ bool DbTable::deleteRecord()
     }
     q.finish();
     if (withDetails) {
+        // Rows another copy saved anew under the record are no rows the user saw: the record stays.
+        if (DbTable* d = detailNotAsRead()) {
+            undo();
+            d->refresh();
+            return refuseStale(rows_[cur_].values, DbError::Action::Delete);
+        }
         QString error;
-        if (!deleteDetails_(*this, &error)) {
+        if (deleteDetails_ && !deleteDetails_(*this, &error)) {
             undo();
             return showError(DbError{QStringLiteral("Ошибка. Запись не удалена: ") + error});
         }

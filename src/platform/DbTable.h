@@ -367,6 +367,10 @@ private:
     // read (`asRead`, the record as the action saw it): the record deleted, or changed since it was
     // read (the views then show it as stored). Always false.
     bool refuseStale(const QVector<QVariant>& asRead, DbError::Action action);
+    bool hasOpenDetails() const;  // a detail the views show rows of (open, browsing)
+    // The first open detail whose rows the database no longer holds as it read them (another copy
+    // saved them anew); null when every one holds them.
+    DbTable* detailNotAsRead();
 
     QString fileName_, table_;
     std::vector<FieldInfo> fields_;

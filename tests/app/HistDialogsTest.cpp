@@ -270,7 +270,7 @@ TEST_F(HistTest, ARecordAnotherCopySavedUnderTheNameMeanwhileIsAskedAbout)
         QString table, field;  // the store, the field both copies give a value
         QString otherInsert;   // the other copy's record «Гонка», its field 15
         std::function<bool(const QString& name, savename::Answered& answered)> save;  // this copy's, its field 12
-        std::function<std::optional<QString>(const QString& name)> holder;
+        savename::Holder holder;
     };
     const hist::Values device{{"PKV", "1"}, {"RoV", "100"}, {"DlinaV", "12"}, {"GlubV", "0,7"}, {"Razm", "ряд"},
                               {"RasSt", "3"}, {"NV", "4"}, {"PKG", "1"}, {"RoG", "100"}, {"SechV", "сталь круглая"},
@@ -531,6 +531,111 @@ TEST_F(HistTest, ALoadDialogActsOnlyOnTheRecordAsItListedIt)
             EXPECT_EQ(stored(), c.left);
             if (step != "OK") {
                 EXPECT_EQ(listed, c.left.isEmpty() ? QString() : c.left.front().section(u' ', 0, 1)) << "the list as stored";
+            }
+        }
+    }
+}
+
+// The other load dialogs, as the homogeneous soil's above: the calculation «Опора 1» listed is
+// renamed by another copy, or saved anew with other layers or points under the same values; a
+// delete (before its question, or between the question and the delete) and OK act on nothing and
+// name it, and the other copy's record stays as it left it.
+TEST_F(HistTest, EveryLoadDialogActsOnlyOnTheRecordAsItListedIt)
+{
+    const hist::Values device{{"PKV", "1"}, {"RoV", "100"}, {"DlinaV", "3"}, {"GlubV", "0,7"}, {"Razm", "ряд"},
+                              {"RasSt", "3"}, {"NV", "4"}, {"PKG", "1"}, {"RoG", "100"}, {"SechV", "сталь круглая"},
+                              {"GruntV", "глина"}, {"SechG", "сталь полосовая"}, {"GruntG", "глина"}};
+    struct Dialog {
+        const char* what;
+        std::function<bool()> save;                  // «Опора 1» with one detail row of 1
+        std::function<bool(QString& listed)> load;   // the dialog's load, the step of `listed` on it
+        QString table, detail, detailField;          // the master, its rows and their value
+    };
+    QString step;
+    QStringList otherCopy;
+    const auto act = [&](QDialog* f, DbTable* t, QString& listed) {
+        if (step != "after the question") {
+            ASSERT_TRUE(histOtherCopyWrites(otherCopy));
+        }
+        if (step == "OK") {
+            f->findChild<QPushButton*>("btnOK")->click();
+            return;
+        }
+        f->findChild<QToolButton*>("nbDelete")->click();
+        listed = t->isEmpty() ? QString() : t->asString("Name");
+        f->reject();
+    };
+    const Dialog dialogs[] = {
+        {"standard device", [&] { return hist::SaveHistory("Опора 1", device); },
+         [&](QString& listed) {
+             return testsupport::onModalOf<THistForm>([] { EXPECT_FALSE(hist::LoadHistory()); },
+                                                      [&](THistForm* f) { act(f, f->HistoryTable, listed); });
+         },
+         "history", "", ""},
+        {"foundation field", [] { return hist::SaveHistMK("Опора 1", {{"A", "4"}}, {{{"Xi", "1"}}}); },
+         [&](QString& listed) {
+             return testsupport::onModalOf<THistFrmMK>([] { EXPECT_FALSE(hist::LoadHistMK()); },
+                                                       [&](THistFrmMK* f) { act(f, DataModule1->TableHistMK0, listed); });
+         },
+         "histmk0", "histmk1", "Xi"},
+        {"multi-layer", [] { return hist::SaveGlub(2, "Опора 1", {{"L", "4"}}, {{{"Grunt", "глина"}, {"Hi", "1"}}}); },
+         [&](QString& listed) {
+             return testsupport::onModalOf<THistGlubF>([] { EXPECT_FALSE(hist::LoadGlub(2, nullptr)); },
+                                                       [&](THistGlubF* f) { act(f, DataModule1->tblDGlubNap0, listed); });
+         },
+         "DGlubNap0", "DGlubNap1", "Hi"},
+    };
+    for (const Dialog& d : dialogs) {
+        const QString stored = d.detail.isEmpty() ? QStringLiteral("SELECT group_concat(Name) FROM %1").arg(d.table)
+                                                  : QStringLiteral("SELECT group_concat(Name || ' ' || (SELECT group_concat(printf('%g', %3)) "
+                                                                   "FROM %2 WHERE Kod0 = %1.Kod)) FROM %1")
+                                                        .arg(d.table, d.detail, d.detailField);
+        struct Case {
+            const char* what;
+            QStringList otherCopy;
+            QString left;  // what the store holds afterwards
+        };
+        std::vector<Case> cases{{"renamed", {"UPDATE " + d.table + " SET Name = 'Опора 2'"}, d.detail.isEmpty() ? "Опора 2" : "Опора 2 1"}};
+        if (!d.detail.isEmpty())
+            cases.push_back({"saved anew with other rows",
+                             {"DELETE FROM " + d.detail,
+                              "INSERT INTO " + d.detail + " (Kod0, " + d.detailField + ") SELECT Kod, 5 FROM " + d.table},
+                             "Опора 1 5"});
+        for (const Case& c : cases) {
+            for (const char* when : {"before the question", "after the question", "OK"}) {
+                SCOPED_TRACE(std::string(d.what) + ", " + c.what + ", " + when);
+                step = QString::fromUtf8(when);
+                otherCopy = c.otherCopy;
+                for (const QString& t : {d.table, d.detail}) {
+                    if (!t.isEmpty()) {
+                        ASSERT_TRUE(db::exec("DELETE FROM " + t));
+                    }
+                }
+                ASSERT_TRUE(d.save());
+                boxes.clear();
+                if (step == "after the question")
+                    boxes.whenSaid([&](const msg::Box& b) {
+                        if (b.text.startsWith("Удалить расчет")) {
+                            ASSERT_TRUE(histOtherCopyWrites(c.otherCopy));
+                        }
+                    });
+                QString listed;
+                const bool shown = d.load(listed);
+                boxes.whenSaid(nullptr);
+                EXPECT_TRUE(shown);
+                const QStringList texts = boxes.texts();
+                const QStringList question = step == "after the question" ? QStringList{"Удалить расчет «Опора 1»?"} : QStringList{};
+                ASSERT_EQ(texts.size(), question.size() + 1) << texts.join("|").toStdString();
+                EXPECT_EQ(texts.mid(0, question.size()), question);
+                EXPECT_TRUE(texts.back().startsWith("Ошибка. Расчет «Опора 1» изменен другой копией программы"))
+                    << texts.back().toStdString();
+                EXPECT_TRUE(texts.back().endsWith(step == "OK" ? "Выберите его снова, если он еще нужен."
+                                                               : "Удалите его снова, если он больше не нужен."))
+                    << texts.back().toStdString();
+                EXPECT_EQ(db::scalar(stored).toString(), c.left);
+                if (step != "OK") {
+                    EXPECT_EQ(listed, c.left.section(u' ', 0, 1)) << "the list as stored";
+                }
             }
         }
     }

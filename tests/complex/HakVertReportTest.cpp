@@ -116,19 +116,16 @@ TEST_F(HakVertReport, TheResistancesByEitherFormulaOfOneElectrode)
 
     form->rdgFormulaRv->setItemIndex(1);
     calculate();
-    const QString rv1 = form->partTexts().rv1;
     EXPECT_EQ(paragraphs("Сопротивление одного вертикального электрода:", 3),
               (QStringList{"Сопротивление одного вертикального электрода:",
                            "> r_{В} = C/(2*П*L_{В}) * [ ρ_{H_В}*Ln(4*L_{В}/D_{В})+0,5*(ρ_{Э_В}-ρ_{H_В})*Ln(((L_{В}^{ 2}+Da_в^{ 2}/4)^{ 1/2}"
                            "+L_{В})/((L_{В}^{ 2}+Da_в^{ 2}/4)^{ 1/2}-L_{В}))], Ом;",
-                           "> r_{В} = 0,2/(2*" + num::pi(rv1) + "*3) * [ 20*Ln(4*3/0,054) + 0,5*(140,7-20)*Ln(((3^{ 2}+0,15^{ 2}/4)^{ 1/2}+3)/((3^{ 2}"
-                           "+0,15^{ 2}/4)^{ 1/2}-3))] = "
-                               + rv1 + " Ом."}));
+                           "> r_{В} = 0,2/(2*3,142*3) * [ 20*Ln(4*3/0,054) + 0,5*(140,7-20)*Ln(((3^{ 2}+0,15^{ 2}/4)^{ 1/2}+3)/((3^{ 2}"
+                           "+0,15^{ 2}/4)^{ 1/2}-3))] = 6,76 Ом."}));
     // The whole device.
     EXPECT_EQ(paragraphs("Общее сопротивление заземляющего устройства:", 3).mid(1),
               (QStringList{"> R = R_{В}*R_{Г} / (R_{В}+R_{Г}), Ом;",
-                           QStringLiteral("> R = %1*%2 / (%1+%2) = %3 Ом.")
-                               .arg(form->partTexts().rv, form->partTexts().rg, form->EditVS1->text())}));
+                           "> R = 2,5*40,96 / (2,5+40,96) = 2,36 Ом."}));
 }
 
 TEST_F(HakVertReport, RowsCoefficientsAndTwoRealLayers)
