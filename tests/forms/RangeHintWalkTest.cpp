@@ -3,7 +3,8 @@
 // "( 2 .. 10 )", "( To >= 0,5 )", "(S>=129,96)". At the form's valid case, after a calculation,
 // no hint shows "?", the value of its field lies in the range it shows, a value inside that
 // range passes the checks and one just outside is refused. A hint marked advisory (a typical
-// range the method does not check) only keeps to the checks from inside.
+// range the method does not check) only keeps to the checks from inside. A field calculated at an
+// end of its hints' range leaves every other hint holding the values shown.
 #include "CalcForm.h"
 #include "CountEdit.h"
 #include "FieldChecks.h"
