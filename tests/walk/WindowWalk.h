@@ -37,7 +37,9 @@ QStringList sidewaysScrolls(QWidget* window);
 QStringList sidewaysTexts(QWidget* window);
 // One line per control of the window (every page) that its parent cuts: laid out past the
 // parent's edge, so that part of it never shows (a scrolled body shows the rest by scrolling), or
-// under the vertical scroll bar of a scrolled body or panel, or against it.
+// under the vertical scroll bar of a scrolled body or panel, or against it; and per button of a
+// dialog shown in part at its edge, or of its lowest row (OK, Отмена, Закрыть, Справка...) not
+// wholly in view.
 QStringList cutControls(QWidget* window);
 // One line per text box of the window (every page) that shows fewer than four lines.
 QStringList lowTextBoxes(QWidget* window);
