@@ -1129,7 +1129,8 @@ void widenTableIntoRoom(QTableView* table)
     QCoreApplication::postEvent(window, new QEvent(QEvent::LayoutRequest));
 }
 
-// The window's tables widen into its room now, and again whenever their columns change.
+// The window's tables widen into its room now, and again whenever their columns change; where
+// the room is short, their columns narrow to what they hold.
 void widenTablesIntoRoom(QWidget* window)
 {
     for (QTableView* table : window->findChildren<QTableView*>()) {
@@ -1148,15 +1149,18 @@ void widenTablesIntoRoom(QWidget* window)
             };
             QObject::connect(header, &QHeaderView::sectionCountChanged, table, again);
             // A column stretched over the room left follows the table, and one that gives way
-            // counts at its least whatever its width: no need of their own.
+            // counts at its least whatever its width: no need of their own; nor have columns
+            // narrowed to the room the table has.
             QObject::connect(header, &QHeaderView::sectionResized, table, [table, header, again](int section) {
-                if (header->sectionResizeMode(section) != QHeaderView::Stretch &&
+                if (!ColumnsGivingWayToView(table) && header->sectionResizeMode(section) != QHeaderView::Stretch &&
                     !(header->stretchLastSection() && header->visualIndex(section) == header->count() - 1) &&
                     GivesWayDownTo(table, section) < 0)
                     again();
             });
         }
         widenTableIntoRoom(table);
+        // Where the room is short of them, its columns give up what they have to spare.
+        ColumnsGiveWayToView(table);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "CoalescedCall.h"
 #include "EUFrame.h"
 #include "ScreenFit.h"
+#include "TableColumns.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
@@ -434,12 +435,16 @@ void checkPictureWhole(QWidget* w, QStringList& out)
                    .arg(pm.height());
 }
 
-// A table that hides columns sideways (scrolled, or cut where it does not scroll) while its
-// window has the room on the screen to grow by them.
+// A table that hides columns sideways (scrolled, or cut where it does not scroll), whatever room
+// its window has: at 1024 x 600 the second table of «Таблицы коэффициентов использования.» hid
+// its «КИ». A list of saved calculations, whose names give way to the values beside them, scrolls
+// sideways where its values alone are wider than the screen, as a user of such a list expects
+// (the deep electrode's has some forty of them). A picture a scroll area shows at its own size (a
+// plan with its rulers) hides its side the same way while its window has the room on the screen
+// to grow by it.
 void checkTableWhole(QWidget* w, QStringList& out)
 {
     const int wide = (w->window()->geometry() + WindowFrameMargins(w->window())).width();
-    // A picture a scroll area shows at its own size (a plan with its rulers) hides its side the same way.
     if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget() && !area->widgetResizable()) {
         const int hidden = area->widget()->width() - area->viewport()->width();
         if (hidden > 0 && wide + hidden <= screen().width())
@@ -452,11 +457,14 @@ void checkTableWhole(QWidget* w, QStringList& out)
     auto* table = qobject_cast<QTableView*>(w);
     if (!table || !table->model() || table->model()->columnCount() == 0) return;
     const int hidden = table->horizontalHeader()->length() - table->viewport()->width();
-    if (hidden > 0 && wide + hidden <= screen().width())
-        out << QStringLiteral("%1 %2 hides %3 px of its columns in a window %4 px wide")
-                   .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
-                   .arg(hidden)
-                   .arg(wide);
+    if (hidden <= 0) return;
+    bool names = false;
+    for (int c = 0; c < table->horizontalHeader()->count(); ++c) names = names || GivesWayDownTo(table, c) >= 0;
+    if (names && ColumnsWidth(table) > screen().width()) return;
+    out << QStringLiteral("%1 %2 hides %3 px of its columns in a window %4 px wide")
+               .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+               .arg(hidden)
+               .arg(wide);
 }
 
 // A column of a table that cuts its title or a value, whatever room the table or its window could

@@ -83,9 +83,10 @@ QStringList requiredOutOfView(QWidget* window);
 // One line per picture shown cut to its label: larger than the label's room and painted at its
 // own size rather than scaled down into it (every page of the window's tab widgets).
 QStringList croppedPictures(QWidget* window);
-// One line per table that hides columns sideways, or picture a scroll area shows at its own size
-// that it hides sideways, while its window has the room on the screen to grow and show them
-// (every page).
+// One line per table that hides columns sideways, whatever room its window has (but a list of
+// saved calculations with more values than the screen is wide), or picture a scroll area shows at
+// its own size that it hides sideways while its window has the room on the screen to grow and
+// show it (every page).
 QStringList tablesHidingColumns(QWidget* window);
 // One line per column of a table (every page) that cuts its title or a value, whatever room the
 // table or its window could give it: a cell shows its text whole or wraps it whole into its row's
