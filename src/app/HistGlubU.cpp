@@ -344,7 +344,7 @@ bool LoadGlub(int tip, const std::function<void(THistGlubF&)>& setup)
     if (!ReadForLoad([tip] { FilterGlub(tip); })) return false;
     THistGlubF* f = dlg::renew(HistGlubF);
     if (setup) setup(*f);
-    const bool ok = f->exec() == QDialog::Accepted && HoldForLoad();
+    const bool ok = f->exec() == QDialog::Accepted && HoldForLoad(DataModule1->tblDGlubNap0);
     f->RestoreDesign();
     if (ok) NoteOpened(DataModule1->tblDGlubNap0, tip);
     return ok;

@@ -174,17 +174,9 @@ std::optional<std::pair<qint64, QString>> openedRecord(const Store& s)
     return std::make_pair(it->kod, q.value(0).toString());
 }
 
-// The record the lists show under `name`: they show names without invisible characters.
-bool locateShownName(DbTable* t, const QString& name)
-{
-    const QString field = QStringLiteral("Name");
-    if (t->locate(field, name, DbTable::CaseInsensitive)) return true;
-    for (t->first(); !t->eof(); t->next())
-        if (savename::sameName(t->asString(field), name)) return true;
-    return false;
-}
-
-std::optional<QString> storedName(const Store& s, const QString& typed);
+// The record a save into the store under `typed` overwrites: its Kod and its name as the lists
+// show it, read from the database as it is now.
+std::optional<savename::Stored> storedRecord(const Store& s, const QString& typed);
 
 bool save(const Store& s, const QString& typedName, const Values& values, savename::Answered* answered)
 {
@@ -223,16 +215,12 @@ bool save(const Store& s, const QString& typedName, const Values& values, savena
         t->setFiltered(true);
         ok = reread(t, failure);
     }
-    // Another copy may have saved under the name since the user answered for it.
-    const bool metAnother = ok && answered && !savename::answeredFor(*answered, storedName(s, name));
+    // Another copy may have saved under the name since the user answered for it, also in place
+    // of the record the question named, under the same name.
+    const std::optional<savename::Stored> found = ok ? storedRecord(s, name) : std::nullopt;
+    const bool metAnother = ok && answered && !savename::answeredFor(*answered, found);
     ok = ok && !metAnother;
-    if (ok) {
-        // The record the form opened, where it holds the name; else the first that does.
-        const auto opened = openedRecord(s);
-        const bool found = (opened && savename::sameName(opened->second, name) && t->locate(QStringLiteral("Kod"), opened->first))
-                           || locateShownName(t, name);
-        ok = found ? t->edit() : t->append();
-    }
+    if (ok) ok = found && t->locate(QStringLiteral("Kod"), found->key) ? t->edit() : t->append();
     ok = ok && setStoredField(t, QStringLiteral("Name"), name, failure);
     if (ok && !s.codeField.isEmpty()) ok = setStoredField(t, s.codeField, s.code, failure);
     ok = ok && setValues(t, values, failure) && t->post();
@@ -310,27 +298,28 @@ Store historyStore()
     return s;
 }
 
-// The name of the record a save into the store under `typed` overwrites, as the lists show it:
-// the record save() locates, read from the database as it is now.
-std::optional<QString> storedName(const Store& s, const QString& typed)
+// The record a save into the store under `typed` overwrites, its name as the lists show it, read
+// from the database as it is now: the record the form opened, where it holds the name; else the
+// first that does.
+std::optional<savename::Stored> storedRecord(const Store& s, const QString& typed)
 {
     if (!s.table) return std::nullopt;
     const QString name = savename::asStored(typed);
     if (const auto opened = openedRecord(s); opened && savename::sameName(opened->second, name))
-        return VisibleText(opened->second);
-    QString sql = QStringLiteral("SELECT Name FROM ") + s.table->tableName();
+        return savename::Stored{opened->first, VisibleText(opened->second)};
+    QString sql = QStringLiteral("SELECT Kod, Name FROM ") + s.table->tableName();
     QVariantList values;
     if (!s.codeField.isEmpty()) {
         sql += QStringLiteral(" WHERE ") + s.codeField + QStringLiteral(" = ?");
         values << s.code;
     }
-    QStringList names;
+    QVector<std::pair<qint64, QString>> records;
     QSqlQuery q = db::query(sql + QStringLiteral(" ORDER BY Kod"), values);
-    while (q.next()) names << q.value(0).toString();
-    for (const QString& stored : names)
-        if (stored.compare(name, Qt::CaseInsensitive) == 0) return VisibleText(stored);
-    for (const QString& stored : names)
-        if (savename::sameName(stored, name)) return VisibleText(stored);
+    while (q.next()) records.append({q.value(0).toLongLong(), q.value(1).toString()});
+    for (const auto& [kod, stored] : records)
+        if (stored.compare(name, Qt::CaseInsensitive) == 0) return savename::Stored{kod, VisibleText(stored)};
+    for (const auto& [kod, stored] : records)
+        if (savename::sameName(stored, name)) return savename::Stored{kod, VisibleText(stored)};
     return std::nullopt;
 }
 
@@ -361,10 +350,10 @@ bool SaveHistory(const QString& name, const Values& values, savename::Answered* 
     return save(historyStore(), name, values, answered);
 }
 
-std::optional<QString> SavedHist1(int kodTip, const QString& name) { return storedName(hist1Store(kodTip), name); }
-std::optional<QString> SavedGlub(int tip, const QString& name) { return storedName(glubStore(tip), name); }
-std::optional<QString> SavedHistMK(const QString& name) { return storedName(histMKStore(), name); }
-std::optional<QString> SavedHistory(const QString& name) { return storedName(historyStore(), name); }
+std::optional<savename::Stored> SavedHist1(int kodTip, const QString& name) { return storedRecord(hist1Store(kodTip), name); }
+std::optional<savename::Stored> SavedGlub(int tip, const QString& name) { return storedRecord(glubStore(tip), name); }
+std::optional<savename::Stored> SavedHistMK(const QString& name) { return storedRecord(histMKStore(), name); }
+std::optional<savename::Stored> SavedHistory(const QString& name) { return storedRecord(historyStore(), name); }
 
 std::optional<QString> AskCalculationName(const QString& caption, const QString& prompt, const QString& offered,
                                           const savename::Holder& saved)
@@ -378,17 +367,37 @@ std::optional<QString> AskCalculationName(const QString& caption, const QString&
     return savename::askAndWrite(caption, prompt, offered, QStringLiteral("Расчет"), saved, write);
 }
 
-void NameCalculationWhenGone(DbTable* table)
+void NameRecordWhenGone(DbTable* table, const RecordWords& words)
 {
     if (!table) return;
-    table->setOnPostError([own = table->onPostError()](DbTable& t, DbError& e) {
+    table->setOnPostError([own = table->onPostError(), words](DbTable& t, DbError& e) {
         if (own) own(t, e);
-        if (!e.recordGone) return;
-        e.message = QStringLiteral("Ошибка. Расчет «") + VisibleText(t.storedValue(QStringLiteral("Name")).toString())
-                    + QStringLiteral("» не найден: его удалила другая копия программы или другое приложение. "
-                                     "Изменения не сохранены.");
+        if (!e.recordGone && !e.recordChanged) return;
+        // By the name the user saw: an update's record as read, a delete's or a load's as listed
+        // (the list shows the record as stored now).
+        const QString name = VisibleText((e.action == DbError::Action::Update ? t.storedValue(QStringLiteral("Name"))
+                                                                               : e.asRead.value(t.fieldIndex(QStringLiteral("Name"))))
+                                             .toString());
+        const QString head = QStringLiteral("Ошибка. ") + words.kind + QStringLiteral(" «") + name + QStringLiteral("» ");
+        const QString notDone = e.action == DbError::Action::Update ? QStringLiteral(" Изменения не сохранены.")
+                                : e.action == DbError::Action::Load ? u' ' + words.kind + QStringLiteral(" не загружен.")
+                                                                    : QString();
+        if (e.recordGone) {
+            e.message = head + QStringLiteral("не найден: его удалила другая копия программы или другое приложение.") + notDone;
+            return;
+        }
+        if (e.action == DbError::Action::Update) return;  // the views' own words for an edit in the grid
+        const QString shown = QStringLiteral(": в списке показан ") + words.listed + QStringLiteral(", как он сохранен. ");
+        e.message = head + QStringLiteral("изменен другой копией программы или другим приложением после того, как был прочитан")
+                    + (e.heldNow.isEmpty() ? QString() : QStringLiteral(", теперь в нем: ") + e.heldNow) + QStringLiteral(". ")
+                    + words.kind
+                    + (e.action == DbError::Action::Load
+                           ? QStringLiteral(" не загружен") + shown + QStringLiteral("Выберите его снова, если он еще нужен.")
+                           : QStringLiteral(" не удален") + shown + QStringLiteral("Удалите его снова, если он больше не нужен."));
     });
 }
+
+void NameCalculationWhenGone(DbTable* table) { NameRecordWhenGone(table, {QStringLiteral("Расчет"), QStringLiteral("расчет")}); }
 
 void NoteOpened(DbTable* table, int code)
 {
@@ -410,12 +419,13 @@ bool ReadForLoad(const std::function<void()>& read)
     return false;
 }
 
-bool HoldForLoad()
+bool HoldForLoad(DbTable* table)
 {
-    const std::optional<db::FaultNote> fault = db::holdReads();
-    if (!fault) return true;
-    msg::error(dberr::faultMessage(fault->error, false));
-    return false;
+    if (const std::optional<db::FaultNote> fault = db::holdReads()) {
+        msg::error(dberr::faultMessage(fault->error, false));
+        return false;
+    }
+    return !table || table->currentAsRead(DbError::Action::Load);
 }
 
 void FilterHist1(int kodTip) { refilter(DataModule1 ? DataModule1->TableHist1 : nullptr, QStringLiteral("KodTip"), kodTip); }

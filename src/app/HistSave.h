@@ -42,12 +42,12 @@ bool SaveHistMK(const QString& name, const Values& values, const Rows& points, s
 // history.DB of the standard-device dialog (identified by name alone).
 bool SaveHistory(const QString& name, const Values& values, savename::Answered* answered = nullptr);
 
-// The name (as the lists show it) of the record a save of the same store under `name` would
+// The record (its Kod, its name as the lists show it) a save of the same store under `name` would
 // overwrite; nullopt when the save would add one.
-std::optional<QString> SavedHist1(int kodTip, const QString& name);
-std::optional<QString> SavedGlub(int tip, const QString& name);
-std::optional<QString> SavedHistMK(const QString& name);
-std::optional<QString> SavedHistory(const QString& name);
+std::optional<savename::Stored> SavedHist1(int kodTip, const QString& name);
+std::optional<savename::Stored> SavedGlub(int tip, const QString& name);
+std::optional<savename::Stored> SavedHistMK(const QString& name);
+std::optional<savename::Stored> SavedHistory(const QString& name);
 // Asks a calculation's name for a save: a name already saved (`saved`, one of the above) is
 // taken only when the user agrees to replace that calculation.
 std::optional<QString> AskCalculationName(const QString& caption, const QString& prompt, const QString& offered,
@@ -72,14 +72,22 @@ void FilterGlub(int tip);
 // file replaced under the program): rows read earlier, or none, are not offered for a load.
 bool ReadForLoad(const std::function<void()>& read);
 
-// Once the user chose the record to load: the file held for reading while the form takes it
-// (db::holdReads), so that no read of the load fails halfway; false, the lock told and the form
-// left as it was, when the file cannot be read now.
-bool HoldForLoad();
+// Once the user chose the record to load (the current record of `table`): the file held for
+// reading while the form takes it (db::holdReads), so that no read of the load fails halfway, and
+// the record found as the list showed it (DbTable::currentAsRead); false, the user told and the
+// form left as it was, when the file cannot be read now or the record was deleted or changed since.
+bool HoldForLoad(DbTable* table);
 
-// An update of a saved calculation that another copy of the program deleted names the
-// calculation by its saved name, not the table (`table` holds the calculations with their Name;
-// its own error handler runs first).
+// A saved record another copy of the program deleted or changed since the list read it (an update,
+// a delete or a load refused) is named by its saved name, not the table: "<kind> «<name>» не
+// найден: …", "… изменен …, теперь в нем: …. <kind> не удален: в списке показан <listed>, как он
+// сохранен. …". `table` holds the records with their Name; its own error handler runs first.
+struct RecordWords {
+    QString kind;    // a masculine noun as a sentence begins it: "Расчет", "Набор параметров подбора"
+    QString listed;  // the same in a sentence's middle: "расчет", "набор"
+};
+void NameRecordWhenGone(DbTable* table, const RecordWords& words);
+// The same for saved calculations ("Расчет").
 void NameCalculationWhenGone(DbTable* table);
 
 }  // namespace hist

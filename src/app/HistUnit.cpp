@@ -199,7 +199,7 @@ bool LoadHistory()
         msg::error(f->HistoryTable->lastError());
         return false;
     }
-    if (f->exec() != QDialog::Accepted || !HoldForLoad()) return false;
+    if (f->exec() != QDialog::Accepted || !HoldForLoad(f->HistoryTable)) return false;
     NoteOpened(f->HistoryTable);
     return true;
 }

@@ -176,7 +176,7 @@ bool LoadHist1(int kodTip, const QStringList& fields)
     if (!ReadForLoad([kodTip] { FilterHist1(kodTip); })) return false;
     THistFrm1* f = dlg::renew(HistFrm1);
     HistFieldList = fields.mid(0, 2 * THistFrm1::RowCount);
-    if (f->exec() != QDialog::Accepted || !HoldForLoad()) return false;
+    if (f->exec() != QDialog::Accepted || !HoldForLoad(DataModule1->TableHist1)) return false;
     NoteOpened(DataModule1->TableHist1, kodTip);
     return true;
 }

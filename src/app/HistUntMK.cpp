@@ -148,7 +148,7 @@ bool LoadHistMK()
             if (t->isActive()) t->refresh();
         }))
         return false;
-    if (dlg::ensure(HistFrmMK)->exec() != QDialog::Accepted || !HoldForLoad()) return false;
+    if (dlg::ensure(HistFrmMK)->exec() != QDialog::Accepted || !HoldForLoad(t)) return false;
     NoteOpened(DataModule1->TableHistMK0);
     return true;
 }

@@ -29,20 +29,15 @@ QString manualHistoryMessage()
     return QStringLiteral("Ошибка. Добавление набора параметров заземляющего устройства в ручном режиме запрещено.");
 }
 
-// Deletes the record's detail rows and the record itself in one transaction, so that a
-// failure keeps both; the cursor's own delete that follows finds nothing left to do.
-bool cascadeDelete(DbTable& master, std::initializer_list<const char*> details)
+// The detail rows of a record the cursor deletes, in the delete's own transaction: a failure
+// keeps both.
+bool deleteDetailRows(DbTable& master, std::initializer_list<const char*> details, QString* error)
 {
     const QVariant kod = master.value(QStringLiteral("Kod"));
-    db::Transaction transaction;
-    QString error;
     for (const char* d : details) {
         const QString sql = QStringLiteral("DELETE FROM %1 WHERE Kod0 = ?").arg(db::quoted(QString::fromLatin1(d)));
-        if (!db::exec(sql, {kod}, &error)) return refuse(error);
+        if (!db::exec(sql, {kod}, error)) return false;
     }
-    if (!db::exec(QStringLiteral("DELETE FROM %1 WHERE Kod = ?").arg(db::quoted(master.tableName())), {kod}, &error))
-        return refuse(error);
-    if (transaction.active() && !transaction.commit()) return refuse(db::database().lastError().text());
     return true;
 }
 
@@ -163,8 +158,8 @@ bool TableSParPod1BeforeDelete(DbTable&)
 bool TableHist1BeforeInsert(DbTable&) { return dialogVisible("HistFrm1") ? refuse(manualHistoryMessage()) : true; }
 bool TableHistMK0BeforeInsert(DbTable&) { return dialogVisible("HistFrmMK") ? refuse(manualHistoryMessage()) : true; }
 
-bool TableHistMK0BeforeDelete(DbTable& t) { return cascadeDelete(t, {"histmk1"}); }
-bool tblDGlubNap0BeforeDelete(DbTable& t) { return cascadeDelete(t, {"DGlubNap1", "DGlubNap2"}); }
+bool TableHistMK0DeleteDetails(DbTable& t, QString* error) { return deleteDetailRows(t, {"histmk1"}, error); }
+bool tblDGlubNap0DeleteDetails(DbTable& t, QString* error) { return deleteDetailRows(t, {"DGlubNap1", "DGlubNap2"}, error); }
 
 void bindStoreChecks(TDataModule1* m)
 {
@@ -195,8 +190,8 @@ void bindStoreChecks(TDataModule1* m)
     m->TableHist1->setBeforeInsert(TableHist1BeforeInsert);
     for (DbTable* t : {m->TableHist1, m->tblDGlubNap0, m->TableHistMK0}) t->setBeforePost(calculationNameStandsOnce);
     m->TableHistMK0->setBeforeInsert(TableHistMK0BeforeInsert);
-    m->TableHistMK0->setBeforeDelete(TableHistMK0BeforeDelete);
-    m->tblDGlubNap0->setBeforeDelete(tblDGlubNap0BeforeDelete);
+    m->TableHistMK0->setDeleteDetails(TableHistMK0DeleteDetails);
+    m->tblDGlubNap0->setDeleteDetails(tblDGlubNap0DeleteDetails);
 }
 
 void bindStoreChecks(TDataModule2* m)

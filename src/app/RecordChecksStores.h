@@ -26,8 +26,8 @@ bool TableSParPod1BeforeInsert(DbTable& t);
 bool TableSParPod1BeforeDelete(DbTable& t);
 bool TableHist1BeforeInsert(DbTable& t);
 bool TableHistMK0BeforeInsert(DbTable& t);
-bool TableHistMK0BeforeDelete(DbTable& t);
-bool tblDGlubNap0BeforeDelete(DbTable& t);
+bool TableHistMK0DeleteDetails(DbTable& t, QString* error);  // its points
+bool tblDGlubNap0DeleteDetails(DbTable& t, QString* error);  // its layers
 
 void bindStoreChecks(TDataModule1* m);
 void bindStoreChecks(TDataModule2* m);

@@ -19,6 +19,37 @@ QString greben2Caption(double lo, double hi, const QString& middle)
 
 double greben2Clamp(double v, double lo, double hi) { return std::min(std::max(v, lo), hi); }
 
+double r2(double v) { return num::round(v, 2); }
+
+// The rod's and the element's ρэ and resistance to 2 decimals, their conductances whole; false
+// with the problem when a lookup has no cell or a resistance rounds to 0 (no conductance).
+template <class Values>
+bool greben2Elements(Values& v, QString& problem, bool& zero, double ro1, double ro2, double ratio, double h, double t,
+                     double lv, double lg, double dv, double dg, const PeP2Lookup& lookup)
+{
+    const twolayerrod::RodSplit split = twolayerrod::RoundedSplit(h, t, lv);
+    v.peV = r2(twolayerrod::RodResistivity(split, lv, ro1, ro2));
+    v.rv = r2(twolayerrod::RodResistance(v.peV, lv, t, dv));
+    const auto zeroOf = [&](const char* what) {
+        problem = QString::fromUtf8(what);
+        zero = true;
+        return false;
+    };
+    if (!(v.rv > 0)) return zeroOf("сопротивление вертикального электрода");
+    v.gv = twolayerrod::Conductance(v.rv);
+    const coef::Result kt = lookup(lg, h, ratio, t);
+    if (!kt.value) {
+        problem = kt.problem;
+        return false;
+    }
+    v.kt = *kt.value;
+    v.peG = r2(v.kt * ro2);
+    v.rg = r2(twolayerrod::ElementResistance(v.peG, lg, t, dg));
+    if (!(v.rg > 0)) return zeroOf("сопротивление горизонтального элемента");
+    v.gg = twolayerrod::Conductance(v.rg);
+    return true;
+}
+
 }  // namespace
 
 PeP2Lookup tableLookup()
@@ -35,19 +66,9 @@ Result Calculate(const Inputs& in, const PeP2Lookup& lookup)
     const twolayerrod::RodSplit split = twolayerrod::RoundedSplit(in.h, in.t, in.lv);
     r.l1 = split.l1;
     r.l2 = split.l2;
-    r.peV = twolayerrod::RodResistivity(split, in.lv, r.ro1, r.ro2);
-    r.rv = twolayerrod::RodResistance(r.peV, in.lv, in.t, in.dv);
-    r.gv = twolayerrod::Conductance(r.rv);
     r.lg = num::round((in.m - 1) * in.a, 2);
-    const coef::Result kt = lookup(r.lg, in.h, r.ratio, in.t);
-    if (!kt.value) {
-        r.problem = kt.problem;
+    if (!greben2Elements(r, r.problem, r.zero, r.ro1, r.ro2, r.ratio, in.h, in.t, in.lv, r.lg, in.dv, in.dg, lookup))
         return r;
-    }
-    r.kt = *kt.value;
-    r.peG = r.kt * r.ro2;
-    r.rg = twolayerrod::ElementResistance(r.peG, r.lg, in.t, in.dg);
-    r.gg = twolayerrod::Conductance(r.rg);
     r.b1 = 0.88 * std::pow(r.ratio, 0.0645);
     r.b2 = 0.242 * std::pow(r.ratio, -0.083);
     r.ki = num::round(r.b1 / std::pow(in.m, r.b2), 3);
@@ -162,18 +183,8 @@ Quoted QuotedValues(double ro1, double ro2, double ratio, double h, double t, do
 {
     Quoted q;
     q.split = twolayerrod::RoundedSplit(h, t, lv);
-    q.peV = twolayerrod::RodResistivity(q.split, lv, ro1, ro2);
-    q.rv = twolayerrod::RodResistance(q.peV, lv, t, dv);
-    q.gv = twolayerrod::Conductance(q.rv);
-    const coef::Result kt = lookup(lg, h, ratio, t);
-    if (!kt.value) {
-        q.problem = kt.problem;
-        return q;
-    }
-    q.kt = *kt.value;
-    q.peG = q.kt * ro2;
-    q.rg = twolayerrod::ElementResistance(q.peG, lg, t, dg);
-    q.gg = twolayerrod::Conductance(q.rg);
+    bool zero = false;
+    if (!greben2Elements(q, q.problem, zero, ro1, ro2, ratio, h, t, lv, lg, dv, dg, lookup)) return q;
     const double b1 = 0.88 * std::pow(ratio, 0.0645), b2 = 0.242 * std::pow(ratio, -0.083);
     q.b1 = num::round(b1, 5);
     q.b2 = num::round(b2, 5);

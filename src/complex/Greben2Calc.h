@@ -21,10 +21,11 @@ struct Inputs {
 struct Result {
     double ro1 = 0, ro2 = 0, ratio = 0;  // 5, 5 and 3 decimals
     double l1 = 0, l2 = 0;               // the rod in the upper and in the lower layer
-    double peV = 0, rv = 0, gv = 0;
-    double lg = 0, kt = -1, peG = 0, rg = 0, gg = 0;
+    double peV = 0, rv = 0, gv = 0;        // ρэ_в and Rв to 2 decimals, Gв = 1/Rв whole
+    double lg = 0, kt = -1, peG = 0, rg = 0, gg = 0;  // the same of the element
     double b1 = 0, b2 = 0, ki = 0, r = 0;
     QString problem;  // the table's message when it has no cell for the element
+    bool zero = false;  // Rв or Rг rounds to 0: the problem names it for the form's guard to word
     bool ok() const { return problem.isEmpty(); }
 };
 

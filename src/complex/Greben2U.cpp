@@ -498,12 +498,12 @@ bool TGreben2F::Compute()
     const greben2::Result r = greben2::Calculate(inputs(), lookup);
     // A coefficient so small that a design resistivity rounds to 0 passes the checks.
     if (!(r.ro1 > 0 && r.ro2 > 0)) {
-        msg::error(InapplicableText(QStringLiteral("расчетное удельное сопротивление слоя грунта получается равным нулю")));
+        msg::error(ZeroRefusal(QStringLiteral("расчетное удельное сопротивление слоя грунта")));
         return false;
     }
     EditP1_P2->setText(num::general(r.ratio));
     if (!r.ok()) {
-        msg::error(r.problem);
+        msg::error(r.zero ? ZeroRefusal(r.problem) : r.problem);
         return false;
     }
     showResult(r);
@@ -576,6 +576,7 @@ FitStep TGreben2F::FitCompute()
     fitOk_ = false;
     if (const QString p = greben2::LimitProblem(greben2::LimitsOf(fit_)); !p.isEmpty()) return FitStep::refused(p);
     fitResult_ = greben2::Calculate(fit_, lookup);
+    if (fitResult_.zero) return FitStep::violated(ZeroRefusal(fitResult_.problem));
     if (!fitResult_.ok()) return FitStep::missing(fitResult_.problem);
     fitOk_ = true;
     return FitStep::result(fitResult_.r);

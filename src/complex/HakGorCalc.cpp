@@ -82,9 +82,15 @@ Result Compute(const Inputs& in)
         r.noCell = r.eq.noCell;
         return r;
     }
+    // ρэ as "0.##" shows it: one that reads 0 cannot divide ρн.
+    if (!(r.eq.pe > 0)) {
+        r.problem = ZeroResistivityName();
+        r.zeroPe = true;
+        return r;
+    }
     r.pn = FillResistivity(in.ro0n, in.kpn);
-    r.r1 = ElectrodeResistance(in.formula, in.c, r.eq.pe, in.l, r.la, in.da, in.t, r.pn, in.d);
-    const coef::Result ki = stand::utilisationOf(QStringLiteral("kivz"), in.placement, in.n, in.s / in.l,
+    r.r1 = num::round(ElectrodeResistance(in.formula, in.c, r.eq.pe, in.l, r.la, in.da, in.t, r.pn, in.d), 2);
+    const coef::Result ki = stand::utilisationOf(QStringLiteral("kivz"), in.placement, in.n, in.ratio >= 0 ? in.ratio : in.s / in.l,
                                                  in.settings.stand.selectKIManyRyad, in.ki);
     if (!ki.value || !(*ki.value > 0)) {
         // The lookup's own message names Kivz.DB and the rows of the cell it lacks.
@@ -98,6 +104,8 @@ Result Compute(const Inputs& in)
     r.r = num::round(r.r1 / (in.n * r.ki), 2);
     return r;
 }
+
+QString ZeroResistivityName() { return QStringLiteral("эквивалентное удельное сопротивление грунта"); }
 
 QString RowsMessage()
 {

@@ -28,6 +28,7 @@ struct Inputs {
     QString placement = stand::Row;
     stand::RowSize rowSize;      // "ряды" only
     double s = 0;
+    double ratio = -1;           // S/L as the caller took it (a fitting step: to 5 decimals); < 0: S/L
     int n = 0;
     double dl = 0, da = 0;       // fill: half-length difference and diameter
     double ro0n = 0, kpn = 1;    // the fill's ρ0 and Кп
@@ -48,7 +49,8 @@ double FillLength(double l, double dl);
 double ConductorLength(const QString& placement, int n, double s, stand::RowSize size);
 // ρн = ρ0н·Кпн to 5 decimals.
 double FillResistivity(double ro0n, double kpn);
-// r of one electrode, unrounded (shown to 2 decimals); the divisor is L (formula 0) or La.
+// r of one electrode as the formula gives it (the calculation rounds it to 2 decimals); the
+// divisor is L (formula 0) or La.
 double ElectrodeResistance(int formula, double c, double pe, double l, double la, double da, double t, double pn,
                            double d);
 
@@ -58,10 +60,13 @@ struct Result {
     double la = 0, pn = 0, r1 = 0, ki = 0, r = 0;
     QString problem;  // why there is no result; empty on success
     bool noCell = false;  // the problem is a coefficient table's missing cell
+    bool zeroPe = false;  // ρэ rounds to 0: the problem names it for the form's guard to word
     bool ok() const { return problem.isEmpty(); }
 };
 // The relative depth as the form's ratio table titles it (its lookup's messages name it so).
 inline QString RatioDepthTitle() { return QStringLiteral("(H1э-T)/L"); }
+// ρэ as the guard names it when it rounds to 0 (ρн/ρэ cannot be formed).
+QString ZeroResistivityName();
 // The resistance; the grid is reduced with Adjust set.
 Result Compute(const Inputs& in);
 

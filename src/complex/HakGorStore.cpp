@@ -289,10 +289,16 @@ void THakGorF::FitSet(const QString& name, double value)
 
 FitStep THakGorF::FitCompute()
 {
+    // A step takes S/L to 5 decimals, as it tests it.
+    fit_.in.ratio = num::round(fit_.in.s / fit_.in.l, 5);
     fit_.eval = hakgor::Evaluate(fit_.in, 0, fit_.sweep);
     // The layers thickened by the step are kept for the next one and for the write-back.
     if (layers::hasLayers(fit_.eval.result.model.rows)) fit_.in.rows = fit_.eval.result.model.rows;
-    if (fit_.eval.violated) return fit_.eval.result.noCell ? FitStep::missing(fit_.eval.result.problem) : FitStep::violated();
+    if (fit_.eval.violated) {
+        const hakgor::Result& r = fit_.eval.result;
+        if (r.noCell) return FitStep::missing(r.problem);
+        return r.zeroPe ? FitStep::violated(ZeroRefusal(r.problem)) : FitStep::violated();
+    }
     return FitStep::result(fit_.eval.result.r);
 }
 

@@ -837,7 +837,7 @@ bool THakGorF::Compute()
     EditPe1->setText(model_.pe1);
     EditPe2->setText(model_.pe2);
     if (!last_.ok()) {
-        msg::error(last_.problem);
+        msg::error(last_.zeroPe ? ZeroRefusal(last_.problem) : last_.problem);
         SyncInstallationRo();
         return false;
     }

@@ -20,7 +20,8 @@ struct Inputs : twomodel::Inputs {
 
 // ρн_в = ρ0н·Кпн to 5 decimals.
 double FillResistivity(const Inputs& in);
-// rв of one electrode, unrounded (shown to 2 decimals): formula 0 the three-logarithm one, 1 the fill cylinder's.
+// rв of one electrode as the formula gives it (the calculation rounds it to 2 decimals): formula 0 the
+// three-logarithm one, 1 the fill cylinder's.
 double ElectrodeResistance(int formula, double c, double lv, double dv, double da, double pe, double pn);
 
 using Result = twomodel::Result;

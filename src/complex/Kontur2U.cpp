@@ -120,9 +120,11 @@ void TKontur2F::UpdatePekv()
 {
     const auto number = [](QLineEdit* e) { return CheckPositiveFloat(e, QString(), false); };
     std::optional<double> pe;
+    const double ro1 = FieldNumber(pFrame->EditRo), ro2 = FieldNumber(pFrame1->EditRo);
     if (number(pFrame->EditRo) && number(pFrame1->EditRo) && number(EditH) && number(EditS))
-        pe = kontur2::Pekv(FieldNumber(pFrame->EditRo), FieldNumber(pFrame1->EditRo), FieldNumber(EditH), FieldNumber(EditS));
-    EditPekv->setText(pe ? num::computed(num::roundVisible(*pe, 2)) : QString());
+        pe = kontur2::Pekv(ro1, ro2, FieldNumber(EditH), FieldNumber(EditS));
+    // Equal layers give ρ1 itself, not rounded again.
+    EditPekv->setText(pe ? num::computed(ro1 == ro2 ? *pe : num::roundVisible(*pe, 2)) : QString());
 }
 
 void TKontur2F::AreaChanged()
@@ -140,7 +142,7 @@ bool TKontur2F::Compute()
     const kontur2::Result r = kontur2::Calculate(pFrame->GetRo0(), FieldNumber(pFrame->EditPKV), pFrame1->GetRo0(),
                                                  FieldNumber(pFrame1->EditPKV), FieldNumber(EditH), FieldNumber(EditS));
     if (!r.ok) {
-        msg::error(r.problem);
+        msg::error(r.zeroPe ? ZeroRefusal(r.problem) : r.problem);
         return false;
     }
     showResult(r);
@@ -149,7 +151,7 @@ bool TKontur2F::Compute()
 
 void TKontur2F::showResult(const kontur2::Result& r)
 {
-    ShowPart(EditPekv, r.pe);
+    EditPekv->setText(num::computed(r.pe));
     EditVS1->setText(num::computed(r.r));
     WriteCalculationOrder();
 }
@@ -160,7 +162,7 @@ void TKontur2F::WriteCalculationOrder()
 {
     namespace f = kontur2form;
     KonturOrder o = BeginKonturOrder(f::Title, frmEU1);
-    const QString h = EditH->text(), s = EditS->text(), pe = PartText(EditPekv);
+    const QString h = EditH->text(), s = EditS->text(), pe = EditPekv->text();
     WriteTwoLayerSoilOrder(o, pFrame, pFrame1, h);
     o.line(QString());
     area->writeOrder(o);
@@ -233,7 +235,7 @@ FitStep TKontur2F::FitCompute()
     fit_ = kontur2::Calculate(v.ro01, v.k1, v.ro02, v.k2, fitH_, fitArea_.area());
     fitSoil_.ro1 = fit_.ro1;
     fitSoil_.ro2 = fit_.ro2;
-    if (!fit_.ok) return FitStep::violated();
+    if (!fit_.ok) return FitStep::violated(fit_.zeroPe ? ZeroRefusal(fit_.problem) : QString());
     return FitStep::result(fit_.r);
 }
 
@@ -266,7 +268,7 @@ void TKontur2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeSubscript(index, word);
     };
     const QString e = pictures ? QStringLiteral("Э") : QStringLiteral("э");
-    const QString h = EditH->text(), s = EditS->text(), pe = PartText(EditPekv);
+    const QString h = EditH->text(), s = EditS->text(), pe = EditPekv->text();
     const double ro1 = FieldNumber(pFrame->EditRo), ro2 = FieldNumber(pFrame1->EditRo);
     const double d = kontur2::RelativeDepth(FieldNumber(EditH), FieldNumber(EditS));
     const QString dt = num::general(d);

@@ -657,7 +657,7 @@ bool TKontur2F1::Compute()
 {
     const kontur2f1::Result r = kontur2f1::Calculate(inputs());
     if (!r.ok) {
-        msg::error(r.problem);
+        msg::error(r.zero ? ZeroRefusal(r.problem) : r.problem);
         return false;
     }
     EditVS1->setText(num::general(r.r));

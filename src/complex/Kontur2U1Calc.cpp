@@ -12,7 +12,16 @@ namespace kontur2f1 {
 
 namespace {
 
+double r2(double x) { return num::round(x, 2); }
 double r3(double x) { return num::round(x, 3); }
+
+// A resistance that rounds to 0 has no conductance: no R, and its name.
+Result zeroResistance(Result& r, const QString& name)
+{
+    r.problem = name;
+    r.zero = true;
+    return r;
+}
 double r5(double x) { return num::round(x, 5); }
 
 QString bounds(double lo, const QString& symbol, double hi)
@@ -84,8 +93,9 @@ Result Elements(double ro1, double ro2, double p1p2, double dv, double dg, doubl
     r.ro2 = ro2;
     r.p1p2 = p1p2;
     r.split = twolayerrod::SplitRod(h, t, lv);
-    r.pev = twolayerrod::RodResistivity(r.split, lv, ro1, ro2);
-    r.rv = twolayerrod::RodResistance(r.pev, lv, t, dv);
+    r.pev = r2(twolayerrod::RodResistivity(r.split, lv, ro1, ro2));
+    r.rv = r2(twolayerrod::RodResistance(r.pev, lv, t, dv));
+    if (!(r.rv > 0)) return zeroResistance(r, QStringLiteral("сопротивление вертикального электрода"));
     r.gv = twolayerrod::Conductance(r.rv);
     for (Side* side : {&r.a, &r.b}) {
         side->l = side == &r.a ? a : b;
@@ -95,8 +105,9 @@ Result Elements(double ro1, double ro2, double p1p2, double dv, double dg, doubl
             return r;
         }
         side->kt = *kt.value;
-        side->pe = side->kt * ro2;
-        side->r = twolayerrod::ElementResistance(side->pe, side->l, t, dg);
+        side->pe = r2(side->kt * ro2);
+        side->r = r2(twolayerrod::ElementResistance(side->pe, side->l, t, dg));
+        if (!(side->r > 0)) return zeroResistance(r, QStringLiteral("сопротивление горизонтального элемента"));
         side->g = twolayerrod::Conductance(side->r);
     }
     r.ab = r3(a / b);

@@ -30,15 +30,16 @@ struct Input {
 };
 
 struct Side {
-    double l = 0, kt = 0, pe = 0, r = 0, g = 0;
+    double l = 0, kt = 0, pe = 0, r = 0, g = 0;  // ρэ and Rг to 2 decimals, Gг = 1/Rг whole
 };
 
 struct Result {
     bool ok = false;
     QString problem;  // the table's message when a lookup found no cell
+    bool zero = false;  // a resistance rounds to 0: the problem names it for the form's guard to word
     double ro1 = 0, ro2 = 0, p1p2 = 0;
     twolayerrod::RodSplit split;
-    double pev = 0, rv = 0, gv = 0;
+    double pev = 0, rv = 0, gv = 0;  // ρэ_в and Rв to 2 decimals, Gв = 1/Rв whole
     Side a, b;
     double ab = 0, hLv = 0, sLv = 0, ki = 0, r = 0;
 };

@@ -72,6 +72,7 @@ FitStep TKontur2F1::FitCompute()
         return FitStep::refused(std::move(violation));  // in the words "Расчет" says it
     fitResult_ = kontur2f1::Calculate(fit_);
     // A step without a table cell has no R: it never counts as a success, and says which row is missing.
+    if (fitResult_.zero) return FitStep::violated(ZeroRefusal(fitResult_.problem));
     if (!fitResult_.ok)
         return fitResult_.problem == kontur2f1::RatioMessage() ? FitStep::refused(fitResult_.problem)
                                                                : FitStep::missing(fitResult_.problem);

@@ -5,6 +5,23 @@
 
 #include <cmath>
 
+namespace konturcalc {
+
+QString ZeroPekvName() { return QStringLiteral("эквивалентное удельное сопротивление земли"); }
+
+// ρэ to 2 decimals into `pe`; false with the problem set when that leaves 0.
+template <class R>
+bool konturRoundedPe(R& r, double whole)
+{
+    r.pe = num::round(whole, 2);
+    if (r.pe > 0) return true;
+    r.problem = ZeroPekvName();
+    r.zeroPe = true;
+    return false;
+}
+
+}  // namespace konturcalc
+
 namespace kontur2 {
 
 double RelativeDepth(double h, double s) { return num::round(h / std::sqrt(s), 5); }
@@ -46,8 +63,12 @@ Result Calculate(double ro01, double k1, double ro02, double k2, double h, doubl
         r.problem = ZeroDepthMessage();
         return r;
     }
-    if (r.ro1 != r.ro2) r.b = ParameterB(r.d, r.ro1 > r.ro2);
-    r.pe = *pe;
+    if (r.ro1 != r.ro2) {
+        r.b = ParameterB(r.d, r.ro1 > r.ro2);
+        if (!konturcalc::konturRoundedPe(r, *pe)) return r;
+    } else {
+        r.pe = *pe;  // ρ1 itself, not rounded again
+    }
     r.r = num::round(0.52 * r.pe / std::sqrt(s), 2);
     r.ok = true;
     return r;
@@ -74,9 +95,13 @@ Result Calculate(double ro0, double kp, double k, double s)
     Result r;
     r.ro = num::roundVisible(kp * ro0, 5);
     r.r0 = Radius(s);
+    // An area below 0,0000027 м2: no radius to divide by.
+    if (!(r.r0 > 0)) {
+        r.problem = konturn::ZeroRadiusMessage();
+        return r;
+    }
     const std::optional<double> pe = Pekv(r.ro, k, r.r0, &r.problem);
-    if (!pe) return r;
-    r.pe = *pe;
+    if (!pe || !konturcalc::konturRoundedPe(r, *pe)) return r;
     r.r = num::round(r.pe / (2 * M_PI * r.r0), 2);
     r.found = true;
     return r;
@@ -126,8 +151,7 @@ Result Calculate(layers::LayerRows& rows, double s)
         return r;
     }
     const std::optional<double> pe = Pekv(rows);
-    if (!pe) return r;
-    r.pe = *pe;
+    if (!pe || !konturcalc::konturRoundedPe(r, *pe)) return r;
     r.r = num::round(r.pe / 2 / M_PI / r.r0, 2);
     r.ok = true;
     return r;

@@ -211,7 +211,7 @@ bool TKonturEiF::Compute()
     EditR0->setText(num::general(r.r0));
     if (!r.found) {
         EditPekv->clear();
-        msg::error(r.problem);
+        msg::error(r.zeroPe ? ZeroRefusal(r.problem) : r.problem);
         return false;
     }
     showResult(r);
@@ -223,7 +223,7 @@ void TKonturEiF::ClearResultExtra() { Memo1->clear(); }
 void TKonturEiF::showResult(const konturei::Result& r)
 {
     EditR0->setText(num::general(r.r0));
-    ShowPart(EditPekv, r.pe);
+    EditPekv->setText(num::general(r.pe));
     EditVS1->setText(num::general(r.r));
     WriteCalculationOrder();
 }
@@ -238,7 +238,7 @@ void TKonturEiF::WriteCalculationOrder()
                                                     "сопротивления по глубине."),
                                      frmEU1);
     const QString ro0 = pFrame->EditRo0->text(), kp = pFrame->EditPKV->text(), ro = pFrame->EditRo->text();
-    const QString k = EditK->text(), s = EditS->text(), r0 = EditR0->text(), pe = PartText(EditPekv), r = EditVS1->text();
+    const QString k = EditK->text(), s = EditS->text(), r0 = EditR0->text(), pe = EditPekv->text(), r = EditVS1->text();
     o.line(QStringLiteral("Грунт в месте расположения заземляющего устройства: ") + pFrame->ComboGrunt->currentText() + u'.');
     const QString surface = QStringLiteral("Удельное сопротивление поверхности грунта");
     o.both(surface + QStringLiteral(": p0 = ") + ro0 + QStringLiteral(" Ом м."), surface, QStringLiteral("p0"), ro0);
@@ -299,6 +299,8 @@ FitStep TKonturEiF::FitCompute()
     fit_ = konturei::Calculate(fitRo0_, fitKp_, fitK_, fitArea_.area());
     fitComputed_ = true;
     // A combination that ei.db has no value for never meets the target, and says so.
+    if (fit_.zeroPe) return FitStep::violated(ZeroRefusal(fit_.problem));
+    if (!(fit_.r0 > 0)) return FitStep::violated(fit_.problem);
     if (!fit_.found) return fit_.problem.isEmpty() ? FitStep::violated() : FitStep::missing(fit_.problem);
     return FitStep::result(fit_.r);
 }
@@ -324,7 +326,7 @@ void TKonturEiF::FitWriteBack(const FitOutcome& outcome)
 void TKonturEiF::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
 {
     const QString ro0 = num::general(pFrame->GetRo0()), kp = pFrame->EditPKV->text(), ro = pFrame->EditRo->text();
-    const QString k = EditK->text(), s = EditS->text(), r0 = EditR0->text(), pe = PartText(EditPekv), r = EditVS1->text();
+    const QString k = EditK->text(), s = EditS->text(), r0 = EditR0->text(), pe = EditPekv->text(), r = EditVS1->text();
     const auto rho = [&word](const QString& index) {
         WordTypeSymbol(QStringLiteral("r"), word);
         if (!index.isEmpty()) WordTypeSubscript(index, word);

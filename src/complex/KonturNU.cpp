@@ -184,7 +184,7 @@ void TKonturNF::UpdatePekv()
         ClearResult();
         return;
     }
-    ShowPart(EditPekv, *pe);
+    EditPekv->setText(num::computed(num::roundVisible(*pe, 2)));
 }
 
 void TKonturNF::autoOrUpdate()
@@ -229,7 +229,7 @@ bool TKonturNF::Compute()
     LayerGrid1->setRows(rows);
     EditR0->setText(num::general(r.r0));
     if (!r.ok) {
-        if (!r.problem.isEmpty()) msg::error(r.problem);
+        if (!r.problem.isEmpty()) msg::error(r.zeroPe ? ZeroRefusal(r.problem) : r.problem);
         return false;
     }
     showResult(r);
@@ -239,7 +239,7 @@ bool TKonturNF::Compute()
 void TKonturNF::showResult(const konturn::Result& r)
 {
     EditR0->setText(num::general(r.r0));
-    ShowPart(EditPekv, r.pe);
+    EditPekv->setText(num::general(r.pe));
     EditVS1->setText(num::general(r.r));
     WriteCalculationOrder();
 }
@@ -250,7 +250,7 @@ void TKonturNF::WriteCalculationOrder()
 {
     namespace f = konturnform;
     KonturOrder o = BeginKonturOrder(f::Title, frmEU1);
-    const QString s = EditS->text(), r0 = EditR0->text(), pe = PartText(EditPekv), r = EditVS1->text();
+    const QString s = EditS->text(), r0 = EditR0->text(), pe = EditPekv->text(), r = EditVS1->text();
     area->writeOrder(o);
     o.line(QString());
     orderRadius(o, r0);
@@ -331,7 +331,7 @@ void TKonturNF::FitSet(const QString& name, double value)
 FitStep TKonturNF::FitCompute()
 {
     fit_ = konturn::Calculate(fitRows_, fitArea_.area());
-    if (!fit_.ok) return FitStep::violated();
+    if (!fit_.ok) return FitStep::violated(fit_.zeroPe ? ZeroRefusal(fit_.problem) : QString());
     return FitStep::result(fit_.r);
 }
 
@@ -440,7 +440,7 @@ void TKonturNF::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeText(text, word);
         WordTypeSubscript(index, word);
     };
-    const QString s = EditS->text(), r0 = EditR0->text(), pe = PartText(EditPekv), r = EditVS1->text();
+    const QString s = EditS->text(), r0 = EditR0->text(), pe = EditPekv->text(), r = EditVS1->text();
     WordTypeText(QStringLiteral("\r") + f::Title + QStringLiteral("\r"), word);
     area->writeReport(word);
     advance();

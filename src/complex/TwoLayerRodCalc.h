@@ -16,8 +16,8 @@ RodSplit SplitRod(double h, double t, double lv);
 // in the other layer.
 RodSplit RoundedSplit(double h, double t, double lv);
 
-// The values that scale with ρ or 1/ρ stay unrounded, so R follows ρ in any soil; only what is
-// shown is rounded (num::detailed).
+// The formulas as they give their values: the devices round ρэ and R to their decimals at each
+// step, and keep a conductance G = 1/R whole (its fixed decimals would cut its digits in rock).
 // ρэ_в = Lв / (L1/ρ1 + L2/ρ2).
 double RodResistivity(const RodSplit& s, double lv, double ro1, double ro2);
 // Rв of one rod from its ρэ.

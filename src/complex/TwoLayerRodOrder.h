@@ -16,8 +16,9 @@ struct RodOrderTexts {
     QString dv;         // the rod's diameter as the formula quotes it
 };
 
-// An element's ρэ, R and G = 1/R as the order and the reports write them: G with the digits the
-// device's resistance line needs for R (`deviceR`, as shown), R those of G, ρэ those of R.
+// An element's ρэ, R and G = 1/R as the order and the reports write them: ρэ and R as rounded,
+// G, which stays whole, with the digits the device's resistance line needs for R (`deviceR`, as
+// shown).
 // The element's numbers as its lines write them; pi with the digits its line's result needs (the
 // lines wrote 3,14 and worked with π: 166 units of the last digit of Rг apart).
 struct ElementTexts {

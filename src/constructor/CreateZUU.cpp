@@ -1,6 +1,7 @@
 #include "CreateZUU.h"
 
 #include "BarIcons.h"
+#include "Database.h"
 #include "DbErrors.h"
 #include "GorProvU.h"
 #include "ObjectU.h"
@@ -1231,7 +1232,20 @@ void TCreateZUF::mnOpenProjClick()
     }, projectTypes(list));
     if (!run(d) || !d->chosen())
         return;
-    openProject(d->chosen());
+    // The project as the list showed it, read whole with its plan in one hold of the file.
+    const std::optional<ProjectSettings> listed = d->chosenProject();
+    if (const std::optional<db::FaultNote> fault = db::holdReads()) {
+        msg::error(dberr::faultMessage(fault->error, false));
+        return;
+    }
+    std::vector<ProjectStore::ShownValue> more;
+    if (!d->chosenType().isEmpty())
+        more.push_back({QStringLiteral("Тип ЗУ"), d->chosenType(), projectTypes({*listed}).value(0)});
+    if (const std::optional<QString> changed = store_.changedSince(*listed, ProjectStore::Act::Open, more)) {
+        msg::error(*changed);
+        return;
+    }
+    openProject(listed->kod);
 }
 
 void TCreateZUF::mnEditProjClick()
@@ -1257,7 +1271,16 @@ void TCreateZUF::mnEditProjClick()
 
 void TCreateZUF::mnDeleteProjClick()
 {
-    if (!project_ || msg::question(QStringLiteral("Удалить текущий проект?")) != msg::Answer::Yes)
+    if (!project_)
+        return;
+    // The question comes once the file and the project are known to be the ones shown.
+    if (const std::optional<db::FaultNote> replaced = db::replacedFault()) {
+        msg::error(dberr::faultMessage(replaced->error, true));
+        return;
+    }
+    if (projectChangedSaid(ProjectStore::Act::Delete))
+        return;
+    if (msg::question(QStringLiteral("Удалить текущий проект?")) != msg::Answer::Yes)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto list = store_.projects();
@@ -1265,8 +1288,13 @@ void TCreateZUF::mnDeleteProjClick()
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].kod == project_->kod)
             next = i + 1 < list.size() ? list[i + 1].kod : i > 0 ? list[i - 1].kod : 0;
-    const bool ok = store_.deleteProject(project_->kod);
+    const bool ok = store_.deleteProject(project_->kod, *project_);
     QApplication::restoreOverrideCursor();
+    if (!ok && store_.staleRefusal()) {
+        msg::error(store_.lastError());
+        showLastProject();
+        return;
+    }
     if (!ok)
         return storeFailed();
     if (next)
@@ -1277,30 +1305,46 @@ void TCreateZUF::mnDeleteProjClick()
     }
 }
 
+bool TCreateZUF::projectChangedSaid(ProjectStore::Act act)
+{
+    if (const std::optional<db::FaultNote> replaced = db::replacedFault()) {
+        msg::error(dberr::faultMessage(replaced->error, true));
+        return true;
+    }
+    const std::optional<QString> changed = store_.changedSince(*project_, act);
+    if (!changed)
+        return false;
+    msg::error(*changed);
+    showLastProject();  // as stored now
+    return true;
+}
+
 void TCreateZUF::mnSaveAsProjClick()
 {
     if (!project_)
         return;
+    // The name is asked once the project copied is known to be the one shown.
+    if (projectChangedSaid(ProjectStore::Act::Copy))
+        return;
     // A project of the name typed is replaced by the copy, when the user says so.
     std::optional<qint64> kod;
+    bool stale = false;
     savename::askAndWrite(
         QStringLiteral("Сохранить как..."), QStringLiteral("Наименование проекта:"), project_->name + QStringLiteral("_1"),
-        QStringLiteral("Проект"),
-        [this](const QString& typed) -> std::optional<QString> {
-            // Where two projects hold the name (a database written before names stood once), the
-            // one open is the one replaced.
-            std::optional<ProjectSettings> named = store_.project(project_->kod);
-            if (!named || !savename::sameName(named->name, typed)) named = store_.projectNamed(typed);
-            return named ? std::optional<QString>(named->name) : std::nullopt;
-        },
-        [this, &kod](const QString& name, savename::Answered& answered) {
+        QStringLiteral("Проект"), [this](const QString& typed) { return store_.replacedBy(typed, project_->kod); },
+        [this, &kod, &stale](const QString& name, savename::Answered& answered) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            kod = store_.saveAs(project_->kod, name, std::nullopt, &answered);
+            kod = store_.saveAs(project_->kod, name, std::nullopt, &answered, *project_);
             QApplication::restoreOverrideCursor();
-            if (!kod && !answered.met)
+            stale = !kod && store_.staleRefusal();
+            if (stale)
+                msg::error(store_.lastError());
+            else if (!kod && !answered.met)
                 storeFailed();
             return kod.has_value();
         });
+    if (stale)
+        showLastProject();
     if (kod)
         openProject(*kod);
 }

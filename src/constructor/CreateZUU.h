@@ -227,6 +227,9 @@ protected:
     bool run(QDialog* d);
     // Whether the store's last write was refused for a name another project took: then said.
     bool nameTakenSaid();
+    // Whether the file was replaced or the project open is no more stored as shown (another copy
+    // deleted or changed it): then said, the project shown as stored now, nothing done (`act`).
+    bool projectChangedSaid(ProjectStore::Act act);
     bool hasProject() const { return project_.has_value(); }
     std::vector<QPointF> contourCornersAbsolute(const Contour& c) const;
     // The record of a shape name in the plan (null when none).

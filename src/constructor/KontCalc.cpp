@@ -1,7 +1,9 @@
 #include "KontCalc.h"
 
 #include "CoefLookup.h"
+#include "Inapplicable.h"
 #include "NumText.h"
+#include "StandCore.h"
 
 #include <cmath>
 #include <numbers>
@@ -152,10 +154,9 @@ KontCalcResult computeKont(const KontCalcInput& in)
     // Step 6: one model per electrode, its ρэ and its resistance.
     double roMin0 = 0, roMin = 0;
     std::vector<bool> realLayers(res.grid.size(), false);
-    res.values.rodPe.assign(res.grid.size(), std::nan(""));
-    res.values.rodR = res.values.rodG = res.values.rodPe;
+    res.values.rodG.assign(res.grid.size(), std::nan(""));
     QString lookupProblem;
-    int lookupRow = -1;
+    int lookupRow = -1, zeroRow = -1;
     for (size_t r = 0; r < res.grid.size(); ++r) {
         QStringList& row = res.grid[r];
         const double L = kontCalcNum(row[2]);
@@ -179,12 +180,17 @@ KontCalcResult computeKont(const KontCalcInput& in)
         row[9] = num::computed(eq.pep2);
         row[10] = kontCalc2(eq.pe);
         row[11] = kontCalc3(in.toV + L / 2);
-        const double rv = kontRodResistance(eq.pe, L, kontCalcNum(row[11]), in.dV);
-        row[12] = kontCalcR(rv, 2);
-        row[13] = kontCalcR(1 / rv, 5);
-        res.values.rodPe[r] = eq.pe;
-        res.values.rodR[r] = rv;
+        // ρэ and t as the cells show them; rв,r to 2 decimals as its cell, and gв,r = 1/rв,r of
+        // that: a conductance stays whole (its cell shows 5 decimals), since at high ρ those
+        // decimals would cut its digits.
+        const double rv = num::round(kontRodResistance(kontCalcNum(row[10]), L, kontCalcNum(row[11]), in.dV), 2);
+        row[12] = num::general(rv);
+        if (rv == 0) {
+            if (zeroRow < 0) zeroRow = int(r);
+            continue;
+        }
         res.values.rodG[r] = 1 / rv;
+        row[13] = kontCalcR(res.values.rodG[r], 5);
     }
 
     // Step 7.
@@ -221,21 +227,24 @@ KontCalcResult computeKont(const KontCalcInput& in)
                         ? QStringLiteral("Ошибка. Отношение pэ_в/р2э_в не найдено в таблице двухслойной модели земли.")
                         : lookupProblem,
                     CalcFocus::RodCell, lookupRow, 9);
+    // An electrode of rв,r 0 within its decimals has no conductance 1/rв,r.
+    if (zeroRow >= 0)
+        return fail(inapplicable::zeroText(QStringLiteral("сопротивление вертикального электрода")), CalcFocus::RodCell,
+                    zeroRow, 12);
     if (res.grid.empty() || nv <= 0) return fail(QStringLiteral("Ошибка. В проекте нет вертикальных электродов."));
 
-    // Step 10.
+    // Step 10: one length, rв,1/Nв; else the inverse of the whole conductances' sum, rounded.
     const bool oneLength = res.lengths.size() == 1;
-    const double rv1Row = res.values.rodR[0];
+    const double rv1Row = kontCalcNum(res.grid[0][12]);
     double rv = 0;
     if (oneLength) {
-        rv = rv1Row / nv;
+        rv = num::round(rv1Row / nv, 2);
     } else {
         double g = 0;
         for (const double gr : res.values.rodG) g += gr;
-        rv = 1 / g;
+        rv = num::round(1 / g, 2);
     }
-    res.values.rv1 = rv;
-    res.rv1 = kontCalcR(rv, 2);
+    res.rv1 = num::general(rv);
 
     // Step 11.
     if (in.contour ? (nv < 4 || nv > 300) : (nv < 2 || nv > 100))
@@ -259,9 +268,8 @@ KontCalcResult computeKont(const KontCalcInput& in)
     res.kiv = num::computed(*kiv.value);
 
     // Step 14.
-    const double Rv = oneLength ? rv1Row / nv / *kiv.value : rv / *kiv.value;
-    res.values.rv = Rv;
-    res.rv = kontCalcR(Rv, 2);
+    const double Rv = num::round(oneLength ? rv1Row / nv / *kiv.value : rv / *kiv.value, 2);
+    res.rv = num::general(Rv);
 
     // Step 15: a conductor without a model leaves the electrodes' results.
     const double Lg = kontCalcNum(in.Lg);
@@ -279,7 +287,6 @@ KontCalcResult computeKont(const KontCalcInput& in)
     if (pep2gFound) {
         res.g.pePe2 = num::computed(eqG.pep2);
         res.g.pe = kontCalc2(eqG.pe);
-        res.values.peG = eqG.pe;
     } else {
         res.g.pePe2.clear();
         res.g.pe.clear();
@@ -302,10 +309,9 @@ KontCalcResult computeKont(const KontCalcInput& in)
                         : eqG.problem,
                     CalcFocus::Pe1Pe2G);
 
-    // Step 20.
-    const double rg1 = eqG.pe / (2 * std::numbers::pi * Lg) * std::log(Lg * Lg / (in.toG * in.dG));
-    res.values.rg1 = rg1;
-    res.rg1 = kontCalcR(rg1, 2);
+    // Step 20: from ρэ_г as its field shows it.
+    const double rg1 = num::round(kontCalcNum(res.g.pe) / (2 * std::numbers::pi * Lg) * std::log(Lg * Lg / (in.toG * in.dG)), 2);
+    res.rg1 = num::general(rg1);
 
     // Step 21.
     const coef::Result kig = coef::utilisation(
@@ -313,10 +319,12 @@ KontCalcResult computeKont(const KontCalcInput& in)
          QStringLiteral("Коэффициент использования горизонтального проводника не найден. Расчет невозможен.")});
     if (!kig.value || *kig.value == 0) return fail(kig.problem);
     res.kig = num::computed(*kig.value);
-    const double Rg = rg1 / *kig.value;
-    res.values.rg = Rg;
-    res.rg = kontCalcR(Rg, 2);
-    res.r = kontCalcR(Rv * Rg / (Rv + Rg), 2);
+    const double Rg = num::round(rg1 / *kig.value, 2);
+    res.rg = num::general(Rg);
+    const double R = stand::parallelResistance(Rv, Rg);
+    // A device of no resistance within its decimals is refused as the forms refuse it.
+    if (R == 0) return fail(inapplicable::zeroText(QStringLiteral("сопротивление растеканию")));
+    res.r = num::general(R);
     return res;
 }
 

@@ -59,12 +59,11 @@ struct KontCalcInput {
     bool allowALv = false;                // Allow_A_Lv_sr: any a/Lв
 };
 
-// The numbers behind the texts a calculation shows, unrounded as the standard device's form keeps
-// them: each resistance follows from the full values before it, only what is shown is rounded,
-// and the report writes them with the digits each of its lines needs.
+// The numbers behind the texts a calculation shows that are no texts of them: the conductances
+// gв,r = 1/rв,r, whole where their cells show 5 decimals (at high ρ those decimals cut their
+// digits, and rв = 1/Σgв,r is rounded from the whole sum). Every resistance is its text.
 struct KontValues {
-    std::vector<double> rodPe, rodR, rodG;  // per electrode row: ρэ, rв and 1/rв (NaN: none)
-    double rv1 = std::nan(""), rv = std::nan(""), rg1 = std::nan(""), rg = std::nan(""), peG = std::nan("");
+    std::vector<double> rodG;  // per electrode row (NaN: none)
 };
 
 struct KontCalcResult {

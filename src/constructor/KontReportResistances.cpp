@@ -1,6 +1,7 @@
 // The report's resistances: one electrode per distinct length, the electrodes together, the
 // utilisation coefficients, the conductor and the whole device, each as a formula picture and
-// the same formula with the numbers the window shows.
+// the same formula with the numbers the window shows (the conductances, whole inside, with the
+// digits each line needs).
 #include "KontReport.h"
 
 #include "Formula.h"
@@ -77,7 +78,7 @@ void WriteKontReportResistances(const KontReportInput& in, const std::vector<Kon
         const QStringList& row = in.rods[size_t(l.row)];
         const auto cell = [&row](int c) { return kontResistanceCell(row, c); };
         if (several) lengthLine(l);
-        const QString pe = kontOperand(cell(10), kontRowValue(in.values.rodPe, l.row), 2, cell(12));
+        const QString pe = cell(10);
         picture(QStringLiteral("rВ = "), [&](int y, int& x) {
             kontRodLabel(bm, y, several, x);
             DrawFraction(bm, y, pe, QStringLiteral("2*") + num::pi(cell(12)) + u'*' + cell(2), x);
@@ -106,10 +107,7 @@ void WriteKontReportResistances(const KontReportInput& in, const std::vector<Kon
             lengthLine(l);
             picture(QStringLiteral("jВ = "), [&](int y, int& x) {
                 DrawCenteredFormulaText(bm, y, QStringLiteral("jВ = "), sub2(), x);
-                DrawFraction(bm, y, QStringLiteral("1"),
-                             kontOperand(kontResistanceCell(row, 12), kontRowValue(in.values.rodR, l.row), 2,
-                                         kontResistanceCell(row, 13)),
-                             x);
+                DrawFraction(bm, y, QStringLiteral("1"), kontResistanceCell(row, 12), x);
                 DrawCenteredText(bm, y, QStringLiteral(" = ") + kontResistanceCell(row, 13) + lengthEnd(l, QStringLiteral(" 1/Ом")),
                                  x);
             });
@@ -125,7 +123,9 @@ void WriteKontReportResistances(const KontReportInput& in, const std::vector<Kon
         WriteKontLengthSum(QStringLiteral("j"), word);
         t(QStringLiteral(", 1/Ом;\rJ"));
         sub(QStringLiteral("В"));
-        // J of the whole conductances (what rв came from), else of the shown ones.
+        // J of the whole conductances (what rв came from; their shown 5 decimals would cut the
+        // digits of a small one), else of the shown ones. An operand a line needs more digits of
+        // than its cell shows is written with them.
         double J = 0, shownJ = 0;
         for (const KontLength& l : lengths) {
             const QString g = kontResistanceCell(in.rods[size_t(l.row)], 13);
@@ -178,7 +178,7 @@ void WriteKontReportResistances(const KontReportInput& in, const std::vector<Kon
         });
         picture(QStringLiteral("Rв = "), [&](int y, int& x) {
             DrawCenteredFormulaText(bm, y, QStringLiteral("RВ = "), sub2(), x);
-            DrawFraction(bm, y, kontOperand(in.rv1, in.values.rv1, 2, in.rv), in.kiv, x);
+            DrawFraction(bm, y, in.rv1, in.kiv, x);
             DrawCenteredText(bm, y, QStringLiteral(" = ") + in.rv + QStringLiteral(" Ом."), x);
         });
         step();
@@ -188,9 +188,7 @@ void WriteKontReportResistances(const KontReportInput& in, const std::vector<Kon
         WordInsertFormulaBitmap(bm, word, pictures);
         picture(QStringLiteral("Rв = "), [&](int y, int& x) {
             DrawCenteredFormulaText(bm, y, QStringLiteral("RВ = "), sub2(), x);
-            DrawFraction(bm, y,
-                         kontOperand(kontResistanceCell(in.rods.empty() ? QStringList() : in.rods.front(), 12),
-                                     kontRowValue(in.values.rodR, 0), 2, in.rv),
+            DrawFraction(bm, y, kontResistanceCell(in.rods.empty() ? QStringList() : in.rods.front(), 12),
                          in.nv + u'*' + in.kiv, x);
             DrawCenteredText(bm, y, QStringLiteral(" = ") + in.rv + QStringLiteral(" Ом."), x);
         });
@@ -209,8 +207,7 @@ void WriteKontReportResistances(const KontReportInput& in, const std::vector<Kon
     WordInsertFormulaBitmap(bm, word, pictures);
     picture(QStringLiteral("rГ = "), [&](int y, int& x) {
         DrawCenteredFormulaText(bm, y, QStringLiteral("rГ = "), sub2(), x);
-        DrawFraction(bm, y, kontOperand(in.cond.pe, in.values.peG, 2, in.rg1), QStringLiteral("2*") + num::pi(in.rg1) + u'*' + in.lg,
-                     x);
+        DrawFraction(bm, y, in.cond.pe, QStringLiteral("2*") + num::pi(in.rg1) + u'*' + in.lg, x);
         DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
         // The square of the length: its "2" raised right after the length's text.
         DrawFormulaFraction(bm, y, in.lg + u'2', in.toG + u'*' + dG, marks({{int(in.lg.size()) + 1, 'p'}}), {}, x);
@@ -233,7 +230,7 @@ void WriteKontReportResistances(const KontReportInput& in, const std::vector<Kon
     WordInsertFormulaBitmap(bm, word, pictures);
     picture(QStringLiteral("Rг = "), [&](int y, int& x) {
         DrawCenteredFormulaText(bm, y, QStringLiteral("RГ = "), sub2(), x);
-        DrawFraction(bm, y, kontOperand(in.rg1, in.values.rg1, 2, in.rg), in.kig, x);
+        DrawFraction(bm, y, in.rg1, in.kig, x);
         DrawCenteredText(bm, y, QStringLiteral(" = ") + in.rg + QStringLiteral(" Ом."), x);
     });
     step();
@@ -246,8 +243,7 @@ void WriteKontReportResistances(const KontReportInput& in, const std::vector<Kon
     WordInsertFormulaBitmap(bm, word, pictures);
     picture(QStringLiteral("R = "), [&](int y, int& x) {
         DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-        const QString rv = kontOperand(in.rv, in.values.rv, 2, in.r), rg = kontOperand(in.rg, in.values.rg, 2, in.r);
-        DrawFraction(bm, y, rv + u'*' + rg, rv + u'+' + rg, x);
+        DrawFraction(bm, y, in.rv + u'*' + in.rg, in.rv + u'+' + in.rg, x);
         DrawCenteredText(bm, y, QStringLiteral(" = ") + in.r + QStringLiteral(" Ом."), x);
     });
     word.alignLeft();

@@ -90,6 +90,7 @@ void TOpenForm::setProjects(const std::vector<ProjectSettings>& projects, qint64
                             const QStringList& types)
 {
     projects_ = projects;
+    types_ = types;
     drawPreview_ = std::move(preview);
     const QSignalBlocker hold(DBGrid1);
     DBGrid1->setRowCount(int(projects.size()));
@@ -140,6 +141,16 @@ qint64 TOpenForm::chosen() const
     const int r = DBGrid1->currentRow();
     return r >= 0 && r < int(projects_.size()) ? projects_[r].kod : 0;
 }
+
+std::optional<ProjectSettings> TOpenForm::chosenProject() const
+{
+    const int r = DBGrid1->currentRow();
+    if (r < 0 || r >= int(projects_.size()))
+        return std::nullopt;
+    return projects_[r];
+}
+
+QString TOpenForm::chosenType() const { return types_.value(DBGrid1->currentRow()); }
 
 void TOpenForm::rowChanged()
 {

@@ -29,6 +29,9 @@ public:
                      const QStringList& types = {});
     // The project chosen (0 when there is none).
     qint64 chosen() const;
+    // The project chosen as the list showed it, and its type shown (empty without the column).
+    std::optional<ProjectSettings> chosenProject() const;
+    QString chosenType() const;
     void choose(qint64 kod);
     void DrawPreview();
 
@@ -45,6 +48,7 @@ private:
     void rowChanged();
     void blank();
     std::vector<ProjectSettings> projects_;
+    QStringList types_;
     Preview drawPreview_;
 };
 

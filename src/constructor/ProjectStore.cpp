@@ -1,7 +1,10 @@
 #include "ProjectStore.h"
 
 #include "Database.h"
+#include "Messages.h"
+#include "NumText.h"
 #include "SaveName.h"
+#include "VisibleText.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -224,9 +227,82 @@ bool ProjectStore::deleteProjectRows(qint64 kod)
     return true;
 }
 
-bool ProjectStore::deleteProject(qint64 kod)
+namespace {
+
+QString shownText(const QString& text)
+{
+    const QString shown = msg::shownValue(VisibleText(text).simplified());
+    return shown.isEmpty() ? QStringLiteral("(пусто)") : shown;
+}
+
+}  // namespace
+
+std::optional<QString> ProjectStore::changedSince(const ProjectSettings& shown, Act act, const std::vector<ShownValue>& more)
+{
+    const QString notDone = act == Act::Delete ? QStringLiteral("Проект не удален.")
+                            : act == Act::Open ? QStringLiteral("Проект не открыт.")
+                                               : QStringLiteral("Копия проекта не сохранена.");
+    const QString name = VisibleText(shown.name);
+    const std::optional<ProjectSettings> now = project(shown.kod);
+    if (!now)
+        return QStringLiteral("Ошибка. Проект «%1» не найден: его удалила другая копия программы или другое приложение.%2")
+            .arg(name, act == Act::Delete ? QString() : u' ' + notDone);
+    // Each setting in the words of the open dialog, which lists them.
+    const std::pair<QString, std::pair<QString, QString>> settings[] = {
+        {QStringLiteral("Наименование проекта"), {shown.name, now->name}},
+        {QStringLiteral("Дата"), {shown.date, now->date}},
+        {QStringLiteral("Время"), {shown.time, now->time}},
+        {QStringLiteral("Примечание"), {shown.memo, now->memo}},
+        {QStringLiteral("Длина плана, м"), {num::general(shown.length), num::general(now->length)}},
+        {QStringLiteral("Ширина плана, м"), {num::general(shown.width), num::general(now->width)}},
+        {QStringLiteral("Масштаб плана"), {QString::number(shown.scale), QString::number(now->scale)}},
+        {QStringLiteral("Шаг сетки плана, м"), {num::general(shown.gridStep), num::general(now->gridStep)}},
+        {QStringLiteral("Периодичность координатных надписей сетки плана"),
+         {QString::number(shown.labelEvery), QString::number(now->labelEvery)}},
+        {QStringLiteral("Шаг привязки, м"), {num::general(shown.snap), num::general(now->snap)}},
+        {QStringLiteral("Шрифт"), {shown.fontName, now->fontName}},
+        {QStringLiteral("Размер шрифта"), {QString::number(shown.fontSize), QString::number(now->fontSize)}},
+        {QStringLiteral("Цвет шрифта"), {QString::number(shown.fontColor), QString::number(now->fontColor)}},
+    };
+    QStringList held;
+    for (const auto& [caption, values] : settings)
+        if (values.first != values.second)
+            held << caption + QStringLiteral(": ") + shownText(values.second);
+    for (const ShownValue& v : more)
+        if (v.shown != v.now)
+            held << v.caption + QStringLiteral(": ") + shownText(v.now);
+    if (held.isEmpty())
+        return std::nullopt;
+    if (held.size() == 1 && now->name != shown.name)
+        return QStringLiteral("Ошибка. Проект «%1» переименован другой копией программы или другим приложением: теперь он "
+                              "называется «%2». %3")
+            .arg(name, VisibleText(now->name), notDone);
+    return QStringLiteral("Ошибка. Проект «%1» изменен другой копией программы или другим приложением после того, как был "
+                          "прочитан, теперь в нем: %2. %3")
+        .arg(name, held.join(QStringLiteral("; ")), notDone);
+}
+
+bool ProjectStore::storedAsShown(const std::optional<ProjectSettings>& shown, Act act)
+{
+    stale_ = false;
+    if (!shown)
+        return true;
+    // Looked up inside the write: another copy cannot change it between the look and the write.
+    const db::FaultWatch reads;
+    const std::optional<QString> changed = changedSince(*shown, act);
+    if (reads.failed())
+        return fail(reads.fault().error.text());
+    if (!changed)
+        return true;
+    stale_ = true;
+    return fail(*changed);
+}
+
+bool ProjectStore::deleteProject(qint64 kod, const std::optional<ProjectSettings>& shown)
 {
     db::Transaction t;
+    if (!storedAsShown(shown, Act::Delete))
+        return false;
     if (!deleteProjectRows(kod))
         return false;
     return t.commit() || fail(db::database().lastError().text());
@@ -240,25 +316,38 @@ std::optional<ProjectSettings> ProjectStore::projectNamed(const QString& name, s
     return std::nullopt;
 }
 
+std::optional<savename::Stored> ProjectStore::replacedBy(const QString& name, std::optional<qint64> own)
+{
+    std::optional<ProjectSettings> named = own ? project(*own) : std::nullopt;
+    if (!named || !savename::sameName(named->name, name))
+        named = projectNamed(name);
+    if (!named)
+        return std::nullopt;
+    return savename::Stored{named->kod, named->name};
+}
+
 std::optional<qint64> ProjectStore::saveAs(qint64 kod, const QString& name, std::optional<qint64> replacing,
-                                           savename::Answered* answered)
+                                           savename::Answered* answered, const std::optional<ProjectSettings>& shown)
 {
     db::Transaction t;
     if (!t.active()) {
         fail(t.error().text());
         return std::nullopt;
     }
+    if (!storedAsShown(shown, Act::Copy))
+        return std::nullopt;
     auto source = project(kod);
     if (!source) {
         fail(QStringLiteral("проект не найден"));
         return std::nullopt;
     }
     if (answered) {
-        // Another copy may have saved a project under the name since the user answered for it.
-        const std::optional<ProjectSettings> named = savename::sameName(source->name, name) ? source : projectNamed(name);
-        if (!savename::answeredFor(*answered, named ? std::optional<QString>(named->name) : std::nullopt))
+        // Another copy may have saved a project under the name since the user answered for it,
+        // also in place of the project the question named.
+        const std::optional<savename::Stored> named = replacedBy(name, kod);
+        if (!savename::answeredFor(*answered, named))
             return std::nullopt;
-        replacing = named ? std::optional<qint64>(named->kod) : std::nullopt;
+        replacing = named ? std::optional<qint64>(named->key) : std::nullopt;
     }
     Plan plan = loadPlan(kod);
     ProjectSettings copy = *source;

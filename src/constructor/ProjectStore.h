@@ -46,16 +46,36 @@ public:
     bool updateProject(const ProjectSettings& p, bool nameOnce = false);
     std::optional<QString> nameTakenBy() const { return takenBy_; }
     // The project with all its elements and corners.
-    bool deleteProject(qint64 kod);
+    // With `shown`, only the project as the window shows it: one another copy of the program
+    // deleted or changed since is not touched (false, the message naming it in lastError(),
+    // staleRefusal() true).
+    bool deleteProject(qint64 kod, const std::optional<ProjectSettings>& shown = std::nullopt);
+    // What a window does with a project it shows, for the words of a refusal.
+    enum class Act { Delete, Open, Copy };
+    // A value the window showed beside the settings (the device type): as shown and as stored now.
+    struct ShownValue {
+        QString caption, shown, now;
+    };
+    // Whether the project is still stored as `shown` (its Kod with every setting as read, and
+    // `more`): nullopt when it is; otherwise the message naming it by the name shown with what is
+    // stored now ("не найден", "переименован …: теперь он называется «…»", "изменен …, теперь в
+    // нем: …"), closed by what `act` did not do.
+    std::optional<QString> changedSince(const ProjectSettings& shown, Act act, const std::vector<ShownValue>& more = {});
+    bool staleRefusal() const { return stale_; }
     // The first project (by Kod) named `name` as the lists read names (letter case ignored), the
     // project `except` left out.
     std::optional<ProjectSettings> projectNamed(const QString& name, std::optional<qint64> except = std::nullopt);
     // A copy under a new name with every element renamed after its new Kod; its Kod. The project
     // `replacing` (the source itself too) is deleted in the same transaction. With `answered`
     // (savename::askAndWrite) the project replaced is the one holding the name in the write (the
-    // source first), and only when it is the one the user answered for.
+    // source first), and only when it is the one the user answered for, by Kod and name. With
+    // `shown`, the source only as the window shows it (refused as deleteProject refuses).
     std::optional<qint64> saveAs(qint64 kod, const QString& name, std::optional<qint64> replacing = std::nullopt,
-                                 savename::Answered* answered = nullptr);
+                                 savename::Answered* answered = nullptr,
+                                 const std::optional<ProjectSettings>& shown = std::nullopt);
+    // The project a save under `name` replaces: the one `own` where it holds the name (where two
+    // projects hold it, in a database written before names stood once), else the first that does.
+    std::optional<savename::Stored> replacedBy(const QString& name, std::optional<qint64> own);
 
     // Each appends the record, names it after its new Kod (the element gets both) and, for a
     // contour, appends its corners.
@@ -103,10 +123,13 @@ private:
     bool copyProjectExtras(qint64 from, qint64 to);
     // False, the refusal kept, when a project other than `except` holds `name`.
     bool nameFree(const QString& name, std::optional<qint64> except);
+    // Inside a write: false, the refusal kept (staleRefusal()), when the project is not stored as shown.
+    bool storedAsShown(const std::optional<ProjectSettings>& shown, Act act);
 
     StoreTables t_;
     QString error_;
     std::optional<QString> takenBy_;
+    bool stale_ = false;
 };
 
 // The table of each element kind of a grounding-device project.

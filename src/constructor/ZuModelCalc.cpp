@@ -1,5 +1,6 @@
 #include "ZuModelCalc.h"
 
+#include "Inapplicable.h"
 #include "NumText.h"
 
 #include <cmath>
@@ -43,6 +44,13 @@ ModelOutcome computeModel(const Plan& plan, bool withElectrodes)
         return out;
     }
     const double rootS = num::round(std::sqrt(S), 2);
+    // The side to 0,01 м, which m and b divide by: contours too small for it give no model.
+    if (!(rootS > 0)) {
+        out.message = inapplicable::text(inapplicable::zero(QStringLiteral("значение стороны сетки модели Корень(S) при "
+                                                                            "площади %1 м2").arg(num::computed(S))),
+                                         QStringLiteral("Проверьте размеры контуров заземляющего устройства."));
+        return out;
+    }
     const double mReal = std::nearbyint(Lg / (2 * rootS) - 1);
     // Contours lying on one another leave too little conductor for one cell per side.
     if (!(mReal >= 1)) {
@@ -52,6 +60,21 @@ ModelOutcome computeModel(const Plan& plan, bool withElectrodes)
                           .arg(num::computed(mReal));
         return out;
     }
+    // The cell to 0,01 м: more cells than a side holds at that give none.
+    const double b = num::round(rootS / mReal, 2);
+    const double a = withElectrodes ? num::round(4 * rootS / Nv, 2) : 0;
+    if (!(b > 0)) {
+        out.message = inapplicable::text(inapplicable::zero(QStringLiteral("значение размера ячейки модели b = Корень(S)/m = "
+                                                                            "%1/%2").arg(num::computed(rootS), num::computed(mReal))),
+                                         QStringLiteral("Проверьте длину горизонтальных проводников заземляющего устройства."));
+        return out;
+    }
+    if (withElectrodes && !(a > 0)) {
+        out.message = inapplicable::text(inapplicable::zero(QStringLiteral("значение расстояния между электродами a = "
+                                                                            "4*Корень(S)/Nв = 4*%1/%2").arg(num::computed(rootS), QString::number(Nv))),
+                                         QStringLiteral("Проверьте количество вертикальных электродов заземляющего устройства."));
+        return out;
+    }
     const int m = int(mReal);
     ModelTexts& t = out.texts;
     t.S = num::computed(S);
@@ -59,11 +82,11 @@ ModelOutcome computeModel(const Plan& plan, bool withElectrodes)
     t.RootS = num::computed(rootS);
     t.M = QString::number(m);
     t.Lgm = num::computed(num::round((2.0 * m + 2) * rootS, 2));
-    t.B = num::computed(num::round(rootS / m, 2));
+    t.B = num::computed(b);
     if (withElectrodes) {
         t.Nv = QString::number(Nv);
         t.LvSr = num::computed(LvSr);
-        t.A = num::computed(num::round(4 * rootS / Nv, 2));
+        t.A = num::computed(a);
     }
     out.ok = true;
     return out;

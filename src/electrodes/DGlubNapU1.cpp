@@ -109,12 +109,14 @@ void TDGlubNapF1::readExtra(Values& v) const
 {
     v.dl = num::parseOr(Edit_dL->text(), 0);
     v.t = num::parseOr(EditT->text(), 0);
+    v.la = num::parseOr(dglubnap::FillLengthText(v.l, v.dl), 0);  // as EditLa shows it
 }
 
 bool TDGlubNapF1::setExtraFitValue(Values& v, const QString& name, double value)
 {
     if (name != DGlubNap1Overhang) return false;
     v.dl = value;
+    v.la = v.l + 2 * v.dl;
     return true;
 }
 
@@ -141,9 +143,7 @@ TGlubNapForm::Outcome TDGlubNapF1::resistance(const Values& v, const dglub::Leng
 {
     Outcome out;
     if (!meanResistivity(lengths, out)) return out;
-    const double ro = out.psr;
-    const double la = num::parseOr(dglubnap::FillLengthText(v.l, v.dl), 0);
-    out.r = dglubnap::ResistanceByFillLength(ro, dglubnap::FillResistivity(v.ro0a, v.ka), v.l, v.t, la, v.da, v.d);
+    out.r = dglubnap::ResistanceByFillLength(out.psr, dglubnap::FillResistivity(v.ro0a, v.ka), v.l, v.t, v.la, v.da, v.d);
     return out;
 }
 

@@ -111,7 +111,7 @@ TShapeForm::Values TDPlRebro2F::fieldValues() const
     return v;
 }
 
-QString TDPlRebro2F::rhoText() const { return PartText(EditPekv); }
+QString TDPlRebro2F::rhoText() const { return EditPekv->text(); }
 
 TDPlRebro2F::Split TDPlRebro2F::split(const Values& v) const
 {
@@ -132,7 +132,7 @@ void TDPlRebro2F::showSplit(const Split& s)
 {
     EditA1->setText(num::general(s.a1));
     EditA2->setText(num::general(s.a2));
-    ShowPart(EditPekv, s.pekv);
+    EditPekv->setText(num::general(s.pekv));
 }
 
 bool TDPlRebro2F::Compute()
@@ -159,8 +159,8 @@ void TDPlRebro2F::UpdateLayerSplit()
         EditA2->clear();
     }
     if (sizes && CheckPositiveFloat(pFrame->EditRo, QString(), false) && CheckPositiveFloat(pFrame1->EditRo, QString(), false))
-        ShowPart(EditPekv, shape::EquivalentRho(FieldNumber(EditShir), FieldNumber(EditA1), FieldNumber(EditA2),
-                                                FieldNumber(pFrame->EditRo), FieldNumber(pFrame1->EditRo)));
+        EditPekv->setText(num::general(shape::EquivalentRho(FieldNumber(EditShir), FieldNumber(EditA1), FieldNumber(EditA2),
+                                                            FieldNumber(pFrame->EditRo), FieldNumber(pFrame1->EditRo))));
     else
         EditPekv->clear();
 }
@@ -289,7 +289,7 @@ void TDPlRebro2F::WriteReport(ReportWriter& word, bool pictures, const std::func
         dplrebro2u::typeRho(word, QStringLiteral("э"));
         WordTypeText(QStringLiteral(" = ") + a + QStringLiteral(" / (") + EditA1->text() + QStringLiteral("/")
                          + pFrame->EditRo->text() + QStringLiteral(" + ") + EditA2->text() + QStringLiteral("/")
-                         + pFrame1->EditRo->text() + QStringLiteral(") = ") + PartText(EditPekv) + QStringLiteral(" Ом м.\r"),
+                         + pFrame1->EditRo->text() + QStringLiteral(") = ") + EditPekv->text() + QStringLiteral(" Ом м.\r"),
                      word);
         word.alignLeft();
         WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
@@ -316,7 +316,7 @@ void TDPlRebro2F::WriteReport(ReportWriter& word, bool pictures, const std::func
         WordInsertHarmonicFormula(bm, word, QStringLiteral("rЭ"), QStringLiteral("a"), {QStringLiteral("a1"), QStringLiteral("a2")},
                                   {QStringLiteral("r1"), QStringLiteral("r2")}, {QStringLiteral("false"), QStringLiteral("false")},
                                   counter);
-        WordInsertHarmonicNumbers(bm, word, QStringLiteral("rЭ"), a, PartText(EditPekv), {EditA1->text(), EditA2->text()},
+        WordInsertHarmonicNumbers(bm, word, QStringLiteral("rЭ"), a, EditPekv->text(), {EditA1->text(), EditA2->text()},
                                   {pFrame->EditRo->text(), pFrame1->EditRo->text()}, counter);
         word.alignLeft();
     }

@@ -151,6 +151,7 @@ void TGlubNapForm::FitSet(const QString& name, double value)
     else if (name == GlubNapLength || name == GlubNapDepth) {
         (name == GlubNapLength ? fit_.l : fit_.to) = value;
         fit_.t = num::round(fit_.l / 2 + fit_.to, 3);
+        if (name == GlubNapLength) fit_.la = fit_.l + 2 * fit_.dl;
     } else if (const QString cell = glubNapSharedCell(name); !cell.isEmpty()) layerfit::setCell(fit_.rows, fitRow_, cell, value);
     else setExtraFitValue(fit_, name, value);
 }

@@ -7,6 +7,7 @@
 #include "EUFrame.h"
 #include "FormPanels.h"
 #include "FormWidgets.h"
+#include "Inapplicable.h"
 #include "InputChecks.h"
 #include "KitData.h"
 #include "KitHooks.h"
@@ -406,12 +407,18 @@ TGlubNapForm::Values TGlubNapForm::values() const
 bool TGlubNapForm::meanResistivity(const dglub::Lengths& lengths, Outcome& out)
 {
     double ro = 0;
-    if (num::tryParse(lengths.roSr, ro) && ro > 0) {
-        out.psr = ro;
-        return true;
+    if (!num::tryParse(lengths.roSr, ro)) {
+        out.problem = QStringLiteral("Ошибка. Заземлитель не проходит ни через один слой грунта.");
+        return false;
     }
-    out.problem = QStringLiteral("Ошибка. Заземлитель не проходит ни через один слой грунта.");
-    return false;
+    // The mean to 2 decimals divides ρа: layers of next to no resistivity take it to 0.
+    if (!(ro > 0)) {
+        out.problem =
+            inapplicable::zeroText(QStringLiteral("среднее расчетное удельное сопротивление грунта вдоль заземлителя"));
+        return false;
+    }
+    out.psr = ro;
+    return true;
 }
 
 bool TGlubNapForm::Compute()

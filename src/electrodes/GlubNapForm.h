@@ -75,6 +75,8 @@ protected:
         double l = 0, to = 0, d = 0, da = 0, ro0a = 0, ka = 0, dl = 0;
         // T = To + L/2 of the form that shows it: its text, or to 3 decimals after a fitted L or To.
         double t = 0;
+        // La = L + 2·dL of the same form: its text, or as it comes after a fitted L or dL.
+        double la = 0;
         layers::LayerRows rows;
     };
     struct Outcome {

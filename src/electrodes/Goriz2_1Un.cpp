@@ -3,7 +3,6 @@
 #include "DataUnit.h"
 #include "FormRegistry.h"
 #include "Formula.h"
-#include "FormWidgets.h"
 #include "GorisUn1.h"
 #include "HorizForm.h"
 #include "NumText.h"
@@ -86,7 +85,7 @@ goriz2::Outcome TGoriz2_1Fm::evaluate(const Inputs& in) const
 
 void TGoriz2_1Fm::showOutcome(const goriz2::Outcome& o)
 {
-    ShowPart(EditPe, o.roE);
+    EditPe->setText(num::general(o.roE));
     TGoriz2Fm::showOutcome(o);
 }
 
@@ -105,7 +104,7 @@ void TGoriz2_1Fm::ClearResultExtra()
 
 void TGoriz2_1Fm::ShowCalculationLine()
 {
-    EditRaschet->setText(goriz::CalculationLine1(PartText(EditPe), EditL->text(), diameter(), EditTo->text(), EditVS1->text()));
+    EditRaschet->setText(goriz::CalculationLine1(EditPe->text(), EditL->text(), diameter(), EditTo->text(), EditVS1->text()));
 }
 
 void TGoriz2_1Fm::DrawFormulaR(draw::Bitmap& bm)
@@ -128,10 +127,10 @@ void TGoriz2_1Fm::writeResult(ReportWriter& word, bool pictures)
     WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление грунта: "), word);
     typeRho(e, word);
     WordTypeText(QStringLiteral(" = ") + EditPe_P2->text() + u'*' + pFrame1->EditRo->text() + QStringLiteral(" = ")
-                     + PartText(EditPe) + QStringLiteral(" Ом м.\r"),
+                     + EditPe->text() + QStringLiteral(" Ом м.\r"),
                  word);
     WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
-    WriteBuried1R(word, pictures, formula::greekWithIndex(QStringLiteral("rЭ")), QStringLiteral("э"), PartText(EditPe),
+    WriteBuried1R(word, pictures, formula::greekWithIndex(QStringLiteral("rЭ")), QStringLiteral("э"), EditPe->text(),
                   EditL->text(), num::general(diameter()), EditTo->text(), EditVS1->text());
 }
 

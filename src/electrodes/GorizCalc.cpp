@@ -150,7 +150,7 @@ Outcome ComputeR1(double ro01, double k1, double ro02, double k2, double d, doub
         return o;
     }
     o.coef = *pe.value;
-    o.roE = o.coef * o.ro2;
+    o.roE = num::roundVisible(o.coef * o.ro2, 2);
     o.r = num::round(goriz::Bracket1(l, d, t) * (o.roE / 2 / std::numbers::pi / l), 2);
     return o;
 }

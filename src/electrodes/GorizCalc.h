@@ -60,7 +60,7 @@ struct Outcome {
     double ro1 = 0, ro2 = 0;  // K·ρ0 of each layer, 5 decimals
     double p1p2 = 0;          // ρ1/ρ2, 2 decimals
     double coef = -1;         // A, or ρэ/ρ2; −1 when the table has no cell
-    double roE = 0;           // ρэ of the second method, unrounded (shown to 2 decimals)
+    double roE = 0;           // ρэ of the second method, 2 decimals (above 0 never 0)
     double r = -1;            // 2 decimals; −1 without a coefficient
     QString problem;          // the lookup's message when there is none
     bool found() const { return coef != -1; }

@@ -196,7 +196,7 @@ void TLayerModelForm::FitWriteBack(const FitOutcome& outcome)
         EditH_T_L->setText(num::general(fitEq_.htl));
         EditPe_Pe2->setText(num::general(fitEq_.pep2));
         EditPe1_Pe2->setText(num::general(fitEq_.p1p2));
-        ShowPart(EditPe, fitEq_.pe);
+        EditPe->setText(num::computed(fitEq_.pe));
         ShowCalculationLine(fitD_);
     }
     if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();

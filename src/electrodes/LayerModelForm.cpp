@@ -529,7 +529,7 @@ bool TLayerModelForm::Compute()
     EditH_T_L->setText(num::computed(eq.htl));
     EditPe_Pe2->setText(num::computed(eq.pep2));
     EditPe1_Pe2->setText(num::computed(eq.p1p2));
-    ShowPart(EditPe, eq.pe);
+    EditPe->setText(num::computed(eq.pe));
     ShowCalculationLine(d);
     if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
     return true;

@@ -273,7 +273,7 @@ void TLayerModelForm::writeConductorModel(ReportWriter& word, bool pictures, int
     const layers::LayerRows rows = gridRows();
     layerreport::ConductorModel c{model_,
                                   rows,
-                                  layerreport::modelValues(model_, EditPe1_Pe2->text(), EditPe_Pe2->text(), PartText(EditPe)),
+                                  layerreport::modelValues(model_, EditPe1_Pe2->text(), EditPe_Pe2->text(), EditPe->text()),
                                   EditHe1->text(),
                                   EditHe2->text(),
                                   depthHeading,
@@ -443,7 +443,7 @@ void TLayerModelForm::writeLayerParagraphs(ReportWriter& word, const std::functi
 void TLayerModelForm::writeModelParagraphs(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance)
 {
     const QString he1 = EditHe1->text(), he2 = EditHe2->text();
-    const QString ratio = EditPe1_Pe2->text(), htl = EditH_T_L->text(), pep2 = EditPe_Pe2->text(), pe = PartText(EditPe);
+    const QString ratio = EditPe1_Pe2->text(), htl = EditH_T_L->text(), pep2 = EditPe_Pe2->text(), pe = EditPe->text();
     const layers::WrittenResistivities written = layers::writtenResistivities(model_, ratio, pe);
     const QString &pe1 = written.pe1, &pe2 = written.pe2;
     const layers::LayerRows rows = gridRows();

@@ -8,6 +8,7 @@
 #include "DrawSettings.h"
 #include "FormRegistry.h"
 #include "FormWidgets.h"
+#include "Inapplicable.h"
 #include "Formula.h"
 #include "TableRoutines.h"
 #include "Messages.h"
@@ -241,12 +242,22 @@ void TLuchForm::ActivateFields()
     TRayForm::ActivateFields();
 }
 
+QString TLuchForm::zeroCoefficientText() const
+{
+    // A table's coefficient, not a tiny soil: the form's own advice.
+    return InapplicableText(inapplicable::zero(QStringLiteral("коэффициент использования")));
+}
+
 bool TLuchForm::Compute()
 {
     const double l = num::parseOr(EditDlina->text(), 0), d = diameter(), t = depth();
     const coef::Result k = coef::InterpolateKILayout(schema_, l);
     if (!k.value) {
         msg::error(k.problem);
+        return false;
+    }
+    if (*k.value == 0) {
+        msg::error(zeroCoefficientText());
         return false;
     }
     EditKI->setText(num::general(*k.value));
@@ -264,6 +275,7 @@ FitStep TLuchForm::FitCompute()
     if (!(fitL_ > fitD_ && fitL_ > 4 * fitT_ && inBounds)) return FitStep::violated();
     const coef::Result k = coef::InterpolateKILayout(schema_, fitL_);
     if (!k.value) return FitStep::missing(k.problem);
+    if (*k.value == 0) return FitStep::refused(zeroCoefficientText());
     fitCoef_ = *k.value;
     return FitStep::result(luch::ComputeR(fitRo0_, fitK_, fitL_, fitD_, fitT_, fitN_, fitCoef_, fitRo_));
 }

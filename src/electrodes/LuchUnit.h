@@ -45,6 +45,8 @@ protected:
     void WriteReportPictures(ReportWriter& word) override;
 
 private:
+    // The refusal of a coefficient that its 2 decimals take to 0.
+    QString zeroCoefficientText() const;
     // Steps 1, 2, 4 and 5 of a choice: the pictures, the scroll, N and the table's filter.
     void showLayout(int layout);
     void applyFilter();

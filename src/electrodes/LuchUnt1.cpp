@@ -71,8 +71,7 @@ TLuchFrm1::TLuchFrm1(QWidget* parent)
         return refuseUnless(l <= luch::StarLMax && l >= 2.49999, QStringLiteral("Ошибка. Длина луча должна быть пределах от 2,5 до 30 м."));
     });
     addCondition([this](const FormValues& v) {
-        // The depth as the form shows it to three decimals.
-        const double t = num::round((EditGlub ? v(EditGlub) : 0.0), 3);
+        const double t = checkedDepth(EditGlub ? v(EditGlub) : 0.0);
         return refuseUnless(t <= 0.80001 && t >= 0.29999, QStringLiteral("Ошибка. Глубина заложения должна быть пределах от 0,3 до 0,8 м."));
     });
     addCondition([this](const FormValues& v) {
@@ -96,6 +95,9 @@ TLuchFrm1::TLuchFrm1(QWidget* parent)
                     QStringLiteral("Длина стержня, м:"), QStringLiteral("L"), QStringLiteral("Количество лучей:"),
                     QStringLiteral("Gor")});
 }
+
+// The checks read the depth to three decimals (the formula takes it as typed).
+double TLuchFrm1::checkedDepth(double t) const { return num::parseOr(num::format(QStringLiteral("0.###"), t), t); }
 
 double TLuchFrm1::InterpolateKI(double n, double diam, double dlina)
 {

@@ -21,6 +21,7 @@ protected:
     int FormCode() const override { return 111; }
     bool lengthBounds(double& min, double& max) const override;
     bool depthBounds(double& min, double& max) const override;
+    double checkedDepth(double t) const override;
     bool Compute() override;
     FitStep FitCompute() override;
     void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;

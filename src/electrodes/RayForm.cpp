@@ -249,7 +249,7 @@ void TRayForm::addRayChecks()
     addLengthOverDiameterCheck(QStringLiteral("Ошибка. Длина луча должна быть больше диаметра."));
     if (!EditGlub) return;
     addCondition([this](const FormValues& v) {
-        return refuseUnless(v(EditDlina) > 4 * (EditGlub ? v(EditGlub) : 0.0), QStringLiteral("Ошибка. Длина луча должна быть больше глубины заложения более чем в 4 раза."));
+        return refuseUnless(v(EditDlina) > 4 * checkedDepth(EditGlub ? v(EditGlub) : 0.0), QStringLiteral("Ошибка. Длина луча должна быть больше глубины заложения более чем в 4 раза."));
     });
 }
 

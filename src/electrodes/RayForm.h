@@ -87,6 +87,8 @@ protected:
     // The bounds the length's spin buttons keep (false: none but a positive length).
     virtual bool lengthBounds(double& min, double& max) const = 0;
     virtual bool depthBounds(double& min, double& max) const = 0;
+    // The depth the checks of l > 4T read (the depth as typed; a form may take it rounded).
+    virtual double checkedDepth(double t) const { return t; }
 
     // The checks of every ray form, in order: soil, construction, l, T, the count filled,
     // the ρ0 range and D < l (then l > 4T for buried rays).

@@ -151,7 +151,7 @@ void TRod2Form::showResult(double r, double l1, double l2, double roE, double d)
     EditVS1->setText(num::general(r));
     EditL1->setText(num::general(l1));
     EditL2->setText(num::general(l2));
-    ShowPart(EditPekv, roE);
+    EditPekv->setText(num::general(roE));
     ShowCalculationLine(d);
 }
 
@@ -170,7 +170,7 @@ void TRod2Form::UpdateDerivedValues()
     if (PositiveFieldNumber(pFrame->EditRo, ro1) && PositiveFieldNumber(pFrame1->EditRo, ro2) && PositiveFieldNumber(EditDlina, l) &&
         !EditL1->text().isEmpty() && !EditL2->text().isEmpty() && num::tryParse(EditL1->text(), l1) &&
         num::tryParse(EditL2->text(), l2) && l1 + l2 > 0)  // a rod shorter than 0,5 mm has no parts
-        ShowPart(EditPekv, twolayer::EquivalentRo(l, l1, l2, ro1, ro2));
+        EditPekv->setText(num::general(twolayer::RodEquivalentRo(l, l1, l2, ro1, ro2)));
     else
         EditPekv->clear();
 }
@@ -270,7 +270,7 @@ void TRod2Form::DrawFormulaPekv(draw::Bitmap& bm)
 
 QStringList TRod2Form::roEMarks() { return formula::greekWithIndex(QStringLiteral("rЭ")); }
 
-QString TRod2Form::writtenPekv() const { return PartText(EditPekv, EditVS1->text()); }
+QString TRod2Form::writtenPekv() const { return EditPekv->text(); }
 
 void TRod2Form::writeEquivalentRo(ReportWriter& word, bool pictures, int& counter)
 {

@@ -71,8 +71,7 @@ protected:
     // "Эквивалентное удельное сопротивление двухслойной земли:" with its formula (one-line,
     // or pictures numbered on from `counter`; a rod in one layer gets the typed line).
     void writeEquivalentRo(ReportWriter& word, bool pictures, int& counter);
-    // ρэ as the calculation line and the reports write it: one number for both of its lines, with
-    // the digits R's line needs.
+    // ρэ as the calculation line and the reports write it: the field's text, the value R came from.
     QString writtenPekv() const;
     // ρэ in the formula pictures: the Symbol font's r with the index Э.
     static QStringList roEMarks();

@@ -55,6 +55,9 @@ void EdgeSplit(double h, double to, double a, double& a1, double& a2)
     }
 }
 
-double EquivalentRho(double a, double a1, double a2, double ro1, double ro2) { return twolayer::EquivalentRo(a, a1, a2, ro1, ro2); }
+double EquivalentRho(double a, double a1, double a2, double ro1, double ro2)
+{
+    return num::roundVisible(twolayer::EquivalentRo(a, a1, a2, ro1, ro2), 2);
+}
 
 }  // namespace shape

@@ -29,7 +29,8 @@ double EdgePlateR(double ro, double a, double b, double to, bool half);
 // The width a of a plate on edge from the depth To split at the layer boundary H into a1
 // above and a2 below (3 decimals).
 void EdgeSplit(double h, double to, double a, double& a1, double& a2);
-// ρэ = a/(a1/ρ1 + a2/ρ2), unrounded (shown to 2 decimals); a part of width 0 adds nothing.
+// ρэ = a/(a1/ρ1 + a2/ρ2), 2 decimals (above 0 it keeps its digits, as ρ does); a part of width
+// 0 adds nothing.
 double EquivalentRho(double a, double a1, double a2, double ro1, double ro2);
 
 }  // namespace shape

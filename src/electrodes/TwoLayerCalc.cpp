@@ -27,4 +27,9 @@ double EquivalentRo(double l, double l1, double l2, double ro1, double ro2)
     return l * ro1 * ro2 / (l1 * ro2 + l2 * ro1);
 }
 
+double RodEquivalentRo(double l, double l1, double l2, double ro1, double ro2)
+{
+    return num::roundVisible(EquivalentRo(l, l1, l2, ro1, ro2), 2);
+}
+
 }  // namespace twolayer

@@ -21,7 +21,7 @@ double ComputeR(double ro01, double k1, double ro02, double k2, double d, double
         out.l2 = 0;
     }
     // Over a layer of next to no resistivity l/ρ overflows: the shared quotient stays finite.
-    out.roE = twolayer::EquivalentRo(l, out.l1, out.l2, out.ro1, out.ro2);
+    out.roE = twolayer::RodEquivalentRo(l, out.l1, out.l2, out.ro1, out.ro2);
     return num::round(std::log(4 * l / d) * (out.roE / 2 / std::numbers::pi / l), 2);
 }
 

@@ -18,7 +18,7 @@ double ComputeR(double ro01, double k1, double ro02, double k2, double h, double
     out.l1 = s.l1;
     out.l2 = s.l2;
     out.t = Depth(to, l);
-    out.roE = EquivalentRo(l, s.l1, s.l2, out.ro1, out.ro2);
+    out.roE = RodEquivalentRo(l, s.l1, s.l2, out.ro1, out.ro2);
     const double t = out.t;
     const double bracket = std::log(2 * l / d) + 0.5 * std::log((4 * t + l) / (4 * t - l));
     return num::round(bracket * (out.roE / 2 / std::numbers::pi / l), 2);

@@ -11,6 +11,7 @@ namespace vert2_1 {
 // The split of the rod at the layer boundary and ρэ over it are those of every rod in
 // two-layer soil.
 using twolayer::EquivalentRo;
+using twolayer::RodEquivalentRo;
 using twolayer::Split;
 using twolayer::SplitRod;
 // T = To + L/2 to 2 decimals (EditT).
@@ -20,7 +21,7 @@ double Depth(double to, double l);
 struct Parts {
     double ro1 = 0, ro2 = 0, l1 = 0, l2 = 0, t = 0, roE = 0;
 };
-// ρi := ρ0i·Кпi (5 decimals); the split; T; ρэ;
+// ρi := ρ0i·Кпi (5 decimals); the split; T; ρэ (2 decimals);
 // R = [ln(2L/D) + 0,5·ln((4T+L)/(4T−L))]·(ρэ/2/π/L), 2 decimals.
 double ComputeR(double ro01, double k1, double ro02, double k2, double h, double to, double l, double d,
                 Parts& out);

@@ -13,9 +13,8 @@ double ComputeR(double ro01, double k1, double ro02, double k2, double d, double
     const twolayer::Split s = twolayer::SplitRod(h, t, l);
     out.l1 = s.l1;
     out.l2 = s.l2;
-    out.roE = twolayer::EquivalentRo(l, s.l1, s.l2, out.ro1, out.ro2);
-    double ro = 0;  // ρэ·1, already of 2 decimals
-    return dvert1::ComputeR(out.roE, 1, l, d, t, ro);
+    out.roE = twolayer::RodEquivalentRo(l, s.l1, s.l2, out.ro1, out.ro2);
+    return num::round(dvert1::Resistance(out.roE, l, d, t), 2);
 }
 
 QString CalculationLine(const QString& roE, const QString& l, double d, const QString& t, const QString& r)

@@ -16,14 +16,19 @@ Geometry geometry(const gorsetform::Grid& g, double d)
     if (!(geo.s > 0)) return geo;
     const double root = std::sqrt(geo.s);
     geo.m = num::round(geo.l / (2 * root) - 1, 3);
-    geo.dS = num::roundVisible(d / root, 8);
-    geo.tS = num::roundVisible(g.t / root, 5);
+    geo.dS = num::round(d / root, 8);
+    geo.tS = num::round(g.t / root, 5);
     return geo;
 }
 
 Result compute(double pe1, double pe2, double he1, double t, double s, double m, double dS, double tS)
 {
     Result res;
+    // ρ2э as its field shows it: one that comes out 0 is no layer to divide by.
+    if (!(pe2 > 0)) {
+        res.zero = QStringLiteral("эквивалентное удельное сопротивление нижнего слоя двухслойной модели р2э");
+        return res;
+    }
     const double root = std::sqrt(s);
     res.p1p2 = num::parseOr(num::format(QStringLiteral("0.###"), pe1 / pe2), 0);
     res.hTS = num::parseOr(num::format(QStringLiteral("0.#######"), (he1 - t) / root), 0);
@@ -38,7 +43,7 @@ Result compute(double pe1, double pe2, double he1, double t, double s, double m,
     res.ap = *ap.value;
     res.dh = *dh.value;
     res.pep2 = *pep2.value;
-    res.pe = res.pep2 * pe2;  // unrounded: R follows ρ; the form shows it to 2 decimals
+    res.pe = num::parseOr(num::format(QStringLiteral("0.##"), res.pep2 * pe2), 0);  // "0.##", read back for R
     res.r = num::round(res.ap * res.dh * res.pe / root, 2);
     return res;
 }

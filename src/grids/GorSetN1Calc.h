@@ -17,10 +17,11 @@ Geometry geometry(const gorsetform::Grid& g, double d);
 struct Result {
     double r = 0, p1p2 = 0, hTS = 0, ap = 0, dh = 0, pep2 = 0, pe = 0;
     QString problem;  // the lookup's message when a table has no cell
-    bool ok() const { return problem.isEmpty(); }
+    QString zero;     // the name of ρ2э when it comes out 0 at its decimals, for the guard
+    bool ok() const { return problem.isEmpty() && zero.isEmpty(); }
 };
-// From the model's ρ1э, ρ2э and H1э: ρ1э/ρ2э as "0.###", (H1э − T)/√S as "0.#######", the three
-// lookups, ρэ unrounded and R to 2 decimals.
+// From ρ1э, ρ2э and H1э as the model's fields show them: ρ1э/ρ2э as "0.###", (H1э − T)/√S as
+// "0.#######", the three lookups, ρэ as "0.##" read back and R to 2 decimals.
 Result compute(double pe1, double pe2, double he1, double t, double s, double m, double dS, double tS);
 
 // The method's conditions, each the message of the first one broken or empty:

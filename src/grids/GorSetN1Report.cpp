@@ -126,7 +126,7 @@ void TGorSetN1F::WriteReport(ReportWriter& word, bool pictures, const std::funct
     WordTypeText(QStringLiteral("Сопротивление растеканию заземляющего устройства:\r"), word);
     word.alignCenter();
     const QString product =
-        EditKoefA->text() + QStringLiteral(" * ") + EditdH->text() + QStringLiteral(" * ") + PartText(EditPe);
+        EditKoefA->text() + QStringLiteral(" * ") + EditdH->text() + QStringLiteral(" * ") + EditPe->text();
     if (pictures) {
         grids::insertFractionFormula(word, counter, QStringLiteral("R = "), QStringLiteral("Aп * dH * rЭ"),
                                      gorsetn1report::productMarks(), QStringLiteral("S1/2"), grids::rootMarks(QStringLiteral("S")),

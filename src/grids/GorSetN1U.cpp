@@ -224,9 +224,9 @@ bool TGorSetN1F::Compute()
 {
     UpdateAreaAndLength();
     const gorsetn1::Result r =
-        gorsetn1::compute(model_.pe1Value, model_.pe2Value, FieldNumber(EditHe1), FieldNumber(EditT), FieldNumber(EditS),
+        gorsetn1::compute(FieldNumber(EditPe1), FieldNumber(EditPe2), FieldNumber(EditHe1), FieldNumber(EditT), FieldNumber(EditS),
                           FieldNumber(EditM), FieldNumber(EditD_S), FieldNumber(EditT_S));
-    return acceptResult(r.problem, [this, &r] { showResult(r); });
+    return acceptResult(r.zero.isEmpty() ? r.problem : ZeroRefusal(r.zero), [this, &r] { showResult(r); });
 }
 
 void TGorSetN1F::showResult(const gorsetn1::Result& r)
@@ -237,14 +237,14 @@ void TGorSetN1F::showResult(const gorsetn1::Result& r)
     EditdH->setText(num::general(r.dh));
     EditPe_Pe2->setText(num::general(r.pep2));
     EditPe1_Pe2->setText(num::general(r.p1p2));
-    ShowPart(EditPe, r.pe);
+    EditPe->setText(num::general(r.pe));
     BuildCalculationOrder();
 }
 
 void TGorSetN1F::BuildCalculationOrder()
 {
     EditRaschet->setText(QStringLiteral("R = ") + EditKoefA->text() + QStringLiteral(" * ") + EditdH->text() + QStringLiteral(" * ")
-                         + PartText(EditPe) + QStringLiteral(" / Корень(") + EditS->text() + QStringLiteral(") = ")
+                         + EditPe->text() + QStringLiteral(" / Корень(") + EditS->text() + QStringLiteral(") = ")
                          + EditVS1->text() + QStringLiteral(" Ом"));
 }
 
@@ -290,6 +290,7 @@ FitStep TGorSetN1F::fitStep(const gorsetform::Grid& g, const gorsetform::Geometr
 {
     const gorsetn1::Geometry geo = gorsetn1::geometry(g, diameter());
     const gorsetn1::Result r = gorsetn1::compute(m.pe1Value, m.pe2Value, m.he1Value, g.t, geo.s, geo.m, geo.dS, geo.tS);
+    if (!r.zero.isEmpty()) return FitStep::violated(ZeroRefusal(r.zero));
     if (!r.ok()) return FitStep::missing(r.problem);
     if (const QString p = gorsetn1::ratioProblem(r.p1p2); !p.isEmpty()) return FitStep::refused(p);
     if (const QString p = gorsetn1::depthProblem(r.hTS); !p.isEmpty()) return FitStep::refused(p);

@@ -53,10 +53,10 @@ namespace gorsetform {
 Geometry geometry(const Grid& g)
 {
     Geometry geo;
-    // An area too small for its 2 decimals keeps its significant digits, never 0.
-    geo.s = num::roundVisible(g.a * g.b * g.ng * g.nv, 2);
+    geo.s = num::round(g.a * g.b * g.ng * g.nv, 2);
     geo.l = num::round(g.a * g.ng * (g.nv + 1) + g.b * g.nv * (g.ng + 1), 2);
-    geo.lS = geo.s > 0 ? num::roundVisible(geo.l / std::sqrt(geo.s), 5) : 0;
+    // An area that comes out 0 at its 2 decimals gives no density (the checks refuse it).
+    geo.lS = geo.s > 0 ? num::round(geo.l / std::sqrt(geo.s), 5) : 0;
     return geo;
 }
 
@@ -322,6 +322,11 @@ void TGorSetNForm::addGridChecks()
     addCheck(EditNv, Check::PositiveInteger, QStringLiteral("количества ячеек по вертикали (ширине) сетки"));
     addCheck(EditT, Check::PositiveFloat, QStringLiteral("глубины заложения"));
     addCondition([this](const FormValues& v) {
+        // S to 0,01 м2, which the density and R divide by by its root: a grid too small for it has none.
+        const gorsetform::Geometry geo = gorsetform::geometry({v(EditA), v(EditB), v(EditNg), v(EditNv), v(EditT)});
+        return refuseUnless(geo.s > 0, ZeroRefusal(QStringLiteral("значение площади сетки S")));
+    });
+    addCondition([this](const FormValues& v) {
         // The settings' table read once a run, not at every step.
         const double cap = v.fixed("gorSetHrasMax", [] {
             double c = 0;
@@ -562,6 +567,7 @@ FitStep TGorSetNForm::FitCompute()
 {
     if (!(fit_.a > 0 && fit_.b > 0 && fit_.ng > 0 && fit_.nv > 0 && fit_.t > 0)) return FitStep::violated();
     const gorsetform::Geometry geo = gorsetform::geometry(fit_);
+    if (!(geo.s > 0)) return FitStep::violated(ZeroRefusal(QStringLiteral("значение площади сетки S")));
     if (num::round(fit_.a, 4) > 30 || num::round(fit_.b, 4) > 30 || !fitGeometryHolds(fit_, geo)) return FitStep::violated();
     if (sweeping_ && !(num::round(fit_.t, 3) < fitSettings_.hMax)) return FitStep::violated();
     layers::ModelInput in;
@@ -739,7 +745,7 @@ void TGorSetNForm::writeGridAndModel(ReportWriter& word, bool pictures, int& cou
 
     layerreport::ConductorModel c{model_,
                                   rows,
-                                  layerreport::modelValues(model_, EditPe1_Pe2->text(), EditPe_Pe2->text(), PartText(EditPe)),
+                                  layerreport::modelValues(model_, EditPe1_Pe2->text(), EditPe_Pe2->text(), EditPe->text()),
                                   EditHe1->text(),
                                   EditHe2->text(),
                                   ratioDepthHeading(),

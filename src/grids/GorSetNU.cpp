@@ -25,6 +25,11 @@ namespace gorsetnf {
 Result compute(double pe1, double pe2, double he1, double t, double s, double l, double lS)
 {
     Result res;
+    // ρ2э as its field shows it: one that comes out 0 is no layer to divide by.
+    if (!(pe2 > 0)) {
+        res.zero = QStringLiteral("эквивалентное удельное сопротивление нижнего слоя двухслойной модели р2э");
+        return res;
+    }
     res.p1p2 = num::parseOr(num::format(QStringLiteral("0.###"), pe1 / pe2), 0);
     res.hTS = num::parseOr(num::format(QStringLiteral("0.#######"), (he1 - t) / std::sqrt(s)), 0);
     const coef::Result k = coef::InterpolateGorSetkaPeP2(res.p1p2, lS, res.hTS);
@@ -33,7 +38,7 @@ Result compute(double pe1, double pe2, double he1, double t, double s, double l,
         return res;
     }
     res.pep2 = *k.value;
-    res.pe = res.pep2 * pe2;  // unrounded: R follows ρ; the form shows it to 2 decimals
+    res.pe = num::parseOr(num::format(QStringLiteral("0.##"), res.pep2 * pe2), 0);  // "0.##", read back for R
     res.r = num::round(0.444 * res.pe / std::sqrt(s) + res.pe / l, 2);
     return res;
 }
@@ -122,10 +127,11 @@ void TGorSetNF::setUpTablePage()
 bool TGorSetNF::Compute()
 {
     UpdateAreaAndLength();
-    const gorsetnf::Result res = gorsetnf::compute(model_.pe1Value, model_.pe2Value, FieldNumber(EditHe1),
+    // ρ1э, ρ2э and H1э as the model's fields show them.
+    const gorsetnf::Result res = gorsetnf::compute(FieldNumber(EditPe1), FieldNumber(EditPe2), FieldNumber(EditHe1),
                                                    FieldNumber(EditT), FieldNumber(EditS), FieldNumber(EditL),
                                                    FieldNumber(EditL_S));
-    return acceptResult(res.problem, [this, &res] {
+    return acceptResult(res.zero.isEmpty() ? res.problem : ZeroRefusal(res.zero), [this, &res] {
         EditVS1->setText(num::general(res.r));
         showResult(res);
     });
@@ -133,8 +139,8 @@ bool TGorSetNF::Compute()
 
 void TGorSetNF::BuildCalculationOrder()
 {
-    EditRaschet->setText(QStringLiteral("R = 0,444*") + PartText(EditPe) + QStringLiteral("/Корень(") + EditS->text()
-                         + QStringLiteral(") + ") + PartText(EditPe) + u'/' + EditL->text() + QStringLiteral(" = ")
+    EditRaschet->setText(QStringLiteral("R = 0,444*") + EditPe->text() + QStringLiteral("/Корень(") + EditS->text()
+                         + QStringLiteral(") + ") + EditPe->text() + u'/' + EditL->text() + QStringLiteral(" = ")
                          + EditVS1->text() + QStringLiteral(" Ом"));
 }
 
@@ -142,6 +148,7 @@ void TGorSetNF::BuildCalculationOrder()
 FitStep TGorSetNF::fitStep(const gorsetform::Grid& g, const gorsetform::Geometry& geo, const layers::Model& m)
 {
     const gorsetnf::Result res = gorsetnf::compute(m.pe1Value, m.pe2Value, m.he1Value, g.t, geo.s, geo.l, geo.lS);
+    if (!res.zero.isEmpty()) return FitStep::violated(ZeroRefusal(res.zero));
     if (!gorsetnf::gorsetnfWithin(res.p1p2, 4, 0.125, 8) || res.hTS < 0.00625 || res.hTS > 100) return FitStep::violated();
     if (!res.ok()) return FitStep::missing(res.problem);
     fitResult_ = res;
@@ -160,7 +167,7 @@ void TGorSetNF::showResult(const gorsetnf::Result& r)
 {
     for (auto [edit, value] : {std::pair{EditH_T_S, r.hTS}, {EditPe_Pe2, r.pep2}, {EditPe1_Pe2, r.p1p2}})
         edit->setText(num::general(value));
-    ShowPart(EditPe, r.pe);
+    EditPe->setText(num::general(r.pe));
     BuildCalculationOrder();
 }
 
@@ -168,7 +175,7 @@ void TGorSetNF::WriteReport(ReportWriter& word, bool pictures, const std::functi
 {
     int counter = 0;
     writeGridAndModel(word, pictures, counter, advance);
-    const QString pe = PartText(EditPe), s = EditS->text();
+    const QString pe = EditPe->text(), s = EditS->text();
     WordTypeText(QStringLiteral("Сопротивление растеканию заземляющего устройства:\r"), word);
     word.alignCenter();
     if (pictures) {

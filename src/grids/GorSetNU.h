@@ -8,8 +8,11 @@ namespace gorsetnf {
 struct Result {
     double r = 0, p1p2 = 0, hTS = 0, pep2 = 0, pe = 0;
     QString problem;  // the lookup's message when the table has no cell
-    bool ok() const { return problem.isEmpty(); }
+    QString zero;     // the name of ρ2э when it comes out 0 at its decimals, for the guard
+    bool ok() const { return problem.isEmpty() && zero.isEmpty(); }
 };
+// ρ1э, ρ2э and H1э as their fields show them; ρ1э/ρ2э "0.###", (H1э − T)/√S "0.#######", ρэ
+// "0.##", each read back, and R to 2 decimals.
 Result compute(double pe1, double pe2, double he1, double t, double s, double l, double lS);
 }  // namespace gorsetnf
 

@@ -1,7 +1,6 @@
 #include "GridRodCalc.h"
 
 #include "CoefLookup.h"
-#include "NumShown.h"
 #include "NumText.h"
 
 #include <algorithm>
@@ -60,7 +59,7 @@ ShownGeometry shownGeometry(double a, double b, int ng, int nv, double t)
     s.S = num::format(QStringLiteral("0.##"), raw.S);
     s.Lg = num::format(QStringLiteral("0.##"), raw.Lg);
     s.e = num::format(QStringLiteral("0.###"), raw.e);
-    s.Kts = num::shown(raw.Kts, 4) == 0 ? num::computed(num::roundVisible(raw.Kts, 4)) : num::format(QStringLiteral("0.####"), raw.Kts);
+    s.Kts = num::format(QStringLiteral("0.####"), raw.Kts);
     s.g = {num::parseOr(s.A, raw.A), num::parseOr(s.B, raw.B), num::parseOr(s.S, raw.S),
            num::parseOr(s.Lg, raw.Lg), num::parseOr(s.e, raw.e), num::parseOr(s.Kts, raw.Kts)};
     return s;
@@ -101,6 +100,13 @@ QString countMessage(int placement, int ng, int nv)
     return n > MaxElectrodes ? countRangeMessage() : QString();
 }
 
+QString zeroGrid(double s, double lg)
+{
+    if (!(s > 0)) return QStringLiteral("значение площади сетки S");
+    if (!(lg > 0)) return QStringLiteral("значение длины проводников горизонтальной сетки Lг");
+    return {};
+}
+
 QString formulaProblem(double numerator, double denominator)
 {
     if (!(numerator > 0)) return QStringLiteral("числитель формулы общего сопротивления получается не больше нуля");
@@ -116,7 +122,9 @@ ComplexResult complexResistance(double ro0, double kp, double dg, double dv, dou
                                 double ne, double e, double kts)
 {
     ComplexResult r;
-    r.rho = num::roundVisible(ro0 * kp, 5);
+    r.rho = num::round(ro0 * kp, 5);
+    r.zero = zeroGrid(s, lg);
+    if (!r.zero.isEmpty()) return r;
     r.dg1 = depthDiameter(t, dg);
     const coef::Result k1 = coef::InterpolateK(coef::k1(), kts, e);
     if (!k1.value) {
@@ -174,7 +182,9 @@ ContourResult contourResistance(double ro0, double kp, double dg, double dv, dou
 {
     constexpr double pi = std::numbers::pi;
     ContourResult r;
-    r.rho = num::roundVisible(ro0 * kp, 5);
+    r.rho = num::round(ro0 * kp, 5);
+    r.zero = zeroGrid(s, lg);
+    if (!r.zero.isEmpty()) return r;
     const double rootS = std::sqrt(s);
     r.r11 = num::round(r.rho / (pi * lg) * (std::log(2 * lg / std::sqrt(2 * dg * t)) + 1.37 * lg / rootS - 5.6), 2);
     const double rootN = std::sqrt(ne) - 1;

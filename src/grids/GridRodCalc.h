@@ -19,9 +19,9 @@ struct Geometry {
 };
 // A = a·Nг, B = b·Nв, S = A·B, Lг (Nв + 1 conductors along A, Nг + 1 along B), e ≥ 1, Kтs = T/√S.
 Geometry geometry(double a, double b, int ng, int nv, double t);
-// The derived values as their fields show them (A, B, S, Lг "0.##", e "0.###", Kтs "0.####", a
-// Kтs too small for its 4 decimals with its significant digits), and each value read back from its
-// text: what "Расчет" calculates with, and so what a fitting step takes.
+// The derived values as their fields show them (A, B, S, Lг "0.##", e "0.###", Kтs "0.####"),
+// and each value read back from its text: what "Расчет" calculates with, and so what a fitting
+// step takes.
 struct ShownGeometry {
     Geometry g;
     QString A, B, S, Lg, e, Kts;
@@ -40,6 +40,9 @@ QString conditionMessage(double a, double b, int ng, int nv, double t, bool surf
 QString countMessage(int placement, int ng, int nv);
 QString countRangeMessage();  // "Ошибка. Допустимые значения количества вертикальных электродов - 1 .. 1000."
 
+// The name of S or Lг when, as their fields show them ("0.##"), it comes out 0, which the
+// formulas divide by (empty: neither).
+QString zeroGrid(double s, double lg);
 // Why the final formula has no value: numerator or denominator not above 0 (empty: it has one).
 QString formulaProblem(double numerator, double denominator);
 
@@ -50,6 +53,7 @@ struct ComplexResult {
     bool ok = false;
     QString message;  // the no-cell or inapplicable text
     bool noCell = false;  // the message is a coefficient table's
+    QString zero;         // S or Lг that comes out 0 (zeroGrid): no formula worked
     double rho = 0, dg1 = 0, k1 = 0, k2 = 0, c11 = 0, c22 = 0, c12 = 0, r = 0;
 };
 ComplexResult complexResistance(double ro0, double kp, double dg, double dv, double s, double lg, double t, double lv,
@@ -62,6 +66,7 @@ std::optional<int> complexMaxElectrodes(double dg, double dv, double t, double l
 struct ContourResult {
     bool ok = false;
     QString message;
+    QString zero;  // S or Lг that comes out 0 (zeroGrid): no formula worked
     double rho = 0, r11 = 0, r22 = 0, r12 = 0, r = 0;
 };
 ContourResult contourResistance(double ro0, double kp, double dg, double dv, double s, double lg, double t, double lv,

@@ -25,10 +25,9 @@ QString OrderLine(double totn, const QString& totnText, const QString& ro, const
 
 namespace set2 {
 
-// Sizes too small for their 2 decimals keep their significant digits, never 0.
-double Area(double a, double n) { return num::roundVisible(a * a * n * n, 2); }
-double ConductorLength(double a, double n) { return num::roundVisible(2 * a * n * (n + 1), 2); }
-double RelativeDepth(double lv, double to, double s) { return num::roundVisible((lv + to) / std::sqrt(s), 4); }
+double Area(double a, double n) { return num::round(a * a * n * n, 2); }
+double ConductorLength(double a, double n) { return num::round(2 * a * n * (n + 1), 2); }
+double RelativeDepth(double lv, double to, double s) { return num::round((lv + to) / std::sqrt(s), 4); }
 
 double LeastArea(double lv, double to) { return num::round(std::pow(2 * (lv + to), 2), 5); }
 double LeastCell(double leastArea, double n) { return num::round(std::sqrt(leastArea) / n, 5); }

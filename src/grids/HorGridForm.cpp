@@ -170,14 +170,14 @@ void THorGridForm::FitStart()
 {
     fitRo0_ = pFrame->GetRo0();
     fitK_ = num::parseOr(pFrame->EditPKV->text(), 0);
-    fitRo_ = num::roundVisible(fitRo0_ * fitK_, 5);
+    fitRo_ = num::round(fitRo0_ * fitK_, 5);
 }
 
 void THorGridForm::FitSet(const QString& name, double value)
 {
     if (name == HorGridKName) fitK_ = value;
     else if (name == HorGridRoName) fitRo0_ = value;
-    fitRo_ = num::roundVisible(fitRo0_ * fitK_, 5);
+    fitRo_ = num::round(fitRo0_ * fitK_, 5);
 }
 
 void THorGridForm::writeBackSoil()

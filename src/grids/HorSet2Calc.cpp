@@ -7,18 +7,18 @@
 
 namespace horset2 {
 
-double Ratio(double ro1, double ro2) { return num::roundVisible(ro1 / ro2, 3); }
+double Ratio(double ro1, double ro2) { return num::round(ro1 / ro2, 3); }
 
 Branch BranchOf(double k, double h, double s, double l)
 {
     Branch b;
     const double root = std::sqrt(s);
     if (k >= 0.1 && k < 0.80001) {
-        b = {1, num::roundVisible(100 * h / root * std::log10(l / root), 3), 0.565, 0.2, 0.085, 0.49, QStringLiteral("(0,6 .. 14)"), 0.6, 14};
+        b = {1, num::round(100 * h / root * std::log10(l / root), 3), 0.565, 0.2, 0.085, 0.49, QStringLiteral("(0,6 .. 14)"), 0.6, 14};
     } else if (k >= 0.80001 && k <= 5) {
-        b = {2, num::roundVisible(l / root, 3), 0.74, 0.682 + 0.098 * h, 0.16, 0.617 + 0.028 * h, QStringLiteral("(4 .. 50)"), 4, 50};
+        b = {2, num::round(l / root, 3), 0.74, 0.682 + 0.098 * h, 0.16, 0.617 + 0.028 * h, QStringLiteral("(4 .. 50)"), 4, 50};
     } else if (k > 5 && k <= 10) {
-        b = {3, num::roundVisible(l / root * std::log10(root / h), 3), 0.52, 1.06, 0.215, 0.36, QStringLiteral("(3 .. 100)"), 3, 100};
+        b = {3, num::round(l / root * std::log10(root / h), 3), 0.52, 1.06, 0.215, 0.36, QStringLiteral("(3 .. 100)"), 3, 100};
     }
     return b;
 }
@@ -26,8 +26,10 @@ Branch BranchOf(double k, double h, double s, double l)
 Outcome ComputeR(double ro01, double k1, double ro02, double k2, double h, double s, double l, bool negativeE2)
 {
     Outcome o;
-    o.ro1 = num::roundVisible(ro01 * k1, 5);
-    o.ro2 = num::roundVisible(ro02 * k2, 5);
+    o.ro1 = DesignResistivity(ro01, k1);
+    o.ro2 = DesignResistivity(ro02, k2);
+    // A layer whose ρ comes out 0 at its 5 decimals has no ratio to the other.
+    if (!(o.ro1 > 0 && o.ro2 > 0)) return o;
     o.k = Ratio(o.ro1, o.ro2);
     const Branch b = BranchOf(o.k, h, s, l);
     o.q = b.q;
@@ -37,10 +39,11 @@ Outcome ComputeR(double ro01, double k1, double ro02, double k2, double h, doubl
     return o;
 }
 
-// Sizes too small for their 2 decimals keep their significant digits, never 0.
-double Area(double a, double b) { return num::roundVisible(a * b, 2); }
+double DesignResistivity(double ro0, double k) { return num::round(ro0 * k, 5); }
 
-double Length(int na, double a, int nb, double b) { return num::roundVisible(na * a + nb * b, 2); }
+double Area(double a, double b) { return num::round(a * b, 2); }
+
+double Length(int na, double a, int nb, double b) { return num::round(na * a + nb * b, 2); }
 
 SchemeGrid SchemeGridOf(bool sides, double a, double b, bool counts, int na, int nb, double s, double l)
 {

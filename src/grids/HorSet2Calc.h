@@ -20,7 +20,11 @@ Branch BranchOf(double k, double h, double s, double l);
 
 struct Outcome {
     double ro1 = 0, ro2 = 0, k = 0, q = 0, r = 0;
+    // ρ1 or ρ2 came out 0 at its 5 decimals: no ratio, no R.
+    bool zeroResistivity() const { return !(ro1 > 0 && ro2 > 0); }
 };
+// ρ = ρ0·Кп to 5 decimals.
+double DesignResistivity(double ro0, double k);
 // `negativeE2`: B2 = C2·k^(−E2) (the second item of rdgE2). R to 3 decimals.
 Outcome ComputeR(double ro01, double k1, double ro02, double k2, double h, double s, double l, bool negativeE2);
 

@@ -257,6 +257,14 @@ THorSet2F::THorSet2F(QWidget* parent) : TCalcForm(parent)
     });
     addCondition(
         [this](const FormValues& v) {
+            // ρ1 and ρ2 to 5 decimals, the ratio's terms: one that comes out 0 is no layer to divide by.
+            return refuseUnless(horset2::DesignResistivity(v(pFrame->EditRo0), v(pFrame->EditPKV)) > 0
+                                    && horset2::DesignResistivity(v(pFrame1->EditRo0), v(pFrame1->EditPKV)) > 0,
+                                ZeroRefusal(QStringLiteral("расчетное удельное сопротивление слоя грунта")));
+        },
+        pFrame->EditPKV);
+    addCondition(
+        [this](const FormValues& v) {
             return refuseUnless(horset2::RatioInRange(ratioOf(v)),
                                 QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли должно "
                                                "быть в пределах от 0,1 до 10."));
@@ -410,8 +418,8 @@ THorSet2F::Grid THorSet2F::gridOf(const FormValues& v) const
 
 double THorSet2F::ratioOf(const FormValues& v) const
 {
-    return horset2::Ratio(num::roundVisible(v(pFrame->EditRo0) * v(pFrame->EditPKV), 5),
-                          num::roundVisible(v(pFrame1->EditRo0) * v(pFrame1->EditPKV), 5));
+    return horset2::Ratio(horset2::DesignResistivity(v(pFrame->EditRo0), v(pFrame->EditPKV)),
+                          horset2::DesignResistivity(v(pFrame1->EditRo0), v(pFrame1->EditPKV)));
 }
 
 void THorSet2F::changed(const std::function<void()>& body, bool step)
@@ -463,7 +471,7 @@ void THorSet2F::EditAChange()
             if (f::positive(EditA) && f::positive(EditB)) {
                 const double a = FieldNumber(EditA), b = FieldNumber(EditB);
                 EditS->setText(grids::shownNumber(horset2::Area(a, b)));
-                EditA_B->setText(grids::shownNumber(num::roundVisible(a / b, 3)));
+                EditA_B->setText(grids::shownNumber(num::round(a / b, 3)));
                 EditNaChange();
             } else {
                 EditA_B->clear();
@@ -676,6 +684,8 @@ FitStep THorSet2F::FitCompute()
     v.q = b.q;
     if (b.index == 0 || b.q < b.qMin || b.q > b.qMax) return FitStep::violated();
     const horset2::Outcome o = horset2::ComputeR(v.ro01, v.k1, v.ro02, v.k2, v.h, v.s, v.l, negativeE2());
+    if (o.zeroResistivity())
+        return FitStep::violated(ZeroRefusal(QStringLiteral("расчетное удельное сопротивление слоя грунта")));
     v.ro1 = o.ro1;
     v.ro2 = o.ro2;
     v.k = o.k;

@@ -8,13 +8,19 @@ namespace set1 {
 
 Sizes GridSizes(double a, double b, int ng, int nv)
 {
-    // Sizes too small for their 2 decimals keep their significant digits, never 0.
-    return {num::roundVisible(a * b * ng * nv, 2), num::roundVisible(a * ng * (nv + 1) + b * nv * (ng + 1), 2)};
+    return {num::round(a * b * ng * nv, 2), num::round(a * ng * (nv + 1) + b * nv * (ng + 1), 2)};
+}
+
+QString ZeroSize(const Sizes& s)
+{
+    if (s.s == 0) return QStringLiteral("значение площади сетки S");
+    if (s.l == 0) return QStringLiteral("значение длины горизонтальных электродов сетки L");
+    return {};
 }
 
 double ComputeR(double ro0, double k, double s, double l, double& ro)
 {
-    ro = num::roundVisible(ro0 * k, 5);
+    ro = num::round(ro0 * k, 5);
     return num::round(0.444 * ro / std::sqrt(s) + ro / l, 2);
 }
 

@@ -10,6 +10,9 @@ struct Sizes {
     double l = 0;  // conductor length, m, to 2 decimals
 };
 Sizes GridSizes(double a, double b, int ng, int nv);
+// A grid too small for those decimals: the name of S or L when it comes out 0, which R divides by
+// (empty when neither).
+QString ZeroSize(const Sizes& s);
 
 // ρ = ρ0·Кп to 5 decimals (given back), R to 2 decimals.
 double ComputeR(double ro0, double k, double s, double l, double& ro);

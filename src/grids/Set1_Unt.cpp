@@ -167,6 +167,10 @@ void TSet1_Frm::UpdateGridSizes()
 bool TSet1_Frm::Compute()
 {
     UpdateGridSizes();
+    if (const QString zero = set1::ZeroSize({FieldNumber(EditS), FieldNumber(EditL)}); !zero.isEmpty()) {
+        msg::error(ZeroRefusal(zero));
+        return false;
+    }
     double ro = 0;
     const double r = set1::ComputeR(pFrame->GetRo0(), num::parseOr(pFrame->EditPKV->text(), 0), FieldNumber(EditS),
                                     FieldNumber(EditL), ro);
@@ -220,6 +224,7 @@ FitStep TSet1_Frm::FitCompute()
 {
     if (fitA_ <= 0 || fitB_ <= 0 || fitNg_ < 1 || fitNv_ < 1) return FitStep::violated();
     const set1::Sizes s = set1::GridSizes(fitA_, fitB_, fitNg_, fitNv_);
+    if (const QString zero = set1::ZeroSize(s); !zero.isEmpty()) return FitStep::violated(ZeroRefusal(zero));
     return FitStep::result(set1::ComputeR(fitRo0_, fitK_, s.s, s.l, fitRo_));
 }
 

@@ -221,7 +221,12 @@ TSet2_Frm::TSet2_Frm(QWidget* parent) : TCalcForm(parent)
     addCheck(EditTo, Check::PositiveFloat, QStringLiteral("глубины заложения вертикального электрода"));
     addSoilRangeCheck(pFrame);
     addCondition([this](const FormValues& v) {
-        // Тотн as the calculation takes it; no Тотн (an area too small to hold a number) is outside the range too.
+        // S to 0,01 м2, which Тотн and R divide by: a grid too small for it has none.
+        return refuseUnless(set2::Area(v(EditDlina), v(SpinKolGor)) > 0,
+                            ZeroRefusal(QStringLiteral("значение площади сетки S")));
+    });
+    addCondition([this](const FormValues& v) {
+        // Тотн as the calculation takes it.
         const double s = set2::Area(v(EditDlina), v(SpinKolGor));
         return refuseUnless(set2::RelativeDepth(v(EditLv), v(EditTo), s) <= 0.5,
                             QStringLiteral("Ошибка. Значение Тотн. должно быть в пределах от 0 до 0,5."));
@@ -335,7 +340,7 @@ void TSet2_Frm::UpdateDerivedValues()
     const double a = FieldNumber(EditDlina);
     const double s = set2::Area(a, n);
     programWrite([&] {
-        // A cell so small that its square passes below the least double has no area to show.
+        // A cell too small for the area's 2 decimals leaves the grid no area to show.
         EditS->setText(s > 0 ? set2form::g(s) : QString());
         EditL->setText(set2form::g(set2::ConductorLength(a, n)));
         if (s > 0 && valid(EditLv) && valid(EditTo))
@@ -574,10 +579,11 @@ FitStep TSet2_Frm::FitCompute()
 {
     fitS_ = set2::Area(fitA_, fitN_);
     fitLg_ = set2::ConductorLength(fitA_, fitN_);
+    if (!(fitS_ > 0)) return FitStep::violated(ZeroRefusal(QStringLiteral("значение площади сетки S")));
     fitTotn_ = set2::RelativeDepth(fitLv_, fitTo_, fitS_);
     if (chkAutoScoreNv->isChecked()) fitNv_ = 4 * fitN_;
     if (!(fitTotn_ <= 0.5)) return FitStep::violated();
-    fitRo_ = num::roundVisible(fitRo0_ * fitK_, 5);
+    fitRo_ = num::round(fitRo0_ * fitK_, 5);
     return FitStep::result(gridvert::Resistance(fitRo_, fitTotn_, fitS_, fitLg_, fitNv_, fitLv_));
 }
 

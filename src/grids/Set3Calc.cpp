@@ -39,14 +39,14 @@ Lattice Sizes(int type, double c, double w)
     if (!set3Known(type)) {
         t.b = c;
         t.a = w;
-        t.ratio = num::roundVisible(c / w, 4);
+        t.ratio = num::round(c / w, 4);
         return t;
     }
     t.b = CellsAlong(type) * c;
     t.a = CellsAcross(type) * w;
     // Conductors: the lattice's (nW + 1) lines along it and its (nL + 1) lines across.
     t.l = num::round((CellsAcross(type) + 1) * t.b + (CellsAlong(type) + 1) * t.a, 2);
-    t.ratio = num::roundVisible(t.b / t.a, 4);
+    t.ratio = num::round(t.b / t.a, 4);
     return t;
 }
 
@@ -126,7 +126,12 @@ double LinkedLength(int type, double c, double w)
 Outcome ComputeR(int type, double ro0, double k, double ratio, double l, double to, double d)
 {
     Outcome o;
-    o.ro = num::roundVisible(ro0 * k, 5);
+    o.ro = num::round(ro0 * k, 5);
+    // L to 0,01 м, which R divides by: a lattice too small for it has none.
+    if (l == 0) {
+        o.zero = QStringLiteral("значение суммарной длины проводников решетки L");
+        return o;
+    }
     const coef::Result m = coef::InterpolateM(type, ratio);
     if (!m.value) {
         o.problem = m.problem;

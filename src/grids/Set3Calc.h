@@ -41,6 +41,7 @@ double LinkedLength(int type, double c, double w);
 struct Outcome {
     double ro = 0, m = 0, r = 0;
     QString problem;  // the m.DB message when the table has no rows around the ratio
+    QString zero;     // the name of L when it comes out 0 at its 2 decimals, for the guard
     bool found() const { return problem.isEmpty(); }
 };
 Outcome ComputeR(int type, double ro0, double k, double ratio, double l, double to, double d);

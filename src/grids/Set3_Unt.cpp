@@ -391,6 +391,10 @@ bool TSet3_Frm::Compute()
     const double d = diameter();
     const set3::Outcome o = set3::ComputeR(type_, pFrame->GetRo0(), FieldNumber(pFrame->EditPKV), FieldNumber(EditB_A),
                                            FieldNumber(EditL), FieldNumber(EditT), d);
+    if (!o.zero.isEmpty()) {
+        msg::error(ZeroRefusal(o.zero));
+        return false;
+    }
     if (!o.found()) {
         msg::error(o.problem);
         return false;
@@ -447,6 +451,7 @@ FitStep TSet3_Frm::FitCompute()
     fitL_ = t.l;
     if (!set3::RatioAllowed(t.ratio)) return FitStep::refused(set3::RatioRefusal());
     const set3::Outcome o = set3::ComputeR(type_, fitRo0_, fitK_, t.ratio, t.l, fitTo_, fitD_);
+    if (!o.zero.isEmpty()) return FitStep::violated(ZeroRefusal(o.zero));
     // A step without a table cell is never a success: refused in the calculation's words.
     if (!o.found()) return FitStep::missing(o.problem);
     fitM_ = o.m;

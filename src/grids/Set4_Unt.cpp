@@ -54,7 +54,7 @@ bool TSet4_Frm::ComputeGridRod(double ro0, double kp, double dg, double dv, doub
 {
     const gridrod::ContourResult r = gridrod::contourResistance(ro0, kp, dg, dv, s, lg, t, lv, ne);
     if (!r.ok) {
-        msg::error(FormulaRefusal(r.message, r.r));
+        msg::error(r.zero.isEmpty() ? FormulaRefusal(r.message, r.r) : ZeroRefusal(r.zero));
         return false;
     }
     writeResults(r);
@@ -78,6 +78,7 @@ void TSet4_Frm::ClearGridRodResults()
 FitStep TSet4_Frm::StepResistance(const FitValues& v)
 {
     const gridrod::ContourResult r = gridrod::contourResistance(v.ro0, v.kp, v.dg, v.dv, v.g.S, v.g.Lg, v.t, v.lv, v.ne);
+    if (!r.zero.isEmpty()) return FitStep::violated(ZeroRefusal(r.zero));
     if (!r.ok) return FitStep::refused(FormulaRefusal(r.message, r.r));
     step_ = r;
     return FitStep::result(r.r);

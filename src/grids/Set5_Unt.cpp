@@ -123,7 +123,7 @@ bool TSet5_Frm::ComputeGridRod(double ro0, double kp, double dg, double dv, doub
 {
     const gridrod::ComplexResult r = gridrod::complexResistance(ro0, kp, dg, dv, s, lg, t, lv, ne, e, kts);
     if (!r.ok) {
-        msg::error(FormulaRefusal(r.message, r.r));
+        msg::error(r.zero.isEmpty() ? FormulaRefusal(r.message, r.r) : ZeroRefusal(r.zero));
         return false;
     }
     writeResults(r);
@@ -150,6 +150,7 @@ FitStep TSet5_Frm::StepResistance(const FitValues& v)
 {
     const gridrod::ComplexResult r =
         gridrod::complexResistance(v.ro0, v.kp, v.dg, v.dv, v.g.S, v.g.Lg, v.t, v.lv, v.ne, v.g.e, v.g.Kts);
+    if (!r.zero.isEmpty()) return FitStep::violated(ZeroRefusal(r.zero));
     if (!r.ok) return r.noCell ? FitStep::missing(r.message) : FitStep::refused(FormulaRefusal(r.message, r.r));
     step_ = r;
     return FitStep::result(r.r);

@@ -32,6 +32,15 @@ Result Compute(const Inputs& in)
     Result res;
     res.ro1 = r5(in.ro01 * in.k1);
     res.ro2 = r5(in.ro02 * in.k2);
+    // Rounded quantities that a later step divides by.
+    if (!(res.ro1 > 0 && res.ro2 > 0)) {
+        res.zero = QStringLiteral("расчетное удельное сопротивление слоя грунта");
+        return res;
+    }
+    if (!(in.s > 0)) {
+        res.zero = QStringLiteral("значение площади горизонтальной сетки S");
+        return res;
+    }
     const double v = r3(res.ro1 / res.ro2);
     const double cLv = r3(in.c / in.lv);
     double pep2 = 0;

@@ -21,7 +21,9 @@ struct Result {
     double ro1 = 0, ro2 = 0, pe = 0, r = 0;
     double pep2 = 0, exponent = 0;  // ρэ/ρ2 (table) or D of ρ2·(ρ1/ρ2)^D, as taken
     QString problem;  // a lookup with no table cell
-    bool ok() const { return problem.isEmpty(); }
+    // What came out 0 at its decimals and would be divided by (ρ1 or ρ2, S), for the guard's words.
+    QString zero;
+    bool ok() const { return problem.isEmpty() && zero.isEmpty(); }
 };
 
 // The exponent D of ρэ = ρ2·(ρ1/ρ2)^D for v = ρ1/ρ2 (0,1 ≤ v < 1 and 1 ≤ v ≤ 10).

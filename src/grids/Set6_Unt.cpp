@@ -535,23 +535,23 @@ void TSet6_Frm::UpdateDerivedValues()
     const auto positive = [](const QLineEdit* e) { return CheckPositiveFloat(const_cast<QLineEdit*>(e), QString(), false); };
     programWrite([&] {
         if (positive(pFrame->EditRo) && positive(pFrame1->EditRo))
-            EditP1_P2->setText(f::g(num::roundVisible(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), 3)));
+            EditP1_P2->setText(f::g(num::round(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), 3)));
         else EditP1_P2->clear();
         int na = 0, nb = 0;
         if (positive(EditA) && positive(EditB) && counts(na, nb)) {
             const double a = FieldNumber(EditA), b = FieldNumber(EditB);
-            EditLg->setText(f::g(num::roundVisible(na * a + nb * b, 3)));
-            EditS->setText(f::g(num::roundVisible(a * b, 3)));
+            EditLg->setText(f::g(f::r3(na * a + nb * b)));
+            EditS->setText(f::g(f::r3(a * b)));
             if (chkAutoScoreNv->isChecked()) EditNv->setText(num::general(set6::RodCount(na, nb)));
             // A count of 1 forms no cell: the cell sizes stay empty and the check names it.
-            EditCellA->setText(nb > 1 ? f::g(num::roundVisible(a / (nb - 1), 3)) : QString());
-            EditCellB->setText(na > 1 ? f::g(num::roundVisible(b / (na - 1), 3)) : QString());
+            EditCellA->setText(nb > 1 ? f::g(f::r3(a / (nb - 1))) : QString());
+            EditCellB->setText(na > 1 ? f::g(f::r3(b / (na - 1))) : QString());
             EditCellGor->setText(QString::number(nb - 1));
             EditCellVert->setText(QString::number(na - 1));
             if (CheckPositiveInteger(EditNv, QString(), false)) {
                 const double nv = FieldNumber(EditNv);
                 EditC->setText(f::g(f::r3(2 * (a + b) / nv)));
-                EditC_Lv->setText(positive(EditLv) ? f::g(num::roundVisible(2 * (a + b) / nv / FieldNumber(EditLv), 5)) : QString());
+                EditC_Lv->setText(positive(EditLv) ? f::g(num::round(2 * (a + b) / nv / FieldNumber(EditLv), 5)) : QString());
             } else {
                 EditC->clear();
                 EditC_Lv->clear();
@@ -562,8 +562,8 @@ void TSet6_Frm::UpdateDerivedValues()
         }
         if (positive(EditLv) && positive(EditTo) && positive(EditS)) {
             const double lv = FieldNumber(EditLv), to = FieldNumber(EditTo);
-            EditTotn->setText(f::g(num::roundVisible((lv + to) / std::sqrt(FieldNumber(EditS)), 4)));
-            EditH_To_Lv->setText(positive(EditH) ? f::g(num::roundVisible((FieldNumber(EditH) - to) / lv, 4)) : QString());
+            EditTotn->setText(f::g(num::round((lv + to) / std::sqrt(FieldNumber(EditS)), 4)));
+            EditH_To_Lv->setText(positive(EditH) ? f::g(num::round((FieldNumber(EditH) - to) / lv, 4)) : QString());
         } else {
             EditTotn->clear();
             EditH_To_Lv->clear();
@@ -685,7 +685,7 @@ bool TSet6_Frm::Compute()
     in.table = tableMethod();
     const set6::Result r = set6::Compute(in);
     if (!r.ok()) {
-        msg::error(r.problem);
+        msg::error(r.zero.isEmpty() ? r.problem : ZeroRefusal(r.zero));
         return false;
     }
     EditVS1->setText(num::general(r.r));
@@ -825,7 +825,8 @@ FitStep TSet6_Frm::FitCompute()
     fitLg_ = f::r3(v.na * v.a + v.nb * v.b);
     fitS_ = f::r3(v.a * v.b);
     if (chkAutoScoreNv->isChecked()) fit_.nv = set6::RodCount(v.na, v.nb);
-    if (v.na < 2 || v.nb < 2 || v.nv <= 0 || v.lv <= 0 || fitS_ <= 0) return FitStep::violated();
+    if (v.na < 2 || v.nb < 2 || v.nv <= 0 || v.lv <= 0) return FitStep::violated();
+    if (fitS_ <= 0) return FitStep::violated(ZeroRefusal(QStringLiteral("значение площади горизонтальной сетки S")));
     const double a = f::r3(v.a / (v.nb - 1)), b = f::r3(v.b / (v.na - 1));
     fitC_ = f::r3(2 * (v.a + v.b) / v.nv);
     fitTotn_ = num::round((v.lv + v.to) / std::sqrt(fitS_), 4);
@@ -834,6 +835,7 @@ FitStep TSet6_Frm::FitCompute()
         return FitStep::refused(std::move(refused));
     set6::Inputs in{fitRo01_, fitK1_, fitRo02_, fitK2_, v.h, v.to, fitS_, fitLg_, v.lv, v.nv, fitC_, fitTotn_, tableMethod()};
     const set6::Result r = set6::Compute(in);
+    if (!r.zero.isEmpty()) return FitStep::violated(ZeroRefusal(r.zero));
     if (!r.ok()) return FitStep::missing(r.problem);  // no table cell: never a success
     fitRo1_ = r.ro1;
     fitRo2_ = r.ro2;
@@ -849,7 +851,7 @@ void TSet6_Frm::FitWriteBack(const FitOutcome& outcome)
     QToolButton* autoScore = ButtonFrame1->btnAutoScore;
     const bool wasDown = autoScore->isChecked();
     autoScore->setChecked(false);
-    soil->writeBack({fitRo01_, fitK1_, num::roundVisible(fitRo01_ * fitK1_, 5), fitRo02_, fitK2_, num::roundVisible(fitRo02_ * fitK2_, 5)});
+    soil->writeBack({fitRo01_, fitK1_, num::round(fitRo01_ * fitK1_, 5), fitRo02_, fitK2_, num::round(fitRo02_ * fitK2_, 5)});
     programWrite([this] {
         const auto put = [](QLineEdit* e, double x) { e->setText(num::general(x)); };
         put(EditH, fit_.h);

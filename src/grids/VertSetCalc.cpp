@@ -54,14 +54,14 @@ QString vertsetCountInterval(double lo, double hi)
 Geometry geometry(const Grid& g, int decimals, int cLvDecimals)
 {
     Geometry r;
-    // Sizes too small for their decimals keep their significant digits, never 0.
-    r.s = num::roundVisible(g.a * g.b * g.na * g.nb, decimals);
-    r.lg = num::roundVisible(g.a * g.na * (g.nb + 1) + g.b * g.nb * (g.na + 1), decimals);
+    r.s = num::round(g.a * g.b * g.na * g.nb, decimals);
+    r.lg = num::round(g.a * g.na * (g.nb + 1) + g.b * g.nb * (g.na + 1), decimals);
     const double c = 2 * (g.a * g.na + g.b * g.nb) / g.nv;
     r.c = r3(c);
     r.cExact = c;
-    r.cLv = num::roundVisible(c / g.lv, cLvDecimals);
-    r.totn = num::roundVisible((g.lv + g.t) / std::sqrt(r.s), 4);
+    r.cLv = num::round(c / g.lv, cLvDecimals);
+    // An area that comes out 0 at its decimals has no relative depth (the checks refuse it).
+    r.totn = r.s > 0 ? num::round((g.lv + g.t) / std::sqrt(r.s), 4) : std::numeric_limits<double>::infinity();
     return r;
 }
 
@@ -72,9 +72,24 @@ double KOfDepth(double totn)
     return num::round(totn, 4) <= 0.1 ? 0.444 - 0.84 * totn : 0.385 - 0.25 * totn;
 }
 
+namespace {
+
+// What of ρ2э and S comes out 0 at its decimals, which the formulas divide by; empty when neither.
+QString vertsetZero(double pe2, double s)
+{
+    if (!(pe2 > 0))
+        return QStringLiteral("эквивалентное удельное сопротивление нижнего слоя двухслойной модели р2э");
+    if (!(s > 0)) return QStringLiteral("значение площади сетки S");
+    return {};
+}
+
+}  // namespace
+
 KResult ComputeK(double pe1, double pe2, double he1, const Grid& g, const Geometry& geo)
 {
     KResult k;
+    k.zero = vertsetZero(pe2, geo.s);
+    if (!k.zero.isEmpty()) return k;
     k.p1p2 = readBack("0.###", pe1 / pe2);
     k.htl = readBack("0.###", (he1 - g.t) / g.lv);
     // The table's keys by name: ρ1э/ρ2э, c/Lв, (H1э − T)/Lв.
@@ -84,7 +99,7 @@ KResult ComputeK(double pe1, double pe2, double he1, const Grid& g, const Geomet
         return k;
     }
     k.pep2 = *c.value;
-    k.pe = pe2 * k.pep2;  // unrounded: R follows ρ; the form shows it to 2 decimals
+    k.pe = num::parseOr(num::format(QStringLiteral("0.##"), pe2 * k.pep2), 0);  // "0.##", read back for R
     k.r = num::round(KOfDepth(geo.totn) * k.pe / std::sqrt(geo.s) + k.pe / (geo.lg + g.nv * g.lv), 3);
     return k;
 }
@@ -95,6 +110,8 @@ Method1Result ComputeMethod1(double pe1, double pe2, double he1, const Grid& g, 
                              double lvS, double tS, double diameter)
 {
     Method1Result r;
+    r.zero = vertsetZero(pe2, s);
+    if (!r.zero.isEmpty()) return r;
     r.p1p2 = num::round(pe1 / pe2, 5);
     r.htl = num::round((he1 - g.t) / g.lv, 5);
     r.ap = SimilarityCoefficient(diameter, s);
@@ -109,7 +126,7 @@ Method1Result ComputeMethod1(double pe1, double pe2, double he1, const Grid& g, 
     r.d = *d.value;
     r.dh = *dh.value;
     r.pep2 = *pe.value;
-    r.pe = r.pep2 * pe2;
+    r.pe = num::parseOr(num::format(QStringLiteral("0.##"), r.pep2 * pe2), 0);  // "0.##", read back for R
     r.r = num::round(r.ap * r.d * r.dh * r.pe / std::sqrt(s), 2);
     return r;
 }

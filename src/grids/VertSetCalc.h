@@ -27,15 +27,19 @@ double KOfDepth(double totn);
 struct KResult {
     double p1p2 = 0, htl = 0, pep2 = 0, pe = 0, r = 0;
     QString problem;  // no table cell
-    bool ok() const { return problem.isEmpty(); }
+    QString zero;     // the name of ρ2э or S when it comes out 0 at its decimals, for the guard
+    bool ok() const { return problem.isEmpty() && zero.isEmpty(); }
 };
+// ρ1э, ρ2э and H1э as the model's fields show them; ρ1э/ρ2э and (H1э − T)/Lв "0.###", ρэ "0.##"
+// read back, R to 3 decimals.
 KResult ComputeK(double pe1, double pe2, double he1, const Grid& g, const Geometry& geo);
 
 // Method 1: R = Aп·d·dH·ρэ/√S.
 struct Method1Result {
     double p1p2 = 0, htl = 0, ap = 0, d = 0, dh = 0, pep2 = 0, pe = 0, r = 0;
     QString problem;
-    bool ok() const { return problem.isEmpty(); }
+    QString zero;  // the name of ρ2э or S when it comes out 0 at its decimals
+    bool ok() const { return problem.isEmpty() && zero.isEmpty(); }
 };
 // Aп = 0,233 − 0,183·lg(D/√S), 3 decimals.
 double SimilarityCoefficient(double diameter, double s);

@@ -159,8 +159,9 @@ bool TVertSetF::Compute()
     geo.c = FieldNumber(EditC);
     geo.cLv = FieldNumber(EditC_Lv);
     geo.totn = FieldNumber(EditTotn);
-    const vertset::KResult k = vertset::ComputeK(model_.pe1Value, model_.pe2Value, FieldNumber(EditHe1), grid(), geo);
-    return acceptResult(k.problem, [this, &k, &geo] {
+    // ρ1э, ρ2э and H1э as the model's fields show them.
+    const vertset::KResult k = vertset::ComputeK(FieldNumber(EditPe1), FieldNumber(EditPe2), FieldNumber(EditHe1), grid(), geo);
+    return acceptResult(k.zero.isEmpty() ? k.problem : ZeroRefusal(k.zero), [this, &k, &geo] {
         EditVS1->setText(num::general(k.r));
         EditH_T_Lv->setText(num::general(k.htl));
         EditPe_Pe2->setText(num::general(k.pep2));
@@ -171,10 +172,10 @@ bool TVertSetF::Compute()
 
 void TVertSetF::ShowCalculationOrder(double pe, double totn)
 {
-    ShowPart(EditPe, pe);
+    EditPe->setText(num::general(pe));
     EditRaschet->setText((totn <= 0.1 ? QStringLiteral("R = (0,444-0,84*") : QStringLiteral("R = (0,385-0,25*"))
-                         + EditTotn->text() + QStringLiteral(")*") + PartText(EditPe) + QStringLiteral("/ Корень(")
-                         + EditS->text() + QStringLiteral(") + ") + PartText(EditPe) + QStringLiteral(" / (") + EditLg->text()
+                         + EditTotn->text() + QStringLiteral(")*") + EditPe->text() + QStringLiteral("/ Корень(")
+                         + EditS->text() + QStringLiteral(") + ") + EditPe->text() + QStringLiteral(" / (") + EditLg->text()
                          + u'+' + EditNv->text() + u'*' + EditLv->text() + QStringLiteral(") = ") + EditVS1->text()
                          + QStringLiteral(" Ом"));
 }
@@ -182,6 +183,7 @@ void TVertSetF::ShowCalculationOrder(double pe, double totn)
 FitStep TVertSetF::fitStep(const vertset::Grid& g)
 {
     const vertset::Geometry geo = vertset::geometry(g, 2, 3);
+    if (!(geo.s > 0)) return FitStep::violated(ZeroRefusal(QStringLiteral("значение площади сетки S")));
     const bool two = twoLayerMode();
     const double unknown = std::numeric_limits<double>::quiet_NaN();
     if (const QString p = vertsetf::conditionMessage(g.a, g.b, geo.totn, unknown, geo.cLv, unknown, two); !p.isEmpty())
@@ -190,6 +192,7 @@ FitStep TVertSetF::fitStep(const vertset::Grid& g)
     if (!m.sufficient()) return FitStep::violated();
     const vertset::KResult k =
         vertset::ComputeK(m.pe1Value, m.pe2Value, m.he1Value, g, geo);
+    if (!k.zero.isEmpty()) return FitStep::violated(ZeroRefusal(k.zero));
     if (const QString p = vertsetf::conditionMessage(g.a, g.b, geo.totn, k.p1p2, geo.cLv, k.htl, two); !p.isEmpty())
         return FitStep::refused(p);
     if (!k.ok()) return FitStep::missing(k.problem);
@@ -224,7 +227,7 @@ void TVertSetF::writeRelativeValues(ReportWriter& word, bool pictures, int& coun
 void TVertSetF::writeResistanceSection(ReportWriter& word, bool pictures, int& counter)
 {
     grids::writeTotnResistance(word, pictures, counter,
-                               {EditTotn->text(), PartText(EditPe), EditS->text(), EditLg->text(), EditNv->text(),
+                               {EditTotn->text(), EditPe->text(), EditS->text(), EditLg->text(), EditNv->text(),
                                 EditLv->text(), EditVS1->text()},
                                QStringLiteral("\r"), QStringLiteral("\r\r"));
 }

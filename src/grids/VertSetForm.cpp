@@ -344,6 +344,12 @@ void TVertSetForm::addGridChecks()
     addDerivedCheck([this](bool show) {
         // The geometry of the inputs as they stand, also after the program wrote them.
         ComputeGeometry();
+        // S to 0,001 м2, which Тотн and R divide by by its root: a grid too small for it has none.
+        double s = 0;
+        if (num::tryParse(EditS->text(), s) && s == 0) {
+            if (show) msg::error(ZeroRefusal(QStringLiteral("значение площади сетки S")));
+            return false;
+        }
         return LayerGrid1->checkFilled(show);
     });
     addDerivedCheck([this](bool show) {

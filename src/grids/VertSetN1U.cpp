@@ -97,7 +97,9 @@ TVertSetN1F::TVertSetN1F(QWidget* parent)
     addGridChecks();
     addDerivedCheck([this](bool show) {
         vertset::Method1Values v;
-        v.p1p2 = model_.pe1Value / model_.pe2Value;
+        // ρ1э/ρ2э of the fields' numbers; a ρ2э that comes out 0 the calculation refuses.
+        const double pe2 = FieldNumber(EditPe2);
+        v.p1p2 = pe2 > 0 ? FieldNumber(EditPe1) / pe2 : 1;
         v.a = FieldNumber(EditA);
         v.b = FieldNumber(EditB);
         v.m = FieldNumber(EditM);
@@ -123,8 +125,8 @@ void TVertSetN1F::geometryExtra(bool gridValid)
     if (gridValid) EditM->setText(grids::shownNumber(vertset::Frequency(FieldNumber(EditS), FieldNumber(EditLg))));
     else EditM->clear();
     const double root = std::sqrt(FieldNumber(EditS));
-    EditLv_S->setText(ok(EditLv) && ok(EditS) ? grids::shownNumber(num::roundVisible(FieldNumber(EditLv) / root, 6)) : QString());
-    EditT_S->setText(ok(EditT) && ok(EditS) ? grids::shownNumber(num::roundVisible(FieldNumber(EditT) / root, 5)) : QString());
+    EditLv_S->setText(ok(EditLv) && ok(EditS) ? grids::shownNumber(num::round(FieldNumber(EditLv) / root, 6)) : QString());
+    EditT_S->setText(ok(EditT) && ok(EditS) ? grids::shownNumber(num::round(FieldNumber(EditT) / root, 5)) : QString());
 }
 
 // The resistivities of the layer at the grid's depth choose the recommended constructions.
@@ -222,9 +224,9 @@ bool TVertSetN1F::Compute()
 {
     const double h1 = layers::relativeDepthH1(model_, FieldNumber(EditT), FieldNumber(EditLv));
     const vertset::Method1Result r =
-        vertset::ComputeMethod1(model_.pe1Value, model_.pe2Value, h1, grid(), FieldNumber(EditS), FieldNumber(EditM),
+        vertset::ComputeMethod1(FieldNumber(EditPe1), FieldNumber(EditPe2), h1, grid(), FieldNumber(EditS), FieldNumber(EditM),
                                 FieldNumber(EditC_Lv), FieldNumber(EditLv_S), FieldNumber(EditT_S), diameter());
-    return acceptResult(r.problem, [this, &r] { showResult(r); });
+    return acceptResult(r.zero.isEmpty() ? r.problem : ZeroRefusal(r.zero), [this, &r] { showResult(r); });
 }
 
 void TVertSetN1F::showResult(const vertset::Method1Result& r)
@@ -236,14 +238,14 @@ void TVertSetN1F::showResult(const vertset::Method1Result& r)
     EditdH->setText(num::general(r.dh));
     EditPe_Pe2->setText(num::general(r.pep2));
     EditPe1_Pe2->setText(num::general(r.p1p2));
-    ShowPart(EditPe, r.pe);
+    EditPe->setText(num::general(r.pe));
     ShowCalculationOrder();
 }
 
 void TVertSetN1F::ShowCalculationOrder()
 {
     EditRaschet->setText(QStringLiteral("R = ") + EditKoefA->text() + QStringLiteral(" * ") + EditD->text() + QStringLiteral(" * ")
-                         + EditdH->text() + QStringLiteral(" * ") + PartText(EditPe) + QStringLiteral(" / Корень(") + EditS->text()
+                         + EditdH->text() + QStringLiteral(" * ") + EditPe->text() + QStringLiteral(" / Корень(") + EditS->text()
                          + QStringLiteral(") = ") + EditVS1->text() + QStringLiteral(" Ом"));
 }
 
@@ -256,6 +258,7 @@ void TVertSetN1F::ClearResultExtra()
 FitStep TVertSetN1F::fitStep(const vertset::Grid& g)
 {
     const vertset::Geometry geo = vertset::geometry(g);
+    if (!(geo.s > 0)) return FitStep::violated(ZeroRefusal(QStringLiteral("значение площади сетки S")));
     const double m = vertset::Frequency(geo.s, geo.lg);
     const double lvS = num::round(g.lv / std::sqrt(geo.s), 6), tS = num::round(g.t / std::sqrt(geo.s), 5);
     // The geometric conditions first (ρ1э/ρ2э and the depth stand in as held until the model).
@@ -266,6 +269,7 @@ FitStep TVertSetN1F::fitStep(const vertset::Grid& g)
     const double h1 = layers::relativeDepthH1(model, g.t, g.lv);
     const vertset::Method1Result r =
         vertset::ComputeMethod1(model.pe1Value, model.pe2Value, h1, g, geo.s, m, geo.cLv, lvS, tS, diameter());
+    if (!r.zero.isEmpty()) return FitStep::violated(ZeroRefusal(r.zero));
     if (const QString p = vertset::Method1Problem({r.p1p2, g.a, g.b, m, geo.cLv, lvS, tS, r.htl, false}); !p.isEmpty())
         return FitStep::refused(p);
     if (!r.ok()) return FitStep::missing(r.problem);
@@ -369,7 +373,7 @@ void TVertSetN1F::writeResistanceSection(ReportWriter& word, bool pictures, int&
     WordTypeText(QStringLiteral("Сопротивление растеканию заземляющего устройства:\r"), word);
     word.alignCenter();
     const QString product = koefA + QStringLiteral(" * ") + EditD->text() + QStringLiteral(" * ") + EditdH->text()
-                            + QStringLiteral(" * ") + PartText(EditPe);
+                            + QStringLiteral(" * ") + EditPe->text();
     if (pictures) {
         grids::insertFractionFormula(word, counter, QStringLiteral("R = "), QStringLiteral("Aп * d * dH * rЭ"),
                                      vertsetn1report::productMarks(), QStringLiteral("S1/2"),

@@ -128,7 +128,7 @@ void TVertSetForm::writeSoilModel(ReportWriter& word, bool pictures, int& counte
     WordTypeText(QStringLiteral(" = Lв+T = ") + EditLv->text() + u'+' + EditT->text() + QStringLiteral(" = ")
                      + EditHe1->text() + QStringLiteral(" м.\r"),
                  word);
-    const layers::WrittenResistivities written = layers::writtenResistivities(model_, EditPe1_Pe2->text(), PartText(EditPe));
+    const layers::WrittenResistivities written = layers::writtenResistivities(model_, EditPe1_Pe2->text(), EditPe->text());
     layerreport::writeModelLayers(word, pictures, counter, model_, LayerGrid1->rows(), EditHe1->text(), EditHe2->text(),
                                   written.pe1, written.pe2);
     advance();
@@ -185,7 +185,7 @@ void TVertSetForm::writeRatioSection(ReportWriter& word, bool real)
     const QString low = real ? QStringLiteral("2") : QStringLiteral("2Э");
     const QString eq = method1 ? QStringLiteral(" = ") : QStringLiteral("=");
     const QString ratio = EditPe1_Pe2->text(), cLv = EditC_Lv->text(), htl = EditH_T_Lv->text(), pep2 = EditPe_Pe2->text();
-    const QString pe = PartText(EditPe);
+    const QString pe = EditPe->text();
     const layers::WrittenResistivities written = layers::writtenResistivities(model_, ratio, pe);
 
     WordTypeText(real ? QStringLiteral("\rОтношение удельных сопротивлений верхнего и нижнего слоев двухслойного грунта:\r")

@@ -1015,8 +1015,14 @@ void TCalcForm::UpdateButtons()
             return (!s.frame->missingSoil().isEmpty() || !s.frame->wordFault().isEmpty()) && s.frame->isAncestorOf(f);
         });
     };
+    // So do the fields of a section frame whose size is listed by a word of its record.
+    const auto wordSizeOf = [this](const QWidget* f) {
+        return std::any_of(sections_.cbegin(), sections_.cend(),
+                           [f](const SectionEntry& s) { return s.frame->sizeIsWord() && s.frame->isAncestorOf(f); });
+    };
     for (QWidget* f : required_)
-        filled = filled && (!FieldText(f).isEmpty() || !f->property("missingRecord").toString().isEmpty() || missingSoilOf(f));
+        filled = filled && (!FieldText(f).isEmpty() || !f->property("missingRecord").toString().isEmpty() || missingSoilOf(f)
+                            || wordSizeOf(f));
     for (const auto& c : requiredConditions_) filled = filled && c();
     if (score_) score_->setEnabled(filled);
     const bool save = filled && result_ && !result_->text().isEmpty();

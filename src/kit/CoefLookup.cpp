@@ -91,8 +91,13 @@ const Table& fund4grland2()
 
 const Table& lattice()
 {
-    static const Table t = titled(Table{QStringLiteral("m"), QStringLiteral("m.DB"), {QStringLiteral("N"), QStringLiteral("Otn")},
-                         QStringLiteral("M"), {1, 2}, 2, true, -1, -1, 1, false}, {QStringLiteral("Тип"), QStringLiteral("Отношение"), QStringLiteral("m")});
+    static const Table t = [] {
+        Table m = titled(Table{QStringLiteral("m"), QStringLiteral("m.DB"), {QStringLiteral("N"), QStringLiteral("Otn")},
+                               QStringLiteral("M"), {1, 2}, 2, true, -1, -1, 1, false},
+                         {QStringLiteral("Тип"), QStringLiteral("Отношение"), QStringLiteral("m")});
+        m.roundRow = true;
+        return m;
+    }();
     return t;
 }
 
@@ -286,7 +291,7 @@ public:
         }
         std::size_t pos = 0;
         const Node n = eval(0, cell, pos);
-        return n.steps == 0 ? n.value : num::round(n.value, t_.decimals);
+        return n.steps == 0 && !t_.roundRow ? n.value : num::round(n.value, t_.decimals);
     }
 
     int rows() const { return rows_; }

@@ -39,6 +39,9 @@ struct Table {
     // rows of that filter; false: the brackets range over the whole table and the fixed keys
     // only select the cell's rows among them.
     bool fixedFilter = true;
+    // True: a row taken alone is rounded to `decimals` as well (the lattice's m is rounded
+    // whatever its rows); false: it is given as stored.
+    bool roundRow = false;
 };
 
 // The title of key k, of the value; `t` with `titles`.
@@ -69,7 +72,8 @@ const Table& vert2land();     // Pe_P2 over P1_P2, H_Lv
 const Table& fund1land2();    // R1 over C_Lv
 const Table& fund4land2();    // R1 over A_Lv, C_Lv
 const Table& fund4grland2();  // R1 over A2_Lv, A2_A1, C_Lv; eight rows combine their halves unrounded
-// m of the rectangular lattice: the type N exact, the side ratio Otn bracketed within it.
+// m of the rectangular lattice: the type N exact, the side ratio Otn bracketed within it; the
+// result to 2 decimals, a ratio on a node too.
 const Table& lattice();
 // The grids with vertical electrodes: ρэ/ρ2 of the two-layer grid (HorSetVert) and ρэ/ρ2э of the
 // multi-layer grid (HorSetVert1, vertset1_Pe), and the coefficients d and dH of method 1. The

@@ -15,3 +15,11 @@ DeviceParts WrittenDeviceParts(const DevicePartFields& f, const QString& r)
     if (f.peg) p.peg = PartText(f.peg, p.rg1);
     return p;
 }
+
+DeviceParts ShownDeviceParts(const DevicePartFields& f)
+{
+    DeviceParts p{f.rv1->text(), f.rv->text(), f.rg1->text(), f.rg->text(), {}, {}};
+    if (f.pev) p.pev = f.pev->text();
+    if (f.peg) p.peg = f.peg->text();
+    return p;
+}

@@ -19,3 +19,6 @@ struct DeviceParts {
 // Rв and Rг with the digits of R (`r`, as shown), rв and rг those of Rв and Rг, ρэ those of rв
 // and rг; a field written since its calculation gives its own text.
 DeviceParts WrittenDeviceParts(const DevicePartFields& f, const QString& r);
+// The fields' texts: a device whose calculation rounds each part where its formula says so, so
+// that every line of its order gives its result from the numbers the fields show.
+DeviceParts ShownDeviceParts(const DevicePartFields& f);

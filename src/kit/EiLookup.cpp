@@ -1,22 +1,20 @@
 #include "CoefLookup.h"
 
-#include "NumText.h"
-
 namespace coef {
 
+// A node's value is rounded like an interpolated one.
 const Table& ei()
 {
-    static const Table t = titled(Table{QStringLiteral("ei"), QStringLiteral("ei.db"), {QStringLiteral("X")}, QStringLiteral("Ei"),
-                         {1, 2}, 6, true, -1, -1, 0, false}, {QStringLiteral("-x"), QStringLiteral("Ei(-x)")});
+    static const Table t = [] {
+        Table e = titled(Table{QStringLiteral("ei"), QStringLiteral("ei.db"), {QStringLiteral("X")}, QStringLiteral("Ei"),
+                               {1, 2}, 6, true, -1, -1, 0, false},
+                         {QStringLiteral("-x"), QStringLiteral("Ei(-x)")});
+        e.roundRow = true;
+        return e;
+    }();
     return t;
 }
 
-Result InterpolateEi(double x)
-{
-    Result r = lookup(ei(), {x});
-    // A node's value is rounded like an interpolated one.
-    if (r.value) r.value = num::round(*r.value, 6);
-    return r;
-}
+Result InterpolateEi(double x) { return lookup(ei(), {x}); }
 
 }  // namespace coef

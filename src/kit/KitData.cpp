@@ -88,7 +88,8 @@ std::optional<double> regionFieldOf(QSqlQuery q, const QString& field)
 }
 
 // The row with each number field that holds a word emptied: it shows no number (the word named).
-QSqlRecord kitNumbersOf(const QSqlQuery& q, const QString& table)
+// The fields of `wordsShown` keep their word, as text: a list that shows the row by them names it.
+QSqlRecord kitNumbersOf(const QSqlQuery& q, const QString& table, const QStringList& wordsShown = {})
 {
     QSqlRecord r = q.record();
     for (int i = 0; i < r.count(); ++i) {
@@ -99,7 +100,8 @@ QSqlRecord kitNumbersOf(const QSqlQuery& q, const QString& table)
         if (n.number) r.setValue(i, *n.number);
         else if (n.isWord() && r.field(i).metaType().id() != QMetaType::QString) {
             stored::noteWord(stored::cellMessage(table, r.value(0).toLongLong(), r.fieldName(i), n.word));
-            r.setNull(i);
+            if (wordsShown.contains(r.fieldName(i), Qt::CaseInsensitive)) r.setValue(i, n.word);
+            else r.setNull(i);
         }
     }
     return r;
@@ -116,6 +118,13 @@ std::vector<NamedRow> regionRows()
     return out;
 }
 QStringList regionNames() { return namesOf(regionRows()); }
+
+std::optional<QString> regionName(qint64 key)
+{
+    auto q = run(QStringLiteral("SELECT Raion FROM raion WHERE rowid = ?"), {key});
+    if (!q.next()) return std::nullopt;
+    return q.value(0).toString();
+}
 
 std::optional<SoilRange> findSoil(const QString& grunt)
 {
@@ -188,12 +197,21 @@ std::optional<double> regionValue(qint64 key, const QString& field)
     return regionFieldOf(run(QStringLiteral("SELECT rowid, * FROM raion WHERE rowid = ?"), {key}), field);
 }
 
+namespace {
+// The fields a size text shows: a word there is shown as it is (named), so the row is listed.
+const QStringList& kitSizeFields()
+{
+    static const QStringList fields{QStringLiteral("Diam"), QStringLiteral("Shir"), QStringLiteral("Storona"), QStringLiteral("Tol")};
+    return fields;
+}
+}  // namespace
+
 std::vector<QSqlRecord> sectionRows(const QString& table)
 {
     std::vector<QSqlRecord> rows;
     if (!isKnownSectionTable(table)) return rows;
     auto q = run(QStringLiteral("SELECT rowid AS SizeKey, * FROM ") + table + QStringLiteral(" ORDER BY rowid"));
-    while (q.next()) rows.push_back(kitNumbersOf(q, table));
+    while (q.next()) rows.push_back(kitNumbersOf(q, table, kitSizeFields()));
     return rows;
 }
 
@@ -202,7 +220,7 @@ std::optional<QSqlRecord> sectionRow(const QString& table, qint64 key)
     if (!isKnownSectionTable(table)) return std::nullopt;
     auto q = run(QStringLiteral("SELECT rowid AS SizeKey, * FROM ") + table + QStringLiteral(" WHERE rowid = ?"), {key});
     if (!q.next()) return std::nullopt;
-    return kitNumbersOf(q, table);
+    return kitNumbersOf(q, table, kitSizeFields());
 }
 
 namespace {
@@ -218,18 +236,21 @@ std::vector<SizeValue> sizeValues(const QString& table, const QString& field)
     std::vector<SizeValue> out;
     if (!isKnownSizeColumn(table, field)) return out;
     auto q = run(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 IS NOT NULL ORDER BY rowid").arg(field, table));
-    // A word is no size to offer (named).
-    while (q.next())
-        if (const double v = kitNumber(q, 1, table); !std::isnan(v)) out.push_back({q.value(0).toLongLong(), v});
+    // A word is listed as it stands (named): the calculation refuses it in its words.
+    while (q.next()) {
+        const double v = kitNumber(q, 1, table);
+        out.push_back({q.value(0).toLongLong(), v, std::isnan(v) ? stored::read(q.value(1)).word : QString()});
+    }
     return out;
 }
 
-std::optional<double> sizeValue(const QString& table, const QString& field, qint64 key)
+std::optional<SizeValue> sizeValue(const QString& table, const QString& field, qint64 key)
 {
     if (!isKnownSizeColumn(table, field)) return std::nullopt;
     auto q = run(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid = ? AND %1 IS NOT NULL").arg(field, table), {key});
     if (!q.next()) return std::nullopt;
-    return kitNumber(q, 1, table);
+    const double v = kitNumber(q, 1, table);
+    return SizeValue{key, v, std::isnan(v) ? stored::read(q.value(1)).word : QString()};
 }
 
 QStringList corrosivityConstructs(double p, const QString& vid, const QString& status)

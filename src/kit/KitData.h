@@ -48,6 +48,8 @@ QString paramText(const QString& field);
 // Integer switches; an empty field counts as 0.
 int paramInt(const QString& field);
 
+// The name the region of the key holds now; nullopt once the record is gone.
+std::optional<QString> regionName(qint64 key);
 // A coefficient field of the region row named exactly `raion`; of the region row of the key.
 std::optional<double> regionValue(const QString& raion, const QString& field);
 std::optional<double> regionValue(qint64 key, const QString& field);
@@ -63,9 +65,10 @@ std::optional<QSqlRecord> sectionRow(const QString& table, qint64 key);
 struct SizeValue {
     qint64 key = 0;
     double value = 0;
+    QString word;  // a word stored in place of the number (value NaN), named where it was read
 };
 std::vector<SizeValue> sizeValues(const QString& table, const QString& field);
-std::optional<double> sizeValue(const QString& table, const QString& field, qint64 key);
+std::optional<SizeValue> sizeValue(const QString& table, const QString& field, qint64 key);
 
 // The corrosivity chain: constructions, and sizes of one construction, recommended or
 // allowed for resistivity p and electrode kind vid.

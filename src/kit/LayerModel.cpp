@@ -1,6 +1,7 @@
 #include "LayerModel.h"
 
 #include "CoefLookup.h"
+#include "Inapplicable.h"
 #include "InputChecks.h"
 #include "KitData.h"
 #include "NumShown.h"
@@ -140,12 +141,25 @@ protected:
         number = num::shown(v, decimals);
         if (texts()) text = num::format(layerModelMask(decimals), v);
     }
-    // ρ1э or ρ2э: shown to 2 decimals, the number kept whole, so what follows from it follows
-    // the soil's scale (at a few Ом·м the hundredths moved ρэ by up to 0,4 %).
+    // ρ1э or ρ2э: printed with "0.##", and what follows reads that number back (the inverse of a
+    // sum of conductances, rounded as its field shows it). Through the mask itself, where a probe of
+    // the number module sees the rounding (num::shown is its unprobed shortcut).
     void setResistivity(QString& text, double& number, double v)
     {
-        number = v;
-        if (texts()) text = num::format(layerModelMask(2), v);
+        const QString shown = num::format(layerModelMask(2), v);
+        number = num::parseOr(shown, 0);
+        if (texts()) text = shown;
+    }
+    // ρ1э or ρ2э printed as 0 (layers of next to no resistivity): the ratio would divide by it,
+    // so the model refuses in the words of the result guard. True when refused.
+    bool refuseZeroResistivity()
+    {
+        const bool upper = !(m.pe1Value > 0);
+        if (!upper && m.pe2Value > 0) return false;
+        m.problem = inapplicable::zeroText(
+            QStringLiteral("эквивалентное удельное сопротивление %1 слоя двухслойной модели земли")
+                .arg(upper ? QStringLiteral("верхнего") : QStringLiteral("нижнего")));
+        return true;
     }
     // A field that shows a cell or a fixed text, whose number is known.
     void setText(QString& text, double& number, const QString& shown, double v)
@@ -367,14 +381,8 @@ private:
         int b = -1;
         if (!upperLayer(r, rem, b)) return;
         if (!lowerLayer(r, rem, b)) return;
-        const double pe2 = m.pe2Value;
-        if (!(pe2 > 0)) {
-            m.problem = QStringLiteral(
-                "Ошибка. Эквивалентное удельное сопротивление нижнего слоя двухслойной модели земли должно быть "
-                "больше 0.");
-            return;
-        }
-        setShown(m.pe1Pe2, m.pe1Pe2Value, m.pe1Value / pe2, 3);
+        if (refuseZeroResistivity()) return;
+        setShown(m.pe1Pe2, m.pe1Pe2Value, m.pe1Value / m.pe2Value, 3);
         relativeDepth();
     }
 
@@ -600,14 +608,8 @@ private:
         setResistivity(m.pe1, m.pe1Value, he1 / sum);
         m.steps.boundary = k + 1;
         lowerLayer(he1, k);
-        const double pe2 = m.pe2Value;
-        if (!(pe2 > 0)) {
-            m.problem = QStringLiteral(
-                "Ошибка. Эквивалентное удельное сопротивление нижнего слоя двухслойной модели земли должно быть "
-                "больше 0.");
-            return;
-        }
-        setShown(m.pe1Pe2, m.pe1Pe2Value, m.pe1Value / pe2, 3);
+        if (refuseZeroResistivity()) return;
+        setShown(m.pe1Pe2, m.pe1Pe2Value, m.pe1Value / m.pe2Value, 3);
         setRelativeDepth(m.he1Value);
     }
 
@@ -664,12 +666,7 @@ Model reduce(const ModelInput& in)
     return Reduction(in).run();
 }
 
-WrittenResistivities writtenResistivities(const Model& m, const QString& ratio, const QString& pe)
-{
-    if (m.pe1.isEmpty() || m.pe2.isEmpty()) return {m.pe1, m.pe2};
-    const int r = num::writtenDigits(ratio);
-    return {num::detailed(m.pe1Value, 2, r + 1), num::detailed(m.pe2Value, 2, std::max(r, num::writtenDigits(pe)) + 1)};
-}
+WrittenResistivities writtenResistivities(const Model& m, const QString&, const QString&) { return {m.pe1, m.pe2}; }
 
 QStringList ratioTitles(const QString& htl) { return {QStringLiteral("p1э/p2э"), htl, QStringLiteral("рэ/р2э")}; }
 
@@ -697,7 +694,7 @@ Equivalent equivalent(const Model& m, double To, double L, const QStringList& ti
         return e;
     }
     e.pep2 = *res.value;
-    e.pe = e.pep2 * pe2;  // unrounded: R follows ρ; the forms show it to 2 decimals
+    e.pe = readBack("0.##", e.pep2 * pe2);  // ρэ printed with "0.##" and read back
     return e;
 }
 

@@ -126,7 +126,7 @@ struct Model {
     // The form's fields, as texts (empty where the reduction leaves them empty).
     QString he1, he2, pe1, pe2, pe, pe1Pe2, hTL, roMin0, roMin, sh;
     // The same fields as numbers: the texts read back, 0 where a text is empty (set also when
-    // the input asks for numbers only); ρ1э and ρ2э unrounded.
+    // the input asks for numbers only).
     double he1Value = 0, he2Value = 0, pe1Value = 0, pe2Value = 0, peValue = 0, pe1Pe2Value = 0, hTLValue = 0;
     double roMin0Value = 0, roMinValue = 0;  // 0: no layer holds the rod
     double total = 0;             // total thickness
@@ -147,9 +147,8 @@ struct Model {
 // The reduction (the form's ReduceToTwoLayerModel without its widgets).
 Model reduce(const ModelInput& in);
 
-// ρ1э and ρ2э as the orders and the reports write them, from the model's numbers: with the
-// digits the ratio line needs for the ratio (`ratio`, as shown) and, for ρ2э, those of the line
-// ρэ = ρэ/ρ2э * ρ2э for ρэ (`pe`, as written); the model's own texts where it shows none.
+// ρ1э and ρ2э as the orders and the reports write them: the texts of the model's fields, the very
+// numbers the ratio and ρэ were worked out from (the ratio and ρэ texts do not change them).
 struct WrittenResistivities {
     QString pe1, pe2;
 };

@@ -2,6 +2,7 @@
 
 #include "DbTable.h"
 #include "DlgCommon.h"
+#include "HistSave.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "PodborFm.h"
@@ -206,7 +207,8 @@ void TParamFrm::btnLoadClick()
     TPodborFm* podbor = PodborFm();
     podbor->Table1->open();
     podbor->Table2->open();
-    if (podbor->exec() == QDialog::Accepted && !podbor->Table1->isEmpty()) {
+    // The set taken as the list showed it, with its rows (hist::HoldForLoad).
+    if (podbor->exec() == QDialog::Accepted && !podbor->Table1->isEmpty() && hist::HoldForLoad(podbor->Table1)) {
         NotePodborSetOpened();
         EditR->setText(podbor->Table1->asString(QStringLiteral("R")));
         DbTable* rows = podbor->Table2;

@@ -7,6 +7,7 @@
 #include "DbTableModel.h"
 #include "DlgCommon.h"
 #include "HelpWindow.h"
+#include "HistSave.h"
 #include "Messages.h"
 #include "ReloadOnShow.h"
 #include "SaveName.h"
@@ -56,7 +57,11 @@ TPodborFm::TPodborFm(QWidget* parent) : QDialog(parent)
         msg::error(QStringLiteral("Добавление записей запрещено."));
         return false;
     });
-    Table1->setBeforeDelete([this](DbTable& t) { return Table1BeforeDelete(t); });
+    // A set goes with its rows, and only as the list showed it (DbTable::deleteRecord).
+    Table1->setDeleteDetails([](DbTable& t, QString* error) {
+        return db::exec(QStringLiteral("DELETE FROM podbor1 WHERE Kod0 = ?"), {t.value(QStringLiteral("Kod"))}, error);
+    });
+    hist::NameRecordWhenGone(Table1, {QStringLiteral("Набор параметров подбора"), QStringLiteral("набор")});
 
     DBGrid1 = readOnlyGrid(this, QStringLiteral("DBGrid1"), Table1);
     dlg::setColumns(DBGrid1, {dlg::nameColumn(QStringLiteral("Наименование подбора"), 300),
@@ -116,25 +121,6 @@ void TPodborFm::showEvent(QShowEvent* event)
 
 void TPodborFm::UpdateButtons() { btnOK->setEnabled(Table1->isActive() && !Table1->isEmpty()); }
 
-bool TPodborFm::Table1BeforeDelete(DbTable& table)
-{
-    // The set and its rows go together or not at all; the cursor then only re-reads.
-    const QVariant kod = table.value(QStringLiteral("Kod"));
-    QString error;
-    db::Transaction transaction;
-    const bool done = db::exec(QStringLiteral("DELETE FROM podbor1 WHERE Kod0 = ?"), {kod}, &error)
-                      && db::exec(QStringLiteral("DELETE FROM podbor0 WHERE Kod = ?"), {kod}, &error)
-                      && transaction.commit();
-    if (!done) {
-        transaction.rollback();
-        msg::error(QStringLiteral("Ошибка. Набор параметров подбора не удален.\n") + error);
-        return false;
-    }
-    table.refresh();
-    UpdateButtons();
-    return false;
-}
-
 namespace {
 
 // The set loaded last, on the database open then.
@@ -144,17 +130,17 @@ struct OpenedPodborSet {
 } openedPodborSet;
 
 // The set stored under `name` (letter case ignored; the set loaded last first): its Kod and
-// Name, none when there is none; false with the engine's text when the sets cannot be read.
-bool podborSetNamed(const QString& name, QVariant& kod, QString& stored, QString& failure)
+// Name in `found`, none when there is none; false with the engine's text when the sets cannot be
+// read.
+bool podborSetNamed(const QString& name, std::optional<savename::Stored>& found, QString& failure)
 {
     QSqlQuery sets = db::query(QStringLiteral("SELECT Kod, Name FROM podbor0 ORDER BY Kod"));
     const bool opened = openedPodborSet.connection == db::dataVersion().connection && openedPodborSet.kod.isValid();
+    found.reset();
     while (sets.next()) {
         if (!savename::sameName(sets.value(1).toString(), name)) continue;
-        if (!kod.isValid() || (opened && sets.value(0).toLongLong() == openedPodborSet.kod.toLongLong())) {
-            kod = sets.value(0);
-            stored = sets.value(1).toString();
-        }
+        if (!found || (opened && sets.value(0).toLongLong() == openedPodborSet.kod.toLongLong()))
+            found = savename::Stored{sets.value(0).toLongLong(), sets.value(1).toString()};
     }
     if (!sets.isActive()) failure = sets.lastError().text();
     return sets.isActive();
@@ -168,28 +154,29 @@ void NotePodborSetOpened()
     openedPodborSet = {db::dataVersion().connection, instance->Table1->value(QStringLiteral("Kod"))};
 }
 
-std::optional<QString> SavedPodborSet(const QString& name)
+std::optional<savename::Stored> SavedPodborSet(const QString& name)
 {
-    QVariant kod;
-    QString stored, failure;
-    if (!podborSetNamed(name, kod, stored, failure) || !kod.isValid()) return std::nullopt;
-    return stored;
+    std::optional<savename::Stored> found;
+    QString failure;
+    if (!podborSetNamed(name, found, failure)) return std::nullopt;
+    return found;
 }
 
 bool SavePodborSet(const QString& typed, double r, const std::vector<FitRange>& rows, QString* error,
                    savename::Answered* answered)
 {
     const QString name = savename::asStored(typed);
-    QString failure, stored;
+    QString failure;
     db::Transaction transaction;
-    QVariant kod;
+    std::optional<savename::Stored> found;
     bool ok = transaction.active();
     if (!ok) failure = transaction.error().text();
-    ok = ok && podborSetNamed(name, kod, stored, failure);
-    // Another copy may have saved under the name since the user answered for it.
-    if (ok && answered && !savename::answeredFor(*answered, kod.isValid() ? std::optional<QString>(stored) : std::nullopt))
-        return false;
-    if (ok && kod.isValid()) {
+    ok = ok && podborSetNamed(name, found, failure);
+    // Another copy may have saved under the name since the user answered for it, also in place
+    // of the set the question named.
+    if (ok && answered && !savename::answeredFor(*answered, found)) return false;
+    QVariant kod = found ? QVariant(found->key) : QVariant();
+    if (ok && found) {
         ok = db::exec(QStringLiteral("UPDATE podbor0 SET Name = ?, R = ? WHERE Kod = ?"), {name, r, kod}, &failure)
              && db::exec(QStringLiteral("DELETE FROM podbor1 WHERE Kod0 = ?"), {kod}, &failure);
     } else if (ok) {

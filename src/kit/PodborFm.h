@@ -30,7 +30,6 @@ protected:
 
 private:
     void UpdateButtons();
-    bool Table1BeforeDelete(DbTable& table);
 };
 
 // The dialog of the run, created on first use.
@@ -46,5 +45,5 @@ void NotePodborSetOpened();
 // written over (false, `error` untouched).
 bool SavePodborSet(const QString& name, double r, const std::vector<FitRange>& rows, QString* error = nullptr,
                    savename::Answered* answered = nullptr);
-// The name of the set a save under `name` would overwrite; nullopt when it would add one.
-std::optional<QString> SavedPodborSet(const QString& name);
+// The set (its Kod and name) a save under `name` would overwrite; nullopt when it would add one.
+std::optional<savename::Stored> SavedPodborSet(const QString& name);

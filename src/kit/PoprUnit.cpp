@@ -174,9 +174,19 @@ void TPoprForm::LookupRegionK()
     // The region of the item chosen, also where another region holds its name.
     const QVariant key = ComboRaion->currentData();
     const db::FaultWatch reads;
+    const std::optional<QString> name = key.isValid() ? kitdata::regionName(key.toLongLong()) : std::nullopt;
     const auto k = key.isValid() ? kitdata::regionValue(key.toLongLong(), regionField())
                                  : kitdata::regionValue(ComboRaion->currentText(), regionField());
     if (reads.failed()) return;  // not read (another copy's lock): K stays as it was
+    if (key.isValid() && !name) {
+        // Deleted since the list was read (another copy): named missing, and no K taken for it.
+        missingRegion_ = ComboRaion->currentText();
+        ComboRaion->setPlaceholderText(msg::missingFromList(missingRegion_));
+        ComboRaion->setCurrentIndex(-1);
+        EditPKV->clear();
+        return;
+    }
+    if (name && *name != ComboRaion->currentText()) ComboRaion->setItemText(ComboRaion->currentIndex(), *name);
     EditPKV->setText(k ? num::general(*k) : QStringLiteral("1"));
 }
 

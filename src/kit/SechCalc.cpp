@@ -41,11 +41,12 @@ Profile ProfileOf(const QString& text)
 }
 
 namespace {
-// A size field stored as a word reads empty (named where it was read), never 0.
+// A size field stored as a word shows its word (named where it was read), never 0.
 QString field(const QSqlRecord& r, const char* name)
 {
     const QVariant v = r.value(QLatin1String(name));
-    return v.isNull() ? QString() : num::exact(v.toDouble());
+    if (v.isNull()) return QString();
+    return v.typeId() == QMetaType::QString ? v.toString() : num::exact(v.toDouble());
 }
 }  // namespace
 
@@ -66,14 +67,15 @@ void DesignDimensions(const QString& construct, const QString& sizeText, QString
     const Profile p = ProfileOf(construct);
     diam.clear();
     if (p != Profile::Angle && p != Profile::Strip) {
-        diam0 = sizeText;
+        double d = 0;
+        diam0 = num::tryParse(sizeText, d) ? sizeText : QString();  // a word is no diameter
         return;
     }
-    if (sizeText.isEmpty()) {
+    double b = 0;
+    if (!num::tryParse(sizeText.section(u'x', 0, 0), b)) {  // none, or a word: no number of it
         diam0.clear();
         return;
     }
-    const double b = FirstDimension(sizeText);
     diam0 = num::general(b);
     diam = num::general(num::round((p == Profile::Angle ? 0.95 : 0.5) * b, 3));
 }

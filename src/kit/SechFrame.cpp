@@ -317,6 +317,15 @@ void TfrmSech::FollowSizeRecord()
     cmbDiamChange();
 }
 
+bool TfrmSech::sizeIsWord() const
+{
+    if (cmbDiam->currentIndex() < 0 || cmbDiam->currentText().isEmpty()) return false;
+    double v = 0;
+    for (const QString& part : cmbDiam->currentText().split(u'x'))
+        if (!num::tryParse(part, v)) return true;
+    return false;
+}
+
 QString TfrmSech::missingSize() const { return cmbDiam->currentIndex() < 0 ? MissingRazmer : QString(); }
 
 QString TfrmSech::missingSizeMessage() const

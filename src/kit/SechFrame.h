@@ -58,6 +58,9 @@ public:
     // "Ошибка. Размер "<size>" (<construction>) в таблице материалов не найден. Выберите размер заземлителя."
     QString missingSizeMessage() const;
     QString MissingRazmer;
+    // The size chosen is listed by a word its record holds in place of a number (stored so by
+    // another application): its fields stay "filled", the calculation names the word.
+    bool sizeIsWord() const;
     // Reads the chosen size's record as its table holds it now (edited or deleted in the materials,
     // here or by another copy): its value shown; a record gone leaves no size chosen, missing.
     void FollowSizeRecord();

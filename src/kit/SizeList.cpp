@@ -35,8 +35,9 @@ void TSizeList::Refill(const QString& kept)
     if (reads.failed()) return;
     list_->clear();
     for (const kitdata::SizeValue& v : values) {
-        const QString t = num::general(v.value);
-        if ((!offered_ || offered_(v.value)) && list_->findText(t) < 0) list_->addItem(t, v.key);
+        // A row whose size is a word is listed by its word: chosen, the calculation names it.
+        const QString t = v.word.isEmpty() ? num::general(v.value) : v.word;
+        if ((!v.word.isEmpty() || !offered_ || offered_(v.value)) && list_->findText(t) < 0) list_->addItem(t, v.key);
     }
     if (!wasMissing.isEmpty()) {  // still named until the user chooses a size
         list_->setCurrentIndex(-1);
@@ -61,15 +62,21 @@ void TSizeList::Follow()
     const db::FaultWatch reads;
     const auto value = kitdata::sizeValue(table_, field_, key.toLongLong());
     if (reads.failed()) return;  // not read (another copy's lock): nothing is known gone
-    if (value && std::isnan(*value)) return;  // a word, named: the calculation refuses it
-    if (!value || (offered_ && !offered_(*value))) {
+    if (value && !value->word.isEmpty()) {  // a word, named: the calculation refuses it
+        if (value->word != list_->currentText()) {
+            list_->setItemText(list_->currentIndex(), value->word);
+            emit sizeChanged();
+        }
+        return;
+    }
+    if (!value || (offered_ && !offered_(value->value))) {
         const QString gone = list_->currentText();
         list_->setCurrentIndex(-1);
         setMissing(gone);
         emit sizeChanged();
         return;
     }
-    const QString now = num::general(*value);
+    const QString now = num::general(value->value);
     if (now == list_->currentText()) return;
     list_->setItemText(list_->currentIndex(), now);
     emit sizeChanged();

@@ -235,6 +235,12 @@ QString conductorCoefficientMessage()
     return QStringLiteral("Коэффициент использования горизонтального электрода не найден. Расчет невозможен.");
 }
 
+double parallelResistance(double rv, double rg)
+{
+    // Both parts 0 within their decimals: no division, R 0, which the guard refuses.
+    return rv + rg == 0 ? 0 : num::round(rv * rg / (rv + rg), 2);
+}
+
 Combination combine(double rv1, double rg1, int nv, double ratio, const QString& razm, const KILookup& ki)
 {
     Combination c;
@@ -244,15 +250,15 @@ Combination combine(double rv1, double rg1, int nv, double ratio, const QString&
         return c;
     }
     c.kiv = *kiv.value;
-    c.rv = rv1 / nv / c.kiv;
+    c.rv = num::round(rv1 / nv / c.kiv, 2);
     const coef::Result kig = ki(QStringLiteral("kigz"), razm, nv, ratio);
     if (!kig.value || !(*kig.value > 0)) {
         c.message = coef::refusal(kig, conductorCoefficientMessage());
         return c;
     }
     c.kig = *kig.value;
-    c.rg = rg1 / c.kig;
-    c.r = c.rv + c.rg == 0 ? 0 : num::round(c.rv * c.rg / (c.rv + c.rg), 2);
+    c.rg = num::round(rg1 / c.kig, 2);
+    c.r = parallelResistance(c.rv, c.rg);
     c.ok = true;
     return c;
 }

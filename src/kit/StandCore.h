@@ -94,8 +94,10 @@ struct Combination {
     QString message;  // why there is no result: the form's words, then what the table lacks
     double kiv = 0, rv = 0, kig = 0, rg = 0, r = 0;
 };
-// Rв = rв/Nв/Кив and Rг = rг/Киг unrounded, R = Rв·Rг/(Rв + Rг) to 2 decimals; stops at the first
-// coefficient not found.
+// Rв = rв/Nв/Кив, Rг = rг/Киг and R = Rв·Rг/(Rв + Rг), each to 2 decimals, R from the rounded Rв
+// and Rг; stops at the first coefficient not found.
+// R = Rв·Rг/(Rв + Rг) to 2 decimals; 0 (refused by the guard) when both parts are 0.
+double parallelResistance(double rv, double rg);
 Combination combine(double rv1, double rg1, int nv, double ratio, const QString& razm, const KILookup& ki);
 QString electrodeCoefficientMessage();
 QString conductorCoefficientMessage();

@@ -73,6 +73,8 @@ layers::Model twoModelElements(const Inputs& in, bool numbersOnly)
 
 double Ratio(const Inputs& in) { return in.ratio >= 0 ? in.ratio : in.s / in.lv; }
 
+double EquivalentResistivity(double pe) { return num::parseOr(num::format(QStringLiteral("0.##"), pe), pe); }
+
 layers::Model ReduceElements(const Inputs& in, bool adjust, bool numbersOnly)
 {
     return stand::reduceVertical(in.rowsV, in.lv, 0, in.vert, in.noCreateModel, adjust, numbersOnly);
@@ -105,7 +107,8 @@ Result Compute(const Inputs& given, const Words& words, const ElementResistance&
         r.noCell = r.eqV.noCell;
         return r;
     }
-    r.rv1 = rv1(r.eqV.pe);
+    r.eqV.pe = EquivalentResistivity(r.eqV.pe);
+    r.rv1 = num::round(rv1(r.eqV.pe), 2);
     const coef::Result kiv = twoModelKI(in, QStringLiteral("kivz"));
     if (!kiv.value || !(*kiv.value > 0) || in.nv <= 0) {
         r.problem = coef::refusal(kiv, words.kiV);
@@ -113,9 +116,10 @@ Result Compute(const Inputs& given, const Words& words, const ElementResistance&
         return r;
     }
     r.kiv = *kiv.value;
-    r.rv = r.rv1 / in.nv / r.kiv;
+    r.rv = num::round(r.rv1 / in.nv / r.kiv, 2);
     if (twoModelProblem(words, r.modelG, false).isEmpty())
         r.eqG = layers::equivalent(r.modelG, in.t, r.lg, ConductorRatioTitles(words.depthG));
+    r.eqG.pe = EquivalentResistivity(r.eqG.pe);
     if (!in.useConductor) {
         r.r = num::round(r.rv, 2);
         return r;
@@ -129,7 +133,7 @@ Result Compute(const Inputs& given, const Words& words, const ElementResistance&
         r.noCell = r.eqG.noCell;
         return r;
     }
-    r.rg1 = r.eqG.pe / (2 * std::numbers::pi * r.lg) * std::log(r.lg * r.lg / (in.t * in.dg));
+    r.rg1 = num::round(r.eqG.pe / (2 * std::numbers::pi * r.lg) * std::log(r.lg * r.lg / (in.t * in.dg)), 2);
     const coef::Result kig = twoModelKI(in, QStringLiteral("kigz"));
     if (!kig.value || !(*kig.value > 0)) {
         r.problem = coef::refusal(kig, words.kiG);
@@ -137,9 +141,9 @@ Result Compute(const Inputs& given, const Words& words, const ElementResistance&
         return r;
     }
     r.kig = *kig.value;
-    r.rg = r.rg1 / r.kig;
+    r.rg = num::round(r.rg1 / r.kig, 2);
     r.conductorDone = true;
-    r.r = r.rv + r.rg == 0 ? 0 : num::round(r.rv * r.rg / (r.rv + r.rg), 2);
+    r.r = stand::parallelResistance(r.rv, r.rg);
     return r;
 }
 

@@ -50,6 +50,8 @@ QStringList ConductorRatioTitles(const QString& depth);
 // Lг as the resistance takes it: (Nв − 1)·S and Nв·S unrounded, rows to 3 decimals.
 double ConductorLength(const Inputs& in);
 double Ratio(const Inputs& in);
+// ρэ = ρ2э·(ρэ/ρ2э) of a model to "0.##", as the next step reads it.
+double EquivalentResistivity(double pe);
 
 struct Result {
     layers::Model modelV, modelG;
@@ -61,10 +63,11 @@ struct Result {
     bool ok() const { return problem.isEmpty(); }
 };
 
-// rв of one element from ρэ of the elements' model.
+// rв of one element from ρэ of the elements' model (rounded to 2 decimals by the calculation).
 using ElementResistance = std::function<double(double pe)>;
 
-// The resistance (both reductions with Adjust true). Without the conductor its model is still
+// The resistance (both reductions with Adjust true): ρэ of each model to "0.##", rв, Rв, rг, Rг
+// and R each to 2 decimals from the rounded values before them. Without the conductor its model is still
 // reduced for the display, but neither its checks nor its lookup stop the calculation.
 // A fitting step reads the models' numbers only (their texts stay empty).
 Result Compute(const Inputs& in, const Words& words, const ElementResistance& rv1, bool numbersOnly = false);

@@ -630,20 +630,20 @@ void TTwoModelForm::showResults(const twomodel::Result& r)
     EditH_T_L_v->setText(num::general(r.eqV.htl));
     EditPe_Pe2_v->setText(num::general(r.eqV.pep2));
     EditPe1_Pe2_v->setText(num::general(r.eqV.p1p2));
-    ShowPart(EditPe_v, r.eqV.pe);
-    ShowPart(EditRV1, r.rv1);
+    EditPe_v->setText(num::general(r.eqV.pe));
+    EditRV1->setText(num::general(r.rv1));
     EditKIV->setText(num::general(r.kiv));
-    ShowPart(EditRV, r.rv);
+    EditRV->setText(num::general(r.rv));
     if (r.eqG.ok() && r.eqG.pe > 0) {
         EditH_T_L_g->setText(num::general(r.eqG.htl));
         EditPe_Pe2_g->setText(num::general(r.eqG.pep2));
         EditPe1_Pe2_g->setText(num::general(r.eqG.p1p2));
-        ShowPart(EditPe_g, r.eqG.pe);
+        EditPe_g->setText(num::general(r.eqG.pe));
     }
     if (r.conductorDone) {
-        ShowPart(EditRG1, r.rg1);
+        EditRG1->setText(num::general(r.rg1));
         EditKIG->setText(num::general(r.kig));
-        ShowPart(EditRG, r.rg);
+        EditRG->setText(num::general(r.rg));
     } else {
         EditRG1->clear();
         EditKIG->clear();

@@ -17,7 +17,7 @@
 
 DeviceParts TTwoModelForm::partTexts() const
 {
-    return WrittenDeviceParts({EditRV1, EditRV, EditRG1, EditRG, EditPe_v, EditPe_g}, EditVS1->text());
+    return ShownDeviceParts({EditRV1, EditRV, EditRG1, EditRG, EditPe_v, EditPe_g});
 }
 
 twomodelorder::ModelSections TTwoModelForm::modelSections(bool withConductor) const

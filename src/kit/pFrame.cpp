@@ -253,6 +253,12 @@ void TSoilFrame::LocateSoil() const
 
 void TSoilFrame::ComboGruntChange()
 {
+    // The soil picked as it is stored now: renamed since the list was read, under its name now;
+    // deleted, it stands missing, named, with ρ0 as the user left it.
+    if (ComboGrunt->currentIndex() >= 0 && ComboGrunt->currentData().isValid()) {
+        FollowSoilRecord();
+        if (ComboGrunt->currentIndex() < 0) return;
+    }
     const auto soil = pFrameChosenSoil(ComboGrunt);
     if (!soil) {
         RMin = RMax = 0;

@@ -8,12 +8,16 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QTimer>
+#include <QUuid>
 #include <cerrno>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <utility>
 
 namespace db {
+
+QString identityTable() { return QStringLiteral("file_identity"); }
+
 namespace {
 quint64 connectionCount = 0;
 qint64 uncountedChanges = 0;  // of the connection open now
@@ -102,6 +106,7 @@ struct FileSeen {
     qint64 modified = -1;  // ns
     qint64 version = -1;
     quint64 ends = 0;      // transactionEnds as the size and time were taken
+    QByteArray identity;   // the file's own (fileIdentity); empty while it had none
 } fileSeen;
 bool fileIsReplaced = false;  // of the connection fileSeen is of
 
@@ -211,6 +216,28 @@ qint64 dataVersionNow()
     return -1;
 }
 
+// The identity the file holds now (see giveIdentity): empty when it has none, nullopt when the
+// file cannot be read now (another copy's lock, a fault of the file).
+std::optional<QByteArray> identityNow(sqlite3* handle)
+{
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray sql = "SELECT Id FROM " + identityTable().toUtf8() + " LIMIT 1";
+    int rc = sqlite3_prepare_v2(handle, sql.constData(), -1, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        // No such table: a database of an earlier version, or a file of another program.
+        return rc == SQLITE_ERROR ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
+    }
+    std::optional<QByteArray> out;
+    rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW)
+        out = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), sqlite3_column_bytes(statement, 0));
+    else if (rc == SQLITE_DONE)
+        out = QByteArray();
+    sqlite3_finalize(statement);
+    return out;
+}
+
 // What the connection knows of its file from now on (its first look, or a change SQLite made).
 void seeFile(sqlite3* handle)
 {
@@ -226,6 +253,7 @@ void seeFile(sqlite3* handle)
     fileSeen.device = st.st_dev;
     fileSeen.inode = st.st_ino;
     keepSizeAndTime(st);
+    fileSeen.identity = identityNow(handle).value_or(QByteArray());
     fileSeen.known = true;
 }
 
@@ -270,12 +298,53 @@ bool fileReplaced()
         return fileIsReplaced;
     }
     if (st.st_dev != fileSeen.device || st.st_ino != fileSeen.inode) return fileIsReplaced = true;
-    if (qint64(st.st_size) == fileSeen.size && modifiedNs(st) == fileSeen.modified) return fileIsReplaced = false;
+    if (qint64(st.st_size) == fileSeen.size && modifiedNs(st) == fileSeen.modified) {
+        // The file as the connection left it: an identity it got since (the start gives a database
+        // of an earlier version one) is its own.
+        if (fileSeen.identity.isEmpty() && !fileIsReplaced) fileSeen.identity = identityNow(handle).value_or(QByteArray());
+        return fileIsReplaced = false;
+    }
     const qint64 version = dataVersionNow();
     if (version < 0) return fileIsReplaced;  // another copy's commit under way: the write meets its lock
     if (version == fileSeen.version) return fileIsReplaced = true;
-    seeFile(handle);  // another connection's commits
+    // SQLite read the file anew: another connection's commits, or another database copied over
+    // this one with a change counter of its own, which only its identity tells apart.
+    if (!fileSeen.identity.isEmpty()) {
+        const std::optional<QByteArray> identity = identityNow(handle);
+        if (!identity) return fileIsReplaced;  // not readable now: the write meets what stops it
+        if (*identity != fileSeen.identity) return fileIsReplaced = true;
+    }
+    seeFile(handle);
     return false;
+}
+
+namespace {
+// After a commit of the connection's own: an identity the file got in it (the start gives a
+// database of an earlier version one) is the file's as the connection knows it.
+void takeOwnIdentity()
+{
+    sqlite3* handle = handleOf(database());
+    if (!handle || !sqlite3_get_autocommit(handle) || !fileSeen.known || fileSeen.connection != connectionCount
+        || fileIsReplaced || !fileSeen.identity.isEmpty())
+        return;
+    fileSeen.identity = identityNow(handle).value_or(QByteArray());
+}
+}  // namespace
+
+bool giveIdentity(QSqlError* error)
+{
+    const auto failed = [error](const QSqlQuery& q) {
+        if (error) *error = q.lastError();
+        return false;
+    };
+    QSqlQuery q = query(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Id TEXT NOT NULL)").arg(identityTable()));
+    if (!q.isActive()) return failed(q);
+    q = query(QStringLiteral("SELECT count(*) FROM %1").arg(identityTable()));
+    if (!q.next()) return failed(q);
+    if (q.value(0).toLongLong() > 0) return true;
+    q = query(QStringLiteral("INSERT INTO %1 (Id) VALUES (?)").arg(identityTable()),
+              {QUuid::createUuid().toString(QUuid::WithoutBraces)});
+    return q.isActive() || failed(q);
 }
 
 QSqlError replacedError()
@@ -518,7 +587,10 @@ bool Transaction::commit()
     if (!active_) return false;
     active_ = false;
     error_ = runOwn(QStringLiteral("COMMIT"));
-    if (!error_.isValid()) return true;
+    if (!error_.isValid()) {
+        takeOwnIdentity();
+        return true;
+    }
     noteFailure(error_, true);
     runOwn(QStringLiteral("ROLLBACK"));
     return false;

@@ -90,11 +90,19 @@ std::optional<FaultNote> takeUntoldFault();
 // Whether the file at the connection's path is no longer the file it opened (another file moved
 // or copied into its place, the file deleted) or was rewritten by something other than SQLite
 // (device and inode, size and modification time against what the connection last saw, beside
-// SQLite's data_version, which other connections' commits move). Asked before each write (every
+// SQLite's data_version, which other connections' commits move, and the file's identity, which
+// tells another database copied over it from those commits). Asked before each write (every
 // transaction, every write statement outside one); once it is so, every write statement and
 // transaction of the connection is refused (dberr::Fault::Replaced) and nothing is written into
 // the file: the connection's pages are another file's.
 bool fileReplaced();
+// The file's identity: a table of one row, made once for a database (by the start, also for a
+// database of an earlier version that has none) and carried by every copy of its content (the
+// start's copies, a copy the user makes). A file copied over the open one whose identity differs
+// is replaced, whatever its change counter says. Run inside the caller's write; false with the
+// engine's error.
+QString identityTable();  // its name
+bool giveIdentity(QSqlError* error = nullptr);
 // The file replaced (fileReplaced) as a fault of a read: what the connection reads now is the
 // old file's or a mix of two, so a list read from it is not offered. nullopt while it is the
 // file opened.

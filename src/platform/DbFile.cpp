@@ -114,6 +114,54 @@ bool backup(const QString& target, QString* error)
     return true;
 }
 
+bool copyAsFound(const QString& target, QString* error)
+{
+    auto fail = [error](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    const QSqlDatabase d = db::database();
+    sqlite3* handle = handleOf(d);
+    if (!handle) return fail(QStringLiteral("Database is not open"));
+    if (!sqlite3_get_autocommit(handle)) return fail(QStringLiteral("a transaction is under way"));
+    // The read lock for the copy's time: no other copy commits into the bytes being copied.
+    QSqlQuery hold(d);
+    if (!hold.exec(QStringLiteral("BEGIN")) || !hold.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        const QString why = hold.lastError().databaseText().isEmpty() ? hold.lastError().text() : hold.lastError().databaseText();
+        if (!sqlite3_get_autocommit(handle)) QSqlQuery(d).exec(QStringLiteral("ROLLBACK"));
+        return fail(why);
+    }
+    hold.finish();
+    QString why;
+    QString part;
+    {
+        QFile source(db::path());
+        QTemporaryFile copy(target + QStringLiteral(".XXXXXX.part"));
+        copy.setAutoRemove(false);
+        if (!source.open(QIODevice::ReadOnly)) why = source.errorString();
+        else if (!copy.open()) why = copy.errorString();
+        if (why.isEmpty()) {
+            part = copy.fileName();
+            copy.setPermissions(source.permissions() | QFile::ReadOwner | QFile::WriteOwner);
+            QByteArray chunk;
+            while (why.isEmpty() && !(chunk = source.read(1 << 20)).isEmpty())
+                if (copy.write(chunk) != chunk.size()) why = copy.errorString();
+            if (why.isEmpty() && source.error() != QFileDevice::NoError) why = source.errorString();
+            if (why.isEmpty() && !copy.flush()) why = copy.errorString();
+            if (why.isEmpty() && copy.size() != source.size()) why = QStringLiteral("the copy is not whole");
+        }
+    }
+    QSqlQuery(d).exec(QStringLiteral("COMMIT"));
+    if (why.isEmpty()) {
+        std::error_code ec;
+        std::filesystem::rename(std::filesystem::path(part.toStdU16String()), std::filesystem::path(target.toStdU16String()), ec);
+        if (ec) why = QString::fromStdString(ec.message());
+    }
+    if (why.isEmpty()) return true;
+    if (!part.isEmpty()) QFile::remove(part);
+    return fail(why);
+}
+
 bool readOnly()
 {
     sqlite3* handle = handleOf(db::database());

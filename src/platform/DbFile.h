@@ -22,6 +22,12 @@ Check checkFile(const QString& path);
 // previous one. False with the engine's text in `error`.
 bool backup(const QString& target, QString* error = nullptr);
 
+// Copies the open database's file into `target` byte for byte, as it lies on the disk (the
+// online backup writes a header of its own: change counter, schema cookie), while the
+// connection's read lock keeps other copies from writing it. Written to a temporary file beside
+// `target` and renamed when whole, as backup() does. False with the cause in `error`.
+bool copyAsFound(const QString& target, QString* error = nullptr);
+
 // True when the open database can only be read (the engine opened the file read-only).
 bool readOnly();
 

@@ -87,7 +87,9 @@ void DbNavigator::click(Button b)
         break;
     case Delete:
         if (table_->isEmpty() && table_->state() != DbState::Insert) break;
-        // A row still being inserted is only abandoned; a stored one needs the user's word.
+        // A row still being inserted is only abandoned; a stored one needs the user's word, asked
+        // once the record is known to be the one listed, in the file the program opened.
+        if (table_->state() == DbState::Browse && !table_->currentAsRead(DbError::Action::Delete)) break;
         if (confirmDelete_ && table_->state() != DbState::Insert &&
             !msg::confirmRemoval(deleteQuestion_ ? deleteQuestion_(*table_) : dbNavigatorDeleteQuestion(*table_)))
             break;

@@ -842,7 +842,7 @@ bool DbTable::post()
     }
     if (!inserting && q.numRowsAffected() == 0) {
         if (followed) undo(step);
-        return refuseStaleUpdate();
+        return refuseStale(read_, DbError::Action::Update);
     }
     QStringList followers;
     if (followed) {
@@ -882,8 +882,9 @@ bool dbTableSameValue(const QVariant& a, const QVariant& b)
 }
 }  // namespace
 
-bool DbTable::refuseStaleUpdate()
+bool DbTable::refuseStale(const QVector<QVariant>& asRead, DbError::Action action)
 {
+    const QVector<QVariant> read = asRead;  // the rows are read again below
     const qint64 rowid = rows_[cur_].rowid;
     QStringList names;
     for (const FieldInfo& f : fields_) names << db::quoted(f.name);
@@ -891,12 +892,18 @@ bool DbTable::refuseStaleUpdate()
                               {rowid});
     if (now.isActive() && !now.next()) {
         // The rows in memory still hold a record that another copy of the program or another
-        // application has deleted: nothing was written, which is no success.
+        // application has deleted: nothing was done, which is no success.
         DbError gone{QStringLiteral("Ошибка. ") + recordWords()
-                         + QStringLiteral(" не найдена: ее удалила другая копия программы или другое приложение. "
-                                          "Изменения не сохранены.")};
+                     + QStringLiteral(" не найдена: ее удалила другая копия программы или другое приложение.")
+                     + (action == DbError::Action::Update ? QStringLiteral(" Изменения не сохранены.") : QString())};
         gone.recordGone = true;
-        return showError(gone);  // what the user typed stays in view until ✖ (cancel)
+        gone.action = action;
+        gone.asRead = read;
+        if (action == DbError::Action::Update) return showError(gone);  // what the user typed stays in view until ✖ (cancel)
+        reselect(-1, cur_);  // the list as the file holds it
+        emit afterDelete();
+        scrolled();
+        return showError(gone);
     }
     // Changed since it was read: what it holds now, in the words of the views (the fields they
     // title; the rest they show as they are).
@@ -908,29 +915,95 @@ bool DbTable::refuseStaleUpdate()
     if (now.isActive())
         for (int i = 0; i < fieldCount(); ++i) {
             const QVariant stored = now.value(i);
-            if ((titled && !hasDisplayLabel(i)) || !fieldVisible(i) || dbTableSameValue(stored, read_.value(i))) continue;
+            if ((titled && !hasDisplayLabel(i)) || !fieldVisible(i) || dbTableSameValue(stored, read.value(i))) continue;
             const QString shown = msg::shownValue(VisibleText(formatValue(i, stored)).simplified());
             const QString caption = settingsOf(i).caption;
             held << (caption.isEmpty() ? displayLabel(i) : u'«' + caption + u'»') + QStringLiteral(": ")
                         + (shown.isEmpty() ? QStringLiteral("(пусто)") : shown);
         }
+    const QString notDone = action == DbError::Action::Update
+                                ? QStringLiteral(". Изменения не сохранены: показана запись, как она сохранена. Повторите "
+                                                 "изменение, если оно еще нужно.")
+                            : action == DbError::Action::Delete
+                                ? QStringLiteral(". Запись не удалена: показана запись, как она сохранена. Удалите ее снова, "
+                                                 "если она больше не нужна.")
+                                : QStringLiteral(". Запись не загружена: показана запись, как она сохранена. Выберите ее "
+                                                 "снова, если она еще нужна.");
     DbError changed{QStringLiteral("Ошибка. ") + recordWords()
                     + QStringLiteral(" изменена другой копией программы или другим приложением после того, как была прочитана")
                     + (held.isEmpty() ? QString() : QStringLiteral(", теперь в ней: ") + held.join(QStringLiteral("; ")))
-                    + QStringLiteral(". Изменения не сохранены: показана запись, как она сохранена. Повторите изменение, "
-                                     "если оно еще нужно.")};
+                    + notDone};
     changed.recordChanged = true;
+    changed.action = action;
+    changed.heldNow = held.join(QStringLiteral("; "));
+    changed.asRead = read;
     // The views show the record as it is now, not the edit made over an older one.
-    emit editsDropped();
-    buffer_.clear();
-    read_.clear();
-    changed_.clear();
-    modified_ = false;
-    setState(DbState::Browse);
+    if (state_ == DbState::Edit || state_ == DbState::Insert) {
+        emit editsDropped();
+        buffer_.clear();
+        read_.clear();
+        changed_.clear();
+        modified_ = false;
+        setState(DbState::Browse);
+    }
     reselect(rowid, cur_);
     emit afterCancel();
     scrolled();
     return showError(changed);
+}
+
+bool DbTable::currentAsRead(DbError::Action action)
+{
+    if (!isActive() || rows_.empty() || cur_ < 0 || state_ == DbState::Insert) return true;
+    const bool writing = action != DbError::Action::Load;
+    if (const std::optional<db::FaultNote> replaced = db::replacedFault())
+        return showError(DbError{dberr::faultMessage(replaced->error, writing)});
+    QStringList names;
+    for (const FieldInfo& f : fields_) names << db::quoted(f.name);
+    const db::FaultWatch reads;
+    QSqlQuery now = db::query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(names.join(u", "), db::quoted(table_)),
+                              {rows_[cur_].rowid});
+    const bool found = now.isActive() && now.next();
+    if (reads.failed() || !now.isActive()) {
+        // Not read: nothing is known of the record; what stopped the read is said.
+        const QString fault = dberr::faultMessage(now.lastError(), writing);
+        return showError(DbError{fault.isEmpty() ? QStringLiteral("Ошибка. ") + now.lastError().text() : fault});
+    }
+    bool same = found;
+    for (int i = 0; same && i < fieldCount(); ++i) same = dbTableSameValue(now.value(i), rows_[cur_].values[i]);
+    now.finish();
+    if (!same) return refuseStale(rows_[cur_].values, action);
+    // The details the views showed beside it: rows of a record saved anew go with it.
+    if (DbTable* d = detailNotAsRead()) {
+        d->refresh();
+        return refuseStale(rows_[cur_].values, action);
+    }
+    return true;
+}
+
+bool DbTable::hasOpenDetails() const
+{
+    for (const QPointer<DbTable>& d : details_)
+        if (d && d->isActive() && d->state_ == DbState::Browse) return true;
+    return false;
+}
+
+DbTable* DbTable::detailNotAsRead()
+{
+    for (const QPointer<DbTable>& d : details_) {
+        if (!d || !d->isActive() || d->state_ != DbState::Browse) continue;
+        QSqlQuery rows = db::query(d->readSql_, d->readBinds_);
+        if (!rows.isActive()) continue;  // told by the load that reads them
+        bool same = true;
+        size_t n = 0;
+        for (; same && rows.next(); ++n) {
+            same = n < d->rows_.size() && rows.value(0).toLongLong() == d->rows_[n].rowid;
+            for (int i = 0; same && i < d->fieldCount(); ++i) same = dbTableSameValue(rows.value(i + 1), d->rows_[n].values[i]);
+        }
+        if (same && n == d->rows_.size()) continue;
+        return d;
+    }
+    return nullptr;
 }
 
 void DbTable::setReadValue(int field, const QVariant& value)
@@ -976,15 +1049,57 @@ bool DbTable::deleteRecord()
     if (rows_.empty()) return false;
     if (beforeDelete_ && !beforeDelete_(*this)) return false;
     db::fileReplaced();  // a file replaced refuses the write
+    // The record and the rows that go with it, in one transaction (a savepoint works inside a
+    // transaction of the caller too); the rows the views showed beside it are compared there.
+    static const QString step = QStringLiteral("dbtable_delete");
+    const bool withDetails = bool(deleteDetails_) || hasOpenDetails();
+    const auto undo = [] {
+        db::exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + step);
+        db::exec(QStringLiteral("RELEASE SAVEPOINT ") + step);
+    };
+    if (withDetails && !db::exec(QStringLiteral("SAVEPOINT ") + step))
+        return reportError(db::database().lastError(), int(dberr::Operation::Delete), {});
     QSqlQuery q(db::database());
+    // Only the record as this copy read it: one another copy changed since is not deleted unseen.
+    QStringList read;
+    read << QStringLiteral("rowid = ?");
+    for (int i = 0; i < fieldCount(); ++i) read << db::quoted(fields_[i].name) + QStringLiteral(" IS ?");
     // A statement the file refused at its preparing (a file replaced) is told by that error, not
     // by the run of a statement never prepared.
-    bool ok = q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db::quoted(table_)));
+    bool ok = q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(db::quoted(table_), read.join(QStringLiteral(" AND "))));
     if (ok) {
         q.addBindValue(rows_[cur_].rowid);
+        for (int i = 0; i < fieldCount(); ++i) q.addBindValue(rows_[cur_].values[i]);
         ok = q.exec();
     }
-    if (!ok) return reportError(q.lastError(), int(dberr::Operation::Delete), {});
+    if (!ok) {
+        const QSqlError error = q.lastError();
+        if (withDetails) undo();
+        return reportError(error, int(dberr::Operation::Delete), {});
+    }
+    if (q.numRowsAffected() == 0) {
+        q.finish();
+        if (withDetails) undo();
+        return refuseStale(rows_[cur_].values, DbError::Action::Delete);
+    }
+    q.finish();
+    if (withDetails) {
+        // Rows another copy saved anew under the record are no rows the user saw: the record stays.
+        if (DbTable* d = detailNotAsRead()) {
+            undo();
+            d->refresh();
+            return refuseStale(rows_[cur_].values, DbError::Action::Delete);
+        }
+        QString error;
+        if (deleteDetails_ && !deleteDetails_(*this, &error)) {
+            undo();
+            return showError(DbError{QStringLiteral("Ошибка. Запись не удалена: ") + error});
+        }
+        if (!db::exec(QStringLiteral("RELEASE SAVEPOINT ") + step, {}, &error)) {
+            undo();
+            return showError(DbError{QStringLiteral("Ошибка. Запись не удалена: ") + error});
+        }
+    }
     reselect(-1, cur_);
     emit afterDelete();
     scrolled();

@@ -44,6 +44,15 @@ struct DbError {
     // An update found its record changed since it was read (by another copy or application):
     // nothing was written, and the views show the record as stored.
     bool recordChanged = false;
+    // What was refused for a record gone or changed: the update, the delete, or the load of the
+    // record as read (DbTable::currentAsRead).
+    enum class Action { Update, Delete, Load } action = Action::Update;
+    // A record changed: what it holds now, in the views' words ("Наименование: …; R, Ом: …"),
+    // empty when no field the views show changed.
+    QString heldNow = {};
+    // A record gone or changed: its fields as the refused action saw them, by field index (the
+    // views show the record as stored by the time the handler runs).
+    QVector<QVariant> asRead = {};
 };
 
 class DbTable;
@@ -193,6 +202,13 @@ public:
     // window that showed the record before the edit began (a dialog of fields) says here what
     // it read for a field it writes; by default it is the record as the table read it.
     void setReadValue(int field, const QVariant& value);
+    // Whether the current record is still the one the table read, in the file the program opened:
+    // its row by its key, with every field as read (the fields the views showed), and, for a
+    // master, the rows of its open details. False, the user told and nothing changed, when the
+    // file was replaced or cannot be read now, or the record was deleted or changed since (named
+    // with what it holds now, the views showing it as stored). `action` is what the caller is
+    // about to do with it: a delete asks before its question, a load inside its hold of the file.
+    bool currentAsRead(DbError::Action action);
     // How a message names the record when none of its texts does (the one settings record).
     void setRecordName(const QString& words) { recordName_ = words; }
     // The fields that name a record in the messages where neither the table's key nor its texts
@@ -250,6 +266,11 @@ public:
     void setBeforePost(Veto h) { beforePost_ = std::move(h); }
     const Veto& beforePost() const { return beforePost_; }
     void setBeforeDelete(Veto h) { beforeDelete_ = std::move(h); }
+    // The rows of other tables that go with a deleted record (a saved calculation's layers),
+    // deleted after it in one transaction with it; false, with the engine's words in *error,
+    // undoes the delete.
+    using DetailDelete = std::function<bool(DbTable&, QString* error)>;
+    void setDeleteDetails(DetailDelete h) { deleteDetails_ = std::move(h); }
     // Engine errors of post and delete: the handler may rewrite the message (or silence it)
     // before it is shown with msg::error. An update that found its record no more is one too.
     void setOnPostError(ErrorHandler h) { onError_ = std::move(h); }
@@ -342,9 +363,14 @@ private:
     QString recordWords() const;  // the current record as the user knows it, for a message
     QVector<int> keyFieldsOfCurrent() const;
     bool currentRecordGone() const;  // the database no longer holds the current record
-    // After an update that changed no row: the record deleted, or changed since it was read
-    // (the views then show it as stored). Always false.
-    bool refuseStaleUpdate();
+    // After an update or a delete that changed no row, or a load that found the record other than
+    // read (`asRead`, the record as the action saw it): the record deleted, or changed since it was
+    // read (the views then show it as stored). Always false.
+    bool refuseStale(const QVector<QVariant>& asRead, DbError::Action action);
+    bool hasOpenDetails() const;  // a detail the views show rows of (open, browsing)
+    // The first open detail whose rows the database no longer holds as it read them (another copy
+    // saved them anew); null when every one holds them.
+    DbTable* detailNotAsRead();
 
     QString fileName_, table_;
     std::vector<FieldInfo> fields_;
@@ -379,6 +405,7 @@ private:
     QList<QPointer<DbTable>> details_;
 
     Veto beforeInsert_, beforeEdit_, beforePost_, beforeDelete_;
+    DetailDelete deleteDetails_;
     ErrorHandler onError_;
     Action onNewRecord_;
 };

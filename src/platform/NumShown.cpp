@@ -1,5 +1,7 @@
 #include "NumShown.h"
 
+#include "RoundingProbe.h"
+
 #include "NumText.h"
 
 #include <algorithm>
@@ -9,7 +11,9 @@
 
 namespace num {
 
-double shown(double value, int decimals)
+namespace {
+
+double numShown(double value, int decimals)
 {
     if (!std::isfinite(value)) return 0;
     static constexpr double powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
@@ -27,7 +31,17 @@ double shown(double value, int decimals)
             }
         }
     }
+    const RoundingProbe::Quiet quiet;  // one step, counted by shown()
     return parseOr(format(QStringLiteral("0.") + QString(std::max(decimals, 0), u'#'), value), 0);
+}
+
+}  // namespace
+
+double shown(double value, int decimals)
+{
+    // A probe's nudge: the value shown a unit of its last decimal larger.
+    if (RoundingProbe::take(value, decimals)) return numShown(value, decimals) + std::pow(10.0, -decimals);
+    return numShown(value, decimals);
 }
 
 double fifteenDigits(double value)

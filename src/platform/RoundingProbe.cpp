@@ -13,6 +13,10 @@ RoundingProbe::RoundingProbe(int nudged) : nudged_(nudged), outer_(current) { cu
 
 RoundingProbe::~RoundingProbe() { current = outer_; }
 
+RoundingProbe::Quiet::Quiet() : probe_(current) { current = nullptr; }
+
+RoundingProbe::Quiet::~Quiet() { current = probe_; }
+
 bool RoundingProbe::take(double value, int decimals)
 {
     RoundingProbe* p = current;

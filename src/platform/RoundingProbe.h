@@ -22,6 +22,18 @@ public:
 
     const std::vector<Step>& steps() const { return steps_; }
 
+    // No step counted while it lives: a rounding of the number module made through another one.
+    class Quiet {
+    public:
+        Quiet();
+        ~Quiet();
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+
+    private:
+        RoundingProbe* probe_;
+    };
+
     // Called by the number module as it rounds `value` to `decimals` decimals: true when this is
     // the step nudged, whose rounded value the module makes one unit larger.
     static bool take(double value, int decimals);

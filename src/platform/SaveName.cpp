@@ -69,9 +69,9 @@ std::optional<QString> askFor(const QString& caption, const QString& prompt, con
     }
     QString name = offered;
     QString typed;
-    std::optional<QString> met;  // a record the write met: asked about without the name box
+    std::optional<Stored> met;  // a record the write met: asked about without the name box
     for (;;) {
-        std::optional<QString> stored = std::exchange(met, std::nullopt);
+        std::optional<Stored> stored = std::exchange(met, std::nullopt);
         if (!stored) {
             if (!msg::input(caption, prompt, name)) return std::nullopt;
             if (hasControlCharacters(name)) {
@@ -82,7 +82,7 @@ std::optional<QString> askFor(const QString& caption, const QString& prompt, con
             typed = asStored(name);
             stored = holder ? holder(typed) : std::nullopt;
         }
-        if (stored && !msg::confirmRemoval(replaceQuestion(kind, *stored))) continue;
+        if (stored && !msg::confirmRemoval(replaceQuestion(kind, stored->name))) continue;
         if (!write) return typed;
         Answered answered{stored, std::nullopt};
         if ((*write)(typed, answered)) return typed;
@@ -105,7 +105,7 @@ std::optional<QString> askAndWrite(const QString& caption, const QString& prompt
     return askFor(caption, prompt, offered, kind, holder, &write);
 }
 
-bool answeredFor(Answered& answered, const std::optional<QString>& found)
+bool answeredFor(Answered& answered, const std::optional<Stored>& found)
 {
     if (!found || found == answered.replaces) return true;
     answered.met = found;

@@ -9,8 +9,14 @@
 
 namespace savename {
 
-// The name the stored record that a save under `name` would replace carries; nullopt for none.
-using Holder = std::function<std::optional<QString>(const QString& name)>;
+// A stored record a save under a name would replace: its key in its store and its name as stored.
+struct Stored {
+    qint64 key = 0;
+    QString name;
+    bool operator==(const Stored&) const = default;
+};
+// The stored record that a save under `name` would replace; nullopt for none.
+using Holder = std::function<std::optional<Stored>(const QString& name)>;
 
 // Asks the name in an input box (`caption`, `prompt`, offering `offered`); the name as stored
 // (asStored). A name a stored record already carries is taken only after "<kind> «<its name>» уже сохранен. Заменить его?" is
@@ -22,10 +28,10 @@ std::optional<QString> ask(const QString& caption, const QString& prompt, const 
 // A write under a name the user answered for. Another copy of the program may save under the name
 // between the question and the write, so the write looks the name up again inside its own write
 // transaction (begun before the look-up): a record there other than the one the user agreed to
-// replace is not written over.
+// replace (another key, or the name another copy gave it since) is not written over.
 struct Answered {
-    std::optional<QString> replaces;  // the stored name of the record the user agreed to replace; none: a new record
-    std::optional<QString> met;       // set by a write that found another record holding the name: nothing written
+    std::optional<Stored> replaces;  // the record the user agreed to replace; none: a new record
+    std::optional<Stored> met;       // set by a write that found another record holding the name: nothing written
 };
 // True when written; false with `met` set when the look-up met another record, false without it
 // when the write failed (the user told).
@@ -35,9 +41,10 @@ using Write = std::function<bool(const QString& name, Answered& answered)>;
 // nullopt when nothing was.
 std::optional<QString> askAndWrite(const QString& caption, const QString& prompt, const QString& offered,
                                    const QString& kind, const Holder& holder, const Write& write);
-// Whether a write may go on over `found`, the record its own look-up found holding the name; false
-// with `answered.met` set when the user answered for another (a record gone since lets a new one be written).
-bool answeredFor(Answered& answered, const std::optional<QString>& found);
+// Whether a write may go on over `found`, the record its own look-up found holding the name: the
+// one the question named, by key and name; false with `answered.met` set when the user answered
+// for another (a record gone since lets a new one be written).
+bool answeredFor(Answered& answered, const std::optional<Stored>& found);
 
 // The question before a save replaces the record stored under `stored`.
 QString replaceQuestion(const QString& kind, const QString& stored);

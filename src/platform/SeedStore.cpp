@@ -479,6 +479,12 @@ bool build(const QString& seedRoot, bool creating, Result& result, StepError* er
             return false;
         }
     }
+    // Made once, a database of an earlier version's too: it tells this file from another copied
+    // over it while the program runs.
+    if (!db::giveIdentity(&error->engine)) {
+        error->text = engineText(error->engine);
+        return false;
+    }
 
     const QDir csvDir(seedRoot + QStringLiteral("/csv"));
     const QStringList files = csvDir.entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
@@ -780,7 +786,7 @@ Result ensure(const QString& dbPath, const QString& seedRoot)
             const QString unchanged = tr(". База данных ") + file
                                       + tr(" не изменена. Освободите место на диске или проверьте права доступа к папке "
                                            "данных и запустите программу снова.");
-            if (!dbfile::backup(found, &why)) {
+            if (!dbfile::copyAsFound(found, &why)) {
                 db::close();
                 result.error = tr("Ошибка. В базе данных ") + file + tr(" нет таблиц ") + ownMissing->join(QStringLiteral(", "))
                                + tr(", а сохранить ее в том виде, в каком она найдена, в файл ") + QDir::toNativeSeparators(found)

@@ -35,8 +35,10 @@ double ElectrodeR(const Inputs& in, double pe)
     const double lv = in.dev.lv, t = standn::MiddleDepth(in.dev.depth, lv);
     const double la = ElectrodeFillLength(lv, in.dlv), da = in.dav;
     const double ron = FillResistivity(in.ro0, in.kv);
-    return pe / (2 * std::numbers::pi * lv)
-           * (std::log(2 * la / da) + 0.5 * std::log((4 * t + la) / (4 * t - la)) + ron / pe * std::log(da / in.dev.dv));
+    return num::round(pe / (2 * std::numbers::pi * lv)
+                          * (std::log(2 * la / da) + 0.5 * std::log((4 * t + la) / (4 * t - la))
+                             + ron / pe * std::log(da / in.dev.dv)),
+                      2);
 }
 
 double ConductorR(const Inputs& in, double pe, double lg)
@@ -45,9 +47,10 @@ double ConductorR(const Inputs& in, double pe, double lg)
     const double la = ConductorFillLength(in.dev.placement, lg, in.dlg);
     const double x = in.formula == Formula::ByConductor ? lg : la;
     const double ron = FillResistivity(in.ro0, in.kg);
-    return pe / (2 * std::numbers::pi * x)
-           * (std::log(2 * la / da) + std::log((la + std::sqrt(la * la + 16 * to * to)) / (4 * to))
-              + ron / pe * std::log(da / in.dev.dg));
+    return num::round(pe / (2 * std::numbers::pi * x)
+                          * (std::log(2 * la / da) + std::log((la + std::sqrt(la * la + 16 * to * to)) / (4 * to))
+                             + ron / pe * std::log(da / in.dev.dg)),
+                      2);
 }
 
 Result Compute(const Inputs& in)

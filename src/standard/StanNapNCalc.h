@@ -31,7 +31,8 @@ double ElectrodeFillLength(double lv, double dlv);
 // La_г = Lг + 2·dL_г to 3 decimals for "ряд"; Lг itself otherwise.
 double ConductorFillLength(const QString& placement, double lg, double dlg);
 
-// rв of one electrode in its fill column and rг of the conductor in its band, unrounded.
+// rв of one electrode in its fill column and rг of the conductor in its band, to 2 decimals; ρэ
+// (`pe`) above 0, as the calculation gives them.
 double ElectrodeR(const Inputs& in, double pe);
 double ConductorR(const Inputs& in, double pe, double lg);
 

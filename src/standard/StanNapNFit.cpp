@@ -167,7 +167,11 @@ FitStep TStanNapNF::FitCompute()
     // The reductions thicken the working layers as they do on the form.
     if (layers::hasLayers(e.result.dev.modelV.rows)) fit_.in.rowsV = e.result.dev.modelV.rows;
     if (layers::hasLayers(e.result.dev.modelG.rows)) fit_.in.rowsG = e.result.dev.modelG.rows;
-    if (e.violated) return e.result.dev.noCell ? FitStep::missing(e.result.dev.problem) : FitStep::violated();
+    if (e.violated) {
+        const standn::Result& r = e.result.dev;
+        if (r.zero) return FitStep::violated(ZeroRefusal(r.problem));
+        return r.noCell ? FitStep::missing(r.problem) : FitStep::violated();
+    }
     fitViolated_ = false;
     return FitStep::result(e.result.dev.r);
 }

@@ -301,7 +301,7 @@ standard::StandSchemeInput TStandBase::schemeInput(double to) const
 
 DeviceParts TStandBase::partTexts() const
 {
-    return WrittenDeviceParts({EditRV1, EditRV, EditRG1, EditRG}, EditR->text());
+    return ShownDeviceParts({EditRV1, EditRV, EditRG1, EditRG});
 }
 
 void TStandBase::finishOrder(Order& o, const QString& deviceFormula)

@@ -76,7 +76,8 @@ public:
     // The main view, the view from the left and the plan; none when the picker was cancelled.
     virtual std::vector<draw::Bitmap> drawSchemeViews(int scale, bool& cancelled) = 0;
 
-    // The partial results as the order and the reports write them (ρэ where the form has it).
+    // The partial results as the fields show them, which the order and the reports print (ρэ
+    // where the form has it).
     virtual DeviceParts partTexts() const;
 
     bool ButtonFrame1btnMemoClick() override;

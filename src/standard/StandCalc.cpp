@@ -44,12 +44,12 @@ QString ConditionMessage(const Inputs& in, const stand::Settings& s)
 
 double ElectrodeR(double rov, double lv, double dv, double t)
 {
-    return rov / (2 * std::numbers::pi * lv) * (std::log(2 * lv / dv) + 0.5 * std::log((4 * t + lv) / (4 * t - lv)));
+    return num::round(rov / (2 * std::numbers::pi * lv) * (std::log(2 * lv / dv) + 0.5 * std::log((4 * t + lv) / (4 * t - lv))), 2);
 }
 
 double ConductorR(double rog, double lg, double dg, double to)
 {
-    return rog / (2 * std::numbers::pi * lg) * std::log(lg * lg / (dg * to));
+    return num::round(rog / (2 * std::numbers::pi * lg) * std::log(lg * lg / (dg * to)), 2);
 }
 
 Result Compute(const Inputs& in, const stand::Settings& s, const stand::KILookup& ki)

@@ -39,7 +39,7 @@ QString DepthMessage();
 QString DiameterGMessage();
 QString DepthLgMessage();
 
-// rв and rг of the formulas, unrounded (shown to 2 decimals).
+// rв and rг of the formulas, to 2 decimals.
 double ElectrodeR(double rov, double lv, double dv, double t);
 double ConductorR(double rog, double lg, double dg, double to);
 

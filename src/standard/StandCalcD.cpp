@@ -62,7 +62,7 @@ Result Compute(const Inputs& in, const stand::Settings& st, const Lookups& looku
         return r;
     }
     r.a = *a.value;
-    r.rv1 = r.rov2 * r.a;
+    r.rv1 = num::round(r.rov2 * r.a, 2);
     // The electrodes' coefficient is missed before the conductor's table is read.
     if (const coef::Result kiv = lookups.ki(QStringLiteral("kivz"), razm, in.nv, otnosh); !kiv.value || !(*kiv.value > 0)) {
         r.message = coef::refusal(kiv, stand::electrodeCoefficientMessage());
@@ -81,7 +81,7 @@ Result Compute(const Inputs& in, const stand::Settings& st, const Lookups& looku
         return r;
     }
     r.b = *b.value;
-    r.rg1 = r.rog2 * r.b;
+    r.rg1 = num::round(r.rog2 * r.b, 2);
 
     const stand::Combination c = stand::combine(r.rv1, r.rg1, in.nv, otnosh, razm, lookups.ki);
     if (!c.ok) {

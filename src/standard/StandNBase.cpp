@@ -918,7 +918,7 @@ bool TStandNBase::Compute()
     last_ = r;
     if (!r.ok()) {
         // A missing utilisation coefficient stays silent while fitting asks so.
-        if (!r.kiMissing || ShowKIMessages) msg::error(r.problem);
+        if (!r.kiMissing || ShowKIMessages) msg::error(r.zero ? ZeroRefusal(r.problem) : r.problem);
         return false;
     }
     showResults(r);
@@ -935,17 +935,17 @@ void TStandNBase::showResults(const standn::Result& r)
     EditH_T_L_v->setText(num::general(r.eqV.htl));
     EditPe_Pe2_v->setText(num::general(r.eqV.pep2));
     EditPe1_Pe2_v->setText(num::general(r.eqV.p1p2));
-    ShowPart(EditPe_v, r.eqV.pe);
+    EditPe_v->setText(num::general(r.eqV.pe));
     EditH_T_L_g->setText(num::general(r.eqG.htl));
     EditPe_Pe2_g->setText(num::general(r.eqG.pep2));
     EditPe1_Pe2_g->setText(num::general(r.eqG.p1p2));
-    ShowPart(EditPe_g, r.eqG.pe);
-    ShowPart(EditRV1, r.rv1);
+    EditPe_g->setText(num::general(r.eqG.pe));
+    EditRV1->setText(num::general(r.rv1));
     EditKIV->setText(num::general(r.kiv));
-    ShowPart(EditRV, r.rv);
-    ShowPart(EditRG1, r.rg1);
+    EditRV->setText(num::general(r.rv));
+    EditRG1->setText(num::general(r.rg1));
     EditKIG->setText(num::general(r.kig));
-    ShowPart(EditRG, r.rg);
+    EditRG->setText(num::general(r.rg));
 }
 
 void TStandNBase::ClearResultExtra()

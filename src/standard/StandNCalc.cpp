@@ -51,7 +51,20 @@ double standNUpperBound(double bound)
     return r > num::round(bound, 9) ? num::round(r - 0.001, 3) : r;
 }
 
+Result& standNZero(Result& r, const QString& what)
+{
+    r.problem = what;
+    r.zero = true;
+    return r;
+}
+
 }  // namespace
+
+QString ZeroElectrodeResistivity() { return QStringLiteral("эквивалентное удельное сопротивление грунта для вертикального электрода"); }
+QString ZeroConductorResistivity()
+{
+    return QStringLiteral("эквивалентное удельное сопротивление грунта для горизонтального проводника");
+}
 
 double ElectrodeTop(const Inputs& in) { return in.variant == Variant::Tops ? in.depth : 0; }
 
@@ -104,15 +117,17 @@ double TiedLength(double h1, double to, double lv)
 double ElectrodeR(const Inputs& in, double pe)
 {
     const double lv = in.lv, k = pe / (2 * std::numbers::pi * lv);
-    if (in.variant == Variant::Surface) return k * std::log(4 * lv / in.dv);
+    if (in.variant == Variant::Surface) return num::round(k * std::log(4 * lv / in.dv), 2);
     const double t = MiddleDepth(in.depth, lv);
-    return k * (std::log(2 * lv / in.dv) + 0.5 * std::log((4 * t + lv) / (4 * t - lv)));
+    return num::round(k * (std::log(2 * lv / in.dv) + 0.5 * std::log((4 * t + lv) / (4 * t - lv))), 2);
 }
 
 double ConductorR(double pe, double lg, double depth, double dg)
 {
-    return pe / (2 * std::numbers::pi * lg) * std::log(lg * lg / (depth * dg));
+    return num::round(pe / (2 * std::numbers::pi * lg) * std::log(lg * lg / (depth * dg)), 2);
 }
+
+double EquivalentResistivity(const layers::Equivalent& eq) { return standNReadBack("0.##", eq.pe); }
 
 QString CapMessage(const Inputs& in)
 {
@@ -147,8 +162,15 @@ Result Compute(const Inputs& given, bool numbersOnly)
         r.noCell = r.eqV.noCell;
         return r;
     }
+    r.eqV.pe = EquivalentResistivity(r.eqV);
     if (in.variant == Variant::Tops) r.t = MiddleDepth(in.depth, in.lv);
-    r.rv1 = in.electrodeR ? in.electrodeR(r.eqV.pe) : ElectrodeR(in, r.eqV.pe);
+    if (in.electrodeR) {
+        // The fill's formula divides by ρэ: one that comes out 0 within its decimals is refused.
+        if (r.eqV.pe == 0) return standNZero(r, ZeroElectrodeResistivity());
+        r.rv1 = num::round(in.electrodeR(r.eqV.pe), 2);
+    } else {
+        r.rv1 = ElectrodeR(in, r.eqV.pe);
+    }
     const coef::Result kiv = standNKI(in, QStringLiteral("kivz"));
     if (!kiv.value || !(*kiv.value > 0) || in.nv <= 0) {
         r.problem = coef::refusal(kiv, ElectrodeKIMessage());
@@ -156,7 +178,7 @@ Result Compute(const Inputs& given, bool numbersOnly)
         return r;
     }
     r.kiv = *kiv.value;
-    r.rv = r.rv1 / in.nv / r.kiv;
+    r.rv = num::round(r.rv1 / in.nv / r.kiv, 2);
     r.lg = ConductorLength(in);
     if (!(r.lg > 0) || !std::isfinite(r.lg)) {
         r.problem = standNLgMessage();
@@ -177,7 +199,13 @@ Result Compute(const Inputs& given, bool numbersOnly)
         r.noCell = r.eqG.noCell;
         return r;
     }
-    r.rg1 = in.conductorR ? in.conductorR(r.eqG.pe, r.lg) : ConductorR(r.eqG.pe, r.lg, in.depth, in.dg);
+    r.eqG.pe = EquivalentResistivity(r.eqG);
+    if (in.conductorR) {
+        if (r.eqG.pe == 0) return standNZero(r, ZeroConductorResistivity());
+        r.rg1 = num::round(in.conductorR(r.eqG.pe, r.lg), 2);
+    } else {
+        r.rg1 = ConductorR(r.eqG.pe, r.lg, in.depth, in.dg);
+    }
     const coef::Result kig = standNKI(in, QStringLiteral("kigz"));
     if (!kig.value || !(*kig.value > 0)) {
         r.problem = coef::refusal(kig, ConductorKIMessage());
@@ -185,8 +213,8 @@ Result Compute(const Inputs& given, bool numbersOnly)
         return r;
     }
     r.kig = *kig.value;
-    r.rg = r.rg1 / r.kig;
-    r.r = r.rv + r.rg == 0 ? 0 : num::round(r.rv * r.rg / (r.rv + r.rg), 2);
+    r.rg = num::round(r.rg1 / r.kig, 2);
+    r.r = stand::parallelResistance(r.rv, r.rg);
     return r;
 }
 

@@ -41,6 +41,8 @@ struct Inputs {
     std::function<std::optional<double>(const QString& table, const QString& layout, int n, double ratio)> ki;
     // rв of one electrode (ρэ_в) and rг of the conductor (ρэ_г, Lг) in place of ElectrodeR and
     // ConductorR (the device with fill); empty: those.
+    // Their formulas divide by ρэ (rounded to 2 decimals), which they never get as 0; they are
+    // rounded to 2 decimals as the others.
     std::function<double(double pe)> electrodeR;
     std::function<double(double pe, double lg)> conductorR;
 };
@@ -69,9 +71,15 @@ double MiddleDepth(double to, double lv);
 double TiedDepth(double h1, double lv, double to);
 double TiedLength(double h1, double to, double lv);
 
-// rв of one electrode and rг of the conductor, unrounded (shown to 2 decimals).
+// rв of one electrode and rг of the conductor, to 2 decimals.
 double ElectrodeR(const Inputs& in, double pe);
 double ConductorR(double pe, double lg, double depth, double dg);
+// ρэ = ρ2э·(ρэ/ρ2э) of a model to "0.##", as the next step reads it.
+double EquivalentResistivity(const layers::Equivalent& eq);
+// What a refusal names when ρэ of the electrodes' or the conductor's model comes out 0 within its
+// decimals and the formula would divide by it.
+QString ZeroElectrodeResistivity();
+QString ZeroConductorResistivity();
 
 struct Result {
     layers::Model modelV, modelG;
@@ -81,6 +89,7 @@ struct Result {
     QString problem;          // why there is no result; empty on success
     bool kiMissing = false;   // the problem is a missing utilisation coefficient
     bool noCell = false;      // the problem is a coefficient table without the cell
+    bool zero = false;        // the problem names a rounded value the formula would divide by, 0
     bool ok() const { return problem.isEmpty(); }
 };
 

@@ -262,7 +262,11 @@ FitStep TStandNBase::FitCompute()
     // The reductions thicken the working layers as they do on the form.
     if (layers::hasLayers(fit_.eval.result.modelV.rows)) fit_.in.rowsV = fit_.eval.result.modelV.rows;
     if (layers::hasLayers(fit_.eval.result.modelG.rows)) fit_.in.rowsG = fit_.eval.result.modelG.rows;
-    if (fit_.eval.violated) return fit_.eval.result.noCell ? FitStep::missing(fit_.eval.result.problem) : FitStep::violated();
+    if (fit_.eval.violated) {
+        const standn::Result& r = fit_.eval.result;
+        if (r.zero) return FitStep::violated(ZeroRefusal(r.problem));
+        return r.noCell ? FitStep::missing(r.problem) : FitStep::violated();
+    }
     fitViolated_ = false;
     return FitStep::result(fit_.eval.result.r);
 }

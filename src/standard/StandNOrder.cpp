@@ -52,7 +52,7 @@ void sechLines(twomodelorder::Order& o, const TfrmSech* f, const QString& whose,
 
 DeviceParts TStandNBase::partTexts() const
 {
-    return WrittenDeviceParts({EditRV1, EditRV, EditRG1, EditRG, EditPe_v, EditPe_g}, EditVS1->text());
+    return ShownDeviceParts({EditRV1, EditRV, EditRG1, EditRG, EditPe_v, EditPe_g});
 }
 
 twomodelorder::ModelSections TStandNBase::modelSections() const

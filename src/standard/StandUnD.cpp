@@ -503,14 +503,14 @@ bool TStandFmD::Compute()
 void TStandFmD::writeResults(const standcalcd::Result& r)
 {
     EditA->setText(num::general(r.a));
-    ShowPart(EditRV1, r.rv1);
+    EditRV1->setText(num::general(r.rv1));
     EditKIV->setText(num::general(r.kiv));
-    ShowPart(EditRV, r.rv);
+    EditRV->setText(num::general(r.rv));
     EditDlinaG->setText(num::general(r.lg));
     EditB->setText(num::general(r.b));
-    ShowPart(EditRG1, r.rg1);
+    EditRG1->setText(num::general(r.rg1));
     EditKIG->setText(num::general(r.kig));
-    ShowPart(EditRG, r.rg);
+    EditRG->setText(num::general(r.rg));
     EditR->setText(num::general(r.r));
 }
 

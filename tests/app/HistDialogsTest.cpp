@@ -33,17 +33,44 @@ namespace {
 
 using hist::Value;
 
-// Another program's database at `copy` (a copy of this one): it holds a calculation of its own.
-bool histOtherDatabase(const QString& copy)
+// Another database of the program at `copy` (a copy of this one, as another installation's
+// begins): an identity of its own and a calculation of its own, in one commit, then `commits`
+// more, which move its change counter away from this one's.
+bool histOtherDatabase(const QString& copy, int commits = 0)
 {
     bool ok = false;
     {
         QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "copied");
         other.setDatabaseName(copy);
-        ok = other.open() && QSqlQuery(other).exec("INSERT INTO hist1 (KodTip, Name, L) VALUES (3, 'ЧужаяБаза', 3)");
+        ok = other.open();
+        QSqlQuery q(other);
+        for (const QString& sql : {QStringLiteral("BEGIN"), "UPDATE " + db::identityTable() + " SET Id = 'другая база'",
+                                   QStringLiteral("INSERT INTO hist1 (KodTip, Name, L) VALUES (3, 'ЧужаяБаза', 3)"),
+                                   QStringLiteral("COMMIT")})
+            ok = ok && q.exec(sql);
+        for (int i = 0; ok && i < commits; ++i)
+            ok = q.exec("INSERT INTO hist1 (KodTip, Name, L) VALUES (5, 'временный', 1)") && q.exec("DELETE FROM hist1 WHERE KodTip = 5");
+        q = QSqlQuery();
         other.close();
     }
     QSqlDatabase::removeDatabase("copied");
+    return ok;
+}
+
+// Statements of another copy of the program on the open database, each its own commit.
+bool histOtherCopyWrites(const QStringList& statements)
+{
+    bool ok = false;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "otherCopy");
+        other.setDatabaseName(db::path());
+        ok = other.open();
+        QSqlQuery q(other);
+        for (const QString& sql : statements) ok = ok && q.exec(sql);
+        q = QSqlQuery();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("otherCopy");
     return ok;
 }
 
@@ -243,7 +270,7 @@ TEST_F(HistTest, ARecordAnotherCopySavedUnderTheNameMeanwhileIsAskedAbout)
         QString table, field;  // the store, the field both copies give a value
         QString otherInsert;   // the other copy's record «Гонка», its field 15
         std::function<bool(const QString& name, savename::Answered& answered)> save;  // this copy's, its field 12
-        std::function<std::optional<QString>(const QString& name)> holder;
+        savename::Holder holder;
     };
     const hist::Values device{{"PKV", "1"}, {"RoV", "100"}, {"DlinaV", "12"}, {"GlubV", "0,7"}, {"Razm", "ряд"},
                               {"RasSt", "3"}, {"NV", "4"}, {"PKG", "1"}, {"RoG", "100"}, {"SechV", "сталь круглая"},
@@ -308,36 +335,53 @@ TEST_F(HistTest, ARecordAnotherCopySavedUnderTheNameMeanwhileIsAskedAbout)
 // the file keeps what was copied there.
 TEST_F(HistTest, ASaveIntoAFileCopiedOverTheDatabaseIsRefusedAndWritesNothing)
 {
-    const QString file = db::path(), copy = dir.filePath("other.sqlite");
-    ASSERT_TRUE(QFile::copy(file, copy));
-    ASSERT_TRUE(hist::SaveHist1(3, "ДоЗамены", {{"L", "4"}}));
-    ASSERT_TRUE(histOtherDatabase(copy));
-    ASSERT_TRUE(histCopyOver(copy, file));
-    const QString message = "Ошибка. Файл базы данных " + QDir::toNativeSeparators(file)
-                            + " был заменен, пока программа работала. Изменения не сохранены. Перезапустите программу, "
-                              "чтобы работать с новым файлом.";
-    boxes.queueInput(QStringLiteral("ПослеЗамены"));
-    EXPECT_FALSE(hist::AskCalculationName(QStringLiteral("Введите наименование."), QStringLiteral("Наименование:"), QString(),
-                                          [](const QString& n) { return hist::SavedHist1(3, n); },
-                                          [](const QString& n, savename::Answered& a) {
-                                              return hist::SaveHist1(3, n, {{"L", "12"}}, &a);
-                                          }));
-    EXPECT_EQ(boxes.texts(), QStringList{message});
-    boxes.clear();
-    EXPECT_FALSE(hist::SaveHist1(3, "ПослеЗамены", {{"L", "12"}}));
-    EXPECT_EQ(boxes.texts(), QStringList{message});
-    db::close();
-    ASSERT_TRUE(db::open(file));
-    EXPECT_EQ(histNames(), QStringList{"ЧужаяБаза"});
+    for (const int commits : {0, 1}) {  // the other database's own, beyond this one's
+        SCOPED_TRACE(commits);
+        TearDown();
+        ASSERT_TRUE(QDir(dir.filePath("Data")).removeRecursively());
+        SetUp();
+        boxes.clear();
+        const QString file = db::path(), copy = dir.filePath("other.sqlite");
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(file, copy));
+        ASSERT_TRUE(hist::SaveHist1(3, "ДоЗамены", {{"L", "4"}}));
+        ASSERT_TRUE(histOtherDatabase(copy, commits));
+        ASSERT_TRUE(histCopyOver(copy, file));
+        const QString message = "Ошибка. Файл базы данных " + QDir::toNativeSeparators(file)
+                                + " был заменен, пока программа работала. Изменения не сохранены. Перезапустите программу, "
+                                  "чтобы работать с новым файлом.";
+        boxes.queueInput(QStringLiteral("ПослеЗамены"));
+        EXPECT_FALSE(hist::AskCalculationName(QStringLiteral("Введите наименование."), QStringLiteral("Наименование:"), QString(),
+                                              [](const QString& n) { return hist::SavedHist1(3, n); },
+                                              [](const QString& n, savename::Answered& a) {
+                                                  return hist::SaveHist1(3, n, {{"L", "12"}}, &a);
+                                              }));
+        EXPECT_EQ(boxes.texts(), QStringList{message});
+        boxes.clear();
+        EXPECT_FALSE(hist::SaveHist1(3, "ПослеЗамены", {{"L", "12"}}));
+        EXPECT_EQ(boxes.texts(), QStringList{message});
+        app::tearDownData();
+        ASSERT_TRUE(db::open(file));
+        EXPECT_EQ(histNames(), QStringList{"ЧужаяБаза"});
+        db::close();
+    }
 }
 
-// A file put in the database's place while the program runs (copied or moved over it): the load
-// dialog open on the list it read before deletes nothing of it and loads nothing from it, each
-// refused as the file replaced; it does not open again on that file; the file stays as put there.
+// A file put in the database's place while the program runs (another database copied or moved
+// over it, its change counter the same or its own): the load dialog open on the list it read
+// before deletes nothing of it and loads nothing from it, each refused as the file replaced,
+// before any question; it does not open again on that file; the file stays as put there.
 TEST_F(HistTest, ALoadDialogOverAReplacedFileNamesItAndActsOnNothingItListed)
 {
-    for (const auto& [moved, deleting] : {std::pair{false, true}, {true, true}, {false, false}, {true, false}}) {
-        SCOPED_TRACE(std::string(moved ? "moved over it" : "copied over it") + (deleting ? ", delete, OK" : ", OK"));
+    struct Case {
+        bool moved, deleting;
+        int commits;  // of the other database's own, beyond this one's
+    };
+    for (const Case& c : {Case{false, true, 0}, Case{true, true, 0}, Case{false, false, 0}, Case{true, false, 0},
+                          Case{false, true, 2}, Case{false, false, 1}}) {
+        const bool moved = c.moved, deleting = c.deleting;
+        SCOPED_TRACE(std::string(moved ? "moved over it" : "copied over it") + (deleting ? ", delete, OK" : ", OK") + ", "
+                     + std::to_string(c.commits));
         TearDown();
         ASSERT_TRUE(QDir(dir.filePath("Data")).removeRecursively());
         SetUp();
@@ -345,7 +389,7 @@ TEST_F(HistTest, ALoadDialogOverAReplacedFileNamesItAndActsOnNothingItListed)
         QFile::remove(copy);
         ASSERT_TRUE(QFile::copy(file, copy));
         ASSERT_TRUE(hist::SaveHist1(3, "ДоЗамены", {{"L", "4"}}));
-        ASSERT_TRUE(histOtherDatabase(copy));
+        ASSERT_TRUE(histOtherDatabase(copy, c.commits));
         const auto replace = [&] {
             if (moved) {
                 ASSERT_TRUE(QFile::remove(file) && QFile::rename(copy, file));
@@ -366,7 +410,7 @@ TEST_F(HistTest, ALoadDialogOverAReplacedFileNamesItAndActsOnNothingItListed)
             });
         EXPECT_TRUE(shown);
         QStringList said{replaced + restart};
-        if (deleting) said = QStringList{"Удалить расчет «ДоЗамены»?", replaced + " Изменения не сохранены." + restart} + said;
+        if (deleting) said = QStringList{replaced + " Изменения не сохранены." + restart} + said;
         EXPECT_EQ(boxes.texts(), said);
         boxes.clear();
         const bool again = testsupport::onModalOf<THistFrm1>([] { EXPECT_FALSE(hist::LoadHist1(3, {"L, м:", "L"})); },
@@ -377,6 +421,223 @@ TEST_F(HistTest, ALoadDialogOverAReplacedFileNamesItAndActsOnNothingItListed)
         ASSERT_TRUE(db::open(file));
         EXPECT_EQ(histNames(), QStringList{"ЧужаяБаза"});
         db::close();
+    }
+}
+
+// The question names «Опора 1» (L 4); while it is asked another copy deletes that calculation and
+// saves another under the same name (L 9): "Да" writes over nothing, the user is asked about the
+// one there now, and only "Да" to that replaces it.
+TEST_F(HistTest, AnOverwriteReplacesOnlyTheRecordTheQuestionNamed)
+{
+    for (const msg::Answer second : {msg::Answer::No, msg::Answer::Yes}) {
+        SCOPED_TRACE(second == msg::Answer::Yes ? "replaced" : "kept");
+        ASSERT_TRUE(db::exec("DELETE FROM hist1"));
+        ASSERT_TRUE(hist::SaveHist1(3, "Опора 1", {{"L", "4"}}));
+        boxes.clear();
+        boxes.queueInput(QStringLiteral("Опора 1"));
+        boxes.queueAnswer(msg::Answer::Yes);
+        boxes.queueAnswer(second);
+        if (second == msg::Answer::No) boxes.queueInput(std::nullopt);  // the name asked again: Cancel
+        bool replaced = false;
+        boxes.whenSaid([&](const msg::Box& b) {
+            if (b.kind == msg::Kind::Question && !std::exchange(replaced, true)) {
+                ASSERT_TRUE(histOtherCopyWrites({"DELETE FROM hist1 WHERE Name = 'Опора 1'",
+                                                 "INSERT INTO hist1 (KodTip, Name, L) VALUES (3, 'Опора 1', 9)"}));
+            }
+        });
+        const std::optional<QString> saved = hist::AskCalculationName(
+            QStringLiteral("Введите наименование."), QStringLiteral("Наименование:"), QString(),
+            [](const QString& n) { return hist::SavedHist1(3, n); },
+            [](const QString& n, savename::Answered& a) { return hist::SaveHist1(3, n, {{"L", "12"}}, &a); });
+        boxes.whenSaid({});
+        EXPECT_EQ(boxes.texts(msg::Kind::Question),
+                  QStringList({"Расчет «Опора 1» уже сохранен. Заменить его?", "Расчет «Опора 1» уже сохранен. Заменить его?"}));
+        EXPECT_TRUE(boxes.texts(msg::Kind::Error).isEmpty()) << boxes.texts().join("|").toStdString();
+        EXPECT_EQ(count("SELECT count(*) FROM hist1"), 1);
+        EXPECT_EQ(db::scalar("SELECT L FROM hist1").toDouble(), second == msg::Answer::Yes ? 12.0 : 9.0);
+        EXPECT_EQ(saved.has_value(), second == msg::Answer::Yes);
+    }
+}
+
+// The load dialog lists «Опора 1»; another copy of the program renames it, deletes it, saves
+// another calculation under its name in its place, or changes what it holds, while the list stays
+// as read. A delete (before its question, or between the question and the delete) and OK act on
+// nothing: each names the calculation the user saw with what is stored now, the list shows it as
+// stored, and the other copy's record stays as it left it.
+TEST_F(HistTest, ALoadDialogActsOnlyOnTheRecordAsItListedIt)
+{
+    const QString gone = "Ошибка. Расчет «Опора 1» не найден: его удалила другая копия программы или другое приложение.";
+    const QString changed = "Ошибка. Расчет «Опора 1» изменен другой копией программы или другим приложением после того, как "
+                            "был прочитан";
+    const QString notDeleted = ". Расчет не удален: в списке показан расчет, как он сохранен. Удалите его снова, если он "
+                               "больше не нужен.";
+    const QString notLoaded = ". Расчет не загружен: в списке показан расчет, как он сохранен. Выберите его снова, если он "
+                              "еще нужен.";
+    struct Case {
+        const char* what;
+        QStringList otherCopy;
+        QString deleted, loaded;  // what a delete and OK say
+        QStringList left;         // the names stored afterwards, with L
+    };
+    const Case cases[] = {
+        {"renamed", {"UPDATE hist1 SET Name = 'Опора 2' WHERE Name = 'Опора 1'"},
+         changed + ", теперь в нем: Наименование: Опора 2" + notDeleted, changed + ", теперь в нем: Наименование: Опора 2" + notLoaded,
+         {"Опора 2 4"}},
+        {"deleted", {"DELETE FROM hist1 WHERE Name = 'Опора 1'"}, gone, gone + " Расчет не загружен.", {}},
+        {"saved anew in its place",
+         {"DELETE FROM hist1 WHERE Name = 'Опора 1'", "INSERT INTO hist1 (KodTip, Name, L) VALUES (3, 'Опора 1', 9)"}, gone,
+         gone + " Расчет не загружен.", {"Опора 1 9"}},
+        {"its values changed", {"UPDATE hist1 SET L = 7 WHERE Name = 'Опора 1'"}, changed + notDeleted, changed + notLoaded,
+         {"Опора 1 7"}},
+    };
+    const auto stored = [] {
+        QStringList names;
+        QSqlQuery q = db::query("SELECT Name, L FROM hist1 ORDER BY Kod");
+        while (q.next()) names << q.value(0).toString() + u' ' + q.value(1).toString();
+        return names;
+    };
+    for (const Case& c : cases) {
+        for (const char* when : {"before the question", "after the question", "OK"}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + when);
+            ASSERT_TRUE(db::exec("DELETE FROM hist1"));
+            ASSERT_TRUE(hist::SaveHist1(3, "Опора 1", {{"L", "4"}}));
+            const std::string step = when;
+            boxes.clear();
+            if (step == "after the question")
+                boxes.whenSaid([&](const msg::Box& b) {
+                    if (b.text.startsWith("Удалить расчет")) {
+                        ASSERT_TRUE(histOtherCopyWrites(c.otherCopy));
+                    }
+                });
+            QString listed;
+            const bool shown = testsupport::onModalOf<THistFrm1>(
+                [] { EXPECT_FALSE(hist::LoadHist1(3, {"L, м:", "L"})); },
+                [&](THistFrm1* f) {
+                    if (step != "after the question") {
+                        ASSERT_TRUE(histOtherCopyWrites(c.otherCopy));
+                    }
+                    if (step == "OK") {
+                        f->btnOK->click();
+                        return;
+                    }
+                    f->findChild<QToolButton*>("nbDelete")->click();
+                    listed = DataModule1->TableHist1->isEmpty() ? QString() : DataModule1->TableHist1->asString("Name");
+                    f->reject();
+                });
+            boxes.whenSaid(nullptr);
+            EXPECT_TRUE(shown);
+            const QStringList question = step == "after the question" ? QStringList{"Удалить расчет «Опора 1»?"} : QStringList{};
+            EXPECT_EQ(boxes.texts(), question + QStringList{step == "OK" ? c.loaded : c.deleted});
+            EXPECT_EQ(stored(), c.left);
+            if (step != "OK") {
+                EXPECT_EQ(listed, c.left.isEmpty() ? QString() : c.left.front().section(u' ', 0, 1)) << "the list as stored";
+            }
+        }
+    }
+}
+
+// The other load dialogs, as the homogeneous soil's above: the calculation «Опора 1» listed is
+// renamed by another copy, or saved anew with other layers or points under the same values; a
+// delete (before its question, or between the question and the delete) and OK act on nothing and
+// name it, and the other copy's record stays as it left it.
+TEST_F(HistTest, EveryLoadDialogActsOnlyOnTheRecordAsItListedIt)
+{
+    const hist::Values device{{"PKV", "1"}, {"RoV", "100"}, {"DlinaV", "3"}, {"GlubV", "0,7"}, {"Razm", "ряд"},
+                              {"RasSt", "3"}, {"NV", "4"}, {"PKG", "1"}, {"RoG", "100"}, {"SechV", "сталь круглая"},
+                              {"GruntV", "глина"}, {"SechG", "сталь полосовая"}, {"GruntG", "глина"}};
+    struct Dialog {
+        const char* what;
+        std::function<bool()> save;                  // «Опора 1» with one detail row of 1
+        std::function<bool(QString& listed)> load;   // the dialog's load, the step of `listed` on it
+        QString table, detail, detailField;          // the master, its rows and their value
+    };
+    QString step;
+    QStringList otherCopy;
+    const auto act = [&](QDialog* f, DbTable* t, QString& listed) {
+        if (step != "after the question") {
+            ASSERT_TRUE(histOtherCopyWrites(otherCopy));
+        }
+        if (step == "OK") {
+            f->findChild<QPushButton*>("btnOK")->click();
+            return;
+        }
+        f->findChild<QToolButton*>("nbDelete")->click();
+        listed = t->isEmpty() ? QString() : t->asString("Name");
+        f->reject();
+    };
+    const Dialog dialogs[] = {
+        {"standard device", [&] { return hist::SaveHistory("Опора 1", device); },
+         [&](QString& listed) {
+             return testsupport::onModalOf<THistForm>([] { EXPECT_FALSE(hist::LoadHistory()); },
+                                                      [&](THistForm* f) { act(f, f->HistoryTable, listed); });
+         },
+         "history", "", ""},
+        {"foundation field", [] { return hist::SaveHistMK("Опора 1", {{"A", "4"}}, {{{"Xi", "1"}}}); },
+         [&](QString& listed) {
+             return testsupport::onModalOf<THistFrmMK>([] { EXPECT_FALSE(hist::LoadHistMK()); },
+                                                       [&](THistFrmMK* f) { act(f, DataModule1->TableHistMK0, listed); });
+         },
+         "histmk0", "histmk1", "Xi"},
+        {"multi-layer", [] { return hist::SaveGlub(2, "Опора 1", {{"L", "4"}}, {{{"Grunt", "глина"}, {"Hi", "1"}}}); },
+         [&](QString& listed) {
+             return testsupport::onModalOf<THistGlubF>([] { EXPECT_FALSE(hist::LoadGlub(2, nullptr)); },
+                                                       [&](THistGlubF* f) { act(f, DataModule1->tblDGlubNap0, listed); });
+         },
+         "DGlubNap0", "DGlubNap1", "Hi"},
+    };
+    for (const Dialog& d : dialogs) {
+        const QString stored = d.detail.isEmpty() ? QStringLiteral("SELECT group_concat(Name) FROM %1").arg(d.table)
+                                                  : QStringLiteral("SELECT group_concat(Name || ' ' || (SELECT group_concat(printf('%g', %3)) "
+                                                                   "FROM %2 WHERE Kod0 = %1.Kod)) FROM %1")
+                                                        .arg(d.table, d.detail, d.detailField);
+        struct Case {
+            const char* what;
+            QStringList otherCopy;
+            QString left;  // what the store holds afterwards
+        };
+        std::vector<Case> cases{{"renamed", {"UPDATE " + d.table + " SET Name = 'Опора 2'"}, d.detail.isEmpty() ? "Опора 2" : "Опора 2 1"}};
+        if (!d.detail.isEmpty())
+            cases.push_back({"saved anew with other rows",
+                             {"DELETE FROM " + d.detail,
+                              "INSERT INTO " + d.detail + " (Kod0, " + d.detailField + ") SELECT Kod, 5 FROM " + d.table},
+                             "Опора 1 5"});
+        for (const Case& c : cases) {
+            for (const char* when : {"before the question", "after the question", "OK"}) {
+                SCOPED_TRACE(std::string(d.what) + ", " + c.what + ", " + when);
+                step = QString::fromUtf8(when);
+                otherCopy = c.otherCopy;
+                for (const QString& t : {d.table, d.detail}) {
+                    if (!t.isEmpty()) {
+                        ASSERT_TRUE(db::exec("DELETE FROM " + t));
+                    }
+                }
+                ASSERT_TRUE(d.save());
+                boxes.clear();
+                if (step == "after the question")
+                    boxes.whenSaid([&](const msg::Box& b) {
+                        if (b.text.startsWith("Удалить расчет")) {
+                            ASSERT_TRUE(histOtherCopyWrites(c.otherCopy));
+                        }
+                    });
+                QString listed;
+                const bool shown = d.load(listed);
+                boxes.whenSaid(nullptr);
+                EXPECT_TRUE(shown);
+                const QStringList texts = boxes.texts();
+                const QStringList question = step == "after the question" ? QStringList{"Удалить расчет «Опора 1»?"} : QStringList{};
+                ASSERT_EQ(texts.size(), question.size() + 1) << texts.join("|").toStdString();
+                EXPECT_EQ(texts.mid(0, question.size()), question);
+                EXPECT_TRUE(texts.back().startsWith("Ошибка. Расчет «Опора 1» изменен другой копией программы"))
+                    << texts.back().toStdString();
+                EXPECT_TRUE(texts.back().endsWith(step == "OK" ? "Выберите его снова, если он еще нужен."
+                                                               : "Удалите его снова, если он больше не нужен."))
+                    << texts.back().toStdString();
+                EXPECT_EQ(db::scalar(stored).toString(), c.left);
+                if (step != "OK") {
+                    EXPECT_EQ(listed, c.left.section(u' ', 0, 1)) << "the list as stored";
+                }
+            }
+        }
     }
 }
 

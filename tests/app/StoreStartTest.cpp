@@ -284,12 +284,18 @@ TEST_F(StoreStartTest, ATableOfTheUsersOwnDataGoneIsSaidAndTheFileAsFoundKept)
             for (const QString& table : c.dropped) ASSERT_TRUE(db::exec("DROP TABLE " + table));
             db::close();
         }
+        const auto bytesOf = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray asFound = bytesOf(dbPath());
         boxes.clear();
         ASSERT_TRUE(app::openStore(dbPath()));
         const QStringList found = QDir(dataDir()).entryList({"TolmarZU32.sqlite.as-found-*"}, QDir::Files);
         const QStringList kept = QDir(dataDir()).entryList({"TolmarZU32.sqlite.bak-*"}, QDir::Files);
         ASSERT_EQ(found.size(), 1);
         ASSERT_EQ(kept.size(), 1);
+        EXPECT_TRUE(bytesOf(dir.filePath("Data/" + found[0])) == asFound) << "the copy is not the file as found, byte for byte";
         EXPECT_EQ(boxes.texts(msg::Kind::Information),
                   QStringList{c.said + "\nФайл базы данных в том виде, в каком он был найден, сохранен под именем "
                               + QDir::toNativeSeparators(dir.filePath("Data/" + found[0]))

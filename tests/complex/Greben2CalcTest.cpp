@@ -30,11 +30,10 @@ greben2::Inputs greben2Defaults()
 TEST(Greben2Calc, RodPartsAndTheWholeChain)
 {
     struct Case {
-        double h, l1, l2, peV;
-        const char* rv;
-        double r;
+        double h, l1, l2, peV, rv, r;
     };
-    const Case cases[] = {{2.5, 2, 3, 62.5, "13,03", 3.983}, {0.5, 0, 5, 50, "10,42", 3.421}, {5.5, 5, 0, 100, "20,85", 5.283}};
+    // Rв and Rг to 2 decimals, their conductances whole: R = 1/(0,716·(3/13,03 + 1/8,3)) = 3,982.
+    const Case cases[] = {{2.5, 2, 3, 62.5, 13.03, 3.982}, {0.5, 0, 5, 50, 10.42, 3.42}, {5.5, 5, 0, 100, 20.85, 5.283}};
     for (const Case& c : cases) {
         greben2::Inputs in = greben2Defaults();
         in.h = c.h;
@@ -43,30 +42,52 @@ TEST(Greben2Calc, RodPartsAndTheWholeChain)
         EXPECT_DOUBLE_EQ(r.l1, c.l1) << c.h;
         EXPECT_DOUBLE_EQ(r.l2, c.l2) << c.h;
         EXPECT_DOUBLE_EQ(r.peV, c.peV) << c.h;
-        EXPECT_EQ(num::detailed(r.rv, 2), c.rv) << c.h;
+        EXPECT_DOUBLE_EQ(r.rv, c.rv) << c.h;
+        EXPECT_DOUBLE_EQ(r.gv, 1 / c.rv) << c.h;
         EXPECT_DOUBLE_EQ(r.lg, 10);
         EXPECT_DOUBLE_EQ(r.peG, 60);
-        EXPECT_EQ(num::detailed(r.rg, 2), "8,303");
-        EXPECT_EQ(num::detailed(r.gg, 3), "0,1204");
+        EXPECT_DOUBLE_EQ(r.rg, 8.3);
+        EXPECT_DOUBLE_EQ(r.gg, 1 / 8.3);
         EXPECT_DOUBLE_EQ(r.ki, 0.716);
         EXPECT_DOUBLE_EQ(r.r, c.r) << c.h;
     }
 }
 
-// R follows ρ from 1 to 20 000 Ом·м: no conductance or resistance of an element is rounded on
-// the way (to 3 decimals every conductance of rock once came out 0 and R infinite).
+// R follows ρ from 1 to 20 000 Ом·м within 0,5 % and what the rounded steps carry: Rв and Rг to 2
+// decimals (half a hundredth each, and what half a hundredth of their ρэ moves them), their
+// conductances whole (to 3 decimals every conductance of rock once came out 0 and R infinite,
+// and at 5 000 Ом·м R lost a quarter). In rock the allowance is nothing; at 1 Ом·м Rг rounds to
+// 0,08 from 0,083, 6 % of it.
 TEST(Greben2Calc, ResistanceFollowsTheSoilsScale)
 {
     greben2::Inputs in = greben2Defaults();
     const greben2::Result base = greben2::Calculate(in, greben2Constant(1.2));
     ASSERT_TRUE(base.ok());
+    const auto carried = [](const greben2::Result& r, double m) {
+        const double dv = 0.005 + 0.005 * r.rv / r.peV, dg = 0.005 + 0.005 * r.rg / r.peG;
+        return r.r * r.r * r.ki * (m * dv / (r.rv * r.rv) + dg / (r.rg * r.rg));
+    };
     for (const double ro1 : {1.0, 3.0, 10.0, 2000.0, 5000.0, 20000.0}) {
         in.ro01 = ro1, in.ro02 = ro1 / 2;
         const greben2::Result r = greben2::Calculate(in, greben2Constant(1.2));
         ASSERT_TRUE(r.ok());
         const double expected = base.r * ro1 / 100;
-        EXPECT_NEAR(r.r, expected, 0.0005 + 0.005 * expected) << ro1;
+        EXPECT_NEAR(r.r, expected, 0.0005 + 0.005 * expected + carried(r, in.m)) << ro1;
+        if (ro1 >= 2000) {
+            EXPECT_LT(carried(r, in.m), 0.0001 * expected) << ro1;
+        }
     }
+}
+
+// Rв that rounds to 0 has no conductance: no R, and why.
+TEST(Greben2Calc, AnElementResistanceOfZeroGivesNoResult)
+{
+    greben2::Inputs in = greben2Defaults();
+    in.ro01 = 0.001, in.ro02 = 0.0005;
+    const greben2::Result r = greben2::Calculate(in, greben2Constant(1.2));
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.zero);
+    EXPECT_EQ(r.problem, "сопротивление вертикального электрода");
 }
 
 TEST(Greben2Calc, NoTableCellGivesNoResult)
@@ -89,9 +110,12 @@ TEST(Greben2Calc, QuotedValuesRoundTheCoefficients)
     EXPECT_DOUBLE_EQ(q.b1, 0.92024);
     EXPECT_DOUBLE_EQ(q.b2, 0.22847);
     EXPECT_DOUBLE_EQ(q.ki, 0.716);
-    // The conductances keep 4 significant digits in the texts.
+    // The resistances as the calculation rounds them; the conductances keep 4 significant digits
+    // in the texts.
+    EXPECT_DOUBLE_EQ(q.rv, 13.03);
+    EXPECT_DOUBLE_EQ(q.rg, 8.3);
     EXPECT_EQ(num::detailed(q.gv, 3), "0,07675");
-    EXPECT_EQ(num::detailed(q.gg, 3), "0,1204");
+    EXPECT_EQ(num::detailed(q.gg, 3), "0,1205");
     // At p1/p2 = 0,24 and m = 2 the rounded B1 and B2 would give Kи 0,664; the calculation has 0,665.
     const greben2::Quoted edge = greben2::QuotedValues(24, 100, 0.24, 2.5, 0.5, 5, 2, 5, 0.016, 0.02, greben2Constant(1.2));
     EXPECT_DOUBLE_EQ(edge.ki, 0.665);

@@ -52,6 +52,10 @@ TEST_F(Greben2, CalculationDerivedFieldsAndOrder)
               (QStringList{"2", "10", "0,5", "0,1", "1"}));
     EXPECT_EQ(form->EditVS1->text(), "4,484");
     const QStringList lines = memo();
+    // Rв and Rг as the calculation rounds them, Gв and Gг with the digits the line of R needs.
+    for (const char* line : {"Gв = 1 / Rв = 1 / 13,03 = 0,076746 1/Ом.", "Gг = 1 / Rг = 1 / 12,31 = 0,081235 1/Ом.",
+                             "Rо = 1 / [0,716*(3*0,076746+0,081235)] = 4,484 Ом."})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
     EXPECT_TRUE(lines.contains("Вертикальный электрод располагается в двух слоях земли."));
     EXPECT_TRUE(lines.contains("L1в = H-T = 2,5-0,5 = 2 м."));
     EXPECT_TRUE(lines.contains("L2в = Lв-L1в = 5-2 = 3 м."));

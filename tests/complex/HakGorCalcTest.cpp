@@ -4,9 +4,7 @@
 #include "NumText.h"
 
 #include <QTemporaryDir>
-#include <cmath>
 #include <gtest/gtest.h>
-#include <numbers>
 
 namespace {
 
@@ -67,10 +65,26 @@ TEST_F(HakGorCalcTest, OneThickLayerGivesTheWholeModelAndTheDeviceResistance)
     EXPECT_DOUBLE_EQ(r.eq.pe, 100);
     EXPECT_DOUBLE_EQ(r.la, 3.3);
     // r = 0,2·100/(2π·3,3)·[ln(6,6/0,15) + ln((3,3 + √(3,3² + 16·0,5²))/2) + 0,2·ln(0,15/0,054)]
-    const double sum = std::log(44) + std::log((3.3 + std::sqrt(3.3 * 3.3 + 4)) / 2) + 0.2 * std::log(0.15 / 0.054);
-    EXPECT_DOUBLE_EQ(r.r1, 20 / (2 * std::numbers::pi * 3.3) * sum);
+    // = 5,0773, to 2 decimals; R = 5,08/(2·0,9).
+    EXPECT_DOUBLE_EQ(r.r1, 5.08);
     EXPECT_DOUBLE_EQ(r.ki, 0.9);  // S/L 2,2 between the cells 2 and 3, rounded to 2 decimals
-    EXPECT_DOUBLE_EQ(r.r, num::round(r.r1 / (2 * 0.9), 2));
+    EXPECT_DOUBLE_EQ(r.r, 2.82);
+}
+
+// ρэ is read as "0.##" writes it; one that comes out 0 is not divided by in ρн/ρэ.
+TEST_F(HakGorCalcTest, TheEquivalentResistivityIsTakenAsShown)
+{
+    hakgor::Inputs in = inputs();
+    in.rows = {hakGorLayer("123,456", "20")};
+    const hakgor::Result r = hakgor::Compute(in);
+    ASSERT_TRUE(r.ok()) << r.problem.toStdString();
+    EXPECT_DOUBLE_EQ(r.eq.pe, 123.46);
+    in.rows = {hakGorLayer("0,004", "20")};
+    const hakgor::Result none = hakgor::Compute(in);
+    EXPECT_FALSE(none.ok());
+    EXPECT_TRUE(none.zeroPe);
+    EXPECT_EQ(none.problem, hakgor::ZeroResistivityName());
+    EXPECT_TRUE(hakgor::Evaluate(in, 100, false).violated);
 }
 
 TEST_F(HakGorCalcTest, TheDivisorOfTheFormulaScalesRByLaOverL)

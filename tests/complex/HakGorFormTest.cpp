@@ -94,18 +94,21 @@ TEST_F(HakGorForm, TheCodeFillsTheElectrodeAndTheCalculationShowsItsLine)
     EXPECT_EQ(form->EditHe2->text(), "0");
     EXPECT_EQ(form->EditPe1_Pe2->text(), "1");
     EXPECT_EQ(form->EditPe->text(), "100");
-    const QString r1 = form->EditRe1->text(), ki = form->EditKi->text(), r = form->EditVS1->text();
-    EXPECT_EQ(r1, "5,08");
-    EXPECT_DOUBLE_EQ(num::parseOr(r, 0), num::round(5.08 / (2 * num::parseOr(ki, 0)), 2));
+    // R from r as shown: 5,08/(2·0,93).
+    EXPECT_EQ(form->EditRe1->text(), "5,08");
+    EXPECT_EQ(form->EditKi->text(), "0,93");
+    EXPECT_EQ(form->EditVS1->text(), "2,73");
     EXPECT_EQ(form->EditRaschet->text(),
-              "R = 0,2*100 / (2*3,142*3,3) * [Ln(2*3,3/0,15)+Ln((3,3+Корень(3,3*3,3+16*0,5*0,5))/(4*0,5))+20/100*Ln(0,15/0,054)] / (2*" +
-                  ki + ") = " + r + " Ом");
+              "R = 0,2*100 / (2*3,142*3,3) * [Ln(2*3,3/0,15)+Ln((3,3+Корень(3,3*3,3+16*0,5*0,5))/(4*0,5))+20/100*Ln(0,15/0,054)] / "
+              "(2*0,93) = 2,73 Ом");
 
     // The divisor L: L once after "2*3,14*", La elsewhere; r in the ratio La/L.
     form->cmbFormula->setCurrentIndex(0);
     form->btnScore->click();
     EXPECT_TRUE(form->EditRaschet->text().startsWith("R = 0,2*100 / (2*" + num::pi(form->EditVS1->text()) + "*3) * [Ln(2*3,3/0,15)"));
-    EXPECT_NEAR(num::parseOr(form->EditRe1->text(), 0) / 5.08, 3.3 / 3, 0.005);
+    // r divided by L, to 2 decimals; R from it: 5,58/(2·0,93).
+    EXPECT_EQ(form->EditRe1->text(), "5,58");
+    EXPECT_EQ(form->EditVS1->text(), "3");
 }
 
 TEST_F(HakGorForm, ChecksInTheirOrder)
@@ -565,4 +568,15 @@ TEST_F(HakGorForm, ScreenshotsWhenAsked)
         viewer.reject();
     });
     form->ButtonFrame1->btnViewSchema->click();
+}
+
+// A layer whose Кп leaves ρ 0,001: ρэ reads 0 at its two decimals, and the formula, which divides
+// ρн by it, is refused in the guard's words.
+TEST_F(HakGorForm, AnEquivalentResistivityOfZeroIsRefused)
+{
+    setLayers({{QStringLiteral("суглинок"), "100", "0,00001", "0,001", "20", {}, {}}});
+    form->btnScore->click();
+    EXPECT_EQ(rec.texts(), QStringList{form->ZeroRefusal(hakgor::ZeroResistivityName())});
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());
+    EXPECT_TRUE(form->EditRaschet->text().isEmpty());
 }

@@ -65,20 +65,21 @@ TEST_F(HakVertCalcTest, WorkedValuesOfBothFormulasAndTheDevice)
     const hakvert::Result r = hakvert::Compute(inputs());
     ASSERT_TRUE(r.ok()) << r.problem.toStdString();
     EXPECT_DOUBLE_EQ(r.eqV.pe, 100);
-    EXPECT_DOUBLE_EQ(num::round(r.rv1, 2), 4.54);
+    EXPECT_DOUBLE_EQ(r.rv1, 4.54);
     EXPECT_DOUBLE_EQ(r.kiv, 0.8);
-    EXPECT_DOUBLE_EQ(num::round(r.rv, 2), 1.89);
+    EXPECT_DOUBLE_EQ(r.rv, 1.89);
     EXPECT_DOUBLE_EQ(r.lg, 13.2);
     EXPECT_DOUBLE_EQ(r.eqG.pe, 150);
-    EXPECT_DOUBLE_EQ(num::round(r.rg1, 2), 18.92);
+    EXPECT_DOUBLE_EQ(r.rg1, 18.92);
     EXPECT_DOUBLE_EQ(r.kig, 0.9);
-    EXPECT_DOUBLE_EQ(num::round(r.rg, 2), 21.02);
-    EXPECT_DOUBLE_EQ(r.r, 1.74);
+    EXPECT_DOUBLE_EQ(r.rg, 21.02);
+    // R from the rounded Rв and Rг: 1,89·21,02/22,91 (the whole ones gave 1,74).
+    EXPECT_DOUBLE_EQ(r.r, 1.73);
     // The fill's coefficient enters through ρн = ρ0н·Кпн.
     hakvert::Inputs in = inputs();
     in.ro0n = 10;
     in.kpn = 2;
-    EXPECT_DOUBLE_EQ(num::round(hakvert::Compute(in).rv1, 2), 4.54);
+    EXPECT_DOUBLE_EQ(hakvert::Compute(in).rv1, 4.54);
 }
 
 TEST_F(HakVertCalcTest, FourUtilisationRowsInterpolateAlongBothKeys)

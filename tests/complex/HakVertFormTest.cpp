@@ -55,11 +55,12 @@ TEST_F(HakVertForm, TheCodeFillsTheElectrodeAndBothModelsGiveTheResistance)
 
     form->btnScore->click();
     ASSERT_TRUE(rec.boxes().empty()) << messages();
-    const double rv = num::parseOr(form->EditRV->text(), 0), rg = num::parseOr(form->EditRG->text(), 0);
-    ASSERT_GT(rv, 0);
-    ASSERT_GT(rg, 0);
-    // Rв and Rг are shown to 2 decimals and R is formed from them unrounded: within its last digit.
-    EXPECT_NEAR(num::parseOr(form->EditVS1->text(), 0), rv * rg / (rv + rg), 0.011);
+    // Each step reads the one before as the field shows it: rв and rг, Rв and Rг to 2 decimals.
+    const std::pair<QLineEdit*, const char*> shown[] = {
+        {form->EditPe_v, "140,7"}, {form->EditRV1, "6,3"}, {form->EditKIV, "0,9"}, {form->EditRV, "2,33"},
+        {form->EditPe_g, "180,9"}, {form->EditRG1, "21,3"}, {form->EditKIG, "0,52"}, {form->EditRG, "40,96"},
+        {form->EditVS1, "2,2"}};
+    for (const auto& [field, text] : shown) EXPECT_EQ(field->text(), text) << field->objectName().toStdString();
     // The electrode reaches from loam into sandy loam: ρ1э_в = 3/(2/100 + 1/300) = 128,57.
     EXPECT_EQ(form->EditPe1_v->text(), "128,57");
     EXPECT_EQ(form->EditPe1_g->text(), "150");  // the conductor lies in loam with its own Кп
@@ -69,6 +70,9 @@ TEST_F(HakVertForm, TheCodeFillsTheElectrodeAndBothModelsGiveTheResistance)
     EXPECT_TRUE(memo.contains("Удельное сопротивление грунта-наполнителя для вертикального электрода: pн_в = 20 Ом м."));
     EXPECT_TRUE(memo.contains("Так как Тo<H1, то верхний слой двухслойной модели земли полностью располагается в слое № 1"));
     EXPECT_TRUE(memo.contains("rв = C/(2*П*Lв) * [ pэ_в*(Ln(8*Lв/Dа_в)-1)"));
+    for (const char* line : {"Rв = 6,3 / (3 * 0,9) = 2,33 Ом.", "Rг = 21,3 / 0,52 = 40,96 Ом.",
+                             "Rо = 2,33*40,96 / (2,33+40,96) = 2,2 Ом."})
+        EXPECT_TRUE(memo.contains(QString::fromUtf8(line))) << line;
     EXPECT_TRUE(form->ButtonFrame1->btnSave->isEnabled());
 
     // The second formula gives another rв; dL_в takes no part.

@@ -95,13 +95,13 @@ TEST_F(HakVertReport, TheResistancesByEitherFormulaOfOneElectrode)
                   "Сопротивление одного вертикального электрода:",
                   "> r_{В} = C/(2*П*L_{В}) * [ ρ_{Э_В}*(Ln(8*L_{В}/Dа_в)-1) + ρ_{H_В}*(Ln(8*L_{В}/D_{В})-1) - "
                   "ρ_{H_В}*(Ln(8*L_{В}/Dа_в)-1) ], Ом;",
-                  "> r_{В} = 0,2/(2*3,14159*3) * [ 140,7*(Ln(8*3/0,15)-1) + 20*(Ln(8*3/0,054)-1) - 20*(Ln(8*3/0,15)-1) ] = 6,3005 Ом.",
+                  "> r_{В} = 0,2/(2*3,142*3) * [ 140,7*(Ln(8*3/0,15)-1) + 20*(Ln(8*3/0,054)-1) - 20*(Ln(8*3/0,15)-1) ] = 6,3 Ом.",
                   "Коэффициент использования вертикальных электродов:",
                   "> η_{В} = F(N_{В}; s/L_{В});",
                   "> η_{В} = F(3; 2,2) = 0,9.",
                   "Общее сопротивление вертикальных электродов:",
                   "> R_{В} = r_{В} / (N_{В} * η_{В}), Ом;",
-                  "> R_{В} = 6,3005 / (3 * 0,9) = 2,334 Ом.",
+                  "> R_{В} = 6,3 / (3 * 0,9) = 2,33 Ом.",
                   "Сопротивление только горизонтального проводника:",
                   "> r_{Г} = ρ_{Э_Г}/(2*П*L_{Г}) * Ln[L_{Г}^{ 2}/(D_{Г}*To)], Ом;",
                   "> r_{Г} = 180,9/(2*3,142*13,2) * Ln[13,2^{ 2}/(0,02*0,5)] = 21,3 Ом.",
@@ -116,19 +116,16 @@ TEST_F(HakVertReport, TheResistancesByEitherFormulaOfOneElectrode)
 
     form->rdgFormulaRv->setItemIndex(1);
     calculate();
-    const QString rv1 = form->partTexts().rv1;
     EXPECT_EQ(paragraphs("Сопротивление одного вертикального электрода:", 3),
               (QStringList{"Сопротивление одного вертикального электрода:",
                            "> r_{В} = C/(2*П*L_{В}) * [ ρ_{H_В}*Ln(4*L_{В}/D_{В})+0,5*(ρ_{Э_В}-ρ_{H_В})*Ln(((L_{В}^{ 2}+Da_в^{ 2}/4)^{ 1/2}"
                            "+L_{В})/((L_{В}^{ 2}+Da_в^{ 2}/4)^{ 1/2}-L_{В}))], Ом;",
-                           "> r_{В} = 0,2/(2*3,14159*3) * [ 20*Ln(4*3/0,054) + 0,5*(140,7-20)*Ln(((3^{ 2}+0,15^{ 2}/4)^{ 1/2}+3)/((3^{ 2}"
-                           "+0,15^{ 2}/4)^{ 1/2}-3))] = "
-                               + rv1 + " Ом."}));
+                           "> r_{В} = 0,2/(2*3,142*3) * [ 20*Ln(4*3/0,054) + 0,5*(140,7-20)*Ln(((3^{ 2}+0,15^{ 2}/4)^{ 1/2}+3)/((3^{ 2}"
+                           "+0,15^{ 2}/4)^{ 1/2}-3))] = 6,76 Ом."}));
     // The whole device.
     EXPECT_EQ(paragraphs("Общее сопротивление заземляющего устройства:", 3).mid(1),
               (QStringList{"> R = R_{В}*R_{Г} / (R_{В}+R_{Г}), Ом;",
-                           QStringLiteral("> R = %1*%2 / (%1+%2) = %3 Ом.")
-                               .arg(form->partTexts().rv, form->partTexts().rg, form->EditVS1->text())}));
+                           "> R = 2,5*40,96 / (2,5+40,96) = 2,36 Ом."}));
 }
 
 TEST_F(HakVertReport, RowsCoefficientsAndTwoRealLayers)
@@ -199,10 +196,7 @@ TEST_F(HakVertReport, ElectrodesEndingInsideALayerBelowTheFirst)
     const bool weighted = lower[1].startsWith("ρ_{2Э_В} = (");
     EXPECT_EQ(lower[1], weighted ? "ρ_{2Э_В} = (ρ_{2_В}*H_{2}\" + ρ_{3_В}*H_{3}\") / H_{2Э_В}, Ом м;"
                                  : "ρ_{2Э_В} = H_{2Э_В} / (H_{2}\"/ρ_{2_В} + H_{3}\"/ρ_{3_В}), Ом м;");
-    // ρ2э is written with the digits its lines need; to the field's 2 decimals it is the field's.
+    // ρ2э is written as its field shows it: the 2 decimals the next steps take.
     const QString head = weighted ? "ρ_{2Э_В} = (300*0,5 + 50*0,4) / 0,9 = " : "ρ_{2Э_В} = 0,9 / (0,5/300 + 0,4/50) = ";
-    ASSERT_TRUE(lower[2].startsWith(head) && lower[2].endsWith(" Ом м.")) << lower[2].toStdString();
-    const QString written = lower[2].mid(head.size()).chopped(6);
-    EXPECT_EQ(num::general(num::round(num::parseOr(written, 0), 2)), form->EditPe2_v->text()) << written.toStdString();
-    EXPECT_GT(written.size(), form->EditPe2_v->text().size());
+    EXPECT_EQ(lower[2], head + form->EditPe2_v->text() + " Ом м.");
 }

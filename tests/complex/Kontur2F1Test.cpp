@@ -145,31 +145,33 @@ TEST_F(Kontur2F1, DefaultsCalculationAndOrder)
 
     form->btnScore->click();
     EXPECT_TRUE(rec.texts().isEmpty()) << rec.texts().join("|").toStdString();
-    // Rв 13,03 → Gв 0,07675; ρэ/ρ2 1,848 of gz2_1land → Rг 21,75 → Gг 0,04598; Kи 0,575. The order
-    // writes each with a digit more than the line it feeds shows.
-    EXPECT_EQ(form->EditVS1->text(), "3,542");
+    // Rв 13,03 → Gв 0,076746; ρэ/ρ2 1,848 of gz2_1land → Rг 21,75 → Gг 0,045977; Kи 0,575. The
+    // resistances are rounded at their steps; the conductances stay whole, written with the digits
+    // the line of R needs.
+    EXPECT_EQ(form->EditVS1->text(), "3,543");
     EXPECT_TRUE(form->ButtonFrame1->btnReport->isEnabled());
     EXPECT_TRUE(form->ButtonFrame1->btnViewSchema->isEnabled());
     const QStringList lines = memo();
     for (const char* line :
          {"Вертикальный электрод располагается в двух слоях земли.", "L1в = H-T = 2,5-0,5 = 2 м.", "L2в = Lв-L1в = 5-2 = 3 м.",
-          "pэ_в = 5 / (2/100+3/50) = 62,5 Ом м.", "Gв = 1 / Rв = 1 / 13,0288 = 0,076753 1/Ом.",
+          "pэ_в = 5 / (2/100+3/50) = 62,5 Ом м.", "Gв = 1 / Rв = 1 / 13,03 = 0,076746 1/Ом.",
           "Расчетный диаметр горизонтальных элементов: Dг = 0,5*В = 0,02 м.", "pэ_b = 1,848*50 = 92,4 Ом м.",
           "A/B = 5 / 5 = 1.", "H/Lв = 2,5 / 5 = 0,5.", "s/Lв = 5 / 5 = 1.",
-          "Rо = 1 / [0,575*(4*0,076753+2*0,045983+2*0,045983)] = 3,542 Ом."})
+          "Rо = 1 / [0,575*(4*0,076746+2*0,045977+2*0,045977)] = 3,543 Ом."})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << lines.join(u'\n').toStdString();
     // Both coefficients are "1": no correction lines.
     EXPECT_FALSE(form->Memo1->toPlainText().contains("Kп1"));
     EXPECT_EQ(MemoParamList.mid(MemoParamList.size() - 3),
-              (QStringList{"Общее сопротивление сложного заземлителя", "Rо", "3,542"}));
+              (QStringList{"Общее сопротивление сложного заземлителя", "Rо", "3,543"}));
     const int l1 = MemoParamList.indexOf("L1в");
     ASSERT_GT(l1, 0);
     EXPECT_EQ(MemoParamList.mid(l1, 5), (QStringList{"L1в", "2", "Длина части вертикального электрода в нижнем слое земли",
                                                      "L2в", "3"}));
 }
 
-// R follows ρ from 1 to 20 000 Ом·м: no conductance or resistance of an element is rounded on
-// the way (to 3 decimals every conductance of rock once came out 0 and R infinite).
+// R follows ρ from 1 to 20 000 Ом·м within 0,5 %: the elements' ρэ and R are rounded to 2
+// decimals at their steps, their conductances stay whole (to 3 decimals every conductance of rock
+// once came out 0 and R infinite).
 TEST_F(Kontur2F1, ResistanceFollowsTheSoilsScale)
 {
     kontur2f1::Input in;
@@ -184,6 +186,23 @@ TEST_F(Kontur2F1, ResistanceFollowsTheSoilsScale)
         const double expected = base.r * ro1 / 100;
         EXPECT_NEAR(r.r, expected, 0.0005 + 0.005 * expected) << ro1;
     }
+}
+
+// A rod whose Rв rounds to 0 has no conductance: no R, and the guard's words say why.
+TEST_F(Kontur2F1, AnElementResistanceOfZeroIsRefused)
+{
+    kontur2f1::Input in;
+    in.ro01 = 0.001, in.k1 = 1, in.ro02 = 0.0005, in.k2 = 1;
+    in.dv = 0.016, in.dg = 0.02, in.h = 2.5, in.t = 0.5, in.lv = 5, in.s = 5;
+    const kontur2f1::Result r = kontur2f1::Calculate(in);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.zero);
+    EXPECT_EQ(r.problem, "сопротивление вертикального электрода");
+    form->pFrame->EditPKV->setText("0,00001");
+    form->pFrame1->EditPKV->setText("0,00001");
+    form->btnScore->click();
+    EXPECT_EQ(rec.texts(), QStringList{form->ZeroRefusal(r.problem)});
+    EXPECT_EQ(form->EditVS1->text(), "");
 }
 
 TEST_F(Kontur2F1, EqualLayersTakeTheOneKiRow)
@@ -295,11 +314,11 @@ TEST_F(Kontur2F1, ReportsRecomputeTheElements)
          {"- верхний слой: суглинок; мощность (толщина) Н = 2,5 м; удельное сопротивление ρ1 = 100 Ом м;\n",
           "удельное сопротивление ρ2 = 50 Ом м; поправочный коэффициент 1,0; с учетом поправочного коэффициента ρ2 = 50*1,0 = 50 Ом м.",
           "Отношение удельных сопротивлений слоев грунта: ρ1/ρ2 = 100/50 = 2.", " = H - T = 2,5 - 0,5 = 2 м;",
-          " = 5 - 2 = 3 м.", "ρЭ_В = 5 / (2/100 + 3/50) = 62,5 Ом м.", "Gв = 1 / 13,0288 = 0,076753 1/Ом.",
+          " = 5 - 2 = 3 м.", "ρЭ_В = 5 / (2/100 + 3/50) = 62,5 Ом м.", "Gв = 1 / 13,03 = 0,076746 1/Ом.",
           "сталь полосовая 0,04x0,004 м с шириной полосы В = 0,04 м, что соответствует диаметру Dг = 0,5*B =0,02 м.",
-          "Rг_а = 92,4/(2*3,141593*5) * [Ln(5 2/(0,5*0,02)) + 2*0,5/5 - 0,5*(2*0,5/5) 2 - 0,61] = 21,7472 Ом.",
+          "Rг_а = 92,4/(2*3,1416*5) * [Ln(5 2/(0,5*0,02)) + 2*0,5/5 - 0,5*(2*0,5/5) 2 - 0,61] = 21,75 Ом.",
           "A/B = 5 / 5 = 1.", "H/Lв = 2,5 / 5 = 0,5.", "s/Lв = 5 / 5 = 1.",
-          "R = 1 / [0,575*(4*0,076753+2*0,045983+2*0,045983)] = 3,542 Ом."})
+          "R = 1 / [0,575*(4*0,076746+2*0,045977+2*0,045977)] = 3,543 Ом."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece << "\n" << text.toStdString();
     // The formulas drawn as pictures leave only their lead texts.
     const QString pictures = report(true);

@@ -34,6 +34,8 @@ TEST(Kontur2Calc, EquivalentResistivityByTheMoreResistiveLayer)
         double ro1, ro2, h, s, d, b, pe, r;
     };
     for (const Case& c : {Case{100, 50, 3, 100, 0.3, 0.1198111926, 83.51, 4.34},
+                          // R from ρэ as rounded: 0,52·177,21/10 (177,2138 gave 9,22).
+                          Case{200, 100, 4, 100, 0.4, 0.1032046122, 177.21, 9.21},
                           Case{50, 100, 0.1, 10000, 0.001, 0.0025158168, 95.95, 0.5},
                           // 84·d = 25,2: B is next to nothing, kept with its significant digits (not
                           // rounded to 0), and the lower layer adds as little.
@@ -44,11 +46,18 @@ TEST(Kontur2Calc, EquivalentResistivityByTheMoreResistiveLayer)
         ASSERT_TRUE(r.ok) << c.ro1 << " " << c.h;
         EXPECT_DOUBLE_EQ(r.d, c.d);
         EXPECT_DOUBLE_EQ(r.b, c.b);
-        EXPECT_DOUBLE_EQ(num::round(r.pe, 2), c.pe);
+        EXPECT_DOUBLE_EQ(r.pe, c.pe);
         EXPECT_DOUBLE_EQ(r.r, c.r);
     }
-    // Equal design resistivities from different measured ones take the equal branch.
+    // Equal design resistivities from different measured ones take the equal branch, ρ1 not
+    // rounded again.
     EXPECT_DOUBLE_EQ(kontur2::Calculate(100, 1.2, 120, 1, 3, 100).pe, 120);
+    EXPECT_DOUBLE_EQ(kontur2::Calculate(100.12345, 1, 100.12345, 1, 3, 100).pe, 100.12345);
+    // A ρэ that rounds to 0 is no result: the guard says why.
+    const kontur2::Result tiny = kontur2::Calculate(0.001, 1, 0.002, 1, 3, 100);
+    EXPECT_FALSE(tiny.ok);
+    EXPECT_TRUE(tiny.zeroPe);
+    EXPECT_EQ(tiny.problem, konturcalc::ZeroPekvName());
 }
 
 TEST(Kontur2Calc, LayerTooThinForTheAreaHasNoResult)
@@ -88,6 +97,13 @@ TEST_F(Kontur2, CalculationAndItsOrder)
     EXPECT_EQ(form->EditVS1->text(), "5,2");
     EXPECT_TRUE(memo().contains("pэ = p1 = p2 = 100 Ом м."));
     EXPECT_FALSE(form->Memo1->toPlainText().contains("Параметр d:"));
+    // Their ρ is ρэ as it stands, on screen before the calculation too.
+    setSoil(form->pFrame, "суглинок", "100,12345");
+    setSoil(form->pFrame1, "суглинок", "100,12345");
+    EXPECT_EQ(form->EditPekv->text(), "100,12345");
+    form->btnScore->click();
+    EXPECT_EQ(form->EditPekv->text(), "100,12345");
+    EXPECT_TRUE(memo().contains("Rз = 0,52 * 100,12345 / 100**1/2 = 5,21 Ом."));
 }
 
 TEST_F(Kontur2, ChecksAndTheThinLayer)
@@ -103,6 +119,17 @@ TEST_F(Kontur2, ChecksAndTheThinLayer)
     EXPECT_EQ(rec.texts(), QStringList{kontur2::ZeroDepthMessage()});
     EXPECT_EQ(form->EditVS1->text(), "");
     EXPECT_EQ(form->EditPekv->text(), "");
+
+    // Coefficients that leave ρэ below half a hundredth: refused as the guard words it.
+    form->EditH->setText("3");
+    form->EditS->setText("100");
+    form->pFrame->EditPKV->setText("0,00001");
+    form->pFrame1->EditPKV->setText("0,00001");
+    rec.clear();
+    form->btnScore->click();
+    EXPECT_EQ(rec.texts(), QStringList{form->ZeroRefusal(konturcalc::ZeroPekvName())});
+    EXPECT_EQ(form->EditVS1->text(), "");
+    EXPECT_TRUE(form->Memo1->toPlainText().isEmpty());
 }
 
 TEST_F(Kontur2, SidesAndAreaStayTogether)

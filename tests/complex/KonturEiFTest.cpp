@@ -57,15 +57,20 @@ TEST_F(KonturEi, CalculationAndItsOrder)
 {
     form->btnScore->click();
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
-    const double ei = TKonturEiF::InterpolateEi(-0.0307);
-    const double pe = num::round(100 * (std::exp(-0.0307) + 0.0307 * ei), 2);
+    // ρэ = 100·(e^(−0,0307) + 0,0307·Ei(−0,0307)) with Ei −2,936871, R = ρэ/(2π·3,07).
+    EXPECT_DOUBLE_EQ(TKonturEiF::InterpolateEi(-0.0307), -2.936871);
     EXPECT_EQ(form->EditR0->text(), "3,07");
-    EXPECT_EQ(form->EditPekv->text(), num::general(pe));
-    EXPECT_EQ(form->EditVS1->text(), num::general(num::round(pe / (2 * M_PI * 3.07), 2)));
+    EXPECT_EQ(form->EditPekv->text(), "87,96");
+    EXPECT_EQ(form->EditVS1->text(), "4,56");
     const QStringList lines = form->Memo1->toPlainText().split('\n');
     EXPECT_TRUE(lines.contains("r0 = 0,307 * 100**1/2 = 3,07 м."));
-    EXPECT_TRUE(lines.contains("pэ = 100*[e**(-0,01*3,07) + 0,01*3,07*Ei(-0,01*3,07)] = " + num::general(pe) + " Ом м."));
+    EXPECT_TRUE(lines.contains("pэ = 100*[e**(-0,01*3,07) + 0,01*3,07*Ei(-0,01*3,07)] = 87,96 Ом м."));
     EXPECT_FALSE(form->Memo1->toPlainText().contains("Kп"));
+    // R from ρэ as rounded: 117,95/(2π·3,07) (117,95497 gave 6,12).
+    setSoil(form->pFrame, "суглинок", "134,1");
+    form->btnScore->click();
+    EXPECT_EQ(form->EditPekv->text(), "117,95");
+    EXPECT_EQ(form->EditVS1->text(), "6,11");
 }
 
 TEST_F(KonturEi, ArgumentBeyondTheTableLeavesTheRadiusOnly)

@@ -46,6 +46,8 @@ TEST(KonturNCalc, EquivalentResistivityOfTheLayers)
     };
     const std::vector<Case> cases{
         {{konturNLayer("100", "2"), konturNLayer("50", "2")}, 100, 3.07, 69.72, 3.61, {"0,651", "0,651"}},
+        // R from ρэ as rounded: 70,5/(2π·3,07) (70,50394 gave 3,66).
+        {{konturNLayer("102", "2"), konturNLayer("50", "2")}, 100, 3.07, 70.5, 3.65, {"0,651", "0,651"}},
         {{konturNLayer("200", "1"), konturNLayer("50", "3"), konturNLayer("300", "2")}, 400, 6.14, 222.35, 5.76,
          {"0,163", "0,489", "0,326"}},
         // Equal layers telescope to their own ρ whatever the thicknesses.
@@ -55,7 +57,7 @@ TEST(KonturNCalc, EquivalentResistivityOfTheLayers)
         const konturn::Result r = konturn::Calculate(c.rows, c.s);
         ASSERT_TRUE(r.ok);
         EXPECT_DOUBLE_EQ(r.r0, c.r0);
-        EXPECT_DOUBLE_EQ(num::round(r.pe, 2), c.pe);
+        EXPECT_DOUBLE_EQ(r.pe, c.pe);
         EXPECT_DOUBLE_EQ(r.r, c.r);
         QStringList n;
         for (const layers::LayerRow& l : c.rows) n << l.li;
@@ -63,6 +65,12 @@ TEST(KonturNCalc, EquivalentResistivityOfTheLayers)
     }
     layers::LayerRows one{konturNLayer("100", "2")};
     EXPECT_FALSE(konturn::Calculate(one, 100).ok);
+    // A ρэ that rounds to 0 gives no R; the guard says why.
+    layers::LayerRows tiny{konturNLayer("0,001", "2"), konturNLayer("0,002", "2")};
+    const konturn::Result none = konturn::Calculate(tiny, 100);
+    EXPECT_FALSE(none.ok);
+    EXPECT_TRUE(none.zeroPe);
+    EXPECT_EQ(none.problem, konturcalc::ZeroPekvName());
 }
 
 TEST_F(KonturN, LayersThroughTheToolbarAndTheCalculation)

@@ -91,7 +91,7 @@ TEST_F(LuchVert2, TableLookups)
     r = coef::InterpolateLuchVertPeP2(1.25, 0.25);
     ASSERT_TRUE(r.value.has_value());
     EXPECT_EQ(r.rows, 4);
-    EXPECT_NEAR(*r.value, 1.058, 0.0011);
+    EXPECT_DOUBLE_EQ(*r.value, 1.058);
     // Beyond the last node the edge holds.
     const coef::Result edge = coef::InterpolateLuchVertB(0.25, 20);
     const coef::Result last = coef::InterpolateLuchVertB(0.25, 8);

@@ -28,6 +28,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -105,11 +106,13 @@ TEST_F(KontAuxStandard, CountAndConductorLengthFollowTheProjectWhateverThePlacem
     EXPECT_EQ(handOver(contour), (QStringList{"контур", "120", "120"}));
 }
 
-// One device, one number: each model of the standard-device constructor (a contour, a row), with
-// the shipped tables, calculated in the constructor and in the multi-layer standard form its
-// «Вспомогательный расчет...» fills, shows the same texts in every result field the two share,
-// and both reports write them. The constructor divided rг rounded to 2 decimals («5,17/0,439 =
-// 11,78 Ом») where the form divides the whole 5,1747 («= 11,79 Ом»).
+// One device, one number, with the method's digits: each model of the standard-device constructor
+// (a contour, a row, at every count 5 .. 12, and a contour of two electrode lengths), with the
+// shipped tables, calculated in the constructor and in the multi-layer standard form its
+// «Вспомогательный расчет...» fills, shows the same texts in every result field the two share, and
+// both reports write them. Each resistance is rounded to 2 decimals where the method says and the
+// next one divides the rounded value: the constructor and the form then give 11,78 for the device
+// where rг whole gave the form 11,79 («5,1747/0,439»).
 
 namespace {
 
@@ -131,28 +134,48 @@ struct KontAuxSameNumbers : ::testing::Test {
         testsupport::FormData::close();
     }
 
-    // A 20 × 10 m contour with `n` electrodes of 5 m, one in each corner and the rest spread over
-    // its long sides, so that the standard device of Nв·a is the drawn one; or a conductor of 20 m
-    // with `n` electrodes at equal spacing from end to end.
-    qint64 device(bool contour, int n)
+    // A contour of perimeter n·a, a high, with an electrode in each corner and the rest spread
+    // over its long sides, or a conductor of (n − 1)·a with n electrodes from end to end: every
+    // spacing lies along the conductor and a shows whole, so the standard device of Nв·a
+    // ((Nв − 1)·a) is the drawn one. The electrodes take `lengths` in turn.
+    qint64 device(bool contour, int n, double a, const QList<double>& lengths = {5})
     {
         zu::ProjectSettings p;
-        p.name = QStringLiteral("%1 %2").arg(contour ? QStringLiteral("Контур") : QStringLiteral("Ряд")).arg(n);
+        p.name = QStringLiteral("%1 %2 %3").arg(contour ? QStringLiteral("Контур") : QStringLiteral("Ряд")).arg(n).arg(lengths.size());
         const qint64 kod = kont.createProject(p, {contour ? kont::DeviceType::Contour : kont::DeviceType::Row, false}).value_or(0);
         EXPECT_GT(kod, 0);
         QList<QPointF> at;
         if (contour) {
-            zu::Contour outline = zutest::rect(0, 0, 20, 10);
+            const double w = a * n / 2 - a, h = a;
+            zu::Contour outline = zutest::rect(0, 0, w, h);
             EXPECT_TRUE(kont.addContour(kod, outline));
-            at = {{0, 0}, {20, 0}, {20, 10}, {0, 10}};
+            at = {{0, 0}, {w, 0}, {w, h}, {0, h}};
             const int below = (n - 4 + 1) / 2, above = n - 4 - below;
-            for (int i = 1; i <= below; ++i) at << QPointF(20.0 * i / (below + 1), 0);
-            for (int i = 1; i <= above; ++i) at << QPointF(20.0 * i / (above + 1), 10);
+            for (int i = 1; i <= below; ++i) at << QPointF(w * i / (below + 1), 0);
+            for (int i = 1; i <= above; ++i) at << QPointF(w * i / (above + 1), h);
         } else {
-            zu::Segment g = zutest::along(0, 5, 20);
+            zu::Segment g = zutest::along(0, 5, a * (n - 1));
             EXPECT_TRUE(kont.addConductor(kod, g));
-            for (int k = 0; k < n; ++k) at << QPointF(20.0 * k / (n - 1), 5);
+            for (int k = 0; k < n; ++k) at << QPointF(a * k, 5);
         }
+        for (int i = 0; i < at.size(); ++i) {
+            zu::Electrode e = zutest::rod(at[i].x(), at[i].y(), lengths[i % lengths.size()]);
+            EXPECT_TRUE(kont.addElectrode(kod, e));
+        }
+        return kod;
+    }
+    // A 20 × 10 m contour of n electrodes of 5 m: a of 60/n is shown to 2 decimals.
+    qint64 contour20x10(int n)
+    {
+        zu::ProjectSettings p;
+        p.name = QStringLiteral("Контур 20x10 %1").arg(n);
+        const qint64 kod = kont.createProject(p, {kont::DeviceType::Contour, false}).value_or(0);
+        zu::Contour outline = zutest::rect(0, 0, 20, 10);
+        EXPECT_TRUE(kont.addContour(kod, outline));
+        QList<QPointF> at{{0, 0}, {20, 0}, {20, 10}, {0, 10}};
+        const int below = (n - 4 + 1) / 2, above = n - 4 - below;
+        for (int i = 1; i <= below; ++i) at << QPointF(20.0 * i / (below + 1), 0);
+        for (int i = 1; i <= above; ++i) at << QPointF(20.0 * i / (above + 1), 10);
         for (const QPointF& q : at) {
             zu::Electrode e = zutest::rod(q.x(), q.y(), 5);
             EXPECT_TRUE(kont.addElectrode(kod, e));
@@ -191,6 +214,17 @@ struct KontAuxSameNumbers : ::testing::Test {
         window->mnKontScoreProjClick();
     }
 
+    // The constructor's result handed to the standard form, which calculates it.
+    TStandNFm* handOver()
+    {
+        window->N21Click();
+        auto* form = qobject_cast<TStandNFm*>(app::formByClass(QStringLiteral("TStandNFm")));
+        if (!form) return nullptr;
+        boxes.clear();
+        form->Calculate(true);
+        return form;
+    }
+
     // The report of the constructor: its typed lines and the line of each formula picture.
     QStringList constructorReport()
     {
@@ -219,11 +253,14 @@ QString kontAuxCell(const QTableWidget* grid, int row, int column)
     return it ? it->text() : QString();
 }
 
-// The results both show: the constructor's field (or the first electrode's cell) and the form's.
-QStringList kontAuxDifferences(const kont::TCreateKontF* k, const TStandNFm* f)
+using KontAuxPairs = std::vector<std::pair<const char*, std::pair<QString, QString>>>;
+
+// The results both show of the electrodes (the constructor's field or the first electrode's cell,
+// and the form's) ...
+KontAuxPairs kontAuxElectrodes(const kont::TCreateKontF* k, const TStandNFm* f)
 {
     const QTableWidget* rods = k->StrGridVertElek;
-    const std::pair<const char*, std::pair<QString, QString>> shared[] = {
+    return {
         {"H1э_в", {kontAuxCell(rods, 0, 3), f->EditHe1_v->text()}},
         {"ρ1э_в", {kontAuxCell(rods, 0, 4), f->EditPe1_v->text()}},
         {"ρ2э_в", {kontAuxCell(rods, 0, 6), f->EditPe2_v->text()}},
@@ -233,8 +270,20 @@ QStringList kontAuxDifferences(const kont::TCreateKontF* k, const TStandNFm* f)
         {"ρэ_в", {kontAuxCell(rods, 0, 10), f->EditPe_v->text()}},
         {"T", {kontAuxCell(rods, 0, 11), f->EditT->text()}},
         {"rв", {kontAuxCell(rods, 0, 12), f->EditRV1->text()}},
-        {"Кив", {k->EditKIV_->text(), f->EditKIV->text()}},
         {"Rв", {k->EditRv_->text(), f->EditRV->text()}},
+    };
+}
+
+// ... of the utilisation coefficients, which both take of Nв and a/Lв ...
+KontAuxPairs kontAuxCoefficients(const kont::TCreateKontF* k, const TStandNFm* f)
+{
+    return {{"Кив", {k->EditKIV_->text(), f->EditKIV->text()}}, {"Киг", {k->EditKIG_->text(), f->EditKIG->text()}}};
+}
+
+// ... and of the conductor and the device.
+KontAuxPairs kontAuxConductor(const kont::TCreateKontF* k, const TStandNFm* f)
+{
+    return {
         {"Lг", {k->EditLg_->text(), f->EditLg->text()}},
         {"H1э_г", {k->EditHe1_g->text(), f->EditHe1_g->text()}},
         {"ρ1э_г", {k->EditPe1_g->text(), f->EditPe1_g->text()}},
@@ -243,10 +292,13 @@ QStringList kontAuxDifferences(const kont::TCreateKontF* k, const TStandNFm* f)
         {"ρэ/ρ2э_г", {k->EditPe_Pe2_g->text(), f->EditPe_Pe2_g->text()}},
         {"ρэ_г", {k->EditPe_g->text(), f->EditPe_g->text()}},
         {"rг", {k->EditRg1_->text(), f->EditRG1->text()}},
-        {"Киг", {k->EditKIG_->text(), f->EditKIG->text()}},
         {"Rг", {k->EditRg_->text(), f->EditRG->text()}},
         {"R", {k->EditR_->text(), f->EditVS1->text()}},
     };
+}
+
+QStringList kontAuxDifferences(const KontAuxPairs& shared)
+{
     QStringList out;
     for (const auto& [name, texts] : shared)
         if (texts.first != texts.second || texts.first.isEmpty())
@@ -254,57 +306,81 @@ QStringList kontAuxDifferences(const kont::TCreateKontF* k, const TStandNFm* f)
     return out;
 }
 
-// Whether a report has a line of the resistance `symbol` whose result is `value` to the decimals
-// the field shows (a report writes a result it goes on with to the digits the next line needs).
+// Where the form's resistances do not follow from the rounded ones it shows before them, to the
+// digit: Rв = rв/(Nв·Кив), Rг = rг/Киг and R = Rв·Rг/(Rв + Rг), each to 2 decimals.
+QStringList kontAuxChainMisses(const TStandNFm* f)
+{
+    const auto v = [](const QLineEdit* e) { return num::parseOr(e->text(), std::nan("")); };
+    const double rv = v(f->EditRV), rg = v(f->EditRG);
+    const std::pair<const char*, std::pair<QString, double>> chain[] = {
+        {"Rв", {f->EditRV->text(), v(f->EditRV1) / f->SpinNV->value() / v(f->EditKIV)}},
+        {"Rг", {f->EditRG->text(), v(f->EditRG1) / v(f->EditKIG)}},
+        {"R", {f->EditVS1->text(), rv * rg / (rv + rg)}},
+    };
+    QStringList out;
+    for (const auto& [name, shown] : chain)
+        if (shown.first != num::general(num::round(shown.second, 2)))
+            out << QStringLiteral("%1 «%2», of the values shown %3").arg(QString::fromUtf8(name), shown.first, num::general(shown.second));
+    return out;
+}
+
+// Whether a report has a line of the resistance `symbol` whose result is written `value`, the
+// field's own text.
 bool kontAuxReportsResult(const QStringList& lines, const QString& symbol, const QString& value)
 {
-    static const QRegularExpression result(QStringLiteral(" = (\\d+(?:,\\d+)?) Ом\\.$"));
-    const int decimals = value.contains(u',') ? int(value.size() - value.indexOf(u',') - 1) : 0;
-    for (const QString& line : lines) {
-        const QRegularExpressionMatch m = result.match(line);
-        if (m.hasMatch() && line.startsWith(symbol) &&
-            std::fabs(num::parseOr(m.captured(1), -1) - num::parseOr(value, 0)) <= 0.5000001 * std::pow(10.0, -decimals))
-            return true;
-    }
-    return false;
+    const QString end = QStringLiteral(" = ") + value + QStringLiteral(" Ом.");
+    return std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(symbol) && l.endsWith(end); });
 }
+
+// The lines of either report that do not give their result from their own numbers.
+QStringList kontAuxMisses(const QStringList& lines)
+{
+    QStringList out;
+    for (const QString& line : lines)
+        for (const QString& miss : printedarith::misses(line, nullptr, true)) out << miss + QStringLiteral("   ← ") + line;
+    return out;
+}
+
+const QStringList kKontAuxLoam{"суглинок", "100", "1", "100", "1", "100", "3"}, kKontAuxSandyLoam{"супесь", "300", "1", "300", "1", "300", "30"};
+const QStringList kKontAuxLoamBelow{"суглинок", "100", "1", "100", "1", "100", "30"}, kKontAuxSandyLoamAbove{"супесь", "300", "1", "300", "1", "300", "3"};
 
 }  // namespace
 
 TEST_F(KontAuxSameNumbers, EachModelGivesTheFormItsOwnDigits)
 {
-    // суглинок 100 over 3 m of супесь 300, and the other way round.
-    const QStringList loam{"суглинок", "100", "1", "100", "1", "100", "3"}, sandyLoam{"супесь", "300", "1", "300", "1", "300", "30"};
-    const QStringList loamBelow{"суглинок", "100", "1", "100", "1", "100", "30"}, sandyLoamAbove{"супесь", "300", "1", "300", "1", "300", "3"};
     struct Case {
         bool contour;
         int n;
         QList<QStringList> soil;
+        double a = 5;
     };
-    // The counts whose spacing a the constructor shows whole ("0.##"): the form takes Lг as Nв·a
-    // of what it is given, not the drawn length.
     QList<Case> cases;
-    for (int n : {4, 5, 6, 8, 10, 12}) cases.push_back({true, n, {loam, sandyLoam}});
-    cases.push_back({true, 6, {sandyLoamAbove, loamBelow}});
-    for (int n : {2, 3, 5, 6}) cases.push_back({false, n, {loam, sandyLoam}});
-    cases.push_back({false, 5, {sandyLoamAbove, loamBelow}});
+    for (int n = 5; n <= 12; ++n)
+        for (bool contour : {true, false}) cases.push_back({contour, n, {kKontAuxLoam, kKontAuxSandyLoam}});
+    // The other soil above, and the 20 × 10 m contour of six (a = 10).
+    cases.push_back({true, 6, {kKontAuxSandyLoamAbove, kKontAuxLoamBelow}});
+    cases.push_back({false, 5, {kKontAuxSandyLoamAbove, kKontAuxLoamBelow}});
+    cases.push_back({true, 6, {kKontAuxLoam, kKontAuxSandyLoam}, 10});
     int compared = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2, %3 над %4").arg(c.contour ? "контур" : "ряд").arg(c.n).arg(c.soil[0][0], c.soil[1][0]).toStdString());
-        calculate(device(c.contour, c.n), c.soil);
+        SCOPED_TRACE(QStringLiteral("%1 %2 (a %5), %3 над %4").arg(c.contour ? "контур" : "ряд").arg(c.n).arg(c.soil[0][0], c.soil[1][0]).arg(c.a).toStdString());
+        calculate(c.a == 10 ? contour20x10(c.n) : device(c.contour, c.n, c.a), c.soil);
         ASSERT_FALSE(window->EditR_->text().isEmpty()) << boxes.texts().join(u'|').toStdString();
-        window->N21Click();
-        auto* form = qobject_cast<TStandNFm*>(app::formByClass(QStringLiteral("TStandNFm")));
+        TStandNFm* form = handOver();
         ASSERT_TRUE(form);
-        boxes.clear();
-        form->Calculate(true);
-        ASSERT_FALSE(form->EditVS1->text().isEmpty()) << boxes.texts().join(u'|').toStdString() << " score "
-                                                       << form->btnScore->isEnabled() << " Lv " << form->EditLv->text().toStdString()
-                                                       << " To " << form->EditGlub->text().toStdString() << " S " << form->EditRasV->text().toStdString()
-                                                       << " sechV " << form->frmSechV->cmbSech->currentText().toStdString() << " " << form->frmSechV->cmbDiam->currentText().toStdString()
-                                                       << " sechG " << form->frmSechG->cmbSech->currentText().toStdString() << " " << form->frmSechG->cmbDiam->currentText().toStdString();
-        const QStringList differences = kontAuxDifferences(window.get(), form);
+        ASSERT_FALSE(form->EditVS1->text().isEmpty()) << boxes.texts().join(u'|').toStdString();
+        KontAuxPairs shared = kontAuxElectrodes(window.get(), form);
+        for (const KontAuxPairs& more : {kontAuxCoefficients(window.get(), form), kontAuxConductor(window.get(), form)})
+            shared.insert(shared.end(), more.begin(), more.end());
+        const QStringList differences = kontAuxDifferences(shared);
         EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
+        const QStringList chain = kontAuxChainMisses(form);
+        EXPECT_TRUE(chain.isEmpty()) << chain.join(u'\n').toStdString();
+        // The device where the form divided the whole rг: 5,17/0,439 = 11,78 in both windows.
+        if (c.a == 10) {
+            EXPECT_EQ((QStringList{form->EditRG1->text(), form->EditKIG->text(), form->EditRG->text()}),
+                      (QStringList{"5,17", "0,439", "11,78"}));
+        }
 
         // Both reports write the same results, each line from its own numbers.
         const testsupport::PictureReport drawn = testsupport::pictureReport(form);
@@ -316,11 +392,61 @@ TEST_F(KontAuxSameNumbers, EachModelGivesTheFormItsOwnDigits)
             EXPECT_TRUE(kontAuxReportsResult(own, symbol, value)) << symbol.toStdString() << " " << value.toStdString();
             EXPECT_TRUE(kontAuxReportsResult(theForm, symbol, value)) << symbol.toStdString() << " " << value.toStdString() << "\n" << theForm.filter(value).join(u'\n').toStdString();
         }
-        for (const QString& line : own + theForm)
-            for (const QString& miss : printedarith::misses(line, nullptr, true)) ADD_FAILURE() << miss.toStdString() << "   ← " << line.toStdString();
+        for (const QString& miss : kontAuxMisses(own + theForm)) ADD_FAILURE() << miss.toStdString();
         form->close();
         window->close();
         ++compared;
     }
     EXPECT_EQ(compared, cases.size());
+}
+
+// Where the form is given another conductor: the 20 × 10 m contour of 7 electrodes has a = 60/7
+// shown as 8,57, so the form's Lг is 7·8,57 = 59,99 beside the drawn 60 m; the electrodes and the
+// coefficients are still one number, the conductor the form's own.
+TEST_F(KontAuxSameNumbers, ASpacingShownRoundedGivesTheFormItsOwnConductor)
+{
+    calculate(contour20x10(7), {kKontAuxLoam, kKontAuxSandyLoam});
+    ASSERT_FALSE(window->EditR_->text().isEmpty()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->EditA_->text(), "8,57");
+    TStandNFm* form = handOver();
+    ASSERT_TRUE(form);
+    ASSERT_FALSE(form->EditVS1->text().isEmpty()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->EditLg_->text(), "60");
+    EXPECT_EQ(form->EditLg->text(), "59,99");
+    KontAuxPairs shared = kontAuxElectrodes(window.get(), form);
+    const KontAuxPairs coefficients = kontAuxCoefficients(window.get(), form);
+    shared.insert(shared.end(), coefficients.begin(), coefficients.end());
+    const QStringList differences = kontAuxDifferences(shared);
+    EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
+}
+
+// Two electrode lengths: the constructor adds the conductances of 3 and 5 m rods, the form
+// calculates rods of the mean length 4 m, so the electrodes' resistances are each one's own; the
+// conductor and the coefficients are one number. A 15 × 5 m contour of eight electrodes 5 m apart
+// in 100 Ом м: rв,r 33,33 of a 3 m rod has gв,r 1/33,33 shown as 0,03 (0,03001 of the whole
+// resistance); rг 4,63 to 2 decimals gives Rг 4,63/0,3 = 15,43 (15,45 of the whole 4,634).
+TEST_F(KontAuxSameNumbers, TwoLengthsShareTheConductorAndTheCoefficients)
+{
+    calculate(device(true, 8, 5, {3, 5}), {{"суглинок", "100", "1", "100", "1", "100", "50"}});
+    ASSERT_FALSE(window->EditR_->text().isEmpty()) << boxes.texts().join(u'|').toStdString();
+    const QTableWidget* rods = window->StrGridVertElek;
+    EXPECT_EQ(kontAuxCell(rods, 0, 2), "3");
+    EXPECT_EQ(kontAuxCell(rods, 0, 12), "33,33");
+    EXPECT_EQ(kontAuxCell(rods, 0, 13), "0,03");
+    EXPECT_EQ(window->EditLv_sr_->text(), "4");
+    EXPECT_EQ(window->EditLg_->text(), "40");
+    EXPECT_EQ(window->EditRg1_->text(), "4,63");
+    EXPECT_EQ(window->EditKIG_->text(), "0,3");
+    EXPECT_EQ(window->EditRg_->text(), "15,43");
+
+    TStandNFm* form = handOver();
+    ASSERT_TRUE(form);
+    ASSERT_FALSE(form->EditVS1->text().isEmpty()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(form->EditLv->text(), "4");
+    KontAuxPairs shared = kontAuxCoefficients(window.get(), form);
+    const KontAuxPairs conductor = kontAuxConductor(window.get(), form);
+    shared.insert(shared.end(), conductor.begin(), conductor.end() - 1);  // R holds the electrodes'
+    const QStringList differences = kontAuxDifferences(shared);
+    EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
+    for (const QString& miss : kontAuxMisses(constructorReport())) ADD_FAILURE() << miss.toStdString();
 }

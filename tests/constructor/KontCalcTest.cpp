@@ -94,14 +94,15 @@ TEST_F(KontCalc, OneLengthDividesTheSingleRodAndTheConductorJoinsInParallel)
 {
     const KontCalcResult r = computeKont(device({"3", "3", "3", "3"}, "3", "6"));
     ASSERT_TRUE(r.ok()) << r.message.toStdString();
-    // rв,1 and 1/rв,1 of the whole resistance (1/14,76 would be 0,06775).
-    EXPECT_EQ(r.grid[0].mid(9), (QStringList{"0,88", "44", "2", "14,76", "0,06777"}));
+    // rв,1 from ρэ and t as their cells show them, to 2 decimals, and gв,1 = 1/14,76 of it.
+    EXPECT_EQ(r.grid[0].mid(9), (QStringList{"0,88", "44", "2", "14,76", "0,06775"}));
     EXPECT_EQ(r.lengths, QStringList{"3"});
     EXPECT_EQ((QStringList{r.roMin0V, r.roMinV}), (QStringList{"50", "50"}));
     EXPECT_EQ((QStringList{r.rv1, r.kiv, r.rv}), (QStringList{"3,69", "0,73", "5,05"}));
     EXPECT_EQ((QStringList{r.g.pePe2, r.g.pe}), (QStringList{"1,065", "53,25"}));
-    // Rг of the whole rг (4,35/0,55 would give 7,91).
-    EXPECT_EQ((QStringList{r.rg1, r.kig, r.rg, r.r}), (QStringList{"4,35", "0,55", "7,9", "3,08"}));
+    // rв = 14,76/4, Rв = 14,76/(4·0,73); Rг = 4,35/0,55 of the rounded rг (7,9 from the whole one)
+    // and R = 5,05·7,91/(5,05 + 7,91).
+    EXPECT_EQ((QStringList{r.rg1, r.kig, r.rg, r.r}), (QStringList{"4,35", "0,55", "7,91", "3,08"}));
 }
 
 TEST_F(KontCalc, SeveralLengthsAddTheConductances)
@@ -109,8 +110,8 @@ TEST_F(KontCalc, SeveralLengthsAddTheConductances)
     const KontCalcResult r = computeKont(device({"3", "5", "3", "5"}, "4", "8"));
     ASSERT_TRUE(r.ok()) << r.message.toStdString();
     EXPECT_EQ(r.lengths, (QStringList{"3", "5"}));
-    EXPECT_EQ(r.grid[1].mid(7), (QStringList{"1,222", "1", "0,844", "42,2", "3", "9,24", "0,10818"}));
-    // 1 / (2·0,06777 + 2·0,10818), of the whole conductances
+    EXPECT_EQ(r.grid[1].mid(7), (QStringList{"1,222", "1", "0,844", "42,2", "3", "9,24", "0,10823"}));
+    // 1 / (2/14,76 + 2/9,24) to 2 decimals, of the whole conductances, and 2,84/0,73
     EXPECT_EQ((QStringList{r.rv1, r.rv}), (QStringList{"2,84", "3,89"}));
 }
 
@@ -155,6 +156,36 @@ TEST_F(KontCalc, FailuresStopWithOneMessage)
     EXPECT_EQ(r.focusColumn, 9);
     EXPECT_TRUE(r.grid[0][10].isEmpty());
     EXPECT_TRUE(r.rv1.isEmpty());
+}
+
+// A soil of next to no resistivity: a rounded resistance of 0 is never divided by. An electrode's
+// rв,r of 0 within its 2 decimals has no conductance and stops at its cell; a device whose Rв and
+// Rг are both 0 has no R.
+TEST_F(KontCalc, AResistanceOfZeroWithinItsDecimalsIsRefused)
+{
+    struct Case {
+        const char* ro;
+        const char* what;
+        CalcFocus focus;
+    };
+    for (const Case& c : {Case{"0,006", "сопротивление вертикального электрода", CalcFocus::RodCell},
+                          Case{"0,03", "сопротивление растеканию", CalcFocus::None}}) {
+        KontCalcInput in = device({"3", "3", "3", "3"}, "3", "6");
+        const QString ro = QString::fromUtf8(c.ro);
+        in.soil = {{"Глина", ro, "1", ro, "1", ro, "2"}, {"Песок", ro, "1", ro, "1", ro, "10"}};
+        const KontCalcResult r = computeKont(in);
+        EXPECT_EQ(r.message, "Ошибка. При заданных значениях расчетная формула неприменима: " + QString::fromUtf8(c.what)
+                                 + " получается равным нулю в пределах точности формы. Проверьте удельное сопротивление "
+                                   "грунта, коэффициент поправки.")
+            << c.ro;
+        EXPECT_EQ(r.focus, c.focus) << c.ro;
+        EXPECT_TRUE(r.r.isEmpty()) << c.ro;
+        if (c.focus == CalcFocus::RodCell) {
+            EXPECT_EQ(r.focusColumn, 12);
+            EXPECT_EQ(r.grid[0][12], "0");
+            EXPECT_TRUE(r.grid[0][13].isEmpty());
+        }
+    }
 }
 
 TEST_F(KontCalc, AConductorWithoutModelKeepsTheElectrodesResults)

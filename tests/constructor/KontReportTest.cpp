@@ -142,8 +142,9 @@ TEST_F(KontReportCase, SeveralLengthsAreCountedInOrderAndNamedByTheirFirstText)
                              "Проводимость отдельного вертикального электрода:", "Общая проводимость вертикальных электродов:",
                              "JВ = jВ1*NВ1+jВ2*NВ2+...+jВN*NВN, 1/Ом;", "ηВ = F(NВ; a/LВ_СР);", "ηВ = F(4; 2,222)"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
-    // J adds the whole conductances times their counts, written with the digits J needs.
-    EXPECT_TRUE(text.contains("JВ = 0,0570536*1+0,0677723*2+0,108183*1 = 0,30078 1/Ом.")) << text.toStdString();
+    // J adds the whole conductances 1/17,53, 1/14,76 and 1/9,24 times their counts, written with
+    // the digits J needs (their cells show 0,05705, 0,06775 and 0,10823).
+    EXPECT_TRUE(text.contains("JВ = 0,0570451*1+0,0677507*2+0,108225*1 = 0,30077 1/Ом.")) << text.toStdString();
     // Section 10: one symbolic and three number pictures, each length under its own line.
     EXPECT_EQ(between(text, "Сопротивление отдельного вертикального электрода:", "Проводимость").count(QChar::ObjectReplacementCharacter),
               4);

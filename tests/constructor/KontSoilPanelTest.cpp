@@ -208,7 +208,7 @@ TEST_F(KontSoilPanel, CalculationFillsTheModelAndKeepsWhatPrecedesAFailure)
     form->mnKontScoreProjClick();
     ASSERT_EQ(int(boxes.texts().size()), before) << boxes.texts().last().toStdString();
     // a/Lв = 7,5/3 = 2,5: Кив 0,77, Киг 0,6; rв,1 14,76 over four rods.
-    EXPECT_EQ(rodRow(0, 9, 13), (QStringList{"0,88", "44", "2", "14,76", "0,06777"}));
+    EXPECT_EQ(rodRow(0, 9, 13), (QStringList{"0,88", "44", "2", "14,76", "0,06775"}));
     EXPECT_EQ((QStringList{form->EditRv1_->text(), form->EditKIV_->text(), form->EditRv_->text()}),
               (QStringList{"3,69", "0,77", "4,79"}));
     EXPECT_FALSE(form->EditR_->text().isEmpty());

@@ -101,3 +101,25 @@ TEST(ModelCalc, ContoursOnOneAnotherGiveNoModel)
     EXPECT_TRUE(r.texts.empty());
     EXPECT_TRUE(r.message.contains("накладываются")) << r.message.toStdString();
 }
+
+// The cell b and the spacing a to 0,01 м, which the grid forms divide by: a plan whose cell or
+// spacing comes out 0 gives no model, in words that name it.
+TEST(ModelCalc, CellOrSpacingThatRoundsToZeroGivesNoModel)
+{
+    Plan p;
+    p.contours = {rect(0, 0, 0.1, 0.1)};
+    p.conductors = {along(0, 0.05, 1000)};  // m = 1000,4/0,2 − 1 = 5001: b = 0,1/5001
+    auto r = computeModel(p, false);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.texts.empty());
+    EXPECT_TRUE(r.message.contains("неприменима: значение размера ячейки модели b = Корень(S)/m = 0,1/5001 получается равным нулю")) << r.message.toStdString();
+
+    Plan q;
+    q.contours = {rect(0, 0, 0.1, 0.1)};
+    for (int i = 0; i < 81; ++i) q.electrodes.push_back(rod(0, 0));  // a = 0,4/81 = 0,0049
+    r = computeModel(q, true);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.message.contains("a = 4*Корень(S)/Nв = 4*0,1/81 получается равным нулю")) << r.message.toStdString();
+    // Without electrodes the spacing is none of the model's.
+    EXPECT_TRUE(computeModel(q, false).ok);
+}

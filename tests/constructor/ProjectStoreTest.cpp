@@ -140,3 +140,44 @@ TEST_F(StoreFixture, ContourEditsReplaceTheCorners)
     EXPECT_EQ(count("SELECT COUNT(*) FROM reg_obj1"), 0);
     EXPECT_DOUBLE_EQ(store.loadPlan(kod).contours[0].L, 8);
 }
+
+// The project the window shows, renamed, changed or deleted by another copy of the program since
+// (sqlite3 here): its delete touches nothing and names it with what is stored now.
+TEST_F(StoreFixture, ADeleteTakesOnlyTheProjectAsShown)
+{
+    struct Case {
+        const char* otherCopy;
+        QString said;
+        int left;  // the project's conductors afterwards
+    };
+    const Case cases[] = {
+        {"UPDATE project SET Name = 'Подстанция 2' WHERE Kod = ?",
+         "Ошибка. Проект «Подстанция» переименован другой копией программы или другим приложением: теперь он называется "
+         "«Подстанция 2». Проект не удален.",
+         1},
+        {"UPDATE project SET PlanDlina = 70, ProjMemo = 'второй' WHERE Kod = ?",
+         "Ошибка. Проект «Подстанция» изменен другой копией программы или другим приложением после того, как был "
+         "прочитан, теперь в нем: Примечание: второй; Длина плана, м: 70. Проект не удален.",
+         1},
+        {"DELETE FROM project WHERE Kod = ?",
+         "Ошибка. Проект «Подстанция» не найден: его удалила другая копия программы или другое приложение.", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.otherCopy);
+        const qint64 kod = newProject(QStringLiteral("Подстанция"));
+        Segment conductor = along(0, 0, 1);
+        ASSERT_TRUE(store.addConductor(kod, conductor));
+        const ProjectSettings shown = *store.project(kod);
+        EXPECT_EQ(store.changedSince(shown, ProjectStore::Act::Delete), std::nullopt);
+        ASSERT_TRUE(db::exec(QString::fromUtf8(c.otherCopy), {kod}));
+        EXPECT_EQ(store.changedSince(shown, ProjectStore::Act::Delete), c.said);
+        EXPECT_FALSE(store.deleteProject(kod, shown));
+        EXPECT_TRUE(store.staleRefusal());
+        EXPECT_EQ(store.lastError(), c.said);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM gor_obj WHERE Kod0 = ?", {kod}), c.left);
+    }
+    const qint64 kod = newProject(QStringLiteral("Подстанция"));
+    EXPECT_TRUE(store.deleteProject(kod, *store.project(kod)));
+    EXPECT_FALSE(store.staleRefusal());
+    EXPECT_FALSE(store.project(kod));
+}

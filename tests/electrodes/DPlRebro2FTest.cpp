@@ -49,16 +49,25 @@ TEST_F(DPlRebro2, OpensWithItsOwnSizes)
         const char* text;
     } defaults[] = {{form->EditDlina, "2"}, {form->EditShir, "1"}, {form->EditH, "1"}, {form->EditGlub, "0,7"}};
     for (const auto& d : defaults) EXPECT_EQ(d.field->text(), d.text) << d.field->objectName().toStdString();
+    // With the default soils (sandy loam 300 over clay 40): ρэ = 1 / (0,3/300 + 0,7/40) = 54,054…
+    // enters R as 54,05 (9,04 from the whole number).
+    EXPECT_EQ(calc(), "9,03");
+    EXPECT_EQ(form->EditPekv->text(), "54,05");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 54,05/(2*3,142*1) * [Ln(4*1/2)+1/(4*0,7)] = 9,03 Ом");
 }
 
 TEST_F(DPlRebro2, SplitAtTheBoundaryAndTheEquivalentResistivity)
 {
     struct Case {
-        const char *ro2, *h, *to, *a1, *a2, *pekv, *r;
+        const char *ro1, *ro2, *h, *to, *a1, *a2, *pekv, *r;
     };
-    for (const Case& c : {Case{"50", "1", "0,7", "0,3", "0,7", "58,82", "9,83"}, Case{"50", "2", "0,7", "1", "0", "100", "16,72"},
-                          Case{"50", "0,7", "0,7", "0", "1", "50", "8,36"}, Case{"50", "0,5", "0,7", "0", "1", "50", "8,36"}}) {
-        layers("100", c.ro2);
+    for (const Case& c : {Case{"100", "50", "1", "0,7", "0,3", "0,7", "58,82", "9,83"},
+                          Case{"100", "50", "2", "0,7", "1", "0", "100", "16,72"},
+                          Case{"100", "50", "0,7", "0,7", "0", "1", "50", "8,36"},
+                          Case{"100", "50", "0,5", "0,7", "0", "1", "50", "8,36"},
+                          // ρэ = 44,655581… enters R as 44,66 (7,46 from the whole number).
+                          Case{"40", "47", "1", "0,7", "0,3", "0,7", "44,66", "7,47"}}) {
+        layers(c.ro1, c.ro2);
         plate(c.h, c.to, "2", "1");
         EXPECT_EQ(calc(), c.r) << c.h;
         EXPECT_EQ(form->EditA1->text(), c.a1) << c.h;

@@ -234,6 +234,21 @@ TEST_F(DGlubNap1, DerivedValuesAndTheExamples)
     EXPECT_EQ(form->EditPsr->text(), "122,91");
 }
 
+// A layer of next to no resistivity takes the mean ρ along the electrode to 0 at its 2 decimals;
+// ρа/ρ would divide by it, so the calculation refuses in the result guard's words.
+TEST_F(DGlubNap1, AMeanShownAsZeroIsRefusedBeforeItDivides)
+{
+    setGlubNap(form, {LayerRow{"суглинок", "40", "0,0001", "0,004", "20", "", ""}});
+    EXPECT_EQ(form->EditPsr->text(), "0");
+    form->btnScore->click();
+    ASSERT_EQ(rec.boxes().size(), 1u);
+    EXPECT_EQ(rec.texts()[0],
+              "Ошибка. При заданных значениях расчетная формула неприменима: среднее расчетное удельное сопротивление "
+              "грунта вдоль заземлителя получается равным нулю в пределах точности формы. Проверьте удельное "
+              "сопротивление грунта, коэффициент поправки.");
+    EXPECT_EQ(form->EditVS1->text(), "");
+}
+
 TEST_F(DGlubNap1, OverhangAgainstTheTop)
 {
     setGlubNap(form, {Deep100});

@@ -35,6 +35,24 @@ protected:
 
 using gornfrmtest::GorN;
 
+// ρэ = 1,645 * 40,21 = 66,14545 enters R as 66,15 (16,23 from the whole number); the order line
+// writes the field.
+TEST_F(GorN, EquivalentResistivityIsRoundedBeforeTheResistance)
+{
+    setSection();
+    form->EditGlub->setText("0,7");
+    form->EditDlina->setText("5");
+    setLayers({{"суглинок", "80,42", "1", "80,42", "1"}, {"суглинок", "40,21", "1", "40,21", "10"}});
+    form->btnScore->click();
+    ASSERT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditPe1_Pe2->text(), "2");
+    EXPECT_EQ(form->EditH_T_L->text(), "0,06");
+    EXPECT_EQ(form->EditPe_Pe2->text(), "1,645");
+    EXPECT_EQ(form->EditPe->text(), "66,15");
+    EXPECT_EQ(form->EditVS1->text(), "16,24");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 66,15 / (2*3,1416*5) * Ln[5*5/ (0,7*0,016)] = 16,24 Ом");
+}
+
 TEST_F(GorN, WorkedExampleThroughTheModel)
 {
     example();

@@ -259,6 +259,32 @@ TEST_F(Goriz2_1, ResultLineAndWiderBounds)
     EXPECT_EQ(form->PageControl1->tabText(1), "Таблица рэ/р2");
 }
 
+// The defaults: sandy loam 300 over clay 40 (ρ1/ρ2 = 7,5, a row of the table), a 40×4 strip,
+// L 5, H 3, T 0,5.
+TEST_F(Goriz2_1, DefaultsGiveTheMethodsChain)
+{
+    form->btnScore->click();
+    ASSERT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditP1_P2->text(), "7,5");
+    EXPECT_EQ(form->EditPe_P2->text(), "6,5812");
+    EXPECT_EQ(form->EditPe->text(), "263,25");
+    EXPECT_EQ(form->EditVS1->text(), "61,96");
+}
+
+// ρэ = 0,6154 * 80,12 = 49,305848 is taken to 2 decimals before R (with 49,305848, R is 11,6).
+TEST_F(Goriz2_1, EquivalentResistivityIsRoundedBeforeTheResistance)
+{
+    TfrmSech::selectText(form->frmSech1->cmbSech, "сталь круглая");
+    form->frmSech1->cmbSechChange();
+    TfrmSech::selectText(form->frmSech1->cmbDiam, "0,02");
+    form->frmSech1->cmbDiamChange();
+    ASSERT_TRUE(calculate({"40,06", "1", "80,12", "1", "5", "1", "0,5"}).isEmpty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditPe->text(), "49,31");
+    EXPECT_EQ(form->EditVS1->text(), "11,61");
+    EXPECT_EQ(form->EditRaschet->text(),
+              "R = 49,31 / (2*3,1416*5) * [Ln(5*5/(0,02*0,5)) + 2*0,5/5 - 0,5*(2*0,5/5)*(2*0,5/5) - 0,61] = 11,61 Ом");
+}
+
 TEST_F(Goriz2_1, StripEntersWithHalfItsWidthInTheLineAndTheReport)
 {
     TfrmSech::selectText(form->frmSech1->cmbSech, "сталь полосовая");

@@ -72,6 +72,9 @@ TEST_F(LuchFrm1Test, BoundsOfLengthDepthAndCount)
         {"2,4999", "0,6", "3", "Ошибка. Длина луча должна быть пределах от 2,5 до 30 м."},
         {"2,8", "0,7", "3", "Ошибка. Длина луча должна быть больше глубины заложения более чем в 4 раза."},
         {"2,81", "0,7", "3", ""},
+        // l > 4T reads T to three decimals, as the depth's range does: 0,70249 is 0,702 there.
+        {"2,809", "0,70249", "3", ""},
+        {"2,5", "0,6249", "3", "Ошибка. Длина луча должна быть больше глубины заложения более чем в 4 раза."},
         {"30,001", "0,7", "3", "Ошибка. Длина луча должна быть пределах от 2,5 до 30 м."},
         {"5", "0,8004", "3", ""},
         {"5", "0,8006", "3", "Ошибка. Глубина заложения должна быть пределах от 0,3 до 0,8 м."},
@@ -281,6 +284,25 @@ TEST_F(LuchFormTest, LayoutsBoundTheLengthAndSetTheCount)
     ASSERT_EQ(rec.texts().size(), 1);
     EXPECT_TRUE(rec.texts()[0].contains("Kiluch.DB")) << rec.texts()[0].toStdString();
     EXPECT_TRUE(form->EditVS1->text().isEmpty());
+}
+
+// A coefficient stored below 0,005 is 0 to its 2 decimals: R is refused, never divided by it.
+TEST_F(LuchFormTest, CoefficientRoundedToZeroIsRefused)
+{
+    db::exec("UPDATE Kiluch SET KI = 0.004 WHERE N = 1");
+    setRod(form, "100", "1", "сталь круглая", "0,01", "10");
+    form->EditGlub->setText("0,7");
+    form->Image1Click(1);
+    rec.clear();
+    form->btnScore->click();
+    const QString refusal = "Ошибка. При заданных значениях расчетная формула неприменима: коэффициент использования "
+                            "получается равным нулю в пределах точности формы.";
+    ASSERT_EQ(rec.texts().size(), 1);
+    EXPECT_TRUE(rec.texts()[0].startsWith(refusal)) << rec.texts()[0].toStdString();
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());
+    const std::vector<std::optional<QString>> verdicts = form->SweepVerdicts("Длина луча, м", {10, 20});
+    ASSERT_EQ(verdicts.size(), 2u);
+    for (const auto& v : verdicts) EXPECT_TRUE(v && v->startsWith(refusal)) << v.value_or("R").toStdString();
 }
 
 TEST_F(LuchFormTest, LinkAndTheConnectorOfLayoutFive)

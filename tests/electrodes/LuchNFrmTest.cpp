@@ -64,6 +64,20 @@ TEST_F(LuchN, WorkedExampleThroughTheModel)
     if (qEnvironmentVariableIsSet("TOLMAR_SHOTS")) form->grab().save("/tmp/luchn-form.png");
 }
 
+// ρэ = 1,5238 * 40,01 = 60,967… enters R as 60,97 (7,07 from the whole number).
+TEST_F(LuchN, EquivalentResistivityIsRoundedBeforeTheResistance)
+{
+    example();
+    setLayers({{"суглинок", "80,02", "1", "80,02", "1"}, {"суглинок", "40,01", "1", "40,01", "10"}});
+    form->btnScore->click();
+    ASSERT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditPe_Pe2->text(), "1,5238");
+    EXPECT_EQ(form->EditPe->text(), "60,97");
+    EXPECT_EQ(form->EditKI->text(), "0,748");
+    EXPECT_EQ(form->EditVS1->text(), "7,08");
+    EXPECT_EQ(form->EditRaschet->text(), "R = [60,97/(2*3,142*5) * Ln(5*5/(0,7*0,01))] / [3*0,748] = 7,08 Ом");
+}
+
 TEST_F(LuchN, ChecksInOrder)
 {
     struct Case {

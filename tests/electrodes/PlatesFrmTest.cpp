@@ -157,6 +157,14 @@ TEST_F(PrPlast, ResultLimitsAndSides)
     EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (3,1416*0,5) * Ln(4*0,5 / 1) = 44,13 Ом");
     EXPECT_EQ(form->lblRangeB->text(), "( 0,5 < b < 2 )");
     EXPECT_EQ(form->lblRangeA->text(), "( 0,25 < a < 1 )");
+    // The other two examples of the method (ρ = 375 from a loam's 150 · 2,5).
+    sizes({"1,9", "0,5"});
+    EXPECT_EQ(calc(), "3,27");
+    soil("150", "2,5");
+    sizes({"2", "1"});
+    EXPECT_EQ(calc(), "82,74");
+    EXPECT_EQ(form->pFrame->EditRo->text(), "375");
+    soil("100");
     for (const QStringList& bad : {QStringList{"0,5", "0,5"}, QStringList{"2", "0,5"}}) {
         sizes(bad);
         EXPECT_EQ(calc(), "");

@@ -71,8 +71,7 @@ TEST_F(UVert2, WorkedExampleAsTheFormShowsIt)
     EXPECT_EQ(form->EditL2->text(), "2");
     EXPECT_EQ(form->EditPekv->text(), "71,43");
     EXPECT_EQ(form->EditVS1->text(), "16,87");
-    // The order and the reports write ρэ with the digits R's line needs (the field shows 2 decimals).
-    EXPECT_EQ(form->EditRaschet->text(), "R = 71,429 / (2*3,1416*5) * ln(4*5/0,012) = 16,87 Ом");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 71,43 / (2*3,1416*5) * ln(4*5/0,012) = 16,87 Ом");
     EXPECT_TRUE(form->btnPotencial->isEnabled());
     // A picture of the form for a look by eye when TOLMAR_SHOTS names a folder.
     if (const QString shots = qEnvironmentVariable("TOLMAR_SHOTS"); !shots.isEmpty()) {
@@ -93,6 +92,12 @@ TEST_F(UVert2, OwnCaseFromTheFormula)
     EXPECT_EQ(form->pFrame->EditRo->text(), "180");
     EXPECT_EQ(form->EditPekv->text(), "80");
     EXPECT_EQ(form->EditVS1->text(), "21,99");
+    // R comes from ρэ as its field shows it: 5/(3/100 + 2/110) = 103,7736 is 103,77, and
+    // R = 103,77·0,2361412 = 24,5043 (the whole ρэ gives 24,5052, 24,51).
+    setRod2(form, Upper100, {"суглинок", "110", "1"}, "0,012", "5", "3");
+    form->btnScore->click();
+    EXPECT_EQ(form->EditPekv->text(), "103,77");
+    EXPECT_EQ(form->EditVS1->text(), "24,5");
 }
 
 TEST_F(UVert2, SplitOfTheRodBetweenTheLayers)
@@ -302,8 +307,8 @@ TEST_F(UVert2, ReportsExplainTheSplit)
           "- нижний слой: суглинок; удельное сопротивление ρ2 = 50 Ом м.\n",
           "Заземлитель располагается в двух слоях земли:\n- длина части заземлителя в верхнем слое: L1 = H = 3 м;\n"
           "- длина части заземлителя в нижнем слое: L2 = L - L1 = 5 - 3 = 2 м.\n",
-          "ρэ = L / (L1/ρ1 + L2/ρ2), Ом м;\nρэ = 5 / (3/100 + 2/50) = 71,429 Ом м.\n",
-          "R = ρэ / (2*П*L) * Ln(4*L/D), Ом;\nR = 71,429/(2*3,1416*5) * Ln(4*5/0,012) = 16,87 Ом.\n"})
+          "ρэ = L / (L1/ρ1 + L2/ρ2), Ом м;\nρэ = 5 / (3/100 + 2/50) = 71,43 Ом м.\n",
+          "R = ρэ / (2*П*L) * Ln(4*L/D), Ом;\nR = 71,43/(2*3,1416*5) * Ln(4*5/0,012) = 16,87 Ом.\n"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     // A rod wholly in the upper layer: the picture report types ρэ = ρ1.
     form->EditH->setText("5");

@@ -84,6 +84,17 @@ inline bool walkOnTheMethodsGrid(const QWidget* field)
                                      "EditHe2_v", "EditHe1_g", "EditHe2_g", "EditH_T_L_v", "EditH_T_L_g", "EditH_T_Lv",
                                      "EditA1",    "EditA2"};
     if (names.contains(field->objectName())) return true;
+    // The grids' sizes and ratios, to the decimals their methods round them to (S to 0,01 м2, Тотн
+    // to 0,0001, c/Lв to 0,00001): a grid too small or too large for them has 0 there, and the
+    // calculation refuses what would divide by it.
+    static const QSet<QString> gridForms{"TSet1_Frm", "TSet2_Frm", "TSet3_Frm", "TSet4_Frm", "TSet5_Frm",  "TSet6_Frm",
+                                         "THorSet2F", "TGorSetNF", "TGorSetN1F", "TVertSetF", "TVertSetN1F"};
+    static const QSet<QString> gridRounded{"EditS",     "EditL",     "EditLg",    "EditTotn",    "EditP1_P2",
+                                           "EditA_B",   "EditB_A",   "EditKts",   "EditT_S",     "EditLv_S",
+                                           "EditD_S",   "EditL_S",   "EditC_Lv",  "EditH_To_Lv", "EditCellA",
+                                           "EditCellB", "EditM",     "EditQ"};
+    if (gridRounded.contains(field->objectName()) && gridForms.contains(QLatin1String(field->window()->metaObject()->className())))
+        return true;
     return field->objectName() == QLatin1String("EditR0") && field->window()->inherits("TKonturForm");
 }
 

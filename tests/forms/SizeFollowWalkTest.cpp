@@ -14,6 +14,7 @@
 #include "ValidCase.h"
 #include "btnFrame.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -48,7 +49,7 @@ QList<SizeChoice> sizeChoices(TCalcForm* form)
         if (l->combo()->window() == form)
             out.append({l->combo(), l->table(), l->field(), [l](qint64 key) {
                             const auto v = kitdata::sizeValue(l->table(), l->field(), key);
-                            return v ? num::general(*v) : QString();
+                            return v ? (v->word.isEmpty() ? num::general(v->value) : v->word) : QString();
                         }});
     return out;
 }
@@ -181,6 +182,68 @@ TEST_P(SizeFollowWalk, ASizeEditedInItsTableIsFollowedAndNamedWhenGone)
     }
 }
 
+// A word in the size of a material's row (sqlite3: UPDATE st_krug SET Diam = 'шестнадцать'): each
+// list of sizes of the form lists that row by its word; chosen, "Расчет" is there and names the
+// word, once, with no result; the number put back, the form calculates as before.
+class WordInSizeListWalk : public RegisteredFormWalk {};
+
+TEST_P(WordInSizeListWalk, ARowWhoseSizeIsAWordIsListedByItAndNamedByTheCalculation)
+{
+    if (form->ButtonFrame1->btnAutoScore->isChecked()) form->ButtonFrame1->btnAutoScore->click();
+    ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << rec.texts().join(u'|').toStdString();
+    const QList<SizeChoice> choices = sizeChoices(form);
+    if (choices.isEmpty()) GTEST_SKIP() << "no list of sizes";
+    const QString result = form->resultField()->text();
+    auto* score = form->findChild<QAbstractButton*>(QStringLiteral("btnScore"));
+    ASSERT_TRUE(score);
+    QWidget elsewhere;  // the table edited while another window is active
+    const auto readAgain = [&] {
+        formactivation::windowActivated(&elsewhere);
+        formactivation::windowActivated(form);
+    };
+    // The list built anew from its table, as the construction chosen again or the next start builds it.
+    const auto listAnew = [](QComboBox* list) {
+        QWidget* w = list;
+        while (w && !qobject_cast<TfrmSech*>(w)) w = w->parentWidget();
+        if (auto* frame = qobject_cast<TfrmSech*>(w)) frame->cmbSechChange();
+        else if (auto* sizes = list->findChild<TSizeList*>()) sizes->Refill();
+    };
+    for (const SizeChoice& c : choices) {
+        QComboBox* list = c.list;
+        SCOPED_TRACE((list->parentWidget()->objectName() + u'/' + list->objectName() + u' ' + c.table + u'.' + c.field).toStdString());
+        if (list->currentIndex() < 0) continue;
+        const QVariant key = list->currentData(), kept = db::scalar(
+            QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(c.field, c.table), {list->currentData()});
+        ASSERT_TRUE(key.isValid());
+        ASSERT_TRUE(db::exec(QStringLiteral("UPDATE %1 SET %2 = 'шестнадцать' WHERE rowid = ?").arg(c.table, c.field), {key}));
+        readAgain();
+        listAnew(list);
+        const int at = list->findData(key);
+        ASSERT_GE(at, 0) << "the row is not listed";
+        EXPECT_TRUE(list->itemText(at).startsWith(QStringLiteral("шестнадцать"))) << list->itemText(at).toStdString();
+        list->setCurrentIndex(at);
+        emit list->activated(at);
+        EXPECT_TRUE(score->isEnabled()) << "\"Расчет\" is not there to name the word";
+        rec.clear();
+        score->click();
+        const QStringList errors = rec.texts(msg::Kind::Error);
+        EXPECT_EQ(errors.size(), 1) << rec.texts().join(u'|').toStdString();
+        EXPECT_TRUE(!errors.isEmpty() && errors.front().startsWith(QStringLiteral("В таблице "))
+                    && errors.front().endsWith(QStringLiteral("— «шестнадцать» — не число.")))
+            << rec.texts().join(u'|').toStdString();
+        EXPECT_FALSE(testsupport::showsResult(form));
+        ASSERT_TRUE(db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(c.table, c.field), {kept, key}));
+        readAgain();
+        listAnew(list);
+        list->setCurrentIndex(list->findData(key));
+        emit list->activated(list->currentIndex());
+        rec.clear();
+        form->Calculate(true);
+        EXPECT_EQ(form->resultField()->text(), result) << rec.texts().join(u'|').toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Registered, SizeFollowWalk, ::testing::Range(1, 81), registeredFormName);
+INSTANTIATE_TEST_SUITE_P(Registered, WordInSizeListWalk, ::testing::Range(1, 81), registeredFormName);
 
 }  // namespace

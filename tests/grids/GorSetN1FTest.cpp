@@ -251,7 +251,7 @@ TEST_F(GorSetN1, SweepSkipsAGridBeyondSixteenCells)
     // A = 2: S 512, L 816, m 17,031.
     // Refused, it computes no model: no H1э of the row before.
     EXPECT_EQ(t.rows[1], "2|1|16|16|0,7||Нарушение условий");
-    EXPECT_NEAR(gorsetn1::geometry({2, 1, 16, 16, 0.7}, 0.012).m, 17.031, 1e-9);
+    EXPECT_DOUBLE_EQ(gorsetn1::geometry({2, 1, 16, 16, 0.7}, 0.012).m, 17.031);
 }
 
 TEST_F(GorSetN1, ALookupWithoutACellGivesNoResult)

@@ -48,6 +48,18 @@ TEST_F(GorSetN, DefaultGridAndItsCalculation)
     EXPECT_EQ(pe, num::general(num::round(num::parseOr(form->EditPe_Pe2->text(), 0) * 300, 2)));
 }
 
+// ρэ = ρэ/ρ2э·ρ2э is shown to 2 decimals, and R and the calculation order take it so: with a lower
+// layer of 301,84 Ом м, ρэ 0,638·301,84 = 192,57392 is 192,57, whose R is 8,26 (the whole ρэ gave 8,27).
+TEST_F(GorSetN, EquivalentResistivityAsShownIsTheOneROfTheOrderTakes)
+{
+    setLayers({layer("суглинок", "100", "2"), layer("песок", "301,84", "30")});
+    ASSERT_EQ(calculate(), "");
+    EXPECT_EQ(form->EditPe_Pe2->text(), "0,638");
+    EXPECT_EQ(form->EditPe->text(), "192,57");
+    EXPECT_EQ(form->EditVS1->text(), "8,26");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 0,444*192,57/Корень(150) + 192,57/150 = 8,26 Ом");
+}
+
 TEST_F(GorSetN, ChecksInTheirOrderWithTheirBounds)
 {
     struct Case {
@@ -201,7 +213,7 @@ TEST_F(GorSetN, AThickenedLastLayerIsWrittenAsTheReductionTookIt)
     for (const char* line : {"с учетом поправочного коэффициента ρ1 = 40*1,3 = 52 Ом м; толщина слоя Н1 = 1,7 м; \n- 2-й слой: глина; "
                              "удельное сопротивление ρ2 = 33 Ом м; толщина слоя Н2 = 0,6 м; \n- 3-й слой: глина; удельное "
                              "сопротивление ρ3 = 27 Ом м; толщина слоя Н3 = 7,7 м.\n\nПриведение многослойного грунта",
-                             "ρ2Э = (33*0,6 + 27*7,7) / 8,3 = 27,434 Ом м."})
+                             "ρ2Э = (33*0,6 + 27*7,7) / 8,3 = 27,43 Ом м."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
 }
 
@@ -279,4 +291,21 @@ TEST_F(GorSetN, PictureHasAPageOfItsOwn)
     EXPECT_EQ(form->PageControl1->tabText(0), " Изображение ");
     EXPECT_EQ(form->PageControl1->tabText(1), " Условия ");
     EXPECT_EQ(form->Image1->parentWidget(), form->PageControl1->widget(0));
+}
+
+// S to 2 decimals, which the density and R divide by through its root: cells of 1 cm give S 0,
+// refused in the guard's words before the density (which read it as 0,0025 and refused 4000).
+TEST_F(GorSetN, AnAreaThatRoundsToZeroIsRefusedNotDividedBy)
+{
+    twoLayers();
+    for (QLineEdit* e : {form->EditA, form->EditB}) {
+        e->setFocus();
+        e->setText("0,01");
+    }
+    EXPECT_EQ(form->EditS->text(), "0");
+    const QString said = calculate();
+    EXPECT_TRUE(said.startsWith("Ошибка. При заданных значениях расчетная формула неприменима: значение площади сетки S получается "
+                                "равным нулю в пределах точности формы."))
+        << said.toStdString();
+    EXPECT_EQ(form->EditVS1->text(), "");
 }

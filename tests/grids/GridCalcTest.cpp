@@ -126,6 +126,26 @@ TEST_F(LatticeLookup, TypeExactRatioBracketedWithinIt)
     }
 }
 
+// m comes out to 2 decimals however many rows give it: a stored value of more decimals is
+// rounded on its node as between nodes (0,934 stood on the form for a ratio of 1).
+TEST_F(LatticeLookup, StoredDecimalsBeyondTheTwoAreRoundedOnANodeToo)
+{
+    ASSERT_TRUE(db::exec("UPDATE m SET M = 0.934 WHERE N = 1 AND Otn = 1"));
+    ASSERT_TRUE(db::exec("UPDATE m SET M = 2.3875 WHERE N = 2 AND Otn < 3"));
+    struct Case {
+        int type;
+        double ratio, m;
+        int rows;
+    };
+    for (const Case& c : {Case{1, 1, 0.93, 1}, Case{1, 1.25, 0.96, 2}, Case{2, 1, 2.39, 1}, Case{2, 1.5, 2.39, 2}}) {
+        const coef::Result r = coef::InterpolateM(c.type, c.ratio);
+        ASSERT_TRUE(r.value) << r.problem.toStdString();
+        EXPECT_DOUBLE_EQ(*r.value, c.m) << c.type << " " << c.ratio;
+        EXPECT_EQ(r.rows, c.rows);
+    }
+    EXPECT_DOUBLE_EQ(set3::ComputeR(1, 100, 1, 1, 8, 0.7, 0.02).m, 0.93);
+}
+
 TEST_F(LatticeLookup, MissingRowAroundTheRatioNamesTheTable)
 {
     ASSERT_TRUE(db::exec("DELETE FROM m WHERE N = 1 AND Otn = 4"));

@@ -77,6 +77,23 @@ TEST(GridRodCalc, ContourResistanceOfTheWorkedExample)
     }
 }
 
+// S and Lг as their fields show them ("0.##"), which both devices divide by: a grid of millimetre
+// cells has them 0 and no formula is worked (ln(2·Lг/…) of 0 and 1/√S were taken).
+TEST(GridRodCalc, AnAreaOrALengthThatRoundsToZeroLeavesNoFormula)
+{
+    const gridrod::ShownGeometry shown = gridrod::shownGeometry(0.001, 0.001, 4, 3, 0.0001);
+    EXPECT_EQ(shown.S, "0");
+    EXPECT_EQ(shown.Lg, "0,03");
+    const gridrod::ContourResult contour =
+        gridrod::contourResistance(100, 1, 0.01, 0.016, shown.g.S, shown.g.Lg, 0.0001, 3, 20);
+    EXPECT_FALSE(contour.ok);
+    EXPECT_EQ(contour.zero, "значение площади сетки S");
+    const gridrod::ComplexResult complex =
+        gridrod::complexResistance(100, 1, 0.01, 0.016, 72, 0, 0.7, 3, 20, 2, 0.0825);
+    EXPECT_FALSE(complex.ok);
+    EXPECT_EQ(complex.zero, "значение длины проводников горизонтальной сетки Lг");
+}
+
 TEST(GridRodCalc, ManyLongRodsLeaveTheFormulaWithoutAValue)
 {
     // Long rods on a small grid (a = b = 1, 4 × 4 cells): numerator and denominator are both

@@ -389,3 +389,18 @@ TEST_F(HorSet2, ScreenshotWhenAsked)
     const std::array<draw::Bitmap, 3> views = form->DrawSchemeViews(500);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(views[size_t(i)].image.save(folder + QString("/HorSet2F_scheme%1.png").arg(i)));
 }
+
+// ρ1 and ρ2 to 5 decimals, the ratio's terms: a coefficient so small that ρ comes out 0 is refused
+// in the guard's words, not divided by (it was taken with its digits and refused as a ratio of 0).
+TEST_F(HorSet2, AResistivityThatRoundsToZeroIsRefusedNotDividedBy)
+{
+    for (TFrameP* frame : {form->pFrame, form->pFrame1}) {
+        setSoils("глина", "22,7", "суглинок", "100");
+        frame->EditPKV->setText("0,00000001");
+        EXPECT_EQ(calculate(), "");
+        ASSERT_EQ(rec.texts().size(), 1);
+        EXPECT_TRUE(rec.texts()[0].startsWith("Ошибка. При заданных значениях расчетная формула неприменима: расчетное "
+                                              "удельное сопротивление слоя грунта получается равным нулю в пределах точности формы."))
+            << rec.texts()[0].toStdString();
+    }
+}

@@ -266,3 +266,18 @@ TEST(HorGridScheme, ViewsOfOneAndOfTwoLongCells)
     EXPECT_EQ(v[2].width(), 50 + 2 * pA + 75);
     EXPECT_EQ(v[2].height(), draw::MetersToPixels(100, 2) + 140 - 30);
 }
+
+// S and L to 2 decimals, which R divides by: a grid too small for them shows S 0 and is refused in
+// the guard's words (a cell of 1 cm gave R from S 0,0012, kept with its digits), never divided by.
+TEST_F(Set1, AnAreaThatRoundsToZeroIsRefusedNotDividedBy)
+{
+    set("100", "0,01", "0,01", "4", "3");
+    EXPECT_EQ(form->EditS->text(), "0");
+    EXPECT_EQ(form->EditL->text(), "0,31");
+    const QStringList said = calculate();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].startsWith("Ошибка. При заданных значениях расчетная формула неприменима: значение площади сетки S "
+                                   "получается равным нулю в пределах точности формы."))
+        << said[0].toStdString();
+    EXPECT_EQ(form->EditVS1->text(), "");
+}

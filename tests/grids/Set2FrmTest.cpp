@@ -349,3 +349,19 @@ TEST_F(Set2, SchemeHasThreeViewsForBothPlacements)
     ASSERT_EQ(views.size(), 3u);
     EXPECT_GT(views[2].height(), 100);
 }
+
+// S to 2 decimals, which Тотн and R divide by: a cell of 1 mm gives S 0, refused in the guard's
+// words (it was taken as 0,000025 and refused as a Тотн of 740).
+TEST_F(Set2, AnAreaThatRoundsToZeroIsRefusedNotDividedBy)
+{
+    form->EditDlina->setFocus();
+    form->EditDlina->setText("0,001");
+    EXPECT_EQ(form->EditS->text(), "");
+    rec.clear();
+    form->btnScore->click();
+    ASSERT_EQ(rec.texts().size(), 1);
+    EXPECT_TRUE(rec.texts()[0].startsWith("Ошибка. При заданных значениях расчетная формула неприменима: значение площади сетки S "
+                                          "получается равным нулю в пределах точности формы."))
+        << rec.texts()[0].toStdString();
+    EXPECT_EQ(form->EditVS1->text(), "");
+}

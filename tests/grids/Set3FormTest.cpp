@@ -250,3 +250,17 @@ TEST_F(Set3, ReportOfTheLattice)
     EXPECT_TRUE(text.contains("R = 100/(2*" + num::pi(form->EditVS1->text()) + "*14) * [Ln(14 2/(0,7*0,02)) + 2,27] = " + form->EditVS1->text() + " Ом."))
         << text.toStdString();
 }
+
+// L to 2 decimals, which R divides by: cells of 1 mm give L 0, refused in the guard's words (R
+// was INF, refused as no finite number).
+TEST_F(Set3, ALengthThatRoundsToZeroIsRefusedNotDividedBy)
+{
+    set(1, "0,001", "0,001");
+    EXPECT_EQ(form->EditL->text(), "0");
+    const QStringList said = calculate();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].startsWith("Ошибка. При заданных значениях расчетная формула неприменима: значение суммарной длины "
+                                   "проводников решетки L получается равным нулю в пределах точности формы."))
+        << said[0].toStdString();
+    EXPECT_EQ(form->EditVS1->text(), "");
+}

@@ -156,8 +156,8 @@ TEST_F(Set5, TheKLookupBracketsTheDepthRatioAndRefusesAnIncompleteTable)
     // A key row, e between the pair's rows, Kтs between two keys, the last key.
     for (const Case c : {Case{0.1, 1, 1.15, 4.78}, Case{0.1, 2, 1.1, 4.88}, Case{0.04, 2, 1.24, 5.43},
                          Case{0.167, 4, 0.93, 4.2}}) {
-        EXPECT_NEAR(coef::InterpolateK(coef::k1(), c.kts, c.e).value.value_or(-1), c.k1, 1e-9) << c.kts << " " << c.e;
-        EXPECT_NEAR(coef::InterpolateK(coef::k2(), c.kts, c.e).value.value_or(-1), c.k2, 1e-9) << c.kts << " " << c.e;
+        EXPECT_DOUBLE_EQ(coef::InterpolateK(coef::k1(), c.kts, c.e).value.value_or(-1), c.k1) << c.kts << " " << c.e;
+        EXPECT_DOUBLE_EQ(coef::InterpolateK(coef::k2(), c.kts, c.e).value.value_or(-1), c.k2) << c.kts << " " << c.e;
     }
     // A depth ratio beyond the table has no upper row pair.
     EXPECT_FALSE(coef::InterpolateK(coef::k1(), 0.2, 2).value);

@@ -81,6 +81,22 @@ TEST_F(VertSet, HomogeneousLayerGivesTheResistanceOfK)
     EXPECT_EQ(form->EditRaschet->text(), "R = (0,385-0,25*0,285)*100/ Корень(400) + 100 / (200+16*5) = 1,926 Ом");
 }
 
+// ρэ as its field shows it ("0.##") is the one R and the order take: over a lower layer of
+// 200,03 Ом м, ρэ = 0,782·200,03 = 156,42346 is 156,42, whose R is 3,012 (the whole ρэ gave 3,013).
+TEST_F(VertSet, EquivalentResistivityAsShownIsTheOneRTakes)
+{
+    setLayers({layer("суглинок", "100", "5,7"), layer("песок", "200,03", "30")});
+    typeGrid("5", "5", "4", "4", "0,7", "5");
+    form->btnScore->click();
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditPe2->text(), "200,03");
+    EXPECT_EQ(form->EditPe_Pe2->text(), "0,782");
+    EXPECT_EQ(form->EditPe->text(), "156,42");
+    EXPECT_EQ(form->EditVS1->text(), "3,012");
+    EXPECT_EQ(form->EditRaschet->text(),
+              "R = (0,385-0,25*0,285)*156,42/ Корень(400) + 156,42 / (200+16*5) = 3,012 Ом");
+}
+
 TEST_F(VertSet, ConductorDepthRuleDeepensTheModelOnlyWhenAsked)
 {
     layers::ModelInput in;
@@ -129,7 +145,7 @@ TEST_F(VertSet, FittingStepsReduceTheirOwnRows)
     host.start();
     const FitStep step = host.compute();
     ASSERT_TRUE(step.valid);
-    EXPECT_NEAR(step.r, 1.926, 1e-9);
+    EXPECT_DOUBLE_EQ(step.r, 1.926);
     host.setValue("Длина ячейки, м", 31);  // beyond 30
     EXPECT_FALSE(host.compute().valid);
     host.setValue("Длина ячейки, м", 5);
@@ -178,3 +194,18 @@ TEST_F(VertSet, TheLoadDialogTitlesTheGridsFieldsAndOffersBothSwitches)
         EXPECT_TRUE(titles.contains(QString::fromUtf8(t))) << t << " in " << titles.join("|").toStdString();
 }
 
+// S to 3 decimals, which Тотн and R divide by through its root: cells of 1 mm give S 0, refused in
+// the guard's words, whatever Тотн would have been.
+TEST_F(VertSet, AnAreaThatRoundsToZeroIsRefusedNotDividedBy)
+{
+    setLayers({layer("суглинок", "100", "30")});
+    typeGrid("0,001", "0,001", "5", "5", "0,7", "5");
+    EXPECT_EQ(form->EditS->text(), "0");
+    rec.clear();
+    form->btnScore->click();
+    ASSERT_EQ(rec.texts().size(), 1);
+    EXPECT_TRUE(rec.texts()[0].startsWith("Ошибка. При заданных значениях расчетная формула неприменима: значение площади сетки S "
+                                          "получается равным нулю в пределах точности формы."))
+        << rec.texts()[0].toStdString();
+    EXPECT_EQ(form->EditVS1->text(), "");
+}

@@ -83,9 +83,9 @@ TEST_F(VertSetFReport, TellsTheLayersAndTheReductionTheCalculationTook)
           "Hрасч. = 1,3*(Lв+T) = 1,3*(5+0,7) = 7,41 м.\n",
           "H2Э = Нрасч.-Н1Э = 7,41-5,7 = 1,71 м.\n",
           "ρ1Э = H1Э / (H1/ρ1 + H2/ρ2 + L3/ρ3), Ом м;\nρ1Э = 5,7 / (2/100 + 3/300 + 0,7/50) = 129,55 Ом м.",
-          "ρ2Э = H2Э / (H3\"/ρ3 + H4\"/ρ4), Ом м;\nρ2Э = 1,71 / (0,8/50 + 0,91/200) = 83,212 Ом м.",
+          "ρ2Э = H2Э / (H3\"/ρ3 + H4\"/ρ4), Ом м;\nρ2Э = 1,71 / (0,8/50 + 0,91/200) = 83,21 Ом м.",
           "(при ρ1Э/ρ2Э=1,557; с/Lв=1; (H1Э-T)/Lв=1):\nρЭ/ρ2Э = 1,172.",
-          "ρЭ = ρЭ/ρ2Э * ρ2Э = 1,172*83,212 = 97,52 Ом м.",
+          "ρЭ = ρЭ/ρ2Э * ρ2Э = 1,172*83,21 = 97,52 Ом м.",
           "\n\nПри 0,1<Тотн.<=0,5 сопротивление заземляющего устройства:\n",
           "R = (0,385-0,25*0,285)*97,52/(400) 1/2 + 97,52/(200+16*5) = 1,878 Ом.",
           "то горизонтальную сетку с вертикальными электродами можно использовать"})
@@ -98,7 +98,7 @@ TEST_F(VertSetFReport, TellsTheLayersAndTheReductionTheCalculationTook)
     EXPECT_EQ(vertSetReportPictures(pictures) - vertSetReportPictures(text), 10);
     EXPECT_FALSE(pictures.contains("ρ1Э = 5,7 /"));
     EXPECT_TRUE(pictures.contains("\n\nМногослойный грунт в месте расположения заземляющего устройства:\n"));
-    EXPECT_TRUE(pictures.contains("ρЭ = ρЭ/ρ2Э * ρ2Э = 1,172*83,212 = 97,52 Ом м."));
+    EXPECT_TRUE(pictures.contains("ρЭ = ρЭ/ρ2Э * ρ2Э = 1,172*83,21 = 97,52 Ом м."));
 }
 
 TEST_F(VertSetFReport, TellsTheConductorsDepthRuleAndItsCap)
@@ -135,7 +135,7 @@ TEST_F(VertSetN1FReport, TellsTheConstructionAndTheCoefficientsOfMethod1)
          {"m = 200 / (2*400 1/2) - 1 = 4;\n- глубина заложения сетки: Т = 0,7 м.\nКонструкция заземлителя - ",
           "D = 0,5*B = 0,02 м.\n\nПараметры вертикальных электродов:",
           "Lв / S 1/2 = 5 / 400 1/2 = 0,25.\n", "T / S 1/2 = 0,7 / 400 1/2 = 0,035.\n\nМногослойный грунт",
-          "(при ρ1Э/ρ2Э = 1,55682; с/Lв = 1; (H1Э-T)/Lв = 1):",
+          "(при ρ1Э/ρ2Э = 1,5569; с/Lв = 1; (H1Э-T)/Lв = 1):",
           "Aп = 0,233-0,183*Lg(0,02/400 1/2) = ", "d = 0,506.\n", "dH = 0,917.\n\nСопротивление растеканию",
           "R = Aп * d * dH * ρЭ / S 1/2, Ом;\n"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();

@@ -85,6 +85,31 @@ TEST(KitDialogs, CorrectionCoefficientOfADeletedRegionIsNamed)
     EXPECT_EQ(d.EditPKV->text(), "1,7");  // V3s of zone I
 }
 
+// A region picked from the list read before another copy renamed or deleted it: renamed, its K
+// under its new name; deleted, named, no K taken for it, and OK refused naming it.
+TEST(KitDialogs, CorrectionCoefficientOfARegionPickedIsTakenAsItIsStoredNow)
+{
+    KitTestDb db;
+    msg::Recorder rec;
+    TPoprForm d;
+    d.FormActivate();
+    db.exec("UPDATE raion SET Raion = 'I-а' WHERE Raion = 'I'");
+    db.exec("DELETE FROM raion WHERE Raion = 'II'");
+    d.ComboRaion->setCurrentIndex(d.ComboRaion->findText("I"));
+    d.ComboRaionChange();
+    EXPECT_EQ(d.ComboRaion->currentText(), "I-а");
+    EXPECT_EQ(d.EditPKV->text(), "1,7");  // V3s of zone I
+    d.ComboRaion->setCurrentIndex(d.ComboRaion->findText("II"));
+    d.ComboRaionChange();
+    EXPECT_EQ(d.ComboRaion->currentIndex(), -1);
+    EXPECT_EQ(d.ComboRaion->placeholderText(), "«II» — нет в списке");
+    EXPECT_EQ(d.EditPKV->text(), "");
+    d.btnOK->click();
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Климатический район \"II\" в таблице климатических районов не найден. "
+                                       "Выберите климатический район."});
+    EXPECT_EQ(d.result(), int(QDialog::Rejected));
+}
+
 TEST(KitDialogs, LayerDialogPresetsAndOkChecks)
 {
     KitTestDb db;

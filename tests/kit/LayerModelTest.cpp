@@ -68,7 +68,7 @@ TEST(LayerModel, WorkedExampleReducesToTheTwoLayerModel)
         const char *pe2, *ratio;
         bool weighted;
     };
-    for (const Case& c : {Case{1, "74,27", "0,816", true}, Case{0, "41,32", "1,467", false}}) {
+    for (const Case& c : {Case{1, "74,27", "0,816", true}, Case{0, "41,32", "1,468", false}}) {
         SCOPED_TRACE(c.dec);
         ModelInput in = input(example());
         in.settings.decRoFormula = c.dec;
@@ -114,6 +114,32 @@ TEST(LayerModel, WorkedExampleReducesToTheTwoLayerModel)
         EXPECT_EQ(s.lower[2].mark, Mark::Double);
         EXPECT_DOUBLE_EQ(s.lower[2].thickness, 0.41);
         EXPECT_TRUE(checkModel(m, 0.7, 5, false).isEmpty());
+    }
+}
+
+// ρ1э and ρ2э are taken as "0.##" shows them: layers of next to no resistivity show 0, which the
+// ratio would divide by (or give 0 from), so the model refuses in the result guard's words.
+TEST(LayerModel, AModelLayerShownAsZeroIsRefused)
+{
+    struct Case {
+        LayerRows rows;
+        const char* layer;
+    };
+    for (const Case& c : {Case{grid({{100, 2}, {0.001, 10}}), "верхнего"},    // 5,7/(0,02 + 3700) = 0,0015
+                          Case{grid({{100, 6}, {0.001, 10}}), "нижнего"}}) {  // 1,71/(0,003 + 1410) = 0,0012
+        SCOPED_TRACE(c.layer);
+        ModelInput in = input(c.rows);
+        in.settings.decRoFormula = 0;  // the harmonic mean below the boundary
+        const Model m = reduce(in);
+        EXPECT_FALSE(m.sufficient());
+        EXPECT_EQ(m.problem,
+                  QStringLiteral("Ошибка. При заданных значениях расчетная формула неприменима: эквивалентное удельное "
+                                 "сопротивление %1 слоя двухслойной модели земли получается равным нулю в пределах "
+                                 "точности формы. Проверьте удельное сопротивление грунта, коэффициент поправки.")
+                      .arg(QString::fromUtf8(c.layer)));
+        EXPECT_EQ(m.pe1Pe2, "");
+        EXPECT_EQ(checkModel(m, 0.7, 5, false), m.problem);
+        EXPECT_EQ(equivalent(m, 0.7, 5).problem, m.problem);
     }
 }
 
@@ -339,10 +365,9 @@ TEST_F(LayerModelDb, EquivalentResistivityFromTheTable)
     EXPECT_DOUBLE_EQ(e.p1p2, 0.816);
     EXPECT_DOUBLE_EQ(e.htl, 1);
     EXPECT_DOUBLE_EQ(e.pep2, 0.853);  // 0,6 − (0,6 − 1)·0,632, 3 decimals
-    // ρ2э kept whole (shown 74,27), so ρэ follows the soil's scale; shown 63,35.
-    EXPECT_NEAR(m.pe2Value, 74.27, 0.005);
-    EXPECT_DOUBLE_EQ(e.pe, 0.853 * m.pe2Value);
-    EXPECT_NEAR(e.pe, 63.35, 0.005);
+    // ρ2э as its field shows it, and ρэ = 0,853·74,27 = 63,35231 to 2 decimals.
+    EXPECT_DOUBLE_EQ(m.pe2Value, 74.27);
+    EXPECT_DOUBLE_EQ(e.pe, 63.35);
 }
 
 TEST_F(LayerModelDb, MissingCellGivesTheMessageAndNoResult)

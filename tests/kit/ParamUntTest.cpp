@@ -1,6 +1,8 @@
 // The older fitting dialog: its fixed offer, defaults and info from the host's limits, its
 // checks on OK, and saving and loading named sets.
+#include "DbNavigator.h"
 #include "DbTable.h"
+#include "OtherCopyWrite.h"
 #include "ParPodTestSupport.h"
 #include "ParamUnt.h"
 #include "PodborFm.h"
@@ -9,7 +11,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableWidget>
+#include <utility>
 
 namespace {
 
@@ -201,4 +205,128 @@ TEST_F(OlderFitDialog, LoadRebuildsTheChoiceFromTheChosenSet)
     dlg->btnLoad->click();
     EXPECT_EQ(grid->rowCount(), 2);
     EXPECT_FALSE(podbor->Table1->isActive());
+}
+
+namespace {
+
+// Statements of another copy of the program on the open database, committed before it returns.
+void otherCopyWrites(const QStringList& statements)
+{
+    testsupport::OtherCopyWrite other(db::path());
+    ASSERT_TRUE(other.start(statements, std::chrono::milliseconds(0))) << other.error().toStdString();
+    ASSERT_TRUE(other.finish()) << other.error().toStdString();
+}
+
+// The sets as stored: name, R and their rows' steps.
+QStringList storedSets()
+{
+    QStringList sets;
+    QSqlQuery q = db::query("SELECT Name, R, (SELECT group_concat(printf('%g', Shag), '/') FROM podbor1 WHERE Kod0 = podbor0.Kod) "
+                            "FROM podbor0 ORDER BY Kod");
+    while (q.next()) sets << q.value(0).toString() + u' ' + q.value(1).toString() + u' ' + q.value(2).toString();
+    return sets;
+}
+
+}  // namespace
+
+// The dialog lists the set «Мой»; another copy of the program renames it, deletes it, saves it
+// anew with other rows, or changes its resistance, while the list stays as read. A delete (before
+// its question, or between the question and the delete) and OK act on nothing: each names the set
+// the user saw with what is stored now, and the other copy's set stays as it left it.
+TEST_F(OlderFitDialog, ASetIsDeletedOrLoadedOnlyAsTheListShowedIt)
+{
+    const QString head = "Ошибка. Набор параметров подбора «Мой» ";
+    const QString gone = head + "не найден: его удалила другая копия программы или другое приложение.";
+    const QString changed = head + "изменен другой копией программы или другим приложением после того, как был прочитан";
+    const QString notDeleted = ". Набор параметров подбора не удален: в списке показан набор, как он сохранен. Удалите его "
+                               "снова, если он больше не нужен.";
+    const QString notLoaded = ". Набор параметров подбора не загружен: в списке показан набор, как он сохранен. Выберите его "
+                              "снова, если он еще нужен.";
+    struct Case {
+        const char* what;
+        QStringList otherCopy;
+        QString deleted, loaded;  // what a delete and OK say
+        QStringList left;         // the sets stored afterwards
+    };
+    const Case cases[] = {
+        {"renamed", {"UPDATE podbor0 SET Name = 'Чужой' WHERE Name = 'Мой'"},
+         changed + ", теперь в нем: Наименование подбора: Чужой" + notDeleted,
+         changed + ", теперь в нем: Наименование подбора: Чужой" + notLoaded, {"Чужой 4 1"}},
+        {"deleted", {"DELETE FROM podbor1", "DELETE FROM podbor0"}, gone, gone + " Набор параметров подбора не загружен.", {}},
+        {"saved anew with other rows",
+         {"DELETE FROM podbor1", "INSERT INTO podbor1 (Kod0, Param, BValue, EValue, Shag) SELECT Kod, '" + LengthV
+                                     + "', 2, 8, 2 FROM podbor0"},
+         changed + notDeleted, changed + notLoaded, {"Мой 4 2"}},
+        {"its resistance changed", {"UPDATE podbor0 SET R = 7"}, changed + ", теперь в нем: Сопротивление, Ом: 7" + notDeleted,
+         changed + ", теперь в нем: Сопротивление, Ом: 7" + notLoaded, {"Мой 7 1"}},
+    };
+    TPodborFm* podbor = PodborFm();
+    for (const Case& c : cases) {
+        for (const char* when : {"before the question", "after the question", "OK"}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + when);
+            exec("DELETE FROM podbor1");
+            exec("DELETE FROM podbor0");
+            ASSERT_TRUE(SavePodborSet("Мой", 4, {{LengthV, 1, 6, 1}}));
+            dlg->StringGrid1->clearContents();
+            dlg->EditR->clear();
+            const std::string step = when;
+            msg::Recorder rec;
+            if (step == "after the question")
+                rec.whenSaid([&](const msg::Box& b) {
+                    if (b.text.startsWith("Удалить параметры подбора")) otherCopyWrites(c.otherCopy);
+                });
+            QString listed;
+            const bool shown = testsupport::onModalOf<TPodborFm>([&] { dlg->btnLoad->click(); }, [&](TPodborFm* f) {
+                if (step != "after the question") otherCopyWrites(c.otherCopy);
+                if (step == "OK") {
+                    f->btnOK->click();
+                    return;
+                }
+                f->DBNavigator1->click(DbNavigator::Delete);
+                listed = f->Table1->isEmpty() ? QString() : f->Table1->asString("Name");
+                f->btnCancel->click();
+            });
+            rec.whenSaid(nullptr);
+            EXPECT_TRUE(shown);
+            const QStringList question =
+                step == "after the question" ? QStringList{"Удалить параметры подбора «Мой»?"} : QStringList{};
+            EXPECT_EQ(rec.texts(), question + QStringList{step == "OK" ? c.loaded : c.deleted});
+            EXPECT_EQ(storedSets(), c.left);
+            EXPECT_TRUE(dlg->EditR->text().isEmpty()) << "nothing loaded";
+            if (step != "OK") {
+                EXPECT_EQ(listed, c.left.isEmpty() ? QString() : c.left.front().section(u' ', 0, 0)) << "the list as stored";
+            }
+        }
+    }
+    EXPECT_FALSE(podbor->Table1->isActive());
+}
+
+// The question names the set «Мой» (R 4); while it is asked another copy deletes that set and
+// saves another under the same name (R 9): "Да" writes over nothing, the user is asked about the
+// one there now, and only "Да" to that replaces it.
+TEST_F(OlderFitDialog, ASaveReplacesOnlyTheSetTheQuestionNamed)
+{
+    choose(dlg, LengthV);
+    dlg->EditR->setText("4,5");
+    for (const msg::Answer second : {msg::Answer::No, msg::Answer::Yes}) {
+        SCOPED_TRACE(second == msg::Answer::Yes ? "replaced" : "kept");
+        exec("DELETE FROM podbor1");
+        exec("DELETE FROM podbor0");
+        ASSERT_TRUE(SavePodborSet("Мой", 4, {{LengthV, 1, 6, 1}}));
+        msg::Recorder rec;
+        rec.queueInput(QStringLiteral("Мой"));
+        rec.queueAnswer(msg::Answer::Yes);
+        rec.queueAnswer(second);
+        if (second == msg::Answer::No) rec.queueInput(std::nullopt);  // the name asked again: Cancel
+        bool replaced = false;
+        rec.whenSaid([&](const msg::Box& b) {
+            if (b.kind == msg::Kind::Question && !std::exchange(replaced, true))
+                otherCopyWrites({"DELETE FROM podbor1", "DELETE FROM podbor0", "INSERT INTO podbor0 (Name, R) VALUES ('Мой', 9)"});
+        });
+        dlg->btnSave->click();
+        rec.whenSaid(nullptr);
+        EXPECT_EQ(rec.texts(msg::Kind::Question), QStringList(2, "Набор параметров подбора «Мой» уже сохранен. Заменить его?"));
+        EXPECT_TRUE(rec.texts(msg::Kind::Error).isEmpty()) << rec.texts().join("|").toStdString();
+        EXPECT_EQ(storedSets(), QStringList{second == msg::Answer::Yes ? "Мой 4.5 1" : "Мой 9 "});
+    }
 }

@@ -194,6 +194,29 @@ TEST_F(SoilFixture, TheSoilChosenIsARecordNamedWhenItIsGone)
     }
 }
 
+// A soil picked from a list read before another copy renamed or deleted it is taken as it is
+// stored now: renamed, under its new name with its values; deleted, it stands missing, named, and
+// ρ0 stays as the user left it (never the 0 of no soil).
+TEST_F(SoilFixture, ASoilPickedIsTakenAsItIsStoredNow)
+{
+    frame->InitSoil("1Sloy");
+    choose("Суглинок");
+    frame->EditRo0->setText("45");
+    db.exec("UPDATE P_udel SET Grunt = 'Узкий-2', PMax = 80 WHERE Grunt = 'Узкий'");
+    choose("Узкий");
+    EXPECT_EQ(frame->ComboGrunt->currentText(), "Узкий-2");
+    EXPECT_EQ(frame->lblRMinMax->text(), "(40 - 80)");
+    EXPECT_EQ(frame->EditRo0->text(), "50");
+
+    frame->EditRo0->setText("45");
+    db.exec("DELETE FROM P_udel WHERE Grunt = 'Глина'");
+    choose("Глина");
+    EXPECT_EQ(frame->ComboGrunt->currentIndex(), -1);
+    EXPECT_EQ(frame->missingSoil(), "Глина");
+    EXPECT_EQ(frame->EditRo0->text(), "45");
+    EXPECT_EQ(frame->rangeMessage(), "Ошибка. Грунт \"Глина\" в таблице грунтов не найден. Выберите тип грунта.");
+}
+
 // A soil deleted and added back (sqlite3, another copy) before the frame heard of it is the soil
 // at once, read as it is stored: leaving ρ0 judges it by the range it has now, and the choice stays.
 TEST_F(SoilFixture, ASoilPutBackIsReadAsItIsStoredNow)

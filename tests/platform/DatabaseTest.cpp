@@ -19,7 +19,11 @@ namespace {
 
 struct DatabaseTest : ::testing::Test {
     QTemporaryDir dir;
-    void TearDown() override { db::close(); }
+    void TearDown() override
+    {
+        db::close();
+        db::takeUntoldFault();  // a fault no box told goes with its test, not into the next one's first box
+    }
 };
 
 TEST(DatabaseNames, TableNameIsFileNameWithoutExtension)
@@ -170,10 +174,12 @@ TEST_F(DatabaseTest, AnotherConnectionsWriteMovesTheDataVersion)
 namespace {
 
 // The program's file «a.sqlite» with this copy's record «ДоЗамены» and another database beside it
-// that began as the same file and got a commit of its own («ЧужаяБаза», «ДоЗамены» gone): both
-// files have one commit more than their common start, the same change counter.
+// that began as the same file and got its identity and a commit of its own («ЧужаяБаза»,
+// «ДоЗамены» gone): both files have one commit more than their common start, the same change
+// counter, unless the other has 2 × `otherCommits` more.
 struct ReplacedFile : DatabaseTest {
     QString file, other;
+    int otherCommits = 0;
     void SetUp() override
     {
         file = dir.filePath("a.sqlite");
@@ -182,16 +188,21 @@ struct ReplacedFile : DatabaseTest {
         ASSERT_TRUE(db::exec("CREATE TABLE t (name TEXT)"));
         db::close();
         ASSERT_TRUE(QFile::copy(file, other));
-        {
-            QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", "replacing");
-            d.setDatabaseName(other);
-            ASSERT_TRUE(d.open());
-            ASSERT_TRUE(QSqlQuery(d).exec("INSERT INTO t VALUES ('ЧужаяБаза')"));
-            d.close();
+        const auto ownCommit = [](const char* name) {
+            db::Transaction t;
+            ASSERT_TRUE(db::giveIdentity());
+            ASSERT_TRUE(db::exec("INSERT INTO t VALUES (?)", {QString::fromUtf8(name)}));
+            ASSERT_TRUE(t.commit());
+        };
+        ASSERT_TRUE(db::open(other));
+        ownCommit("ЧужаяБаза");
+        for (int i = 0; i < otherCommits; ++i) {  // a commit that changes nothing moves no change counter
+            ASSERT_TRUE(db::exec("INSERT INTO t VALUES ('временная')"));
+            ASSERT_TRUE(db::exec("DELETE FROM t WHERE name = 'временная'"));
         }
-        QSqlDatabase::removeDatabase("replacing");
+        db::close();
         ASSERT_TRUE(db::open(file));
-        ASSERT_TRUE(db::exec("INSERT INTO t VALUES ('ДоЗамены')"));
+        ownCommit("ДоЗамены");
     }
     static QStringList namesIn(const QString& path)
     {
@@ -222,27 +233,31 @@ TEST_F(ReplacedFile, AFileReplacedUnderTheConnectionIsNeverWrittenOver)
         std::function<void(ReplacedFile&)> replace;
         QStringList left;  // what the path holds afterwards
         QString words;     // the message's
+        int otherCommits = 0;
     };
+    const auto copyOver = [](ReplacedFile& t) {
+        QFile from(t.other), to(t.file);  // as cp does: the same file, its bytes rewritten
+        ASSERT_TRUE(from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(to.write(from.readAll()), from.size());
+    };
+    const QString replaced = " был заменен, пока программа работала. Изменения не сохранены. Перезапустите программу, "
+                             "чтобы работать с новым файлом.";
     const Case cases[] = {
-        {"copied over it",
-         [](ReplacedFile& t) {
-             QFile from(t.other), to(t.file);  // as cp does: the same file, its bytes rewritten
-             ASSERT_TRUE(from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly | QIODevice::Truncate));
-             ASSERT_EQ(to.write(from.readAll()), from.size());
-         },
-         {"ЧужаяБаза"}, " был заменен, пока программа работала. Изменения не сохранены. Перезапустите программу, "
-                        "чтобы работать с новым файлом."},
+        {"copied over it", copyOver, {"ЧужаяБаза"}, replaced},
+        // SQLite reads such a file anew, as after another connection's commits.
+        {"copied over it, with change counters of its own", copyOver, {"ЧужаяБаза"}, replaced, 1},
+        {"copied over it, with change counters of its own", copyOver, {"ЧужаяБаза"}, replaced, 3},
         {"moved over it", [](ReplacedFile& t) { ASSERT_EQ(::rename(QFile::encodeName(t.other), QFile::encodeName(t.file)), 0); },
-         {"ЧужаяБаза"}, " был заменен, пока программа работала. Изменения не сохранены. Перезапустите программу, "
-                        "чтобы работать с новым файлом."},
+         {"ЧужаяБаза"}, replaced},
         {"deleted", [](ReplacedFile& t) { ASSERT_TRUE(QFile::remove(t.file)); }, {},
          " был удален или перемещен, пока программа работала. Изменения не сохранены. Перезапустите программу."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(c.otherCommits));
         db::close();
         QFile::remove(file);
         QFile::remove(other);
+        otherCommits = c.otherCommits;
         SetUp();
         c.replace(*this);
         const QString message = "Ошибка. Файл базы данных " + QDir::toNativeSeparators(file) + c.words;

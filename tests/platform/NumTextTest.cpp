@@ -1,4 +1,5 @@
 #include "NumText.h"
+#include "NumShown.h"
 #include "RoundingProbe.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +211,13 @@ TEST(NumText, AProbeCountsEveryRoundingAndNudgesTheOneNamed)
         num::RoundingProbe probe(0);
         EXPECT_DOUBLE_EQ(num::round(57.135, 2), 57.15);
         EXPECT_DOUBLE_EQ(num::round(57.135, 2), 57.14);
+    }
+    {
+        // A value read back as a mask shows it is one step, also where it falls on a half.
+        num::RoundingProbe probe(1);
+        EXPECT_DOUBLE_EQ(num::shown(1.125, 2), 1.13);
+        EXPECT_DOUBLE_EQ(num::shown(1.125, 2), 1.14);
+        EXPECT_EQ(probe.steps().size(), 2u);
     }
     {
         num::RoundingProbe probe(1);

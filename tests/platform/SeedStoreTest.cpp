@@ -392,6 +392,73 @@ TEST_F(SeedStoreTest, ARestoredCopyDoesNotInheritTheJournalOfTheMissingFile)
     EXPECT_TRUE(QFile::exists(dbPath()));
 }
 
+// The identity of a file as a connection of its own reads it; empty when it has none.
+QString seedStoreIdentityOf(const QString& path)
+{
+    QString id;
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", "identity");
+        d.setDatabaseName(path);
+        d.setConnectOptions("QSQLITE_OPEN_READONLY");
+        QSqlQuery q(d);
+        if (d.open() && q.exec("SELECT Id FROM " + db::identityTable()) && q.next()) id = q.value(0).toString();
+        q = QSqlQuery();
+        d.close();
+    }
+    QSqlDatabase::removeDatabase("identity");
+    return id;
+}
+
+// The database's identity is made once and kept by what the program does to its file: the start's
+// copy, an upgrade, a copy put back; a database of an earlier version gets one. Another
+// connection's commits never make the file opened another one, whether it had its identity from
+// this start or before.
+TEST_F(SeedStoreTest, TheDatabaseKeepsOneIdentityThroughItsStartsAndCopies)
+{
+    const auto anotherConnectionCommits = [this] {
+        {
+            QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", "another");
+            d.setDatabaseName(dbPath());
+            ASSERT_TRUE(d.open());
+            ASSERT_TRUE(QSqlQuery(d).exec("INSERT INTO raion (Raion) VALUES ('III')"));
+            d.close();
+        }
+        QSqlDatabase::removeDatabase("another");
+        EXPECT_FALSE(db::fileReplaced());
+        EXPECT_TRUE(db::exec("DELETE FROM raion WHERE Raion = 'III'"));
+    };
+    ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);
+    anotherConnectionCommits();
+    db::close();
+    const QString first = seedStoreIdentityOf(dbPath());
+    ASSERT_FALSE(first.isEmpty());
+    writeSeed(seed(), QString(kSchema) + "CREATE TABLE ei (X REAL, Ei REAL);\n", {{"ei", "X,Ei\n0.1,-1.8229\n"}});
+    ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);  // upgraded, the copy made
+    db::close();
+    EXPECT_EQ(seedStoreIdentityOf(dbPath()), first);
+    EXPECT_EQ(seedStoreIdentityOf(store::backupPath(dbPath())), first);
+
+    ASSERT_TRUE(db::open(dbPath()));  // as an earlier version left it
+    ASSERT_TRUE(db::exec("DROP TABLE " + db::identityTable()));
+    db::close();
+    ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);
+    anotherConnectionCommits();
+    db::close();
+    const QString given = seedStoreIdentityOf(dbPath());
+    EXPECT_FALSE(given.isEmpty());
+    EXPECT_NE(given, first);
+    ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);
+    db::close();
+    EXPECT_EQ(seedStoreIdentityOf(dbPath()), given);
+
+    QString error;
+    ASSERT_TRUE(store::restoreBackup(dbPath(), store::damagedPath(dbPath()), &error)) << error.toStdString();
+    ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);
+    anotherConnectionCommits();
+    db::close();
+    EXPECT_EQ(seedStoreIdentityOf(dbPath()), given);
+}
+
 TEST_F(SeedStoreTest, NumbersMustUseADecimalPoint)
 {
     writeFile(seed() + "/csv/P_udel.csv", "Grunt,PMin\nA,\"1,5\"\n");

@@ -3,6 +3,7 @@
 #include "EUFrame.h"
 #include "FormWidgets.h"
 #include "MemoUnit.h"
+#include "NumText.h"
 #include "SechFrame.h"
 #include "StanNapNU.h"
 #include "StandNFixture.h"
@@ -74,14 +75,14 @@ TEST_F(StanNapNOrder, FillLinesByPlacementAndFormula)
               (QStringList{"Сопротивление одного вертикального электрода:",
                            "rв = pэ_в/(2*П*Lв) * [Ln(2*Lа_в/Dа_в) + 0,5*Ln((4*Tв+Lа_в)/(4*Tв-Lа_в)) + "
                            "pн_в/pэ_в*Ln(Dа_в/Dв)], Ом;",
-                           "rв = 100/(2*3,14159*3) * [Ln(2*3,3/0,25) + 0,5*Ln((4*2,2+3,3)/(4*2,2-3,3)) + "
+                           "rв = 100/(2*3,1416*3) * [Ln(2*3,3/0,25) + 0,5*Ln((4*2,2+3,3)/(4*2,2-3,3)) + "
                            "30/100*Ln(0,25/0,016)] = " + form->partTexts().rv1 + " Ом."}));
     const QString rg1 = form->partTexts().rg1;
     EXPECT_EQ(from("Сопротивление только", 3),
               (QStringList{"Сопротивление только горизонтального проводника:",
                            "rг = pэ_г/(2*П*Lа_г) * [Ln(2*Lа_г/Dа_г) + Ln((Lа_г+Корень(Lа_г*Lа_г+16*To*To))/(4*To)) + "
                            "pн_г/pэ_г*Ln(Dа_г/Dг)], Ом;",
-                           "rг = 100/(2*3,14159*12,5) * [Ln(2*12,5/0,3) + Ln((12,5+Корень(12,5*12,5+16*0,7*0,7))/(4*0,7)) + "
+                           "rг = 100/(2*3,142*12,5) * [Ln(2*12,5/0,3) + Ln((12,5+Корень(12,5*12,5+16*0,7*0,7))/(4*0,7)) + "
                            "20/100*Ln(0,3/" + form->frmSechG->designDiameterText() + ")] = " + rg1 + " Ом."}));
     EXPECT_EQ(lines().last(), "Rо = " + form->partTexts().rv + "*" + form->partTexts().rg + " / (" +
                                   form->partTexts().rv + "+" + form->partTexts().rg + ") = " + form->EditVS1->text() + " Ом.");
@@ -92,7 +93,7 @@ TEST_F(StanNapNOrder, FillLinesByPlacementAndFormula)
     pickLayout("контур");
     calculate();
     EXPECT_EQ(from("Сопротивление только", 3).value(1).left(22), "rг = pэ_г/(2*П*Lг) * [");
-    EXPECT_TRUE(from("Сопротивление только", 3).value(2).startsWith("rг = 100/(2*3,14159*" + form->EditLg->text() + ") * [Ln(2*" +
+    EXPECT_TRUE(from("Сопротивление только", 3).value(2).startsWith("rг = 100/(2*" + num::pi(form->EditRG1->text()) + "*" + form->EditLg->text() + ") * [Ln(2*" +
                                                                       form->EditLa_g->text() + "/0,3)"));
     EXPECT_EQ(from("Разность полудлин наполнителя и горизонтального", 2),
               (QStringList{"Разность полудлин наполнителя и горизонтального проводника: dL_г = 0 м.",

@@ -96,18 +96,40 @@ TEST_F(StanNapNCalc, FillEntersTheFormulasOfBothElements)
                          return b;
                      }(), 100, 12));
 
+    // Each part to 2 decimals as the calculation keeps it, R of the rounded Rв and Rг.
     in = stanNapNTestInputs();
     const stanapn::Result r = stanapn::Compute(in);
     ASSERT_TRUE(r.ok()) << r.dev.problem.toStdString();
-    EXPECT_DOUBLE_EQ(num::round(r.dev.rv1, 2), 24.29);
-    EXPECT_DOUBLE_EQ(num::round(r.dev.rg1, 2), 10.17);
-    EXPECT_DOUBLE_EQ(num::round(r.dev.rv, 2), 6.07);   // 24,29/5/0,8
-    EXPECT_DOUBLE_EQ(num::round(r.dev.rg, 2), 12.71);  // 10,17/0,8
+    EXPECT_DOUBLE_EQ(r.dev.rv1, 24.29);
+    EXPECT_DOUBLE_EQ(r.dev.rg1, 10.17);
+    EXPECT_DOUBLE_EQ(r.dev.rv, 6.07);   // 24,29/5/0,8
+    EXPECT_DOUBLE_EQ(r.dev.rg, 12.71);  // 10,17/0,8
     EXPECT_DOUBLE_EQ(r.dev.r, 4.11);
     EXPECT_DOUBLE_EQ(r.rov, 30);
     EXPECT_DOUBLE_EQ(r.rog, 40);
     EXPECT_DOUBLE_EQ(r.lav, 3.3);
     EXPECT_DOUBLE_EQ(r.lag, 12.5);
+}
+
+// ρэ of the soil is 0 within its 2 decimals (0,001 Ом м): the fill's formulas divide by it, so
+// the calculation stops, naming it, and a fitting step is violated; first the electrodes', then,
+// with the electrodes' soil as it was, the conductor's.
+TEST_F(StanNapNCalc, AnEquivalentResistivityOfZeroIsNeverDividedBy)
+{
+    const layers::LayerRow tiny{"суглинок", "0,001", "1", "0,001", "50", {}, {}};
+    stanapn::Inputs in = stanNapNTestInputs();
+    in.dev.rowsV = {tiny};
+    stanapn::Result r = stanapn::Compute(in);
+    EXPECT_TRUE(r.dev.zero);
+    EXPECT_EQ(r.dev.problem, standn::ZeroElectrodeResistivity());
+    EXPECT_TRUE(stanapn::Evaluate(in, 1000, {}).violated);
+
+    in = stanNapNTestInputs();
+    in.dev.rowsG = {tiny};
+    r = stanapn::Compute(in);
+    EXPECT_TRUE(r.dev.zero);
+    EXPECT_EQ(r.dev.problem, standn::ZeroConductorResistivity());
+    EXPECT_DOUBLE_EQ(r.dev.rv1, 24.29);  // the electrodes' part stands
 }
 
 TEST_F(StanNapNCalc, FillLengthsByPlacement)
@@ -192,7 +214,10 @@ TEST_F(StanNapN, CalculatesWithTheFillAndShowsItsLengths)
     EXPECT_EQ(form->EditT->text(), "2,2");
     EXPECT_EQ(form->EditRV1->text(), "23,83");  // Dв 0,016
     EXPECT_EQ(form->EditRG1->text(), "9,81");   // Dг 0,02
-    EXPECT_EQ(form->EditVS1->text(), "5,33");
+    // Rв 23,83/(5·0,742) = 6,42, Rг 9,81/0,313 = 31,34 and R of those two, each to 2 decimals.
+    EXPECT_EQ((QStringList{form->EditKIV->text(), form->EditRV->text(), form->EditLg->text(), form->EditKIG->text(),
+                           form->EditRG->text(), form->EditVS1->text()}),
+              (QStringList{"0,742", "6,42", "12", "0,313", "31,34", "5,33"}));
     EXPECT_TRUE(form->ButtonFrame1->btnSave->isEnabled());
     if (qEnvironmentVariableIsSet("TOLMAR_SHOTS")) {
         form->grab().save("/tmp/stannapn-form.png");
@@ -246,6 +271,17 @@ TEST_F(StanNapN, RefusesWhatTheFormulasCannotTake)
         EXPECT_EQ(form->EditVS1->text().isEmpty(), *c.message != 0) << c.text;
         field->setText(kept);
     }
+
+    // A layer whose ρ makes ρэ 0 within its decimals: refused in the words of the guard, no result.
+    form->Layers->setRows({layers::LayerRow{"суглинок", "100", "0,00001", "0,001", "50", {}, {}}},
+                          form->Layers->rows(TLayerGridPair::G));
+    rec.clear();
+    form->btnScore->click();
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. При заданных значениях расчетная формула неприменима: эквивалентное "
+                                       "удельное сопротивление грунта для вертикального электрода получается равным нулю "
+                                       "в пределах точности формы. Проверьте удельное сопротивление грунта, коэффициент "
+                                       "поправки, параметры вертикальных электродов и горизонтального проводника."});
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());
 
     // "ряды" without a row size cannot be started, and automatic mode says why.
     ASSERT_TRUE(db::exec("UPDATE params SET MinNvManyRyad = 6, AllowTwoRyad = 0"));

@@ -92,6 +92,16 @@ TEST(StandCore, CombinationStopsAtTheFirstMissingCoefficient)
     EXPECT_DOUBLE_EQ(ok.rv, 10);   // 30/5/0,6
     EXPECT_DOUBLE_EQ(ok.rg, 40);   // 20/0,5
     EXPECT_DOUBLE_EQ(ok.r, 8);     // 10·40/50
+    // Each part to 2 decimals, R of the rounded ones: 13,33/(5·0,742) = 3,59, 36,76/0,313 = 117,44,
+    // R 3,59·117,44/121,03 = 3,48 (3,49 of the whole 3,593).
+    const stand::Combination shown = stand::combine(13.33, 36.76, 5, 1, stand::Row, table(0.742, 0.313));
+    EXPECT_DOUBLE_EQ(shown.rv, 3.59);
+    EXPECT_DOUBLE_EQ(shown.rg, 117.44);
+    EXPECT_DOUBLE_EQ(shown.r, 3.48);
+    // Both parts 0 within their decimals: R 0 (which the guard refuses), no 0/0.
+    const stand::Combination tiny = stand::combine(0.01, 0.001, 5, 1, stand::Row, table(0.6, 0.5));
+    EXPECT_EQ(tiny.rv + tiny.rg, 0);
+    EXPECT_EQ(tiny.r, 0);
     const stand::Combination noV = stand::combine(30, 20, 5, 1, stand::Row, table(0, 0.5));
     EXPECT_FALSE(noV.ok);
     EXPECT_EQ(noV.message, "Коэффициент использования вертикальных электродов не найден. Расчет невозможен. В таблице "

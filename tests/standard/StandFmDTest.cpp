@@ -217,8 +217,10 @@ TEST_F(StandFmD, DefaultsGiveTheDevice)
     EXPECT_EQ(form->EditB->text(), "0,45011");
     EXPECT_EQ(form->EditRG1->text(), "18");
     EXPECT_EQ(form->EditKIG->text(), "0,313");
-    EXPECT_EQ(form->EditRG->text(), "57,52");
-    EXPECT_EQ(form->EditR->text(), "3,54");
+    // rв = 40·0,35038 and rг = 40·0,45011 to 2 decimals; Rг 18/0,313 = 57,51 and R
+    // 3,78·57,51/(3,78 + 57,51) = 3,55 from the rounded parts (57,52 and 3,54 from the whole ones).
+    EXPECT_EQ(form->EditRG->text(), "57,51");
+    EXPECT_EQ(form->EditR->text(), "3,55");
     EXPECT_TRUE(form->ButtonFrame1->btnSave->isEnabled());
     EXPECT_TRUE(form->ButtonFrame1->btnViewSchema->isEnabled());
     EXPECT_FALSE(form->ButtonFrame1->btnSpecifikation->isEnabled());
@@ -357,9 +359,11 @@ TEST_F(StandFmD, CalculationOrder)
     EXPECT_TRUE(lines.contains("A = F(0,02; 5; 3; 7,5) = 0,35038."));
     EXPECT_TRUE(lines.contains("Kив = F(5; 1) = 0,742."));
     EXPECT_TRUE(lines.contains("B = F(20; 7,5; 3; 0,5) = 0,45011."));
-    EXPECT_EQ(lines.last(), "Rо = 3,778*57,52 / (3,778+57,52) = 3,54 Ом.");
+    EXPECT_TRUE(lines.contains("Rв = 14,02 / (5 * 0,742) = 3,78 Ом.")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("Rг = 18 / 0,313 = 57,51 Ом.")) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.last(), "Rо = 3,78*57,51 / (3,78+57,51) = 3,55 Ом.");
     EXPECT_EQ(MemoParamList.mid(MemoParamList.size() - 3),
-              (QStringList{"Общее сопротивление сложного заземлителя", "Rо", "3,54"}));
+              (QStringList{"Общее сопротивление сложного заземлителя", "Rо", "3,55"}));
 
     SetFieldText(form->SpinNV, "12");
     pickLayout("ряды");
@@ -403,7 +407,7 @@ TEST_F(StandFmD, SaveOverwritesByNameAndLoadCalculatesOnce)
     form->ButtonFrame1->btnLoad->click();
     EXPECT_EQ(calculations, 1);
     EXPECT_EQ(form->EditH->text(), "3");
-    EXPECT_EQ(form->EditR->text(), "3,54");
+    EXPECT_EQ(form->EditR->text(), "3,55");
     EXPECT_TRUE(form->ButtonFrame1->btnAutoScore->isChecked());
 }
 

@@ -40,21 +40,25 @@ TEST_F(Stand, DefaultsGiveTheDeviceWithItsPartialResults)
     form->btnScore->click();
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     // ρв 40 (глина), ρг 300 (супесь), Dв 0,016, Dг 0,5·0,04; Кив a node of Kivz, kept unrounded.
+    // Each resistance to 2 decimals from the rounded ones before it: Rв 13,33/(5·0,742) = 3,59,
+    // Rг 36,76/0,313 = 117,44 and R 3,59·117,44/(3,59 + 117,44) = 3,48 (3,49 from the whole Rв).
     EXPECT_EQ(form->EditRV1->text(), "13,33");
     EXPECT_EQ(form->EditKIV->text(), "0,742");
     EXPECT_EQ(form->EditRV->text(), "3,59");
     EXPECT_EQ(form->EditRG1->text(), "36,76");
     EXPECT_EQ(form->EditKIG->text(), "0,313");
     EXPECT_EQ(form->EditRG->text(), "117,44");
-    EXPECT_EQ(form->EditR->text(), "3,49");
+    EXPECT_EQ(form->EditR->text(), "3,48");
     const QStringList order = form->Memo1->toPlainText().split('\n');
     EXPECT_EQ(order.first(), "Заземляющее устройство.");
-    EXPECT_TRUE(order.contains("Rо = 3,593*117,44 / (3,593+117,44) = 3,49 Ом."));
+    EXPECT_TRUE(order.contains("Rв = 13,33 / (5*0,742) = 3,59 Ом."));
+    EXPECT_TRUE(order.contains("Rг = 36,76 / 0,313 = 117,44 Ом."));
+    EXPECT_TRUE(order.contains("Rо = 3,59*117,44 / (3,59+117,44) = 3,48 Ом."));
     EXPECT_TRUE(order.contains("Длина горизонтального проводника: Lг = (Nв - 1) * S = (5 - 1) * 3 = 12 м."));
     EXPECT_TRUE(order.contains("Расчетный диаметр горизонтального проводника: Dг = 0,5*B = 0,02 м."));
     EXPECT_FALSE(order.join('\n').contains("Поправочный коэффициент"));  // K of exactly 1
     EXPECT_EQ(MemoParamList.mid(MemoParamList.size() - 3),
-              (QStringList{"Общее сопротивление сложного заземлителя", "Rо", "3,49"}));
+              (QStringList{"Общее сопротивление сложного заземлителя", "Rо", "3,48"}));
     EXPECT_TRUE(form->ButtonFrame1->btnSave->isEnabled());
     EXPECT_TRUE(form->ButtonFrame1->btnViewSchema->isEnabled());
     EXPECT_TRUE(form->ButtonFrame1->btnMemo->isEnabled());
@@ -131,8 +135,14 @@ TEST_F(Stand, RowsOfferTheirSizesAndTheGridConductor)
     EXPECT_EQ(form->EditDlinaG->text(), "51");
     form->btnScore->click();
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
-    EXPECT_EQ(form->EditKIV->text(), "0,58");  // the contour rows, count 12 between 10 and 15
-    EXPECT_EQ(form->EditR->text(), "1,84");
+    // The contour rows, count 12 between 10 and 15: Кив 0,58, Киг 0,23; rв 13,33, rг 11,36 of
+    // Lг 51; Rв 1,92 and Rг 49,39 give R 1,85 (1,84 from the whole ones).
+    EXPECT_EQ(form->EditKIV->text(), "0,58");
+    EXPECT_EQ(form->EditRV->text(), "1,92");
+    EXPECT_EQ(form->EditRG1->text(), "11,36");
+    EXPECT_EQ(form->EditKIG->text(), "0,23");
+    EXPECT_EQ(form->EditRG->text(), "49,39");
+    EXPECT_EQ(form->EditR->text(), "1,85");
     EXPECT_TRUE(form->Memo1->toPlainText().contains("Количество рядов электродов: a = 4 шт."));
 
     // A prime count cannot stand in rows.
@@ -203,7 +213,7 @@ TEST_F(Stand, SaveOverwritesByNameAndLoadsRowsBack)
     EXPECT_TRUE(form->ButtonFrame1->btnAutoScore->isChecked());
     EXPECT_EQ(form->ComboRazm->currentText(), "ряды");
     EXPECT_EQ(form->cmbRazmerRyad->currentText(), "3x4");
-    EXPECT_EQ(form->EditR->text(), "1,84");
+    EXPECT_EQ(form->EditR->text(), "1,85");
 }
 
 TEST_F(Stand, PasteNeedsACopyAndRestoresTheInputs)
@@ -216,7 +226,7 @@ TEST_F(Stand, PasteNeedsACopyAndRestoresTheInputs)
     form->ButtonFrame1->btnPaste->click();
     EXPECT_EQ(form->EditDlinaV->text(), "3");
     EXPECT_EQ(form->SpinNV->text(), "5");
-    EXPECT_EQ(form->EditR->text(), "3,49");
+    EXPECT_EQ(form->EditR->text(), "3,48");
 
     // A count the layout shown now would not admit comes back whole.
     pickLayout("контур");
@@ -237,7 +247,7 @@ TEST_F(Stand, FittingStepsMeetTheFormsOwnConditions)
     // A valid step gives what the form shows.
     FitStep step = host.compute();
     ASSERT_TRUE(step.valid);
-    EXPECT_DOUBLE_EQ(step.r, 3.49);
+    EXPECT_DOUBLE_EQ(step.r, 3.48);
     // Steps the calculation would refuse are violations, not results.
     struct Case {
         QString name;
@@ -362,7 +372,7 @@ TEST_F(Stand, NormsRecalculateOnlyInAutomaticMode)
     form->ButtonFrame1->btnAutoScore->setChecked(true);
     eu->Button4->click();
     dialog = previous;
-    EXPECT_EQ(form->EditR->text(), "3,49");
+    EXPECT_EQ(form->EditR->text(), "3,48");
     EXPECT_TRUE(form->Memo1->toPlainText().contains("нельзя использовать")) << form->Memo1->toPlainText().toStdString();
 }
 

@@ -73,22 +73,25 @@ TEST_F(StandNCalcTest, TheResistanceOfBothVariants)
     standn::Inputs in = inputs();
     // rв with the electrodes' middle T = 2,2 m; from the surface the plain rod.
     EXPECT_DOUBLE_EQ(standn::MiddleDepth(0.7, 3), 2.2);
-    EXPECT_DOUBLE_EQ(num::round(standn::ElectrodeR(in, 100), 2), 34.85);
-    EXPECT_DOUBLE_EQ(num::round(standn::ElectrodeR(inputs(standn::Variant::Surface), 100), 2), 36.65);
-    EXPECT_DOUBLE_EQ(num::round(standn::ConductorR(100, 12, 0.7, 0.02), 2), 12.25);
+    EXPECT_DOUBLE_EQ(standn::ElectrodeR(in, 100), 34.85);
+    EXPECT_DOUBLE_EQ(standn::ElectrodeR(inputs(standn::Variant::Surface), 100), 36.65);
+    EXPECT_DOUBLE_EQ(standn::ConductorR(100, 12, 0.7, 0.02), 12.25);
 
+    // Each part as the calculation keeps it, to 2 decimals: Rв 34,85/5/0,8, Rг 12,25/0,9, R of them.
     const standn::Result r = standn::Compute(in);
     ASSERT_TRUE(r.ok()) << r.problem.toStdString();
     EXPECT_DOUBLE_EQ(r.eqV.pe, 100);
     EXPECT_DOUBLE_EQ(r.t, 2.2);
     EXPECT_DOUBLE_EQ(r.lg, 12);
-    EXPECT_DOUBLE_EQ(num::round(r.rv, 2), 8.71);
-    EXPECT_DOUBLE_EQ(num::round(r.rg, 2), 13.61);
+    EXPECT_DOUBLE_EQ(r.rv1, 34.85);
+    EXPECT_DOUBLE_EQ(r.rv, 8.71);
+    EXPECT_DOUBLE_EQ(r.rg1, 12.25);
+    EXPECT_DOUBLE_EQ(r.rg, 13.61);
     EXPECT_DOUBLE_EQ(r.r, 5.31);
 
     const standn::Result s = standn::Compute(inputs(standn::Variant::Surface));
     ASSERT_TRUE(s.ok()) << s.problem.toStdString();
-    EXPECT_DOUBLE_EQ(num::round(s.rv1, 2), 36.65);
+    EXPECT_DOUBLE_EQ(s.rv1, 36.65);
     EXPECT_DOUBLE_EQ(s.t, 0);
 }
 

@@ -245,7 +245,10 @@ TEST_F(StandN, CalculationShowsEveryResultAndRefusesByItsChecks)
     EXPECT_EQ(form->EditPe_g->text(), "100");
     EXPECT_EQ(form->EditT->text(), "2,2");
     EXPECT_EQ(form->EditRV1->text(), "33,33");  // Dв 0,016 with its middle at T
-    EXPECT_FALSE(form->EditVS1->text().isEmpty());
+    // Rв 33,33/(5·0,742) = 8,98; rг 12,25 of Lг 12 at 0,7 m, Rг 12,25/0,313 = 39,14; R of those two.
+    EXPECT_EQ((QStringList{form->EditKIV->text(), form->EditRV->text(), form->EditLg->text(), form->EditRG1->text(),
+                           form->EditKIG->text(), form->EditRG->text(), form->EditVS1->text()}),
+              (QStringList{"0,742", "8,98", "12", "12,25", "0,313", "39,14", "7,3"}));
     EXPECT_TRUE(form->ButtonFrame1->btnSave->isEnabled());
     EXPECT_TRUE(form->Memo1->toPlainText().contains("Rо = " + form->partTexts().rv + "*" + form->partTexts().rg));
     if (qEnvironmentVariableIsSet("TOLMAR_SHOTS")) form->grab().save("/tmp/standn-form.png");
@@ -277,7 +280,9 @@ TEST_F(StandN1, TheElectrodesFromTheSurfaceAndTheConductorAtT)
     EXPECT_EQ(form->EditHe1_v->text(), "3");  // H1э = Lв from the surface
     EXPECT_EQ(form->EditH_T_L_v->text(), "1");
     EXPECT_EQ(form->EditRV1->text(), "35,12");  // the rod from the surface: ln(4·Lв/Dв)
-    EXPECT_FALSE(form->EditVS1->text().isEmpty());
+    EXPECT_EQ((QStringList{form->EditKIV->text(), form->EditRV->text(), form->EditLg->text(), form->EditRG1->text(),
+                           form->EditKIG->text(), form->EditRG->text(), form->EditVS1->text()}),
+              (QStringList{"0,742", "9,47", "12", "12,25", "0,313", "39,14", "7,63"}));
     if (qEnvironmentVariableIsSet("TOLMAR_SHOTS")) form->grab().save("/tmp/standn1-form.png");
 }
 

@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QSpinBox>
 
 namespace {
@@ -92,7 +91,7 @@ TEST_F(StandNOrder, OneDeepLayerGivesTheWholeTextWithoutTheInstallation)
     EXPECT_EQ(between("Сопротивление одного", "Коэффициент использования вертикальных"),
               (QStringList{"Сопротивление одного вертикального электрода:",
                            "rв = pэ_в/(2*П*Lв) * [Ln(2*Lв/Dв)+1/2*Ln((4*Tв+Lв)/(4*Tв-Lв))], Ом;",
-                           "rв = 100/(2*3,14159*3) * [Ln(2*3/0,016)+1/2*Ln((4*2,2+3)/(4*2,2-3))] = " + rv1 + " Ом.", ""}));
+                           "rв = 100/(2*3,1416*3) * [Ln(2*3/0,016)+1/2*Ln((4*2,2+3)/(4*2,2-3))] = " + rv1 + " Ом.", ""}));
     EXPECT_TRUE(lines().contains("rг = pэ_г/(2*П*Lг) * Ln[Lг**2/(Dг*To)], Ом;"));
     EXPECT_EQ(lines().last(), "Rо = " + form->partTexts().rv + "*" + form->partTexts().rg + " / (" + form->partTexts().rv + "+"
                                   + form->partTexts().rg + ") = " + form->EditVS1->text() + " Ом.");
@@ -175,8 +174,8 @@ TEST_F(StandNOrder, ElectrodesInsideLayerTwoTakeItsPartDownToTheirBottom)
     calculate();
     const QStringList all = lines();
     EXPECT_TRUE(all.contains("p1э_в = H1э_в / (H1/p1_в + H2'/p2_в), Ом м;")) << all.join('\n').toStdString();
-    // ρ1э is written with the digits of the lines that take it: 3,7/0,069 = 53,623 (the field shows 53,62).
-    EXPECT_TRUE(all.contains("p1э_в = 3,7 / (0,5/100 + 3,2/50) = 53,623 Ом м.")) << all.join('\n').toStdString();
+    // ρ1э as its field shows it: 3,7/0,069 = 53,623 to 2 decimals.
+    EXPECT_TRUE(all.contains("p1э_в = 3,7 / (0,5/100 + 3,2/50) = 53,62 Ом м.")) << all.join('\n').toStdString();
     EXPECT_TRUE(all.contains("Эквивалентное удельное сопротивление нижнего слоя двухслойной модели для вертикального электрода "
                              "(нижний слой двухслойной модели полностью располагается в слое грунта № 2):"));
 }
@@ -191,9 +190,8 @@ TEST_F(StandNOrder, ElectrodesEndingOnABoundaryLeaveNoRemainder)
     EXPECT_TRUE(all.contains("Эквивалентное удельное сопротивление верхнего слоя двухслойной модели для вертикального "
                              "электрода (верхний слой двухслойной модели полностью располагается в слое грунта № 1):"));
     EXPECT_TRUE(all.contains("p2э_в = H2э_в / (H2/p2_в + H3\"/p3_в), Ом м;")) << all.join('\n').toStdString();
-    // 0,74/0,0112 = 66,0714…, the field's 66,07 with the digits its lines need.
-    const qsizetype at = all.indexOf(QRegularExpression("^p2э_в = 0,74 / \\(0,5/50 \\+ 0,24/200\\) = 66,07\\d+ Ом м\\.$"));
-    EXPECT_GE(at, 0) << all.join('\n').toStdString();
+    // 0,74/0,0112 = 66,0714…, written as the field shows it.
+    EXPECT_TRUE(all.contains("p2э_в = 0,74 / (0,5/50 + 0,24/200) = 66,07 Ом м.")) << all.join('\n').toStdString();
 }
 
 TEST_F(StandNOrder, CappedConductorDepthSaysSoAndRecordsTheCap)

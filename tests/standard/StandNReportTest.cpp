@@ -109,7 +109,7 @@ TEST_F(StandNReport, TypedFormulasAndTheirNumbers)
     // The electrodes start and end in layer 2: H1 whole, the part of H2 down to their bottom.
     EXPECT_TRUE(text.contains("Hрасч.в = 1,2*(LВ+TO) = 1,2*(3+0,7) = 4,44 м.\n"));
     EXPECT_TRUE(text.contains("H1Э_В = LВ+TO = 3+0,7 = 3,7 м.\n"));
-    EXPECT_TRUE(text.contains("ρ1Э_В = H1Э_В / (H1/ρ1_В + H2'/ρ2_В), Ом м;\nρ1Э_В = 3,7 / (0,5/100 + 3,2/50) = 53,623 Ом м.\n"))
+    EXPECT_TRUE(text.contains("ρ1Э_В = H1Э_В / (H1/ρ1_В + H2'/ρ2_В), Ом м;\nρ1Э_В = 3,7 / (0,5/100 + 3,2/50) = 53,62 Ом м.\n"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("(нижний слой двухслойной модели полностью располагается в слое грунта № 2):\nρ2Э_В = ρ2_В = 50 Ом м."));
     EXPECT_TRUE(text.contains("(H1Э_В-TO)/LB = (3,7-0,7)/3 = " + form->EditH_T_L_v->text() + "."));
@@ -208,7 +208,7 @@ TEST_F(StandN1Report, ElectrodesFromTheSurface)
         EXPECT_TRUE(text.contains("H1Э_В/LB = 3/3 = " + form->EditH_T_L_v->text() + "."));
     }
     const QString text = fresh(false);
-    EXPECT_TRUE(text.contains("rВ = ρЭ_В/(2*П*LВ) * Ln(4*LВ/DВ), Ом;\nrВ = " + form->partTexts().pev + "/(2*3,14159*3) * Ln(4*3/"
+    EXPECT_TRUE(text.contains("rВ = ρЭ_В/(2*П*LВ) * Ln(4*LВ/DВ), Ом;\nrВ = " + form->partTexts().pev + "/(2*" + num::pi(form->EditRV1->text()) + "*3) * Ln(4*3/"
                               + form->frmSechV->designDiameterText() + ") = " + form->partTexts().rv1 + " Ом."));
     EXPECT_TRUE(text.contains("rГ = ρЭ_Г/(2*П*LГ) * Ln[LГ 2/(DГ*Т)], Ом;"));
     // The electrodes end in layer 2 from the surface: H1 whole and their working length in layer 2.

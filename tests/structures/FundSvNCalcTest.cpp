@@ -76,7 +76,8 @@ TEST_F(FundSvNCalcTest, StandsAndConductorThroughBothModels)
     EXPECT_DOUBLE_EQ(r.eqG.pe, 72.3);
     EXPECT_DOUBLE_EQ(num::round(r.rg1, 2), 9.07);
     EXPECT_DOUBLE_EQ(num::round(r.rg, 2), 12.96);
-    EXPECT_DOUBLE_EQ(r.r, 4.19);
+    // R of Rв and Rг as rounded: 6,18·12,96/(6,18 + 12,96).
+    EXPECT_DOUBLE_EQ(r.r, 4.18);
 }
 
 TEST_F(FundSvNCalcTest, WithoutTheConductorRIsRvAndItsLookupIsSkipped)
