@@ -7,15 +7,16 @@
 # help and clicks the windows and their controls in turn as a user clicks (through the X server's
 # test extension; xdotool for a letter no key has), reading the window manager's stacking after
 # every click (tests/walk/HelpStackWalkTest.cpp); HelpClearWalk asks for the help
-# from the range editor, the norms dialog and its tables and holds their buttons clear of it;
-# then the seeded random walk
+# from the range editor, the norms dialog and its tables, the references the form's bar opens and
+# the settings and their soils, and holds their buttons clear of it (on 1024 x 600 as well: there
+# only this walk runs); then the seeded random walk
 # StackRandomWalk: 300 presses and keys at random points of the two forms in turn, their similar
 # calculations, the dialogs the presses open and the help (TOLMAR_WALK_SEED, TOLMAR_WALK_PRESSES
 # choose others; a violation prints its seed and the presses before it).
 #   help-stack-walk.sh TEST_BIN_DIR OUT_DIR
 # Prints the walk's count of each screen ("[ stack    ] F faults in N clicks on W x H") and at the
 # end "help stack walk: S screens, F failed, T s". OUT_DIR receives each run's output
-# (walk-WxH.txt). Exit status 0 only when the walk passed on both screens; 2 when a display could
+# (walk-WxH.txt). Exit status 0 only when the walk passed on every screen; 2 when a display could
 # not be set up. Its waits have no deadline on the clock but the walk's own for a program that
 # stopped answering.
 # Needs: Xvfb, openbox, xdotool, xdpyinfo (x11-utils), xprop, taskset.
@@ -64,7 +65,10 @@ wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 CORES=$(two_cores)
 t0=$SECONDS
 screens=0 failed=0
-for screen in ${HELP_STACK_SCREENS:-1280x720 1366x768}; do
+for screen in ${HELP_STACK_SCREENS:-1280x720 1366x768 1024x600}; do
+  filter=${HELP_STACK_FILTER:-HelpStackWalk.*:HelpClearWalk.*:StackRandomWalk.*}
+  # The small screen holds the help clear of the dialogs' buttons; the stacking is walked on the others.
+  [ -z "${HELP_STACK_FILTER:-}" ] && [ "$screen" = 1024x600 ] && filter='HelpClearWalk.*'
   : >"$SCRATCH/display"
   Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$SCRATCH/display" >>"$SCRATCH/xvfb.log" 2>&1 &
   XVFB_PID=$!
@@ -75,7 +79,7 @@ for screen in ${HELP_STACK_SCREENS:-1280x720 1366x768}; do
   wait_up 30 wm_up || { echo "openbox did not start on $DISPLAY" >&2; exit 2; }
   for _ in 1 2; do taskset -c "$CORES" bash -c 'while :; do :; done' & BUSY+=($!); done
   out="$OUT_DIR/walk-$screen.txt"
-  (cd "$BIN" && QT_QPA_PLATFORM=xcb taskset -c "$CORES" ./test_walk --gtest_filter="${HELP_STACK_FILTER:-HelpStackWalk.*:HelpClearWalk.*:StackRandomWalk.*}") >"$out" 2>&1
+  (cd "$BIN" && QT_QPA_PLATFORM=xcb taskset -c "$CORES" ./test_walk --gtest_filter="$filter") >"$out" 2>&1
   code=$?
   for p in "${BUSY[@]}"; do stop_pid "$p"; done
   BUSY=()

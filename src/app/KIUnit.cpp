@@ -258,6 +258,9 @@ void TKIForm::updateCountList(DbGrid* grid)
     ratio.centered = true;
     dlg::Column ki = dlg::col(QStringLiteral("KI"), QStringLiteral("КИ"));
     ki.centered = true;
+    // The keys as wide as their titles and values: both tables side by side with the note at
+    // 1024 x 600, where КИ gives up the rest of its width.
+    for (dlg::Column* c : {&placement, &count, &ratio}) c->fitsValues = true;
     dlg::setColumns(grid, {placement, count, ratio, ki});
 }
 

@@ -14,6 +14,7 @@
 #include "NumText.h"
 #include "RecordChecksReference.h"
 #include "ReloadOnShow.h"
+#include "ScreenFit.h"
 
 #include <QChildEvent>
 #include <QGroupBox>
@@ -142,7 +143,11 @@ TParPodFm::TParPodFm(QWidget* parent) : QDialog(parent)
     buttons->addStretch();
     noteLayout->addLayout(buttons);
     layout->addWidget(note);
-    setFixedSize(760, 680);
+    // «Закрыть» and «Справка...» stay in view where a small screen scrolls the tables: the tables
+    // give their height first (they scroll their rows), then the body scrolls beside the note.
+    StayInViewWhenScrolling(note);
+    setFixedWidth(760);
+    resize(760, 680);
 
     connect(btnClose, &QPushButton::clicked, this, &TParPodFm::accept);
     help::bind(this, kHelpContext, btnHelp);

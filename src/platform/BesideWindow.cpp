@@ -16,6 +16,9 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -100,6 +103,51 @@ QRect bestOn(Side side, const QRect& host, const QSize& frame, const QRect& room
     return best;
 }
 
+// How many lines a window of `size` at `at` shares with the host's span.
+int sharedAt(int at, int size, const Span& host)
+{
+    return std::max(0, std::min(at + size - 1, host.last) - std::max(at, host.first) + 1);
+}
+
+// Where within `free` a window of `size` shares the least with the host's span, the nearest to
+// level with its first line among equals; and how much it shares there.
+std::pair<int, int> leastSharedIn(const Span& free, int size, const Span& host)
+{
+    // What it shares grows, holds, then shrinks as it moves along: least at either end of the
+    // span, or wholly beside the host where the span lets it.
+    const int lastAt = free.last - size + 1;
+    const int tries[] = {free.first, lastAt, std::clamp(host.last + 1, free.first, lastAt),
+                         std::clamp(host.first - size, free.first, lastAt), std::clamp(host.first, free.first, lastAt)};
+    std::pair<int, int> best{tries[0], sharedAt(tries[0], size, host)};
+    for (const int at : tries) {
+        const int shared = sharedAt(at, size, host);
+        if (shared < best.second || (shared == best.second && std::abs(at - host.first) < std::abs(best.first - host.first)))
+            best = {at, shared};
+    }
+    return best;
+}
+
+// The largest size from `least` up to `most` at which a window within `free` shares no more with
+// the host's span than it does at `least` (what it shares only grows with its size).
+int grownSharingNoMore(const Span& free, int least, int most, const Span& host)
+{
+    const int shared = leastSharedIn(free, least, host).second;
+    int low = least, high = most;
+    while (low < high) {
+        const int mid = low + (high - low + 1) / 2;
+        if (leastSharedIn(free, mid, host).second <= shared) low = mid;
+        else high = mid - 1;
+    }
+    return low;
+}
+
+int gapBetween(const QRect& a, const QRect& b)
+{
+    const int dx = std::max({0, a.left() - b.right() - 1, b.left() - a.right() - 1});
+    const int dy = std::max({0, a.top() - b.bottom() - 1, b.top() - a.bottom() - 1});
+    return dx + dy;
+}
+
 // Whether a part of `frame` a user sees and clicks (32 px across at least) lies beyond the
 // program's windows but the main one (which `window` stays over): the windows under it come in
 // front with the dialog it was asked from.
@@ -150,13 +198,100 @@ QRect FrameBeside(const QRect& host, const QSize& wanted, const QRect& room, con
     return best;
 }
 
+QList<QRect> FramesClearOf(const QRect& host, const QSize& wanted, const QSize& leastWanted, const QRect& room,
+                           const QList<QRect>& keepClear)
+{
+    const QSize frame = wanted.boundedTo(room.size());
+    const QSize least = leastWanted.isEmpty() ? frame : leastWanted.boundedTo(frame);
+    QList<QRect> kept;
+    for (const QRect& k : keepClear)
+        if (const QRect r = k.intersected(room); !r.isEmpty()) kept << r;
+    // Each part of the room between the rectangles kept clear, by its left and right edges (the
+    // room's or a rectangle's) and the lines between the rectangles across them.
+    QList<int> lefts{room.left()}, rights{room.right()};
+    for (const QRect& k : kept) {
+        if (k.right() < room.right()) lefts << k.right() + 1;
+        if (k.left() > room.left()) rights << k.left() - 1;
+    }
+    const Span hostX = acrossOf(host, true), hostY = acrossOf(host, false);
+    struct Placed {
+        QRect frame;
+        qint64 covered;
+    };
+    QList<Placed> found;
+    for (const int left : lefts) {
+        for (const int right : rights) {
+            if (right - left + 1 < least.width()) continue;
+            QList<Span> free{acrossOf(room, false)};
+            for (const QRect& k : kept) {
+                if (k.right() < left || k.left() > right) continue;
+                QList<Span> rest;
+                for (const Span& f : free) {
+                    if (k.bottom() < f.first || k.top() > f.last) {
+                        rest << f;
+                        continue;
+                    }
+                    if (k.top() > f.first) rest << Span{f.first, k.top() - 1};
+                    if (k.bottom() < f.last) rest << Span{k.bottom() + 1, f.last};
+                }
+                free = rest;
+            }
+            const Span across{left, right};
+            for (const Span& along : free) {
+                if (along.last - along.first + 1 < least.height()) continue;
+                const int mostW = std::min(frame.width(), right - left + 1);
+                const int mostH = std::min(frame.height(), along.last - along.first + 1);
+                const auto add = [&](int x, int y, int w, int h) {
+                    const QRect placed(x, y, w, h);
+                    found.append({placed, areaOf(placed.intersected(host))});
+                };
+                // Wholly beside the host across (or along) where the part lets it: then as large as
+                // the part lets it, level with the host's edge the other way.
+                const bool besideX = leastSharedIn(across, least.width(), hostX).second == 0;
+                const bool besideY = leastSharedIn(along, least.height(), hostY).second == 0;
+                if (besideX) {
+                    const int w = grownSharingNoMore(across, least.width(), mostW, hostX);
+                    add(leastSharedIn(across, w, hostX).first, std::clamp(hostY.first, along.first, along.last - mostH + 1), w, mostH);
+                }
+                if (besideY) {
+                    const int h = grownSharingNoMore(along, least.height(), mostH, hostY);
+                    add(std::clamp(hostX.first, across.first, across.last - mostW + 1), leastSharedIn(along, h, hostY).first, mostW, h);
+                }
+                // Over the host: as small as it covers the least of it, as large as it covers no more.
+                if (!besideX && !besideY) {
+                    const int w = grownSharingNoMore(across, least.width(), mostW, hostX);
+                    const int h = grownSharingNoMore(along, least.height(), mostH, hostY);
+                    add(leastSharedIn(across, w, hostX).first, leastSharedIn(along, h, hostY).first, w, h);
+                }
+            }
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [&host](const Placed& a, const Placed& b) {
+        if (a.covered != b.covered) return a.covered < b.covered;
+        if (areaOf(a.frame) != areaOf(b.frame)) return areaOf(a.frame) > areaOf(b.frame);
+        const auto off = [&host](const QRect& r) {
+            return std::pair(gapBetween(r, host), std::abs(r.top() - host.top()) + std::abs(r.left() - host.left()));
+        };
+        return off(a.frame) < off(b.frame);
+    });
+    QList<QRect> frames;
+    std::set<std::array<int, 4>> seen;
+    for (const Placed& p : found)
+        if (seen.insert({p.frame.x(), p.frame.y(), p.frame.width(), p.frame.height()}).second) frames << p.frame;
+    return frames;
+}
+
 QList<QRect> DialogButtons(const QWidget* host, bool choices)
 {
     QList<QRect> buttons, radios;
     if (!qobject_cast<const QDialog*>(host)) return buttons;
     for (const QAbstractButton* b : host->findChildren<QAbstractButton*>()) {
         if (b->window() != host || !b->isVisibleTo(host)) continue;
-        const QRect r(b->mapToGlobal(QPoint()), b->size());
+        // The part of it the dialog shows: one its body scrolled out of view is nowhere.
+        QRect r(b->mapToGlobal(QPoint()), b->size());
+        for (const QWidget* p = b->parentWidget(); p && !r.isEmpty(); p = p->parentWidget())
+            r &= QRect(p->mapToGlobal(QPoint()), p->size());
+        if (r.isEmpty()) continue;
         if (qobject_cast<const QPushButton*>(b) || qobject_cast<const QToolButton*>(b) || qobject_cast<const QCheckBox*>(b))
             buttons << r;
         else if (choices && qobject_cast<const QRadioButton*>(b))
@@ -207,25 +342,30 @@ void PlaceBeside(QWidget* window, QWidget* host, const BesideWish& wish)
     // A dialog's buttons (OK, Отмена, Справка...) close it: in view, where the room allows.
     if (const QRect buttons = DialogButtonRow(host); !buttons.isEmpty()) rules.keepClear << buttons;
     const QSize size = wish.size.isEmpty() ? window->size() : wish.size;
-    QRect placed = FrameBeside(hostFrame, size.grownBy(frame), ScreenArea(host), rules);
+    const QRect room = ScreenArea(host);
+    QRect placed = FrameBeside(hostFrame, size.grownBy(frame), room, rules);
     // Every other button and box of a dialog (Обоснование, Автообоснование, a table's ▲ ✔ ✖, spin
-    // buttons) too, and its choices where the room allows, wherever the screen has room for that
-    // and a part of it stays in view as the windows under it come in front with the dialog.
+    // buttons) too: where the side it stands on leaves none of them clear, wherever else the
+    // screen has the room, at its size or smaller down to its least, over the least of the dialog
+    // (its cells and notes). Clear of its choices and of the control used where that is left too;
+    // where a part of it stays in view as the windows under it come in front with the dialog, if
+    // the screen has such a place.
     const QList<QRect> buttons = DialogButtons(host);
     const auto clearOf = [&buttons](const QRect& r) {
         return std::none_of(buttons.begin(), buttons.end(), [&r](const QRect& b) { return r.intersects(b); });
     };
     if (!clearOf(placed)) {
-        BesideRoom all = rules;
-        all.keepClear << buttons;
-        BesideRoom choices = all;
-        choices.keepClear << DialogButtons(host, true).mid(buttons.size());
-        for (const BesideRoom& r : {choices, all})
-            if (const QRect clear = FrameBeside(hostFrame, size.grownBy(frame), ScreenArea(host), r);
-                clearOf(clear) && seenBeyondProgram(clear, window)) {
-                placed = clear;
-                break;
-            }
+        const QRect title = rules.keepClear.first();
+        const QList<QRect> choices = DialogButtons(host, true).mid(buttons.size());
+        QList<QRect> used;
+        if (const QWidget* u = wish.used; u && u->isVisible() && u->window() == host) used << QRect(u->mapToGlobal(QPoint()), u->size());
+        QList<QRect> found;
+        for (const QList<QRect>& tier : {QList<QRect>{title} + used + buttons + choices, QList<QRect>{title} + used + buttons,
+                                          QList<QRect>{title} + buttons + choices, QList<QRect>{title} + buttons})
+            found += FramesClearOf(hostFrame, size.grownBy(frame), rules.least, room, tier);
+        const auto seen = std::find_if(found.begin(), found.end(), [window](const QRect& r) { return seenBeyondProgram(r, window); });
+        if (seen != found.end()) placed = *seen;
+        else if (!found.isEmpty()) placed = found.first();
     }
     window->setGeometry(placed - frame);
 }

@@ -25,6 +25,14 @@ struct BesideRoom {
 // clear, where it covers the least of the host. Never beyond the room.
 QRect FrameBeside(const QRect& host, const QSize& frame, const QRect& room, const BesideRoom& rules = {});
 
+// The frames a window of `frame` size, or one smaller down to `least` (none: that size only), may
+// take anywhere within `room` over none of `keepClear`, best first: covering the least of `host`,
+// then the largest, then the nearest to level with the host's top and left edges. One for each
+// part of the room the rectangles to keep clear leave; none where no part has the room for
+// `least`.
+QList<QRect> FramesClearOf(const QRect& host, const QSize& frame, const QSize& least, const QRect& room,
+                           const QList<QRect>& keepClear);
+
 // How a window would stand beside its host: at `size` (the size it has when empty), down to
 // `least` where the room asks (none when empty), clear of `used`, the control of the host that
 // asked for it (when given).
@@ -37,8 +45,9 @@ struct BesideWish {
     QMargins frame;
 };
 
-// The buttons and boxes of a dialog the user presses (push and tool buttons, check boxes), shown,
-// global, with its radio buttons after them when `choices`; none for a window that is no dialog.
+// The buttons and boxes of a dialog the user presses (push and tool buttons, check boxes), the
+// parts of them it shows, global, with its radio buttons after them when `choices`; none for a
+// window that is no dialog.
 QList<QRect> DialogButtons(const QWidget* host, bool choices = false);
 
 // The lowest row of a dialog's push buttons (OK, Отмена, Справка...) with those stacked right

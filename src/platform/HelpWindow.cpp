@@ -219,11 +219,19 @@ void HelpWindow::markCurrent(const QString& page)
 QSize HelpWindow::leastReadableSize() const
 {
     // The contents as narrow as they go beside a page column of some forty characters, twenty
-    // lines high under the history buttons.
+    // lines high under the history buttons: with the window's margins, the splitter's handle, the
+    // page's frame and its scroll bars (a page with a table or a picture wider than forty
+    // characters scrolls sideways at this width; placed at this size, one showed nineteen lines).
     const QFontMetrics page(browser_->font());
+    const QMargins margins = layout()->contentsMargins();
+    const int spacing = std::max(0, layout()->spacing());
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int width = contents_->minimumWidth() + page.averageCharWidth() * 40 + scrollBar + 2 * browser_->frameWidth() + 16;
-    const int height = back_->sizeHint().height() + page.lineSpacing() * 20 + 2 * browser_->frameWidth() + 16;
+    const int frames = 2 * browser_->frameWidth();
+    const int handle = static_cast<const QSplitter*>(browser_->parentWidget())->handleWidth();
+    const int width = margins.left() + margins.right() + contents_->minimumWidth() + handle + page.averageCharWidth() * 40 +
+                      scrollBar + frames + 8;
+    const int height =
+        margins.top() + margins.bottom() + back_->sizeHint().height() + spacing + page.lineSpacing() * 20 + scrollBar + frames + 8;
     return {width, height};
 }
 

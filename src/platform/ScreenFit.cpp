@@ -232,6 +232,25 @@ bool isButtonRow(QLayoutItem* item)
     return false;
 }
 
+// The last item of a box layout that is no spacer; -1 where none is.
+int lastItemOf(const QBoxLayout* box)
+{
+    for (int i = box->count() - 1; i >= 0; --i)
+        if (!box->itemAt(i)->spacerItem()) return i;
+    return -1;
+}
+
+// Columns side by side whose last column, laid out top to bottom, ends in a row of buttons.
+bool lastColumnEndsInButtonRow(const QBoxLayout* box)
+{
+    if (box->direction() != QBoxLayout::LeftToRight) return false;
+    const int last = lastItemOf(box);
+    const auto* column = last < 0 ? nullptr : qobject_cast<const QBoxLayout*>(box->itemAt(last)->layout());
+    if (!column || column->direction() != QBoxLayout::TopToBottom) return false;
+    const int foot = lastItemOf(column);
+    return foot >= 0 && isButtonRow(column->itemAt(foot));
+}
+
 const char* const kStaysInView = "staysInView";
 
 // The parts of the window's layout that StayInViewWhenScrolling marked.
@@ -353,7 +372,7 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
         content = main->takeCentralWidget();
         scroll->setWidget(content);
         main->setCentralWidget(scroll);
-    } else if (auto* old = qobject_cast<QBoxLayout*>(layout)) {
+    } else if (auto* old = qobject_cast<QBoxLayout*>(layout); old && !lastColumnEndsInButtonRow(old)) {
         // A child of the window from the start: what moves into it keeps its place in the
         // window's Tab order instead of joining it behind what stays in view.
         content = new QWidget(window);
@@ -368,9 +387,13 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
         // A grid or a form: the whole layout moves into the scrolled body with its widgets.
         content = new QWidget(window);  // its widgets keep their Tab order, as above
         content->setObjectName(window->objectName() + QStringLiteral("Content"));
-        // A row of buttons across the foot of a grid stays in view below it.
+        // A row of buttons across the foot of a grid, or at the foot of the last of the columns
+        // side by side (OK, Отмена and Справка... under a preview), stays in view below it.
         QLayoutItem* row = nullptr;
-        if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        if (auto* columns = qobject_cast<QBoxLayout*>(layout)) {
+            auto* last = static_cast<QBoxLayout*>(columns->itemAt(lastItemOf(columns))->layout());
+            row = last->takeAt(lastItemOf(last));
+        } else if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
             for (int i = 0; i < grid->count() && !row; ++i) {
                 int r = 0, c = 0, rows = 0, columns = 0;
                 grid->getItemPosition(i, &r, &c, &rows, &columns);
@@ -1106,7 +1129,8 @@ void widenTableIntoRoom(QTableView* table)
     QCoreApplication::postEvent(window, new QEvent(QEvent::LayoutRequest));
 }
 
-// The window's tables widen into its room now, and again whenever their columns change.
+// The window's tables widen into its room now, and again whenever their columns change; where
+// the room is short, their columns narrow to what they hold.
 void widenTablesIntoRoom(QWidget* window)
 {
     for (QTableView* table : window->findChildren<QTableView*>()) {
@@ -1125,15 +1149,18 @@ void widenTablesIntoRoom(QWidget* window)
             };
             QObject::connect(header, &QHeaderView::sectionCountChanged, table, again);
             // A column stretched over the room left follows the table, and one that gives way
-            // counts at its least whatever its width: no need of their own.
+            // counts at its least whatever its width: no need of their own; nor have columns
+            // narrowed to the room the table has.
             QObject::connect(header, &QHeaderView::sectionResized, table, [table, header, again](int section) {
-                if (header->sectionResizeMode(section) != QHeaderView::Stretch &&
+                if (!ColumnsGivingWayToView(table) && header->sectionResizeMode(section) != QHeaderView::Stretch &&
                     !(header->stretchLastSection() && header->visualIndex(section) == header->count() - 1) &&
                     GivesWayDownTo(table, section) < 0)
                     again();
             });
         }
         widenTableIntoRoom(table);
+        // Where the room is short of them, its columns give up what they have to spare.
+        ColumnsGiveWayToView(table);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -76,6 +77,118 @@ GiveWay* giveWayOf(const QTableView* table)
 {
     return table->horizontalHeader()->findChild<GiveWay*>(QString::fromLatin1(kGiveWay), Qt::FindDirectChildrenOnly);
 }
+
+const char* const kToView = "tableColumnsToView";
+const char* const kColumnsFitting = "tableColumnsFittingToView";
+
+// The columns of a table that give up their spare width where the table is narrower than they are.
+class ToView : public QObject {
+public:
+    explicit ToView(QTableView* table) : QObject(table->horizontalHeader()), table_(table)
+    {
+        setObjectName(QString::fromLatin1(kToView));
+        QHeaderView* header = table->horizontalHeader();
+        table->viewport()->installEventFilter(this);
+        // A width set by the program or the user is the column's own, taken back where there is room.
+        connect(header, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+            if (!fitting_) own_.insert(section, size);
+        });
+        connect(header, &QHeaderView::sectionCountChanged, this, [this] {
+            own_.clear();
+            later();
+        });
+        if (QAbstractItemModel* model = table->model()) {
+            connect(model, &QAbstractItemModel::modelReset, this, [this] { later(); });
+            connect(model, &QAbstractItemModel::rowsInserted, this, [this] { later(); });
+            connect(model, &QAbstractItemModel::dataChanged, this, [this] { later(); });
+            connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { later(); });
+        }
+    }
+
+    void fit()
+    {
+        QHeaderView* header = table_->horizontalHeader();
+        const int room = table_->viewport()->width();
+        // A table out of view (a page not turned to) has no width of its own yet.
+        if (fitting_ || room <= 0 || !table_->model() || !table_->isVisible()) return;
+        if (const GiveWay* way = giveWayOf(table_); way && !way->leasts.isEmpty()) return;
+        struct Column {
+            int section, own, need;
+        };
+        QList<Column> columns;
+        int others = 0;  // the width of the columns it may not resize
+        int lastShown = -1;
+        for (int visual = header->count() - 1; visual >= 0 && lastShown < 0; --visual)
+            if (!header->isSectionHidden(header->logicalIndex(visual))) lastShown = header->logicalIndex(visual);
+        for (int s = 0; s < header->count(); ++s) {
+            if (header->isSectionHidden(s)) continue;
+            if (header->sectionResizeMode(s) != QHeaderView::Interactive || (s == lastShown && header->stretchLastSection())) {
+                others += header->sectionResizeMode(s) == QHeaderView::Interactive ? header->sectionSizeHint(s) : header->sectionSize(s);
+                continue;
+            }
+            const int own = own_.value(s, header->sectionSize(s));
+            own_.insert(s, own);
+            columns.append({s, own, own});
+        }
+        int total = others, spare = 0;
+        for (const Column& c : columns) total += c.own;
+        // What the columns need is measured only where they do not fit: it reads every row.
+        if (total > room)
+            for (Column& c : columns) {
+                const int need = std::max(header->sectionSizeHint(c.section),
+                                          static_cast<const QAbstractItemView*>(table_)->sizeHintForColumn(c.section));
+                c.need = std::min(c.own, need);
+                spare += c.own - c.need;
+            }
+        // What each gives, in proportion to what it has to spare, the rounding's rest from the first.
+        const int give = std::clamp(total - room, 0, spare);
+        QList<int> widths;
+        int given = 0;
+        for (const Column& c : columns) {
+            const int part = spare > 0 ? int(qint64(c.own - c.need) * give / spare) : 0;
+            widths << c.own - part;
+            given += part;
+        }
+        for (qsizetype i = 0; i < columns.size() && given < give;) {
+            if (widths[i] > columns[i].need) {
+                --widths[i];
+                ++given;
+            } else {
+                ++i;
+            }
+        }
+        fitting_ = true;
+        header->setProperty(kColumnsFitting, true);
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            if (header->sectionSize(columns[i].section) != widths[i]) header->resizeSection(columns[i].section, widths[i]);
+        header->setProperty(kColumnsFitting, false);
+        fitting_ = false;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show) fit();
+        return false;
+    }
+
+private:
+    // Once for the changes of one turn of the events (a model read again row by row).
+    void later()
+    {
+        if (pending_) return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            pending_ = false;
+            fit();
+        });
+    }
+
+    QTableView* table_;
+    QHash<int, int> own_;  // by section
+    bool fitting_ = false;
+    bool pending_ = false;
+};
 
 }  // namespace
 
@@ -152,3 +265,13 @@ int GivesWayDownTo(const QTableView* table, int section)
     const GiveWay* way = giveWayOf(table);
     return way && way->leasts.contains(section) ? way->least(section) : -1;
 }
+
+void ColumnsGiveWayToView(QTableView* table)
+{
+    QHeaderView* header = table->horizontalHeader();
+    auto* toView = header->findChild<ToView*>(QString::fromLatin1(kToView), Qt::FindDirectChildrenOnly);
+    if (!toView) toView = new ToView(table);
+    toView->fit();
+}
+
+bool ColumnsGivingWayToView(const QTableView* table) { return table->horizontalHeader()->property(kColumnsFitting).toBool(); }

@@ -24,3 +24,14 @@ int GivesWayDownTo(const QTableView* table, int section);
 // columns or its model change), its row titles, its frame and a vertical scroll bar take
 // together, so it needs no sideways scrolling.
 void HoldColumnsInView(QTableView* table);
+
+// Where the table is narrower than its columns (its window has no more room on the screen), each
+// column it may resize gives up, in proportion, the width it was given beyond what its title and
+// its values need, until they fit or none has more to give: the table hides none of them sideways
+// while it can. Where the table widens again they take back the widths the program or the user
+// gave them. From now on, as the table is resized and its values change; a table whose columns
+// give way (GiveWayDownTo) is left to them. Every table of a window shown gets it
+// (KeepWindowsOnScreen).
+void ColumnsGiveWayToView(QTableView* table);
+// Whether the table's columns are being narrowed or widened so (a width no one gave them).
+bool ColumnsGivingWayToView(const QTableView* table);

@@ -90,3 +90,46 @@ TEST(BesideWindow, ClearOfADialogsButtonsWhereTheRoomAllowsGivenUpBeforeTheContr
         EXPECT_NE(placed.intersects(buttons), c.buttonsClear);
     }
 }
+
+// Anywhere on the screen clear of what it must not cover (a dialog's title bar and its buttons):
+// over the least of the host, at the size asked where that covers no more of it, down to the least
+// size otherwise; none where no part of the room has the room for the least.
+TEST(BesideWindow, ClearOfTheButtonsWhereverTheScreenHasAPlace)
+{
+    const QRect room(0, 0, 1024, 600);
+    // The range editor as openbox put it at 1024 x 600: its title bar, the ▲ ✔ ✖ of its three
+    // tables and «Закрыть» over «Справка...» at its right; x 0–786 holds only its cells.
+    const QRect editor(130, 0, 762, 600);
+    const QList<QRect> editorButtons{{130, 0, 762, 20}, {787, 59, 81, 21}, {787, 211, 81, 21}, {787, 363, 81, 21}, {787, 500, 81, 66}};
+    const struct {
+        const char* what;
+        QRect host;
+        QSize frame, least;
+        QList<QRect> keepClear;
+        QRect expected;  // the best; null: none
+    } cases[] = {
+        {"over the cells left of the buttons, at its least", editor, {634, 496}, {632, 433}, editorButtons, {0, 20, 632, 433}},
+        {"no smaller than its least", editor, {900, 496}, {800, 433}, editorButtons, {}},
+        {"at its size beside the host where it covers none of it", {300, 100, 500, 400}, {300, 450}, {200, 300},
+         {{300, 100, 500, 20}, {700, 380, 90, 100}}, {0, 100, 300, 450}},
+        {"beside the host, its top level with the host's", {0, 150, 700, 300}, {600, 500}, {300, 100},
+         {{0, 150, 700, 20}, {600, 400, 90, 40}}, {700, 100, 324, 500}},
+        {"buttons across the whole room", {100, 100, 800, 400}, {600, 400}, {500, 340},
+         {{100, 100, 800, 20}, {0, 250, 1024, 20}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QList<QRect> placed = FramesClearOf(c.host, c.frame, c.least, room, c.keepClear);
+        ASSERT_EQ(placed.isEmpty(), c.expected.isNull());
+        if (placed.isEmpty()) continue;
+        EXPECT_EQ(placed.first(), c.expected);
+        for (const QRect& p : placed) {
+            EXPECT_TRUE(room.contains(p));
+            EXPECT_GE(p.width(), std::min(c.least.width(), c.frame.width()));
+            EXPECT_GE(p.height(), std::min(c.least.height(), c.frame.height()));
+            EXPECT_LE(p.width(), c.frame.width());
+            EXPECT_LE(p.height(), c.frame.height());
+            for (const QRect& k : c.keepClear) EXPECT_FALSE(p.intersects(k)) << p.x() << "," << p.y();
+        }
+    }
+}

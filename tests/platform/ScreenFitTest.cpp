@@ -548,6 +548,41 @@ TEST(ScreenFit, ABodyThatScrollsKeepsItsTabOrder)
     EXPECT_EQ(after, before);
 }
 
+// Columns side by side whose last ends in OK, Отмена and Справка... (under a preview, to spare the
+// dialog height): where the body scrolls, that row stays in view at the window's foot, and where
+// the window fits it stays where it was.
+TEST(ScreenFit, TheButtonRowUnderTheLastOfTwoColumnsStaysInViewWhenTheBodyScrolls)
+{
+    for (const bool scrolls : {true, false}) {
+        SCOPED_TRACE(scrolls ? "scrolling" : "fitting");
+        QDialog window;
+        auto* columns = new QHBoxLayout(&window);
+        auto* left = new QVBoxLayout;
+        for (int i = 0; i < 20; ++i) left->addWidget(new QLineEdit(QStringLiteral("поле %1").arg(i)));
+        columns->addLayout(left);
+        auto* right = new QVBoxLayout;
+        right->addWidget(new QLabel(QStringLiteral("Просмотр")), 1);
+        auto* row = new QHBoxLayout;
+        auto* ok = new QPushButton(QStringLiteral("OK"));
+        row->addStretch();
+        row->addWidget(ok);
+        row->addWidget(new QPushButton(QStringLiteral("Отмена")));
+        right->addLayout(row);
+        columns->addLayout(right, 1);
+        window.layout()->activate();
+        ScrollWhenTooLarge(&window, QSize(800, scrolls ? 300 : 2000));
+        const QWidget* body = ScrolledContent(&window);
+        ASSERT_EQ(body != nullptr, scrolls);
+        window.resize(scrolls ? QSize(800, 300) : window.sizeHint());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QRect shown(ok->mapTo(&window, QPoint()), ok->size());
+        EXPECT_TRUE(window.rect().contains(shown)) << shown.y() << " in " << window.height();
+        if (scrolls) EXPECT_FALSE(body->isAncestorOf(ok));
+        else EXPECT_EQ(ok->parentWidget(), &window);
+    }
+}
+
 // A part of the window marked to stay (the installation frame with the required resistance)
 // keeps its place at the foot when the body scrolls, as a dialog's row of buttons does.
 TEST(ScreenFit, APartMarkedToStayInViewStaysOutOfTheScrollingBody)

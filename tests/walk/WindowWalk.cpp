@@ -3,6 +3,7 @@
 #include "CoalescedCall.h"
 #include "EUFrame.h"
 #include "ScreenFit.h"
+#include "TableColumns.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -271,11 +273,102 @@ void checkUnderBar(QWidget* w, QStringList& out)
                    .arg(bar);
 }
 
+// Where a control stands in its window, the scrolling of the window's body counted, and the part
+// of it the window shows there (the body's view and the window's edges).
+std::pair<QRect, QRect> standsAndShows(const QWidget* w)
+{
+    const QWidget* window = w->window();
+    const QRect whole(w->mapTo(window, QPoint()), w->size());
+    QRect shown = whole & window->rect();
+    if (const QWidget* body = ScrolledContent(window); body && body->isAncestorOf(w)) {
+        const QWidget* view = body->parentWidget();  // the scroll area's viewport
+        shown &= QRect(view->mapTo(window, QPoint()), view->size());
+    }
+    return {whole, shown};
+}
+
+// Whether the control stands in a panel of its window that scrolls on its own (not the body the
+// window scrolls), a tab bar, a tool bar or a control of its own.
+bool inPanelOrControl(const QWidget* w)
+{
+    const QWidget* body = ScrolledContent(w->window());
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        if (qobject_cast<const QTabBar*>(p) || qobject_cast<const QToolBar*>(p) || qobject_cast<const QComboBox*>(p) ||
+            qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QAbstractItemView*>(p))
+            return true;
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p); area && !(body && area->isAncestorOf(body))) return true;
+    }
+    return false;
+}
+
+// The push buttons of a dialog's lowest row (OK, Отмена, Закрыть, Справка...), with those stacked
+// right over it (Закрыть over Справка...), by where they stand in the dialog: of those that stay
+// in view beside the body it scrolls, where some do.
+QList<const QPushButton*> closingRow(const QWidget* dialog)
+{
+    const QWidget* body = ScrolledContent(dialog);
+    QList<const QPushButton*> candidates;
+    for (const QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->window() == dialog && b->isVisibleTo(dialog) && !inPanelOrControl(b)) candidates << b;
+    if (std::any_of(candidates.begin(), candidates.end(), [body](const QPushButton* b) { return body && !body->isAncestorOf(b); }))
+        candidates.removeIf([body](const QPushButton* b) { return body->isAncestorOf(b); });
+    QList<std::pair<const QPushButton*, QRect>> buttons;
+    int lowest = -1;
+    for (const QPushButton* b : candidates) {
+        const QRect r = standsAndShows(b).first;
+        buttons.append({b, r});
+        lowest = std::max(lowest, r.center().y());
+    }
+    QRect row;
+    QList<const QPushButton*> inRow;
+    for (const auto& [b, r] : buttons)
+        if (r.top() <= lowest && r.bottom() >= lowest) {
+            row |= r;
+            inRow << b;
+        }
+    for (bool grew = !row.isEmpty(); grew;) {
+        grew = false;
+        for (const auto& [b, r] : buttons)
+            if (!inRow.contains(b) && r.bottom() < row.top() && row.top() - r.bottom() <= r.height() && r.left() <= row.right() &&
+                r.right() >= row.left()) {
+                row |= r;
+                inRow << b;
+                grew = true;
+            }
+    }
+    return inRow;
+}
+
+// A dialog's button shown only in part at the dialog's edge, and its lowest row of push buttons
+// (the range editor's «Закрыть» and «Справка...» cut at the window's foot until its body was
+// scrolled) anywhere but wholly in view. What the body of a dialog scrolls, or a panel that
+// scrolls on its own, stands at its edge in part as in any scrolled view; so does what the body
+// of a calculation form scrolls on a small screen, which shows what it is made for first.
+void checkButtonWhole(QWidget* w, QStringList& out)
+{
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    QWidget* window = b ? b->window() : nullptr;
+    if (!b || b->isWindow() || !qobject_cast<QDialog*>(window) || b->size().isEmpty() || !b->isVisibleTo(window) ||
+        inPanelOrControl(b))
+        return;
+    const auto [whole, shown] = standsAndShows(b);
+    const QWidget* body = ScrolledContent(window);
+    const bool closing = qobject_cast<QPushButton*>(b) && closingRow(window).contains(b);
+    if (closing ? shown != whole : !(body && body->isAncestorOf(b)) && !shown.isEmpty() && shown != whole)
+        out << QStringLiteral("%1 %2 «%3» shown %4x%5 of %6x%7")
+                   .arg(QString::fromLatin1(b->metaObject()->className()), b->objectName(), b->text())
+                   .arg(shown.width())
+                   .arg(shown.height())
+                   .arg(whole.width())
+                   .arg(whole.height());
+}
+
 // A control its parent cuts: laid out past the parent's edge (a scrolled body's viewport may
-// hold more than it shows, its scroll bars tell), or under a scroll bar.
+// hold more than it shows, its scroll bars tell), or under a scroll bar; a button shown in part.
 void checkCut(QWidget* w, QStringList& out)
 {
     checkUnderBar(w, out);
+    checkButtonWhole(w, out);
     QWidget* parent = w->parentWidget();
     if (!parent || w->isWindow() || qobject_cast<QScrollBar*>(w) || parent->size().isEmpty()) return;
     if (!qobject_cast<QLabel*>(w) && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) &&
@@ -342,12 +435,16 @@ void checkPictureWhole(QWidget* w, QStringList& out)
                    .arg(pm.height());
 }
 
-// A table that hides columns sideways (scrolled, or cut where it does not scroll) while its
-// window has the room on the screen to grow by them.
+// A table that hides columns sideways (scrolled, or cut where it does not scroll), whatever room
+// its window has: at 1024 x 600 the second table of «Таблицы коэффициентов использования.» hid
+// its «КИ». A list of saved calculations, whose names give way to the values beside them, scrolls
+// sideways where its values alone are wider than the screen, as a user of such a list expects
+// (the deep electrode's has some forty of them). A picture a scroll area shows at its own size (a
+// plan with its rulers) hides its side the same way while its window has the room on the screen
+// to grow by it.
 void checkTableWhole(QWidget* w, QStringList& out)
 {
     const int wide = (w->window()->geometry() + WindowFrameMargins(w->window())).width();
-    // A picture a scroll area shows at its own size (a plan with its rulers) hides its side the same way.
     if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget() && !area->widgetResizable()) {
         const int hidden = area->widget()->width() - area->viewport()->width();
         if (hidden > 0 && wide + hidden <= screen().width())
@@ -360,11 +457,14 @@ void checkTableWhole(QWidget* w, QStringList& out)
     auto* table = qobject_cast<QTableView*>(w);
     if (!table || !table->model() || table->model()->columnCount() == 0) return;
     const int hidden = table->horizontalHeader()->length() - table->viewport()->width();
-    if (hidden > 0 && wide + hidden <= screen().width())
-        out << QStringLiteral("%1 %2 hides %3 px of its columns in a window %4 px wide")
-                   .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
-                   .arg(hidden)
-                   .arg(wide);
+    if (hidden <= 0) return;
+    bool names = false;
+    for (int c = 0; c < table->horizontalHeader()->count(); ++c) names = names || GivesWayDownTo(table, c) >= 0;
+    if (names && ColumnsWidth(table) > screen().width()) return;
+    out << QStringLiteral("%1 %2 hides %3 px of its columns in a window %4 px wide")
+               .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+               .arg(hidden)
+               .arg(wide);
 }
 
 // A column of a table that cuts its title or a value, whatever room the table or its window could

@@ -37,7 +37,9 @@ QStringList sidewaysScrolls(QWidget* window);
 QStringList sidewaysTexts(QWidget* window);
 // One line per control of the window (every page) that its parent cuts: laid out past the
 // parent's edge, so that part of it never shows (a scrolled body shows the rest by scrolling), or
-// under the vertical scroll bar of a scrolled body or panel, or against it.
+// under the vertical scroll bar of a scrolled body or panel, or against it; and per button of a
+// dialog shown in part at its edge, or of its lowest row (OK, Отмена, Закрыть, Справка...) not
+// wholly in view.
 QStringList cutControls(QWidget* window);
 // One line per text box of the window (every page) that shows fewer than four lines.
 QStringList lowTextBoxes(QWidget* window);
@@ -81,9 +83,10 @@ QStringList requiredOutOfView(QWidget* window);
 // One line per picture shown cut to its label: larger than the label's room and painted at its
 // own size rather than scaled down into it (every page of the window's tab widgets).
 QStringList croppedPictures(QWidget* window);
-// One line per table that hides columns sideways, or picture a scroll area shows at its own size
-// that it hides sideways, while its window has the room on the screen to grow and show them
-// (every page).
+// One line per table that hides columns sideways, whatever room its window has (but a list of
+// saved calculations with more values than the screen is wide), or picture a scroll area shows at
+// its own size that it hides sideways while its window has the room on the screen to grow and
+// show it (every page).
 QStringList tablesHidingColumns(QWidget* window);
 // One line per column of a table (every page) that cuts its title or a value, whatever room the
 // table or its window could give it: a cell shows its text whole or wraps it whole into its row's

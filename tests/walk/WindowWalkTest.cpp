@@ -4,6 +4,7 @@
 #include "FormsWalkFixture.h"
 
 #include "ShellWindows.h"
+#include "ShellDialogsInstalled.h"
 #include "FormData.h"
 #include "AboutUnit.h"
 #include "CompUnit.h"
@@ -479,6 +480,31 @@ TEST_F(WindowWalk, EveryShellWindowFitsTheScreenWithNothingClipped)
                                   if (norms) walkNormTables(norms);
                               });
                           });
+}
+
+// The range editor opened from each form that has one, with what it says under its tables of the
+// stored ranges the form does not take: at 1024 x 600 its «Справка...» stood cut at the window's
+// foot until the body was scrolled.
+TEST_F(WindowWalk, TheRangeEditorOfEveryFormFitsTheScreenWithNothingClipped)
+{
+    testsupport::ShellDialogsInstalled installed;
+    int limits = 0;
+    for (const QString& text : app::registeredForms()) {
+        auto* form = qobject_cast<TCalcForm*>(app::formByListText(text));
+        QToolButton* ranges = form ? form->ButtonFrame1->btnParPodbor : nullptr;
+        if (!ranges || !ranges->isVisibleTo(form) || !ranges->isEnabled()) continue;
+        form->show();
+        walk::settle(form);
+        formactivation::windowActivated(form);
+        const bool shown = testsupport::onModalOf<TParPodFm>([ranges] { ranges->click(); }, [&](TParPodFm* editor) {
+            SCOPED_TRACE(form->objectName().toStdString());
+            limits += editor->lblLimits->isVisible();
+            walk(editor);
+        });
+        EXPECT_TRUE(shown) << form->objectName().toStdString();
+        form->hide();
+    }
+    EXPECT_GT(limits, 0);  // some say what the form does not take
 }
 
 // Both constructors with a project open, whose device's type is the longest they show: on the
