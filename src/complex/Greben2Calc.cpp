@@ -2,6 +2,7 @@
 
 #include "GorizCalc.h"
 #include "NumText.h"
+#include "RangeHint.h"
 #include "TwoLayerRodCalc.h"
 
 #include <algorithm>
@@ -80,32 +81,45 @@ double ShownLength(double m, double a) { return num::roundVisible((m - 1) * a, 3
 
 double ShownRatio(double ro1, double ro2) { return num::roundVisible(ro1 / ro2, 3); }
 
+namespace {
+
+// Each limit of the method by its place in LimitProblem's order.
+bool greben2Holds(const Limits& l, int which)
+{
+    switch (which) {
+    case 0: return l.lg >= 5 && l.lg <= 200;
+    case 1: return l.ratio >= 0.5 && l.ratio <= 20;
+    case 2: return l.h >= 1 && l.h <= 5;
+    case 3: return l.t > 0.49999 && l.t < 0.80001;
+    case 4: return l.m >= 2 && l.m <= 14;
+    case 5: return l.aLv > 0.49999 && l.aLv <= 2;
+    case 6: return l.tLv > 0.04999 && l.tLv < 0.10001;
+    default: return l.hLv > 0.09999 && l.hLv <= 1;
+    }
+}
+
+}  // namespace
+
 QString LimitProblem(const Limits& l, int* which)
 {
-    const auto broken = [which](int index, const QString& message) {
-        if (which) *which = index;
-        return message;
-    };
-    if (!(l.lg >= 5 && l.lg <= 200))
-        return broken(0, QStringLiteral("Ошибка. Длина горизонтального элемента заземлителя должна быть в пределах от 5 до 200 м."));
-    if (!(l.ratio >= 0.5 && l.ratio <= 20))
-        return broken(1, QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли p1/p2 должно быть "
-                              "в пределах от 0,5 до 20."));
-    if (!(l.h >= 1 && l.h <= 5))
-        return broken(2, QStringLiteral("Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах от 1 до 5 м."));
-    if (!(l.t > 0.49999 && l.t < 0.80001))
-        return broken(3, QStringLiteral("Ошибка. Глубина заложения заземлителя должна быть в пределах от 0,5 до 0,8 м."));
-    if (!(l.m >= 2 && l.m <= 14))
-        return broken(4, QStringLiteral("Ошибка. Количество вертикальных электродов должно быть в пределах от 2 до 14 шт."));
-    if (!(l.aLv > 0.49999 && l.aLv <= 2))
-        return broken(5, QStringLiteral("Ошибка. Отношение расстояния между вертикальными электродами к их длине a/Lв должно быть "
-                              "в пределах от 0,5 до 2."));
-    if (!(l.tLv > 0.04999 && l.tLv < 0.10001))
-        return broken(6, QStringLiteral("Ошибка. Отношение глубины заложения заземлителя к длине вертикальных электродов Т/Lв "
-                              "должно быть в пределах от 0,05 до 0,1."));
-    if (!(l.hLv > 0.09999 && l.hLv <= 1))
-        return broken(7, QStringLiteral("Ошибка. Отношение толщины (мощности) верхнего слоя земли к длине вертикальных электродов "
-                              "H/Lв должно быть в пределах от 0,1 до 1."));
+    static const QString messages[] = {
+        QStringLiteral("Ошибка. Длина горизонтального элемента заземлителя должна быть в пределах от 5 до 200 м."),
+        QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли p1/p2 должно быть "
+                       "в пределах от 0,5 до 20."),
+        QStringLiteral("Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах от 1 до 5 м."),
+        QStringLiteral("Ошибка. Глубина заложения заземлителя должна быть в пределах от 0,5 до 0,8 м."),
+        QStringLiteral("Ошибка. Количество вертикальных электродов должно быть в пределах от 2 до 14 шт."),
+        QStringLiteral("Ошибка. Отношение расстояния между вертикальными электродами к их длине a/Lв должно быть "
+                       "в пределах от 0,5 до 2."),
+        QStringLiteral("Ошибка. Отношение глубины заложения заземлителя к длине вертикальных электродов Т/Lв "
+                       "должно быть в пределах от 0,05 до 0,1."),
+        QStringLiteral("Ошибка. Отношение толщины (мощности) верхнего слоя земли к длине вертикальных электродов "
+                       "H/Lв должно быть в пределах от 0,1 до 1.")};
+    for (int i = 0; i < 8; ++i)
+        if (!greben2Holds(l, i)) {
+            if (which) *which = i;
+            return messages[i];
+        }
     return QString();
 }
 
@@ -123,24 +137,67 @@ Limits LimitsOf(const Inputs& in)
     return l;
 }
 
+namespace {
+
+// The fields of the range hints, as bits: the limits each one takes part in.
+enum : unsigned { FieldH = 1, FieldT = 2, FieldLv = 4, FieldA = 8, FieldM = 16 };
+
+// Whether the limits that concern `field` hold for the fields given, read as the check reads
+// them (Lг and the ratios rounded); a limit of a field not given is not asked.
+bool greben2Takes(const RangeFields& f, unsigned field)
+{
+    Limits l;
+    const auto asked = [&](unsigned fields, bool given, int which) {
+        return !(fields & field) || !given || greben2Holds(l, which);
+    };
+    if (f.m && f.a) l.lg = ShownLength(*f.m, *f.a);
+    if (f.h) l.h = *f.h;
+    if (f.t) l.t = *f.t;
+    if (f.m) l.m = *f.m;
+    if (f.a && f.lv) l.aLv = num::round(*f.a / *f.lv, 3);
+    if (f.t && f.lv) l.tLv = num::round(*f.t / *f.lv, 4);
+    if (f.h && f.lv) l.hLv = num::round(*f.h / *f.lv, 3);
+    return asked(FieldM | FieldA, f.m && f.a, 0) && asked(FieldH, bool(f.h), 2) && asked(FieldT, bool(f.t), 3)
+           && asked(FieldM, bool(f.m), 4) && asked(FieldA | FieldLv, f.a && f.lv, 5) && asked(FieldT | FieldLv, f.t && f.lv, 6)
+           && asked(FieldH | FieldLv, f.h && f.lv, 7);
+}
+
+// The range of one length from the bounds of the limits unrounded: the last values of 3 decimals
+// the limits take for the other fields (the field's own value, where they take it, within).
+QString greben2Span(RangeFields f, std::optional<double> RangeFields::*length, unsigned field, double lo, double hi,
+                    const QString& middle)
+{
+    const auto takes = [&](double x) {
+        RangeFields g = f;
+        g.*length = x;
+        return greben2Takes(g, field);
+    };
+    const std::optional<double> own = f.*length && greben2Takes(f, field) ? f.*length : std::nullopt;
+    const rangehint::Span r = rangehint::takenSpan(lo, hi, 3, takes, own);
+    return greben2Caption(r.lo, r.hi, middle);
+}
+
+}  // namespace
+
 QString RangeH(const RangeFields& f)
 {
     double lo = 1, hi = 5;
     if (f.lv) {
-        lo = num::round(0.1 * *f.lv, 3);
+        lo = 0.1 * *f.lv;
         hi = *f.lv;
     }
-    return greben2Caption(greben2Clamp(lo, 1, 5), greben2Clamp(hi, 1, 5), QStringLiteral("<=H<="));
+    return greben2Span(f, &RangeFields::h, FieldH, greben2Clamp(lo, 1, 5), greben2Clamp(hi, 1, 5), QStringLiteral("<=H<="));
 }
 
 QString RangeT(const RangeFields& f)
 {
     double lo = 0.5, hi = 0.8;
     if (f.lv) {
-        lo = num::round(0.05 * *f.lv, 3);
-        hi = num::round(0.1 * *f.lv, 3);
+        lo = 0.05 * *f.lv;
+        hi = 0.1 * *f.lv;
     }
-    return greben2Caption(greben2Clamp(lo, 0.5, 0.8), greben2Clamp(hi, 0.5, 0.8), QStringLiteral("<=T<="));
+    return greben2Span(f, &RangeFields::t, FieldT, greben2Clamp(lo, 0.5, 0.8), greben2Clamp(hi, 0.5, 0.8),
+                       QStringLiteral("<=T<="));
 }
 
 // The spacing gives the bounds; the depth and the thickness only narrow them, so without a
@@ -148,16 +205,16 @@ QString RangeT(const RangeFields& f)
 QString RangeLv(const RangeFields& f)
 {
     if (!f.a) return QString();
-    double lo = num::round(*f.a / 2, 3), hi = num::round(*f.a / 0.5, 3);
+    double lo = *f.a / 2, hi = *f.a / 0.5;
     if (f.t) {
-        lo = std::max(lo, num::round(*f.t / 0.1, 3));
-        hi = std::min(hi, num::round(*f.t / 0.05, 3));
+        lo = std::max(lo, *f.t / 0.1);
+        hi = std::min(hi, *f.t / 0.05);
     }
     if (f.h) {
         lo = std::max(lo, *f.h);
-        hi = std::min(hi, num::round(*f.h / 0.1, 3));
+        hi = std::min(hi, *f.h / 0.1);
     }
-    return greben2Caption(lo, hi, QStringLiteral("<=Lв<="));
+    return greben2Span(f, &RangeFields::lv, FieldLv, lo, hi, QStringLiteral("<=Lв<="));
 }
 
 // One rod has no element to bound: "?".
@@ -165,17 +222,23 @@ QString RangeA(const RangeFields& f)
 {
     if (!f.lv || !f.m) return QString();
     if (*f.m < 2) return QStringLiteral("?");
-    const double lo = std::max(num::round(0.5 * *f.lv, 3), num::round(5.0 / (*f.m - 1), 3));
-    const double hi = std::min(num::round(2 * *f.lv, 3), num::round(200.0 / (*f.m - 1), 3));
-    return greben2Caption(lo, hi, QStringLiteral("<=a<="));
+    const double lo = std::max(0.5 * *f.lv, 5.0 / (*f.m - 1));
+    const double hi = std::min(2 * *f.lv, 200.0 / (*f.m - 1));
+    return greben2Span(f, &RangeFields::a, FieldA, lo, hi, QStringLiteral("<=a<="));
 }
 
 QString RangeM(const RangeFields& f)
 {
     if (!f.a) return QString();
-    const int lo = std::max(2, int(std::ceil(5 / *f.a + 1)));
-    const int hi = std::min(14, int(std::floor(200 / *f.a)) + 1);
-    return greben2Caption(lo, hi, QStringLiteral("<=m<="));
+    const double lo = std::max(2.0, std::ceil(5 / *f.a + 1)), hi = std::min(14.0, std::floor(200 / *f.a) + 1);
+    const auto takes = [&](double m) {
+        RangeFields g = f;
+        g.m = int(std::clamp(m, -1e6, 1e6));
+        return greben2Takes(g, FieldM);
+    };
+    const std::optional<double> own = f.m && greben2Takes(f, FieldM) ? std::optional<double>(*f.m) : std::nullopt;
+    const rangehint::Span r = rangehint::takenSpan(lo, hi, 0, takes, own);
+    return greben2Caption(r.lo, r.hi, QStringLiteral("<=m<="));
 }
 
 Quoted QuotedValues(double ro1, double ro2, double ratio, double h, double t, double lv, double m, double lg, double dv,

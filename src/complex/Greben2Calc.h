@@ -52,7 +52,8 @@ Limits LimitsOf(const Inputs& in);
 double ShownLength(double m, double a);  // (m − 1)·a, 3 decimals
 double ShownRatio(double ro1, double ro2);
 
-// The advisory range labels; an empty optional is a field without a positive number.
+// The range labels; an empty optional is a field without a positive number. Each bound is the
+// last value (of 3 decimals, m whole) the limits take for the fields given, as LimitProblem reads them.
 struct RangeFields {
     std::optional<double> h, t, lv, a;
     std::optional<int> m;  // a whole number above 0

@@ -3,10 +3,12 @@
 #include "GorizCalc.h"
 #include "KonturKI.h"
 #include "NumText.h"
+#include "RangeHint.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace kontur2f1 {
 
@@ -28,6 +30,24 @@ QString bounds(double lo, const QString& symbol, double hi)
 {
     if (!std::isfinite(lo) || !std::isfinite(hi)) return QStringLiteral("?");
     return u'(' + num::general(lo) + QStringLiteral("<=") + symbol + QStringLiteral("<=") + num::general(hi) + u')';
+}
+
+// The ratios s/Lв and H/Lв as Violation reads them, to 5 decimals.
+bool sLvHolds(double s, double lv)
+{
+    const double x = r5(s / lv);
+    return x > 0.49999 && x <= 2;
+}
+bool hLvHolds(double h, double lv)
+{
+    const double x = r5(h / lv);
+    return x > 0.19999 && x <= 1;
+}
+// The last value of 5 decimals a ratio's check takes, from the bound unrounded.
+double least5(double estimate, const std::function<bool(double)>& takes) { return rangehint::leastTaken(estimate, 5, takes); }
+double greatest5(double estimate, const std::function<bool(double)>& takes)
+{
+    return rangehint::greatestTaken(estimate, 5, takes);
 }
 
 }  // namespace
@@ -167,12 +187,14 @@ QString Violation(double p1p2, double h, double t, double a, double b, int m, do
     return QString();
 }
 
+// Each bound of a ratio is the last value of 5 decimals its check takes.
 QString RangeH(bool lvKnown, double lv)
 {
     double lo = HMin, hi = HMax;
     if (lvKnown) {
-        lo = std::clamp(r5(0.2 * lv), HMin, HMax);
-        hi = std::clamp(lv, HMin, HMax);
+        const auto takes = [lv](double h) { return hLvHolds(h, lv); };
+        lo = std::clamp(least5(0.2 * lv, takes), HMin, HMax);
+        hi = std::clamp(greatest5(lv, takes), HMin, HMax);
     }
     return bounds(lo, QStringLiteral("H"), hi);
 }
@@ -180,12 +202,14 @@ QString RangeH(bool lvKnown, double lv)
 QString RangeLv(LvRange& kept, bool sKnown, double s, bool hKnown, double h)
 {
     if (sKnown) {
-        kept.min = r5(s / 2);
-        kept.max = r5(s / 0.5);
+        const auto takes = [s](double lv) { return sLvHolds(s, lv); };
+        kept.min = least5(s / 2, takes);
+        kept.max = greatest5(s / 0.5, takes);
     }
     if (hKnown) {
-        if (h > kept.min) kept.min = h;
-        if (r5(h / 0.2) < kept.max) kept.max = r5(h / 0.2);
+        const auto takes = [h](double lv) { return hLvHolds(h, lv); };
+        kept.min = std::max(kept.min, least5(h, takes));
+        kept.max = std::min(kept.max, greatest5(h / 0.2, takes));
     }
     if (kept.min > kept.max) return QStringLiteral("?");
     return bounds(kept.min, QStringLiteral("Lв"), kept.max);
@@ -193,8 +217,9 @@ QString RangeLv(LvRange& kept, bool sKnown, double s, bool hKnown, double h)
 
 QString RangeS(double lv, int m, int ratio)
 {
-    double lo = r5(0.5 * lv);
-    const double hi = r5(2 * lv);
+    const auto takes = [lv](double s) { return sLvHolds(s, lv); };
+    double lo = least5(0.5 * lv, takes);
+    const double hi = greatest5(2 * lv, takes);
     double least = 0;
     if (m == 4 || m == 6) least = 5;
     else if (m == 8 || (m == 12 && ratio == 2)) least = 2.5;

@@ -2,9 +2,12 @@
 
 #include "CoefRayTables.h"
 #include "NumText.h"
+#include "RangeHint.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <functional>
 
 namespace luchvert2 {
 
@@ -33,30 +36,46 @@ Result CalcResistance(double ro01, double k1, double ro02, double k2, const Geom
     return res;
 }
 
-QString LimitProblem(double ratio, const Geometry& g)
+namespace {
+
+// The limits of the geometry by their place in LimitProblem's order after the ratio: D/L, Lв/(N·L),
+// a/Lв, (H−T)/Lв, N and L ≥ a, each ratio rounded as the check reads it.
+bool luchVert2Holds(const Geometry& g, int which)
 {
     const auto within = [](double x, double low, double high, int decimals) {
         const double v = num::round(x, decimals);
         return v >= num::round(low, decimals) && v <= num::round(high, decimals);
     };
+    switch (which) {
+    case 0: return within(g.d / g.l, 0.00025, 0.004, 8);
+    case 1: return within(g.lv / (g.l * g.n), 0.02, 1, 6);
+    case 2: return within(g.a / g.lv, 0.5, 8, 4);
+    case 3: return within((g.h - g.t) / g.lv, 0.1, 1, 4);
+    case 4: return g.n >= 2 && g.n <= 6;
+    default: return num::round(g.l, 4) >= num::round(g.a, 4);
+    }
+}
+
+}  // namespace
+
+QString LimitProblem(double ratio, const Geometry& g)
+{
     if (!(ratio >= 1 && ratio <= 100))
         return QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли p1/p2 должно быть в "
                               "пределах от 1 до 100.");
-    if (!within(g.d / g.l, 0.00025, 0.004, 8))
-        return QStringLiteral("Ошибка. Отношение диаметра луча к его длине D/L должно быть в пределах от 0,00025 до 0,004.");
-    if (!within(g.lv / (g.l * g.n), 0.02, 1, 6))
-        return QStringLiteral("Ошибка. Отношение длины вертикального электрода к суммарной длине всех лучей Lв/(N*L) должно "
-                              "быть в пределах от 0,02 до 1.");
-    if (!within(g.a / g.lv, 0.5, 8, 4))
-        return QStringLiteral("Ошибка. Отношение расстояния между вертикальными электродами к длине вертикального электрода "
-                              "A/Lв должно быть в пределах от 0,5 до 8.");
-    if (!within((g.h - g.t) / g.lv, 0.1, 1, 4))
-        return QStringLiteral("Ошибка. Отношение разницы толщины верхнего слоя земли и глубины заложения к длине "
-                              "вертикального электрода (H-T)/Lв должно быть в пределах от 0,1 до 1.");
-    if (g.n < 2 || g.n > 6) return QStringLiteral("Ошибка. Количество лучей заземлителя должно быть пределах от 2 до 6 шт.");
-    if (num::round(g.l, 4) < num::round(g.a, 4))
-        return QStringLiteral("Ошибка. Длина отдельного луча заземлителя не должна быть меньше расстояния между соседними "
-                              "вертикальными электродами.");
+    static const QString messages[] = {
+        QStringLiteral("Ошибка. Отношение диаметра луча к его длине D/L должно быть в пределах от 0,00025 до 0,004."),
+        QStringLiteral("Ошибка. Отношение длины вертикального электрода к суммарной длине всех лучей Lв/(N*L) должно "
+                       "быть в пределах от 0,02 до 1."),
+        QStringLiteral("Ошибка. Отношение расстояния между вертикальными электродами к длине вертикального электрода "
+                       "A/Lв должно быть в пределах от 0,5 до 8."),
+        QStringLiteral("Ошибка. Отношение разницы толщины верхнего слоя земли и глубины заложения к длине "
+                       "вертикального электрода (H-T)/Lв должно быть в пределах от 0,1 до 1."),
+        QStringLiteral("Ошибка. Количество лучей заземлителя должно быть пределах от 2 до 6 шт."),
+        QStringLiteral("Ошибка. Длина отдельного луча заземлителя не должна быть меньше расстояния между соседними "
+                       "вертикальными электродами.")};
+    for (int i = 0; i < 6; ++i)
+        if (!luchVert2Holds(g, i)) return messages[i];
     return QString();
 }
 
@@ -157,31 +176,62 @@ void Link(Geometry& g, Changed what)
 
 namespace {
 
-Range luchVert2Rounded(double low, double high) { return {num::round(low, 5), num::round(high, 5)}; }
+// The range of one input from the bounds of its limits unrounded: the last values of 5 decimals
+// (N whole) the limits `which` take for the others as they stand.
+Range luchVert2Span(const Geometry& g, std::initializer_list<int> which, double low, double high,
+                    const std::function<void(Geometry&, double)>& put, int decimals = 5)
+{
+    const auto takes = [&](double x) {
+        Geometry v = g;
+        put(v, x);
+        for (const int w : which)
+            if (!luchVert2Holds(v, w)) return false;
+        return true;
+    };
+    const rangehint::Span r = rangehint::takenSpan(low, high, decimals, takes);
+    return {r.lo, r.hi};
+}
 
 }  // namespace
 
-Range RangeH(const Geometry& g) { return luchVert2Rounded(g.t + 0.1 * g.lv, g.t + g.lv); }
+Range RangeH(const Geometry& g)
+{
+    return luchVert2Span(g, {3}, g.t + 0.1 * g.lv, g.t + g.lv, [](Geometry& v, double x) { v.h = x; });
+}
 
-Range RangeT(const Geometry& g) { return luchVert2Rounded(std::max(g.h - g.lv, 0.0), std::max(g.h - 0.1 * g.lv, 0.0)); }
+Range RangeT(const Geometry& g)
+{
+    Range r = luchVert2Span(g, {3}, std::max(g.h - g.lv, 0.0), std::max(g.h - 0.1 * g.lv, 0.0),
+                            [](Geometry& v, double x) { v.t = x; });
+    r.low = std::max(r.low, 0.0);
+    r.high = std::max(r.high, 0.0);
+    return r;
+}
 
 Range RangeL(const Geometry& g)
 {
-    return luchVert2Rounded(std::max({g.lv / g.n, g.d / 0.004, g.a}), std::min(g.lv / (0.02 * g.n), g.d / 0.00025));
+    return luchVert2Span(g, {0, 1, 5}, std::max({g.lv / g.n, g.d / 0.004, g.a}), std::min(g.lv / (0.02 * g.n), g.d / 0.00025),
+                         [](Geometry& v, double x) { v.l = x; });
 }
 
 Range RangeN(const Geometry& g)
 {
-    return {std::max(std::ceil(g.lv / g.l), 2.0), std::min(std::trunc(g.lv / (0.02 * g.l)), 6.0)};
+    const Range r{std::max(std::ceil(g.lv / g.l), 2.0), std::min(std::trunc(g.lv / (0.02 * g.l)), 6.0)};
+    if (!std::isfinite(r.low) || !std::isfinite(r.high)) return r;
+    return luchVert2Span(g, {1, 4}, r.low, r.high, [](Geometry& v, double x) { v.n = int(std::clamp(x, -1e6, 1e6)); }, 0);
 }
 
 Range RangeLv(const Geometry& g)
 {
     const double ht = g.h - g.t;
-    return luchVert2Rounded(std::max({0.02 * g.n * g.l, g.a / 8, ht}), std::min({g.n * g.l, g.a / 0.5, ht / 0.1}));
+    return luchVert2Span(g, {1, 2, 3}, std::max({0.02 * g.n * g.l, g.a / 8, ht}), std::min({g.n * g.l, g.a / 0.5, ht / 0.1}),
+                         [](Geometry& v, double x) { v.lv = x; });
 }
 
-Range RangeA(const Geometry& g) { return luchVert2Rounded(g.lv / 2, std::min(8 * g.lv, g.l)); }
+Range RangeA(const Geometry& g)
+{
+    return luchVert2Span(g, {2, 5}, g.lv / 2, std::min(8 * g.lv, g.l), [](Geometry& v, double x) { v.a = x; });
+}
 
 QString RangeText(const Range& r, const QString& name)
 {

@@ -37,7 +37,8 @@ int RodCount(double l, double a, int n, bool centre);
 enum class Changed { L, N, Lv, A, H, T, D };
 void Link(Geometry& g, Changed what);
 
-// The allowed-range labels.
+// The allowed-range labels: each bound the last value (of 5 decimals, N whole) the limits take
+// for the others as they stand, as LimitProblem reads them.
 struct Range {
     double low = 0, high = 0;
     bool valid() const { return low <= high; }

@@ -1,6 +1,7 @@
 #include "SlKomb2Calc.h"
 
 #include "NumText.h"
+#include "RangeHint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,6 +120,43 @@ void slkomb2Clamp(RangeLabels::Bounds& b, double lo, double hi)
     b.hi = std::clamp(b.hi, lo, hi);
 }
 
+// The limits a hint's field takes part in: a/Lв, L/√S and Q, each rounded as the check reads it.
+enum : unsigned { UseALv = 1, UseLRoot = 2, UseQ = 4 };
+
+// Whether the limits `which` hold, those the fields given allow to ask.
+bool slkomb2Holds(const RangeLabels::Fields& f, unsigned which)
+{
+    if ((which & UseALv) && f.a && f.lv) {
+        const double aLv = num::round(*f.a / *f.lv, 3);
+        if (aLv < 0.5 || aLv > 4) return false;
+    }
+    if ((which & UseLRoot) && f.l && f.s) {
+        const double lRoot = num::round(*f.l / std::sqrt(*f.s), 3);
+        if (lRoot < 4 || lRoot > 40) return false;
+    }
+    if ((which & UseQ) && f.x && f.t && f.h && f.s && f.l && f.lv && f.a && f.q)
+        if (const auto q = QBounds(*f.x)) {
+            const double qv = ParameterQ(*f.x, *f.h, *f.t, *f.s, *f.l, *f.lv, *f.a);
+            if (qv < q->lo || qv > q->hi) return false;
+        }
+    return true;
+}
+
+// The bounds of the limits unrounded made the last values of 3 decimals the limits take.
+void slkomb2Taken(RangeLabels::Bounds& b, const RangeLabels::Fields& f, std::optional<double> RangeLabels::Fields::*field,
+                  unsigned which)
+{
+    const auto takes = [&](double x) {
+        RangeLabels::Fields g = f;
+        g.*field = x;
+        return slkomb2Holds(g, which);
+    };
+    const std::optional<double> own = f.*field && slkomb2Holds(f, which) ? f.*field : std::nullopt;
+    const rangehint::Span r = rangehint::takenSpan(b.lo, b.hi, 3, takes, own);
+    b.lo = r.lo;
+    b.hi = r.hi;
+}
+
 }  // namespace
 
 QString RangeLabels::caption(const Bounds& b, const QString& middle)
@@ -140,12 +178,13 @@ void RangeLabels::update(const Fields& f)
 void RangeLabels::updateA(const Fields& f)
 {
     if (f.lv) a = {slkomb2Round(0.5 * *f.lv), slkomb2Round(4 * *f.lv)};
-    if (!(f.x && f.t && f.h && f.lv && f.l && f.s && f.q)) return;
-    const auto q = QBounds(*f.x);
-    if (!q) return;
-    const double root = std::sqrt(*f.s);
-    const double depth = *f.x <= 2 ? *f.lv : *f.t + *f.lv - *f.h;
-    slkomb2Narrow(a, depth * *f.l / (q->hi * root), depth * *f.l / (q->lo * root));
+    if (f.x && f.t && f.h && f.lv && f.l && f.s && f.q)
+        if (const auto q = QBounds(*f.x)) {
+            const double root = std::sqrt(*f.s);
+            const double depth = *f.x <= 2 ? *f.lv : *f.t + *f.lv - *f.h;
+            slkomb2Narrow(a, depth * *f.l / (q->hi * root), depth * *f.l / (q->lo * root));
+        }
+    if (f.lv) slkomb2Taken(a, f, &Fields::a, UseALv | UseQ);
 }
 
 void RangeLabels::updateLv(const Fields& f)
@@ -158,18 +197,20 @@ void RangeLabels::updateLv(const Fields& f)
             slkomb2Narrow(lv, q->lo * base + shift, q->hi * base + shift);
         }
     }
+    if (f.a) slkomb2Taken(lv, f, &Fields::lv, UseALv | UseQ);
     slkomb2Clamp(lv, 5, 20);
 }
 
 void RangeLabels::updateL(const Fields& f)
 {
     if (f.s) l = {slkomb2Round(4 * std::sqrt(*f.s)), slkomb2Round(40 * std::sqrt(*f.s))};
-    if (!(f.x && f.t && f.h && f.lv && f.s && f.a && f.q)) return;
-    const auto q = QBounds(*f.x);
-    if (!q) return;
-    const double depth = *f.x <= 2 ? *f.lv : *f.t + *f.lv - *f.h;
-    const double base = *f.a * std::sqrt(*f.s) / depth;
-    slkomb2Narrow(l, q->lo * base, q->hi * base);
+    if (f.x && f.t && f.h && f.lv && f.s && f.a && f.q)
+        if (const auto q = QBounds(*f.x)) {
+            const double depth = *f.x <= 2 ? *f.lv : *f.t + *f.lv - *f.h;
+            const double base = *f.a * std::sqrt(*f.s) / depth;
+            slkomb2Narrow(l, q->lo * base, q->hi * base);
+        }
+    if (f.s) slkomb2Taken(l, f, &Fields::l, UseLRoot | UseQ);
 }
 
 void RangeLabels::updateS(const Fields& f)
@@ -181,6 +222,7 @@ void RangeLabels::updateS(const Fields& f)
             slkomb2Narrow(s, std::pow(depth * *f.l / (q->hi * *f.a), 2), std::pow(depth * *f.l / (q->lo * *f.a), 2));
         }
     }
+    if (f.l) slkomb2Taken(s, f, &Fields::s, UseLRoot | UseQ);
     slkomb2Clamp(s, 400, 10000);
 }
 
@@ -190,6 +232,7 @@ void RangeLabels::updateH(const Fields& f)
     if (f.x && f.t && f.s && f.l && f.lv && f.a && f.q && *f.x > 2 && *f.x <= 10) {
         const double base = *f.a * std::sqrt(*f.s) / *f.l;
         h = {slkomb2Round(*f.t + *f.lv - 40 * base), slkomb2Round(*f.t + *f.lv - 0.05 * base)};
+        slkomb2Taken(h, f, &Fields::h, UseQ);
     }
     slkomb2Clamp(h, 1, 5);
 }
@@ -200,6 +243,7 @@ void RangeLabels::updateT(const Fields& f)
     if (f.x && f.h && f.s && f.l && f.lv && f.a && f.q && *f.x > 2 && *f.x <= 10) {
         const double base = *f.a * std::sqrt(*f.s) / *f.l;
         t = {slkomb2Round(0.05 * base - *f.lv + *f.h), slkomb2Round(40 * base - *f.lv + *f.h)};
+        slkomb2Taken(t, f, &Fields::t, UseQ);
     }
     slkomb2Clamp(t, 0.4, 0.8);
 }

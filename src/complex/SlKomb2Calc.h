@@ -46,7 +46,8 @@ bool WithinConditions(const Inputs& in);
 // where they are within.
 QString ConditionsRefusal(const Inputs& in);
 
-// The six range labels: each keeps its bounds from one update to the next.
+// The six range labels: each keeps its bounds from one update to the next. A bound is the last
+// value of 3 decimals the limits take for the fields given, a/Lв, L/√S and Q read as rounded.
 struct RangeLabels {
     struct Bounds {
         double lo = 0, hi = 0;

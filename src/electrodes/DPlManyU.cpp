@@ -14,6 +14,7 @@
 #include "FormWidgets.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "RangeHint.h"
 #include "PlanViews.h"
 #include "RadioGroup.h"
 #include "SchemeBase.h"
@@ -517,17 +518,20 @@ void TDPlManyF::showRanges()
                        : QStringLiteral("( ") + num::general(lo) + QStringLiteral(" <= ") + sym + QStringLiteral(" <= ")
                              + num::general(hi) + QStringLiteral(" )");
     };
+    // The check compares b with 4·a and a with 2·To as rounded to 3 decimals: the bounds are the
+    // last values it takes.
+    using dplmanyu::r3;
     double bmin = 0, bmax = 0, amin = 0, amax = 0;
     const bool bRange = valid(EditGlub) && valid(EditA) && valid(EditS);
     if (bRange) {
         bmin = std::max(r5(s / 4), r5(a));
-        bmax = std::min(r5(s / 2), r5(4 * a));
+        bmax = std::min(r5(s / 2), r3(4 * a));
     }
     lblRangeB->setText(bRange ? range(bmin, bmax, QStringLiteral("b")) : QString());
     const bool aRange = valid(EditGlub) && valid(EditB);
     if (aRange) {
-        amin = r5(b / 4);
-        amax = std::min(r5(2 * to), r5(b));
+        amin = rangehint::leastTaken(b / 4, 5, [b](double x) { return r3(4 * x) >= b; });
+        amax = std::min(r3(2 * to), r5(b));
     }
     lblRangeA->setText(aRange ? range(amin, amax, QStringLiteral("a")) : QString());
     const auto holds = [](const QLabel* l) { return !l->text().isEmpty() && l->text() != QStringLiteral("?"); };
@@ -536,7 +540,10 @@ void TDPlManyF::showRanges()
                                  r5(2 * std::sqrt(bmax * amax / std::numbers::pi)), QStringLiteral("D")));
     else
         lblRangeD->clear();
-    lblRangeT->setText(valid(EditA) ? QStringLiteral("( To >= ") + num::general(r5(a / 2)) + QStringLiteral(" )") : QString());
+    lblRangeT->setText(valid(EditA) ? QStringLiteral("( To >= ")
+                                          + num::general(rangehint::leastTaken(a / 2, 5, [a](double x) { return r3(2 * x) >= a; }))
+                                          + QStringLiteral(" )")
+                                    : QString());
     lblRangeS->setText(valid(EditB) ? QStringLiteral("( ") + num::general(r5(2 * b)) + QStringLiteral(" <= s <= ")
                                           + num::general(r5(4 * b)) + QStringLiteral(" )")
                                     : QString());

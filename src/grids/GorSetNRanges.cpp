@@ -1,8 +1,10 @@
 #include "GorSetNRanges.h"
 
 #include "NumText.h"
+#include "RangeHint.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 #include <cmath>
 
@@ -31,6 +33,47 @@ QString gorSetLabel(const std::optional<Bounds>& b)
     return u'(' + num::computed(b->lo) + QStringLiteral(" .. ") + num::computed(b->hi) + u')';
 }
 
+// A number as the form shows it through a mask, read back.
+double gorSetShown(const char* mask, double v) { return num::parseOr(num::format(QLatin1String(mask), v), 0); }
+
+bool gorSetWithin(double v, int decimals, double lo, double hi)
+{
+    const double x = num::round(v, decimals);
+    return x >= lo && x <= hi;
+}
+
+// S and L of the grid as its fields show them, to 2 decimals.
+struct GorSetArea {
+    double s = 0, l = 0;
+};
+GorSetArea gorSetArea(double a, double b, double ng, double nv)
+{
+    return {num::round(a * b * ng * nv, 2), num::round(a * ng * (nv + 1) + b * nv * (ng + 1), 2)};
+}
+
+// Whether the checks of the grid by K take it as they read it: A and B to 4 decimals, L/√S "0.#####"
+// within 4 .. 34, with `depth` (H1э − T)/√S "0.#######" within 0,00625 .. 100.
+bool gorSetTakes(double a, double b, double ng, double nv, bool depth, double t, double he1)
+{
+    if (!(a > 0 && b > 0 && ng >= 1 && nv >= 1) || num::round(a, 4) > 30 || num::round(b, 4) > 30) return false;
+    const GorSetArea g = gorSetArea(a, b, ng, nv);
+    if (!(g.s > 0)) return false;
+    const double root = std::sqrt(g.s);
+    if (!gorSetWithin(gorSetShown("0.#####", g.l / root), 5, 4, 34)) return false;
+    return !depth || gorSetWithin(gorSetShown("0.#######", (he1 - t) / root), 7, 0.00625, 100);
+}
+
+// The interval of one input from the bounds of the conditions unrounded: the last values (of 3
+// decimals, a count whole) the checks take for the others, the input's own value within where
+// they take it.
+std::optional<Bounds> gorSetTaken(const std::optional<Bounds>& r, int decimals, double own,
+                                  const std::function<bool(double)>& takes)
+{
+    if (!r || !std::isfinite(r->lo) || !std::isfinite(r->hi)) return r;
+    const rangehint::Span x = rangehint::takenSpan(r->lo, r->hi, decimals, takes, takes(own) ? std::optional(own) : std::nullopt);
+    return Bounds{x.lo, x.hi};
+}
+
 QString gorSetSideLabel(bool sideA, double a, double b, int ng, int nv, bool depth, double t, double he1)
 {
     std::optional<Bounds> r = SideDensity(sideA, a, b, ng, nv);
@@ -39,6 +82,9 @@ QString gorSetSideLabel(bool sideA, double a, double b, int ng, int nv, bool dep
         r = r ? Bounds{std::max(r->lo, d.lo), std::min(r->hi, d.hi)} : d;
     }
     if (r) r->hi = std::min(r->hi, 30.0);
+    r = gorSetTaken(r, 3, sideA ? a : b, [&](double x) {
+        return sideA ? gorSetTakes(x, b, ng, nv, depth, t, he1) : gorSetTakes(a, x, ng, nv, depth, t, he1);
+    });
     return gorSetLabel(r);
 }
 
@@ -49,6 +95,9 @@ QString gorSetCountLabel(bool countG, double a, double b, int ng, int nv, bool d
         const Bounds d = CountDepth(he1 - t, a * b * (countG ? nv : ng));
         r = r ? Bounds{std::max(r->lo, d.lo), std::min(r->hi, d.hi)} : d;
     }
+    r = gorSetTaken(r, 0, countG ? ng : nv, [&](double n) {
+        return countG ? gorSetTakes(a, b, n, nv, depth, t, he1) : gorSetTakes(a, b, ng, n, depth, t, he1);
+    });
     return gorSetLabel(r);
 }
 
@@ -107,9 +156,10 @@ QString RangeNv(double a, double b, int ng, int nv, bool depth, double t, double
 QString RangeT(double a, double b, int ng, int nv, double he1, double cap)
 {
     const double root = std::sqrt(a * b * ng * nv);
-    Bounds r = gorSetInward({he1 - 100 * root, he1 - 0.00625 * root});
-    if (r.lo < 0) r.lo = 0;
-    if (cap > 0) r.hi = std::min(r.hi, cap);
+    std::optional<Bounds> r = gorSetInward({he1 - 100 * root, he1 - 0.00625 * root});
+    r = gorSetTaken(r, 3, r->lo, [&](double t) { return gorSetTakes(a, b, ng, nv, true, t, he1); });
+    if (r->lo < 0) r->lo = 0;
+    if (cap > 0) r->hi = std::min(r->hi, cap);
     return gorSetLabel(r);
 }
 
@@ -135,6 +185,32 @@ std::vector<Bounds> gorSetN1Ratios(const Inputs1& in, double product)
     return sets;
 }
 
+// Whether the checks of method 1 take the grid as they read them (each set of bounds where its
+// inputs are valid): A and B to 4 decimals, m to 3 within 1 .. 16, D/√S "0.########", T/√S
+// "0.#####" and (H1э − T)/√S "0.#######" within their ranges.
+bool gorSetN1Takes(const Inputs1& in)
+{
+    if (!(in.a > 0 && in.b > 0 && in.ng >= 1 && in.nv >= 1) || num::round(in.a, 4) > 30 || num::round(in.b, 4) > 30)
+        return false;
+    const GorSetArea g = gorSetArea(in.a, in.b, in.ng, in.nv);
+    if (!(g.s > 0)) return false;
+    const double root = std::sqrt(g.s);
+    if (!gorSetWithin(num::round(g.l / (2 * root) - 1, 3), 4, 1, 16)) return false;
+    if (in.dOk && !gorSetWithin(gorSetShown("0.########", in.d / root), 8, 0.000125, 0.002)) return false;
+    if (in.tOk && !gorSetWithin(gorSetShown("0.#####", in.t / root), 5, 0.001, 0.2)) return false;
+    return !(in.tOk && in.he1Ok) || gorSetWithin(gorSetShown("0.#######", (in.he1 - in.t) / root), 7, 0.005, 0.1);
+}
+
+// The interval of one input of method 1 (`input` of `in`) made the last values the checks take.
+std::optional<Bounds> gorSetN1Taken(const std::optional<Bounds>& r, const Inputs1& in, double Inputs1::*input, int decimals)
+{
+    return gorSetTaken(r, decimals, in.*input, [&](double x) {
+        Inputs1 v = in;
+        v.*input = x;
+        return gorSetN1Takes(v);
+    });
+}
+
 QString gorSetN1Side(bool sideA, const Inputs1& in)
 {
     if (!((sideA ? in.bOk : in.aOk) && in.ngOk && in.nvOk)) return QStringLiteral("?");
@@ -142,7 +218,7 @@ QString gorSetN1Side(bool sideA, const Inputs1& in)
     for (const Bounds& b : gorSetN1Ratios(in, (sideA ? in.b : in.a) * in.ng * in.nv))
         gorSetN1Narrow(r, gorSetInward(b));
     if (r) r->hi = std::min(r->hi, 30.0);
-    return gorSetLabel(r);
+    return gorSetLabel(gorSetN1Taken(r, in, sideA ? &Inputs1::a : &Inputs1::b, 3));
 }
 
 QString gorSetN1Count(bool countG, const Inputs1& in)
@@ -155,7 +231,7 @@ QString gorSetN1Count(bool countG, const Inputs1& in)
     if (r) *r = {std::ceil(num::round(r->lo, 5)), std::trunc(r->hi)};
     for (const Bounds& b : gorSetN1Ratios(in, in.a * in.b * m))
         gorSetN1Narrow(r, {std::ceil(num::round(b.lo, 5)), std::trunc(num::round(b.hi, 5))});
-    return gorSetLabel(r);
+    return gorSetLabel(gorSetN1Taken(r, in, countG ? &Inputs1::ng : &Inputs1::nv, 0));
 }
 
 }  // namespace
@@ -174,6 +250,8 @@ QString Range1T(const Inputs1& in)
         const Bounds b = gorSetInward({in.he1 - 0.1 * root, in.he1 - 0.005 * root});
         gorSetN1Narrow(r, {std::max(b.lo, 0.0), b.hi});
     }
+    if (in.tOk) r = gorSetN1Taken(r, in, &Inputs1::t, 3);
+    if (r && r->lo < 0) r->lo = 0;
     return gorSetLabel(r);
 }
 

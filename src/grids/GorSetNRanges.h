@@ -20,7 +20,9 @@ std::optional<Bounds> CountDensity(bool countG, double a, double b, int ng, int 
 Bounds SideDepth(double d, double product);
 Bounds CountDepth(double d, double product);
 
-// The five labels; `depth` false when T or H1э is no valid number (the density bound alone).
+// The five labels; `depth` false when T or H1э is no valid number (the density bound alone). Each
+// bound, from the bounds above, is the last value (of 3 decimals, a count whole) the checks take as
+// they read the grid: S and L to 2 decimals, the ratios through their masks. So in method 1.
 QString RangeA(double a, double b, int ng, int nv, bool depth, double t, double he1);
 QString RangeB(double a, double b, int ng, int nv, bool depth, double t, double he1);
 QString RangeNg(double a, double b, int ng, int nv, bool depth, double t, double he1);

@@ -28,6 +28,10 @@ QString gridRodLengths(double min, double max)
     return lo > hi ? QStringLiteral("?") : gridRodPair(gridRodLength(lo), gridRodLength(hi));
 }
 
+// The bounds of a value the form works out and shows to 2 decimals (A, B, S), written as that
+// field writes its values: a value within the bounds is shown within them.
+QString gridRodShown(double v) { return num::format(QStringLiteral("0.##"), v); }
+
 }  // namespace
 
 bool TGridRodForm::shownDepth(double& t) const
@@ -53,7 +57,8 @@ void TGridRodForm::UpdateRangeLabels()
     const std::optional<gridrod::Range> sideRanges[2] = {gridRange(true), gridRange(false)};
     QLabel* sides[2] = {lblRangeAA, lblRangeBB};
     for (int i = 0; i < 2; ++i) {
-        if (const auto& r = sideRanges[i]) sides[i]->setText(r->min > r->max ? QStringLiteral("?") : gridRodLengths(r->min, r->max));
+        if (const auto& r = sideRanges[i])
+            sides[i]->setText(r->min > r->max ? QStringLiteral("?") : gridRodPair(gridRodShown(r->min), gridRodShown(r->max)));
         else sides[i]->clear();
     }
     double a = 0, b = 0, t = 0, lv = 0, lg = 0;
@@ -83,7 +88,7 @@ void TGridRodForm::UpdateRangeLabels()
         lblRangeT->setText(QStringLiteral("(... ") + gridRodLength(num::roundDown(std::sqrt(a * ng * b * nv) * gridrod::MaxKts, 3)) + u')');
     else lblRangeT->clear();
     if (tOk)
-        lblRangeS->setText(u'(' + gridRodLength(num::roundUp((t / gridrod::MaxKts) * (t / gridrod::MaxKts), 3)) + QStringLiteral(" ...)"));
+        lblRangeS->setText(u'(' + gridRodShown((t / gridrod::MaxKts) * (t / gridrod::MaxKts)) + QStringLiteral(" ...)"));
     else lblRangeS->clear();
 
     if (chkLg->isChecked()) {

@@ -1,6 +1,7 @@
 #include "GridVertCalc.h"
 
 #include "NumText.h"
+#include "RangeHint.h"
 
 #include <cmath>
 
@@ -29,10 +30,27 @@ double Area(double a, double n) { return num::round(a * a * n * n, 2); }
 double ConductorLength(double a, double n) { return num::round(2 * a * n * (n + 1), 2); }
 double RelativeDepth(double lv, double to, double s) { return num::round((lv + to) / std::sqrt(s), 4); }
 
-double LeastArea(double lv, double to) { return num::round(std::pow(2 * (lv + to), 2), 5); }
-double LeastCell(double leastArea, double n) { return num::round(std::sqrt(leastArea) / n, 5); }
-double LongestRod(double s, double to) { return num::round(0.5 * std::sqrt(s) - to, 5); }
-double DeepestBurial(double s, double lv) { return num::round(0.5 * std::sqrt(s) - lv, 5); }
+// Тотн is checked as rounded to 4 decimals: a bound is the last value it takes, of 5 decimals,
+// the area's of its own 2.
+double LeastArea(double lv, double to)
+{
+    return rangehint::leastTaken(std::pow(2 * (lv + to), 2), 2, [&](double s) { return RelativeDepth(lv, to, s) <= 0.5; });
+}
+double LeastCell(double lv, double to, double n)
+{
+    return rangehint::leastTaken(2 * (lv + to) / n, 5, [&](double a) {
+        const double s = Area(a, n);
+        return s > 0 && RelativeDepth(lv, to, s) <= 0.5;
+    });
+}
+double LongestRod(double s, double to)
+{
+    return rangehint::greatestTaken(0.5 * std::sqrt(s) - to, 5, [&](double lv) { return RelativeDepth(lv, to, s) <= 0.5; });
+}
+double DeepestBurial(double s, double lv)
+{
+    return rangehint::greatestTaken(0.5 * std::sqrt(s) - lv, 5, [&](double to) { return RelativeDepth(lv, to, s) <= 0.5; });
+}
 
 namespace {
 

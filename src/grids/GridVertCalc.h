@@ -25,9 +25,10 @@ double Area(double a, double n);
 double ConductorLength(double a, double n);
 double RelativeDepth(double lv, double to, double s);
 
-// The bounds of the range hints (Тотн ≤ 0,5), each rounded to 5 decimals.
+// The bounds of the range hints (Тотн ≤ 0,5 as the check reads it, rounded), each the last
+// value the check takes for the others as the fields show them: of 5 decimals, the area of 2.
 double LeastArea(double lv, double to);
-double LeastCell(double leastArea, double n);
+double LeastCell(double lv, double to, double n);
 double LongestRod(double s, double to);
 double DeepestBurial(double s, double lv);
 

@@ -367,7 +367,9 @@ std::optional<double> TSet2_Frm::showRange(QLabel* label, QLineEdit* x, QLineEdi
 void TSet2_Frm::UpdateRangeSA()
 {
     const std::optional<double> x = showRange(lblRangeS, EditLv, EditTo, QStringLiteral("S >= "), set2::LeastArea);
-    if (x && gridCount() > 0) lblRangeA->setText(QStringLiteral("( a >= ") + set2form::g(set2::LeastCell(*x, gridCount())) + QStringLiteral(" )"));
+    if (x && gridCount() > 0)
+        lblRangeA->setText(QStringLiteral("( a >= ") + set2form::g(set2::LeastCell(FieldNumber(EditLv), FieldNumber(EditTo), gridCount()))
+                           + QStringLiteral(" )"));
     else lblRangeA->clear();
 }
 

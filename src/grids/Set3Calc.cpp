@@ -2,8 +2,10 @@
 
 #include "CoefLookup.h"
 #include "NumText.h"
+#include "RangeHint.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace set3 {
@@ -12,9 +14,13 @@ namespace {
 
 bool set3Known(int type) { return type >= 1 && type <= TypeCount; }
 
-QString set3Range(double min, double max, const QString& middle)
+// The range of a cell size whose lattice's b/a, rounded as the check reads it, lies within
+// 1 .. 4: from the bounds of the ratio unrounded, the last values of 5 decimals it takes.
+QString set3Range(double min, double max, const QString& middle, const std::function<double(double)>& ratioAt)
 {
-    return QStringLiteral("( ") + num::computed(min) + middle + num::computed(max) + QStringLiteral(" )");
+    const auto takes = [&ratioAt](double x) { return RatioAllowed(ratioAt(x)); };
+    return QStringLiteral("( ") + num::computed(rangehint::leastTaken(min, 5, takes)) + middle
+           + num::computed(rangehint::greatestTaken(max, 5, takes)) + QStringLiteral(" )");
 }
 
 }  // namespace
@@ -73,10 +79,11 @@ QString WidthCaption(int type)
 QString LengthRangeText(int type, double w)
 {
     const QString middle = QStringLiteral(" =< ") + LengthCaption(type).section(u' ', 0, 0) + QStringLiteral(" =< ");
+    const auto ratioAt = [type, w](double c) { return Sizes(type, c, w).ratio; };
     switch (type) {
-    case 2: return set3Range(num::round(w / 2, 5), 2 * w, middle);
-    case 4: return set3Range(num::round(w / 3, 5), num::round(w / 3 * 4, 5), middle);
-    default: return set3Range(w, 4 * w, middle);
+    case 2: return set3Range(w / 2, 2 * w, middle, ratioAt);
+    case 4: return set3Range(w / 3, w / 3 * 4, middle, ratioAt);
+    default: return set3Range(w, 4 * w, middle, ratioAt);
     }
 }
 
@@ -86,10 +93,11 @@ QString WidthRangeText(int type, double c)
     const int n = CellsAcross(type);
     const QString middle =
         QStringLiteral(" =< ") + (n == 1 ? QStringLiteral("a") : QStringLiteral("a/") + QString::number(n)) + QStringLiteral(" =< ");
+    const auto ratioAt = [type, c](double w) { return Sizes(type, c, w).ratio; };
     switch (type) {
-    case 2: return set3Range(num::round(c / 2, 5), 2 * c, middle);
-    case 4: return set3Range(num::round(c * 3 / 4, 5), 3 * c, middle);
-    default: return set3Range(num::round(c / 4, 5), c, middle);
+    case 2: return set3Range(c / 2, 2 * c, middle, ratioAt);
+    case 4: return set3Range(c * 3 / 4, 3 * c, middle, ratioAt);
+    default: return set3Range(c / 4, c, middle, ratioAt);
     }
 }
 

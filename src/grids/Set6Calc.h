@@ -55,17 +55,27 @@ inline double RodCount(double na, double nb) { return 2 * na + 2 * nb - 4; }
 enum class Input { H, To, A, B, Lv, Na, Nb, Nv };
 Values Link(Input changed, Values v, bool automaticCount);
 
-// The texts of the range hints; "?" when the interval is empty. The count hints of Na and Nb
-// show their upper bound only with the automatic count; those needing Nв take `nv` <= 0 as
-// no count.
-QString RangeH(double to, double lv);
-QString RangeTo(double h, double a, double b, double lv);
-QString RangeLv(double h, double to, double a, double b, double nv);
+// The checks of the ratio of the layers and of the geometry, on the values as the form shows them
+// (To, the cells, Lв, c/Lв, (H−To)/Lв and Тотн, each rounded to 4 decimals); the geometry's gives
+// the words of the first one broken, empty when all hold.
+bool RatioTaken(bool table, double ratio);
+QString GeometryRefusal(double to, double cellA, double cellB, double lv, double c, double h, double totn);
+// Whether the geometry's checks take the inputs `v` (Nв worked out from Na and Nb where
+// `automaticCount`), what they read worked out from them as the fields show it.
+bool GeometryTaken(Values v, bool automaticCount);
+
+// The texts of the range hints for the inputs `v` as they stand (`v.nv` <= 0: no count); "?" when
+// the interval is empty. Each bound is the last value the checks take for the others (of 5
+// decimals, the counts whole). The count hints of Na and Nb show their upper bound only with the
+// automatic count.
+QString RangeH(const Values& v, bool automaticCount);
+QString RangeTo(const Values& v, bool automaticCount);
+QString RangeLv(const Values& v, bool automaticCount);
 QString RangeS(double lv, double to);
-QString RangeA(double lv, double to, double b, double nb, double nv);
-QString RangeB(double lv, double to, double a, double na, double nv);
-QString RangeNa(double a, double b, double nb, double lv, bool automaticCount);
-QString RangeNb(double a, double b, double na, double lv, bool automaticCount);
-QString RangeNv(double a, double b, double lv);
+QString RangeA(const Values& v, bool automaticCount);
+QString RangeB(const Values& v, bool automaticCount);
+QString RangeNa(const Values& v, bool automaticCount);
+QString RangeNb(const Values& v, bool automaticCount);
+QString RangeNv(const Values& v);
 
 }  // namespace set6

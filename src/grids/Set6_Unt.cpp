@@ -58,9 +58,6 @@ const QString NvName = QStringLiteral("Количество вертикальн
 
 QString g(double x) { return grids::shownNumber(x); }
 double r3(double x) { return num::round(x, 3); }
-bool ge4(double v, double bound) { return num::round(v, 4) >= num::round(bound, 4); }
-bool le4(double v, double bound) { return num::round(v, 4) <= num::round(bound, 4); }
-
 FormulaMarks superFrom(int at, int count = 3)
 {
     FormulaMarks m;
@@ -87,27 +84,12 @@ void startFormula(draw::Bitmap& bm, const QString& probe)
 QString DerivedRefusal(bool table, double ratio, double to, double cellA, double cellB, double lv, double c, double h,
                        double totn)
 {
-    if (table ? !(ge4(ratio, 0.125) && le4(ratio, 10)) : !(ge4(ratio, 0.1) && le4(ratio, 10)))
+    if (!set6::RatioTaken(table, ratio))
         return table ? QStringLiteral("Ошибка. При определении рэ табличным методом отношение удельных сопротивлений верхнего и "
                                       "нижнего слоев земли p1/p2 должно быть в пределах от 0,125 до 10.")
                      : QStringLiteral("Ошибка. При определении рэ расчетным методом отношение удельных сопротивлений верхнего и "
                                       "нижнего слоев земли p1/p2 должно быть в пределах от 0,1 до 10.");
-    if (!(ge4(to, 0.5) && le4(to, 0.8)))
-        return QStringLiteral("Ошибка. Глубина заложения горизонтальной сетки То должна быть в пределах от 0,5 до 0,8 м.");
-    if (!le4(cellA, 30)) return QStringLiteral("Ошибка. Длина ячейки горизонтальной сетки а не должна превышать 30 м.");
-    if (!le4(cellB, 30)) return QStringLiteral("Ошибка. Ширина ячейки горизонтальной сетки b не должна превышать 30 м.");
-    if (!(ge4(lv, 5) && le4(lv, 20)))
-        return QStringLiteral("Ошибка. Длина вертикального электрода Lв должна быть в пределах от 5 до 20 м.");
-    const double cLv = c / lv;
-    if (!(ge4(cLv, 1) && le4(cLv, 4)))
-        return QStringLiteral("Ошибка. Отношение среднего расстояния между вертикальными электродами к длине вертикального "
-                              "электрода c/Lв должно быть в пределах от 1 до 4.");
-    const double htl = (h - to) / lv;
-    if (!(ge4(htl, 0.025) && le4(htl, 0.95)))
-        return QStringLiteral("Ошибка. Отношение разницы толщины верхнего слоя земли и глубины заложения сетки к длине "
-                              "вертикального электрода (H-To)/Lв должно быть в пределах от 0,025 до 0,95.");
-    if (!le4(totn, 0.5)) return QStringLiteral("Ошибка. Значение Тотн. должно быть в пределах от 0 до 0,5.");
-    return {};
+    return set6::GeometryRefusal(to, cellA, cellB, lv, c, h, totn);
 }
 
 }  // namespace set6form
@@ -578,15 +560,18 @@ void TSet6_Frm::UpdateRanges()
                  na = FieldNumber(EditNa), nb = FieldNumber(EditNb), lv = FieldNumber(EditLv);
     const double nv = CheckPositiveInteger(EditNv, QString(), false) ? FieldNumber(EditNv) : 0;
     const bool automatic = chkAutoScoreNv->isChecked();
-    lblRangeH->setText(ok(EditTo) && ok(EditLv) ? set6::RangeH(to, lv) : QString());
-    lblRangeTo->setText(ok(EditH) && ok(EditA) && ok(EditB) && ok(EditLv) ? set6::RangeTo(h, a, b, lv) : QString());
-    lblRangeA->setText(ok(EditLv) && ok(EditTo) && ok(EditB) && ok(EditNb) ? set6::RangeA(lv, to, b, nb, nv) : QString());
-    lblRangeB->setText(ok(EditLv) && ok(EditTo) && ok(EditA) && ok(EditNa) ? set6::RangeB(lv, to, a, na, nv) : QString());
-    lblRangeNa->setText(ok(EditA) && ok(EditB) && ok(EditNb) && ok(EditLv) ? set6::RangeNa(a, b, nb, lv, automatic) : QString());
-    lblRangeNb->setText(ok(EditA) && ok(EditB) && ok(EditNa) && ok(EditLv) ? set6::RangeNb(a, b, na, lv, automatic) : QString());
+    // Each hint for the others as they stand; one the checks would refuse anyway leaves the
+    // bounds of the conditions unrounded.
+    const set6::Values v{h, to, a, b, na, nb, lv, nv};
+    lblRangeH->setText(ok(EditTo) && ok(EditLv) ? set6::RangeH(v, automatic) : QString());
+    lblRangeTo->setText(ok(EditH) && ok(EditA) && ok(EditB) && ok(EditLv) ? set6::RangeTo(v, automatic) : QString());
+    lblRangeA->setText(ok(EditLv) && ok(EditTo) && ok(EditB) && ok(EditNb) ? set6::RangeA(v, automatic) : QString());
+    lblRangeB->setText(ok(EditLv) && ok(EditTo) && ok(EditA) && ok(EditNa) ? set6::RangeB(v, automatic) : QString());
+    lblRangeNa->setText(ok(EditA) && ok(EditB) && ok(EditNb) && ok(EditLv) ? set6::RangeNa(v, automatic) : QString());
+    lblRangeNb->setText(ok(EditA) && ok(EditB) && ok(EditNa) && ok(EditLv) ? set6::RangeNb(v, automatic) : QString());
     lblRangeS->setText(ok(EditLv) && ok(EditTo) ? set6::RangeS(lv, to) : QString());
-    lblRangeLv->setText(ok(EditH) && ok(EditTo) && ok(EditA) && ok(EditB) ? set6::RangeLv(h, to, a, b, nv) : QString());
-    lblRangeNv->setText(ok(EditA) && ok(EditB) && ok(EditLv) ? set6::RangeNv(a, b, lv) : QString());
+    lblRangeLv->setText(ok(EditH) && ok(EditTo) && ok(EditA) && ok(EditB) ? set6::RangeLv(v, automatic) : QString());
+    lblRangeNv->setText(ok(EditA) && ok(EditB) && ok(EditLv) ? set6::RangeNv(v) : QString());
 }
 
 void TSet6_Frm::ActivateFields()

@@ -3,9 +3,11 @@
 #include "CoefLookup.h"
 #include "GridVertCalc.h"
 #include "NumText.h"
+#include "RangeHint.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace vertset {
@@ -19,6 +21,7 @@ double r3up(double x) { return num::roundUp(x, 3); }
 double r3down(double x) { return num::roundDown(x, 3); }
 double readBack(const char* mask, double v) { return num::parseOr(num::format(QLatin1String(mask), v), 0); }
 QString g(double x) { return num::computed(x); }
+bool vertsetWithin4(double v, double lo, double hi) { return num::round(v, 4) >= lo && num::round(v, 4) <= hi; }
 
 QString vertsetInterval(double lo, double hi)
 {
@@ -50,6 +53,32 @@ QString vertsetCountInterval(double lo, double hi)
 }
 
 }  // namespace
+
+// The form's conditions in the order its check shows them; p1p2 and htl not a number: not
+// known yet (a fitting step before the model), not checked.
+QString ConditionMessageK(double a, double b, double totn, double p1p2, double cLv, double htl, bool two)
+{
+    if (num::round(a, 4) > 30) return QStringLiteral("Ошибка. Длина ячейки горизонтальной сетки A не должна превышать 30 м.");
+    if (num::round(b, 4) > 30) return QStringLiteral("Ошибка. Ширина ячейки горизонтальной сетки B не должна превышать 30 м.");
+    if (num::round(totn, 4) > 0.5)
+        return QStringLiteral("Ошибка. Относительная глубина заложения заземляющего устройства Тотн. должна быть в пределах "
+                              "от 0 до 0,5.");
+    if (!std::isnan(p1p2) && !vertsetWithin4(p1p2, 0.125, 10))
+        return two ? QStringLiteral("Ошибка. Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "
+                                    "двухслойного грунта p1/p2 должно быть в пределах от 0,125 до 10.")
+                   : QStringLiteral("Ошибка. Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "
+                                    "двухслойной модели земли p1э/p2э должно быть в пределах от 0,125 до 10.");
+    if (!vertsetWithin4(cLv, 1, 4))
+        return QStringLiteral("Ошибка. Отношение среднего расстояния между вертикальными электродами к длине "
+                              "вертикального электрода c/Lв должно быть в пределах от 1 до 4.");
+    if (!std::isnan(htl) && (num::round(htl, 5) < 0.025 || num::round(htl, 5) > 1))
+        return two ? QStringLiteral("Ошибка. Относительная глубина заложения вертикального электрода (H1-T)/Lв должна "
+                                    "быть в пределах от 0,025 до 1.")
+                   : QStringLiteral("Ошибка. Относительная глубина заложения вертикального электрода (H1э-T)/Lв "
+                                    "должна быть в пределах от 0,025 до 1.");
+    return {};
+}
+
 
 Geometry geometry(const Grid& g, int decimals, int cLvDecimals)
 {
@@ -165,11 +194,62 @@ QString Method1Problem(const Method1Values& v)
 
 // --- range labels of the grid by K ----------------------------------------------------------
 
+namespace {
+
+// Whether the checks take the grid as the form shows it (S, Lг and c to 3 decimals, c/Lв to 5,
+// Тотн to 4; Nв from the counts where `automaticCount`; (H1 − T)/Lв to 5 with `h1` > 0): by K, or
+// by method 1 (m, Lв/√S and T/√S as its fields show them).
+bool vertsetTakes(Grid g, bool automaticCount, double h1, bool method1)
+{
+    if (automaticCount) g.nv = 2 * g.na + 2 * g.nb;
+    if (!(g.a > 0 && g.b > 0 && g.na >= 1 && g.nb >= 1 && g.lv > 0 && g.nv > 0 && g.t >= 0)) return false;
+    const Geometry geo = geometry(g);
+    if (!(geo.s > 0)) return false;
+    const bool two = h1 > 0;
+    if (!method1) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        return ConditionMessageK(g.a, g.b, geo.totn, nan, geo.cLv, two ? num::round((h1 - g.t) / g.lv, 5) : nan, two).isEmpty();
+    }
+    const double root = std::sqrt(geo.s);
+    Method1Values v{1, g.a, g.b, Frequency(geo.s, geo.lg), geo.cLv, num::round(g.lv / root, 6), num::round(g.t / root, 5),
+                    two ? (h1 - g.t) / g.lv : 0.5, two};
+    return Method1Problem(v).isEmpty();
+}
+
+// The bounds of one input from those of the conditions unrounded: the last values (`decimals`)
+// the checks take for the others, the input's own value within where they take it. An infinite
+// bound stays as it is.
+void vertsetTaken(double& lo, double& hi, int decimals, const Grid& g, double Grid::*input, bool automaticCount, double h1,
+                  bool method1)
+{
+    const auto takes = [&](double x) {
+        Grid v = g;
+        v.*input = x;
+        return vertsetTakes(v, automaticCount, h1, method1);
+    };
+    const std::optional<double> own = takes(g.*input) ? std::optional(g.*input) : std::nullopt;
+    // A value the checks take where the conditions unrounded leave none (c/Lв a hair below 1
+    // reads 1): the search starts from it.
+    if (own) {
+        if (!std::isfinite(lo) || lo > *own) lo = *own;
+        if (std::isfinite(hi) && hi < *own) hi = *own;
+    }
+    if (std::isfinite(lo) && std::isfinite(hi)) {
+        const rangehint::Span r = rangehint::takenSpan(lo, hi, decimals, takes, own);
+        lo = r.lo, hi = r.hi;
+    } else if (std::isfinite(lo)) {
+        lo = rangehint::leastTaken(lo, decimals, takes, own);
+    }
+}
+
+}  // namespace
+
 QString RangeA(const Grid& x)
 {
     double lo = r3up(std::pow((x.lv + x.t) / 0.5, 2) / (x.na * x.b * x.nb));
     lo = std::max(lo, r3up((x.lv * x.nv - 2 * x.b * x.nb) / (2 * x.na)));
-    const double hi = std::min(r3down((4 * x.lv * x.nv - 2 * x.b * x.nb) / (2 * x.na)), 30.0);
+    double hi = std::min(r3down((4 * x.lv * x.nv - 2 * x.b * x.nb) / (2 * x.na)), 30.0);
+    vertsetTaken(lo, hi, 3, x, &Grid::a, false, 0, false);
     return vertsetInterval(lo, hi);
 }
 
@@ -182,10 +262,12 @@ QString RangeNa(const Grid& x, bool automaticCount)
         // Nв follows the count: the bounds of c/Lв are those of Na itself, not of today's Nв.
         double hi = std::numeric_limits<double>::infinity();
         vertsetAutomaticCount(x.a, x.b, x.nb, x.lv, lo, hi);
+        vertsetTaken(lo, hi, 0, x, &Grid::na, true, 0, false);
         return vertsetCountInterval(lo, hi);
     }
     lo = std::max(lo, std::ceil(r3((x.lv * x.nv - 2 * x.b * x.nb) / (2 * x.a))));
-    const double hi = std::trunc(num::round((4 * x.lv * x.nv - 2 * x.b * x.nb) / (2 * x.a), 5));
+    double hi = std::trunc(num::round((4 * x.lv * x.nv - 2 * x.b * x.nb) / (2 * x.a), 5));
+    vertsetTaken(lo, hi, 0, x, &Grid::na, false, 0, false);
     return vertsetInterval(lo, hi);
 }
 
@@ -199,7 +281,8 @@ QString RangeT(const Grid& x, double h1)
         if (r3(h1 - x.lv) > 0) lo = r3up(h1 - x.lv);
         hi = std::min(hi, r3down(h1 - 0.025 * x.lv));
     }
-    return vertsetInterval(lo, hi);
+    vertsetTaken(lo, hi, 3, x, &Grid::t, false, h1, false);
+    return vertsetInterval(std::max(lo, 0.0), hi);
 }
 
 QString RangeLv(const Grid& x, double h1)
@@ -210,13 +293,16 @@ QString RangeLv(const Grid& x, double h1)
         lo = std::max(lo, r3up(h1 - x.t));
         hi = std::min(hi, r3down((h1 - x.t) / 0.025));
     }
+    vertsetTaken(lo, hi, 3, x, &Grid::lv, false, h1, false);
     return vertsetInterval(lo, hi);
 }
 
 QString RangeNv(const Grid& x)
 {
     const double p = 2 * (x.na * x.a + x.nb * x.b);
-    return vertsetInterval(std::ceil(r3(p / (4 * x.lv))), std::trunc(num::round(p / x.lv, 3)));
+    double lo = std::ceil(r3(p / (4 * x.lv))), hi = std::trunc(num::round(p / x.lv, 3));
+    vertsetTaken(lo, hi, 0, x, &Grid::nv, false, 0, false);
+    return vertsetInterval(lo, hi);
 }
 
 // --- range labels of method 1 -------------------------------------------------------------------
@@ -236,7 +322,7 @@ bool vertsetRoots(double q2, double q1, double q0, double& lo, double& hi)
 
 // A or B of method 1: `x` the side sought, `y` the other with its count `ny`, `nx` the count
 // along `x`. The quadratic comes from m ≤ 16.
-QString vertset1Side(double nx, double ny, double y, const Grid& g, double q2, double q1, double q0)
+QString vertset1Side(double Grid::*side, double nx, double ny, double y, const Grid& g, double q2, double q1, double q0)
 {
     std::vector<double> los, his;
     double rlo = 0, rhi = 0;
@@ -255,12 +341,13 @@ QString vertset1Side(double nx, double ny, double y, const Grid& g, double q2, d
             his.push_back(r3down((4 * g.lv * g.nv - 2 * y * ny) / (2 * nx)));
         }
     }
-    const double lo = *std::max_element(los.begin(), los.end());
-    const double hi = std::min(*std::min_element(his.begin(), his.end()), 30.0);
+    double lo = *std::max_element(los.begin(), los.end());
+    double hi = std::min(*std::min_element(his.begin(), his.end()), 30.0);
+    vertsetTaken(lo, hi, 3, g, side, false, 0, true);
     return vertsetInterval(lo, hi);
 }
 
-QString vertset1Count(double a, double b, double nOther, const Grid& g, bool automaticCount)
+QString vertset1Count(double Grid::*count, double a, double b, double nOther, const Grid& g, bool automaticCount)
 {
     // The count along a (cells of side a), the other count with cells b.
     std::vector<double> los{1}, his;
@@ -286,7 +373,9 @@ QString vertset1Count(double a, double b, double nOther, const Grid& g, bool aut
             his.push_back(std::trunc(r3((4 * g.lv * g.nv - 2 * b * nOther) / (2 * a))));
         }
     }
-    return vertsetInterval(*std::max_element(los.begin(), los.end()), *std::min_element(his.begin(), his.end()));
+    double lo = *std::max_element(los.begin(), los.end()), hi = *std::min_element(his.begin(), his.end());
+    vertsetTaken(lo, hi, 0, g, count, automaticCount, 0, true);
+    return vertsetInterval(lo, hi);
 }
 
 }  // namespace
@@ -296,7 +385,7 @@ QString Range1A(const Grid& x)
     const double q2 = x.na * x.na * (x.nb + 1) * (x.nb + 1);
     const double q1 = 2 * x.na * (x.nb + 1) * x.b * x.nb * (x.na + 1) - 1156 * x.b * x.na * x.nb;
     const double q0 = x.b * x.b * x.nb * x.nb * (x.na + 1) * (x.na + 1);
-    return vertset1Side(x.na, x.nb, x.b, x, q2, q1, q0);
+    return vertset1Side(&Grid::a, x.na, x.nb, x.b, x, q2, q1, q0);
 }
 
 QString Range1B(const Grid& x)
@@ -304,11 +393,11 @@ QString Range1B(const Grid& x)
     const double q2 = x.nb * x.nb * (x.na + 1) * (x.na + 1);
     const double q1 = 2 * x.a * x.na * (x.nb + 1) * x.nb * (x.na + 1) - 1156 * x.a * x.na * x.nb;
     const double q0 = x.a * x.a * x.na * x.na * (x.nb + 1) * (x.nb + 1);
-    return vertset1Side(x.nb, x.na, x.a, x, q2, q1, q0);
+    return vertset1Side(&Grid::b, x.nb, x.na, x.a, x, q2, q1, q0);
 }
 
-QString Range1Na(const Grid& x, bool automaticCount) { return vertset1Count(x.a, x.b, x.nb, x, automaticCount); }
-QString Range1Nb(const Grid& x, bool automaticCount) { return vertset1Count(x.b, x.a, x.na, x, automaticCount); }
+QString Range1Na(const Grid& x, bool automaticCount) { return vertset1Count(&Grid::na, x.a, x.b, x.nb, x, automaticCount); }
+QString Range1Nb(const Grid& x, bool automaticCount) { return vertset1Count(&Grid::nb, x.b, x.a, x.na, x, automaticCount); }
 
 QString Range1T(const Grid& x, double h1)
 {
@@ -318,6 +407,7 @@ QString Range1T(const Grid& x, double h1)
         lo = std::max(lo, std::max(0.0, r3up(h1 - x.lv)));
         hi = std::min(hi, r3down(h1 - 0.025 * x.lv));
     }
+    vertsetTaken(lo, hi, 3, x, &Grid::t, false, h1 > x.t ? h1 : 0, true);
     if (lo <= 0) return hi < 0 ? QStringLiteral("?") : QStringLiteral("(0 .. ") + g(hi) + u')';
     return vertsetInterval(lo, hi);
 }
@@ -334,13 +424,16 @@ QString Range1Lv(const Grid& x, double h1)
         lo = std::max(lo, r3up(h1 - x.t));
         hi = std::min(hi, r3down((h1 - x.t) / 0.025));
     }
+    vertsetTaken(lo, hi, 3, x, &Grid::lv, false, h1 > x.t ? h1 : 0, true);
     return vertsetInterval(lo, hi);
 }
 
 QString Range1Nv(const Grid& x)
 {
     const double p = x.na * x.a + x.nb * x.b;
-    return vertsetInterval(std::ceil(r3(p / (2 * x.lv))), std::trunc(r3(2 * p / x.lv)));
+    double lo = std::ceil(r3(p / (2 * x.lv))), hi = std::trunc(r3(2 * p / x.lv));
+    vertsetTaken(lo, hi, 0, x, &Grid::nv, false, 0, true);
+    return vertsetInterval(lo, hi);
 }
 
 }  // namespace vertset

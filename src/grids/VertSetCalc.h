@@ -54,7 +54,14 @@ struct Method1Values {
 };
 QString Method1Problem(const Method1Values& v);
 
-// The range labels of the grid by K; `h1` > 0 only in the two-layer mode (T < H1).
+// The conditions of the grid by K in the order the form checks them (A, B, Тотн, ρ1э/ρ2э, c/Lв,
+// (H1э − T)/Lв); ρ1э/ρ2э and (H1э − T)/Lв not a number: not known yet (a fitting step before the
+// model), not checked. The message of the first one broken, empty when all hold.
+QString ConditionMessageK(double a, double b, double totn, double p1p2, double cLv, double htl, bool two);
+
+// The range labels of the grid by K; `h1` > 0 only in the two-layer mode (T < H1). Each bound is
+// the last value (of 3 decimals, a count whole) the checks take as they read the grid, with Nв
+// worked out from the counts where `automaticCount`.
 QString RangeA(const Grid& g);
 QString RangeB(const Grid& g);
 QString RangeNa(const Grid& g, bool automaticCount);

@@ -25,36 +25,6 @@
 #include <cmath>
 #include <limits>
 
-namespace vertsetf {
-
-bool within4(double v, double lo, double hi) { return num::round(v, 4) >= lo && num::round(v, 4) <= hi; }
-
-// The form's conditions in the order its check shows them; p1p2 and htl not a number: not
-// known yet (a fitting step before the model), not checked.
-QString conditionMessage(double a, double b, double totn, double p1p2, double cLv, double htl, bool two)
-{
-    if (num::round(a, 4) > 30) return QStringLiteral("Ошибка. Длина ячейки горизонтальной сетки A не должна превышать 30 м.");
-    if (num::round(b, 4) > 30) return QStringLiteral("Ошибка. Ширина ячейки горизонтальной сетки B не должна превышать 30 м.");
-    if (num::round(totn, 4) > 0.5)
-        return QStringLiteral("Ошибка. Относительная глубина заложения заземляющего устройства Тотн. должна быть в пределах "
-                              "от 0 до 0,5.");
-    if (!std::isnan(p1p2) && !within4(p1p2, 0.125, 10))
-        return two ? QStringLiteral("Ошибка. Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "
-                                    "двухслойного грунта p1/p2 должно быть в пределах от 0,125 до 10.")
-                   : QStringLiteral("Ошибка. Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "
-                                    "двухслойной модели земли p1э/p2э должно быть в пределах от 0,125 до 10.");
-    if (!within4(cLv, 1, 4))
-        return QStringLiteral("Ошибка. Отношение среднего расстояния между вертикальными электродами к длине "
-                              "вертикального электрода c/Lв должно быть в пределах от 1 до 4.");
-    if (!std::isnan(htl) && (num::round(htl, 5) < 0.025 || num::round(htl, 5) > 1))
-        return two ? QStringLiteral("Ошибка. Относительная глубина заложения вертикального электрода (H1-T)/Lв должна "
-                                    "быть в пределах от 0,025 до 1.")
-                   : QStringLiteral("Ошибка. Относительная глубина заложения вертикального электрода (H1э-T)/Lв "
-                                    "должна быть в пределах от 0,025 до 1.");
-    return {};
-}
-
-}  // namespace vertsetf
 
 TVertSetF::TVertSetF(QWidget* parent)
     : TVertSetForm(
@@ -100,7 +70,7 @@ TVertSetF::TVertSetF(QWidget* parent)
     addResultField(EditPe_Pe2, QStringLiteral("отношение рэ/р2э"));
     addGridChecks();
     addDerivedCheck([this](bool show) {
-        const QString problem = vertsetf::conditionMessage(FieldNumber(EditA), FieldNumber(EditB), FieldNumber(EditTotn),
+        const QString problem = vertset::ConditionMessageK(FieldNumber(EditA), FieldNumber(EditB), FieldNumber(EditTotn),
                                                            FieldNumber(EditPe1_Pe2), FieldNumber(EditC_Lv),
                                                            FieldNumber(EditH_T_Lv), twoLayerMode());
         if (problem.isEmpty()) return true;
@@ -186,14 +156,14 @@ FitStep TVertSetF::fitStep(const vertset::Grid& g)
     if (!(geo.s > 0)) return FitStep::violated(ZeroRefusal(QStringLiteral("значение площади сетки S")));
     const bool two = twoLayerMode();
     const double unknown = std::numeric_limits<double>::quiet_NaN();
-    if (const QString p = vertsetf::conditionMessage(g.a, g.b, geo.totn, unknown, geo.cLv, unknown, two); !p.isEmpty())
+    if (const QString p = vertset::ConditionMessageK(g.a, g.b, geo.totn, unknown, geo.cLv, unknown, two); !p.isEmpty())
         return FitStep::refused(p);
     const layers::Model m = fitModel(g, geo.lg);
     if (!m.sufficient()) return FitStep::violated();
     const vertset::KResult k =
         vertset::ComputeK(m.pe1Value, m.pe2Value, m.he1Value, g, geo);
     if (!k.zero.isEmpty()) return FitStep::violated(ZeroRefusal(k.zero));
-    if (const QString p = vertsetf::conditionMessage(g.a, g.b, geo.totn, k.p1p2, geo.cLv, k.htl, two); !p.isEmpty())
+    if (const QString p = vertset::ConditionMessageK(g.a, g.b, geo.totn, k.p1p2, geo.cLv, k.htl, two); !p.isEmpty())
         return FitStep::refused(p);
     if (!k.ok()) return FitStep::missing(k.problem);
     fitResult_ = k;

@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "KitData.h"
 #include "NumText.h"
+#include "RangeHint.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -125,16 +126,20 @@ QString ratioMessage()
         "Ошибка. Отношение расстояния между вертикальными электродами к их длине должно быть в пределах от 0,5 до 6.");
 }
 
+// The ratio S/Lв is checked within 0,49999 .. 6,00001, bounds excluded: each bound of the hints
+// is the last value of 5 decimals the check takes.
 QString rangeLvText(double s)
 {
-    return QStringLiteral("( ") + num::computed(num::round(s / 6, 5)) + QStringLiteral(" .. ")
-           + num::computed(num::round(2 * s, 5)) + QStringLiteral(" )");
+    const auto takes = [s](double lv) { return ratioInRange(s / lv); };
+    return QStringLiteral("( ") + num::computed(rangehint::leastTaken(s / 6, 5, takes)) + QStringLiteral(" .. ")
+           + num::computed(rangehint::greatestTaken(2 * s, 5, takes)) + QStringLiteral(" )");
 }
 
 QString rangeSText(double lv)
 {
-    return QStringLiteral("( ") + num::computed(0.5 * lv) + QStringLiteral(" .. ") + num::computed(6 * lv)
-           + QStringLiteral(" )");
+    const auto takes = [lv](double s) { return ratioInRange(s / lv); };
+    return QStringLiteral("( ") + num::computed(rangehint::leastTaken(0.5 * lv, 5, takes)) + QStringLiteral(" .. ")
+           + num::computed(rangehint::greatestTaken(6 * lv, 5, takes)) + QStringLiteral(" )");
 }
 
 QString rangeLabel(double lo, double hi)
@@ -145,7 +150,8 @@ QString rangeLabel(double lo, double hi)
 
 QString lvRangeLabel(double s, std::optional<double> h)
 {
-    double lo = num::round(s / 6, 3), hi = num::round(2 * s, 3);
+    const auto takes = [s](double lv) { return ratioInRange(s / lv); };
+    double lo = rangehint::leastTaken(s / 6, 3, takes), hi = rangehint::greatestTaken(2 * s, 3, takes);
     if (h) {
         lo = std::max(lo, num::round(*h / 4, 3));
         hi = std::min(hi, num::round(*h / 0.05, 3));
@@ -153,7 +159,11 @@ QString lvRangeLabel(double s, std::optional<double> h)
     return rangeLabel(lo, hi);
 }
 
-QString sRangeLabel(double lv) { return rangeLabel(num::round(0.5 * lv, 3), num::round(6 * lv, 3)); }
+QString sRangeLabel(double lv)
+{
+    const auto takes = [lv](double s) { return ratioInRange(s / lv); };
+    return rangeLabel(rangehint::leastTaken(0.5 * lv, 3, takes), rangehint::greatestTaken(6 * lv, 3, takes));
+}
 
 QString countRangeLabel(const QString& layout, const Settings& s)
 {

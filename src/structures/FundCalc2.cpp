@@ -2,9 +2,11 @@
 
 #include "CoefLookup.h"
 #include "NumText.h"
+#include "RangeHint.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace fund2 {
 
@@ -99,17 +101,29 @@ bool Applicable(Type type, const Inputs& in, double l)
     return true;
 }
 
+namespace {
+
+// The range of a value the checks hold through ratios rounded by Within: from the bounds of the
+// ratios unrounded, the last values of 5 decimals the checks take.
+QString fund2Taken(const QString& symbol, double lo, double hi, bool mayCross, const std::function<bool(double)>& takes)
+{
+    const rangehint::Span r = rangehint::takenSpan(lo, hi, 5, takes);
+    return fund2Hint(symbol, r.lo, r.hi, mayCross);
+}
+
+}  // namespace
+
 QString RangeH(double lv)
 {
     if (lv <= 0) return {};
-    return fund2Hint(QStringLiteral("H"), 0.2 * lv, 1.25 * lv, false);
+    return fund2Taken(QStringLiteral("H"), 0.2 * lv, 1.25 * lv, false, [lv](double h) { return Within(h / lv, 0.2, 1.25); });
 }
 
 QString RangeC(Type type, double lv)
 {
     if (lv <= 0) return {};
     const Bounds c = CRange(type);
-    return fund2Hint(QStringLiteral("с"), c.lo * lv, c.hi * lv, false);
+    return fund2Taken(QStringLiteral("с"), c.lo * lv, c.hi * lv, false, [lv, c](double x) { return Within(x / lv, c.lo, c.hi); });
 }
 
 QString RangeLv(Type type, double h, double c, double a1, double a2, double l)
@@ -118,30 +132,38 @@ QString RangeLv(Type type, double h, double c, double a1, double a2, double l)
     if (type == Type::FourStands && a1 <= 0) return {};
     if (type == Type::FourFootings && (a1 <= 0 || a2 <= 0)) return {};
     const Bounds cr = CRange(type);
-    double lo = std::max(fund2Bound(h / 1.25), fund2Bound(c / cr.hi));
-    double hi = std::min({fund2Bound(h / 0.2), fund2Bound(l), fund2Bound(c / cr.lo)});
+    double lo = std::max(h / 1.25, c / cr.hi);
+    double hi = std::min({h / 0.2, l, c / cr.lo});
     if (type == Type::FourStands) {
-        lo = std::max(lo, fund2Bound(a1 / 2.2));
-        hi = std::min(hi, fund2Bound(a1 / 0.4));
+        lo = std::max(lo, a1 / 2.2);
+        hi = std::min(hi, a1 / 0.4);
     } else if (type == Type::FourFootings) {
-        lo = std::max(lo, fund2Bound(a2 / 2.7));
-        hi = std::min(hi, fund2Bound(a2 / 1.2));
+        lo = std::max(lo, a2 / 2.7);
+        hi = std::min(hi, a2 / 1.2);
     }
-    return fund2Hint(QStringLiteral("Lв"), lo, hi, true);
+    const auto takes = [=](double lv) {
+        if (!(Within(h / lv, 0.2, 1.25) && num::round(lv, 4) <= num::round(l, 4) && Within(c / lv, cr.lo, cr.hi))) return false;
+        if (type == Type::FourStands) return Within(a1 / lv, 0.4, 2.2);
+        if (type == Type::FourFootings) return Within(a2 / lv, 1.2, 2.7);
+        return true;
+    };
+    return fund2Taken(QStringLiteral("Lв"), lo, hi, true, takes);
 }
 
 QString RangeA1(Type type, double lv, double a2)
 {
-    if (type == Type::FourStands && lv > 0) return fund2Hint(QStringLiteral("a"), 0.4 * lv, 2.2 * lv, false);
-    if (type == Type::FourFootings && a2 > 0) return fund2Hint(QStringLiteral("a1"), a2, a2 / 0.6, false);
+    if (type == Type::FourStands && lv > 0)
+        return fund2Taken(QStringLiteral("a"), 0.4 * lv, 2.2 * lv, false, [lv](double a) { return Within(a / lv, 0.4, 2.2); });
+    if (type == Type::FourFootings && a2 > 0)
+        return fund2Taken(QStringLiteral("a1"), a2, a2 / 0.6, false, [a2](double a1) { return Within(a2 / a1, 0.6, 1); });
     return {};
 }
 
 QString RangeA2(double lv, double a1)
 {
     if (lv <= 0 || a1 <= 0) return {};
-    return fund2Hint(QStringLiteral("a2"), std::max(fund2Bound(1.2 * lv), fund2Bound(0.6 * a1)),
-                     std::min(fund2Bound(2.7 * lv), fund2Bound(a1)), true);
+    return fund2Taken(QStringLiteral("a2"), std::max(1.2 * lv, 0.6 * a1), std::min(2.7 * lv, a1), true,
+                      [lv, a1](double a2) { return Within(a2 / lv, 1.2, 2.7) && Within(a2 / a1, 0.6, 1); });
 }
 
 double Raise(double y, double lo)

@@ -46,7 +46,8 @@ bool Applicable(Type type, const Inputs& in, double l);
 // empty within.
 QString RatioRefusal(double ro1, double ro2);
 
-// The range hints; empty when a value they need is not above 0, "?" when the bounds cross.
+// The range hints; empty when a value they need is not above 0, "?" when the bounds cross. Each
+// bound is the last value of 5 decimals the checks take, their ratios rounded by Within.
 QString RangeH(double lv);
 QString RangeC(Type type, double lv);
 QString RangeLv(Type type, double h, double c, double a1, double a2, double l);

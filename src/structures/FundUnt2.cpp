@@ -99,7 +99,8 @@ TFundFrm2::TFundFrm2(QWidget* parent) : TCalcForm(parent)
     const auto range = [inputs](const QString& name) {
         QLabel* l = makeLabel(inputs, name, QString());
         l->setStyleSheet(QStringLiteral("color: maroon"));
-        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("(0,06<=с<=0,66)")) + 6);
+        // Room for bounds of 5 decimals on both sides, as the ratios' rounding gives them.
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("(1,99993<=Lв<=3,00005)")) + 6);
         return l;
     };
     const auto row = [grid](QLabel* label, QWidget* field, std::initializer_list<TSpinButton*> spins, QLabel* hint) {

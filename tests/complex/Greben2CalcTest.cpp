@@ -186,20 +186,21 @@ TEST(Greben2Calc, RangeLabels)
     EXPECT_EQ(greben2::RangeLv(f), "");
     EXPECT_EQ(greben2::RangeA(f), "");
     EXPECT_EQ(greben2::RangeM(f), "");
+    // The ratios are checked rounded: each bound is the last value of 3 decimals they take.
     f.lv = 4;
-    EXPECT_EQ(greben2::RangeH(f), "(1<=H<=4)");
+    EXPECT_EQ(greben2::RangeH(f), "(1<=H<=4,002)");
     EXPECT_EQ(greben2::RangeT(f), "(0,5<=T<=0,5)");
     f.a = 20;
     EXPECT_EQ(greben2::RangeM(f), "(2<=m<=11)");
     f.a = 0.3;
     EXPECT_EQ(greben2::RangeM(f), "?");
     f.a = 5, f.t = 0.5, f.h = 2.5;
-    EXPECT_EQ(greben2::RangeLv(f), "(5<=Lв<=10)");
+    EXPECT_EQ(greben2::RangeLv(f), "(4,998<=Lв<=10,01)");
     f.m = 3;
     f.lv = 5;
-    EXPECT_EQ(greben2::RangeA(f), "(2,5<=a<=10)");
+    EXPECT_EQ(greben2::RangeA(f), "(2,5<=a<=10,002)");
     f.m = 14;
-    EXPECT_EQ(greben2::RangeA(f), "(2,5<=a<=10)");
+    EXPECT_EQ(greben2::RangeA(f), "(2,498<=a<=10,002)");
     f.m = 1;
     EXPECT_EQ(greben2::RangeA(f), "?");
 }

@@ -148,7 +148,7 @@ TEST_F(Greben2, RefusedLimitShowsTheFieldItNames)
 TEST_F(Greben2, RangeLabelsFollowTheInputs)
 {
     form->EditLv->setText("4");
-    EXPECT_EQ(form->lblRangeH->text(), "(1<=H<=4)");
+    EXPECT_EQ(form->lblRangeH->text(), "(1<=H<=4,002)");
     EXPECT_EQ(form->lblRangeT->text(), "(0,5<=T<=0,5)");
     form->EditA->setText("20");
     EXPECT_EQ(form->lblRangeM->text(), "(2<=m<=11)");

@@ -113,16 +113,17 @@ TEST(Kontur2F1Calc, MethodLimitsOneRoutineForChecksAndFitting)
 TEST(Kontur2F1Calc, RangeLabels)
 {
     EXPECT_EQ(kontur2f1::RangeH(true, 5), "(1<=H<=5)");
-    EXPECT_EQ(kontur2f1::RangeH(true, 20), "(4<=H<=5)");
+    // s/Lв and H/Lв are checked to 5 decimals: each bound is the last value of 5 decimals they take.
+    EXPECT_EQ(kontur2f1::RangeH(true, 20), "(3,99991<=H<=5)");
     EXPECT_EQ(kontur2f1::RangeH(false, 0), "(1<=H<=5)");
     kontur2f1::LvRange kept;
-    EXPECT_EQ(kontur2f1::RangeLv(kept, true, 5, true, 2.5), "(2,5<=Lв<=10)");
-    EXPECT_EQ(kontur2f1::RangeLv(kept, true, 5, true, 1), "(2,5<=Lв<=5)");
+    EXPECT_EQ(kontur2f1::RangeLv(kept, true, 5, true, 2.5), "(2,5<=Lв<=10,0001)");
+    EXPECT_EQ(kontur2f1::RangeLv(kept, true, 5, true, 1), "(2,5<=Lв<=5,00012)");
     // Without s the bounds of the last update stay; H still narrows them.
-    EXPECT_EQ(kontur2f1::RangeLv(kept, false, 0, true, 3), "(3<=Lв<=5)");
+    EXPECT_EQ(kontur2f1::RangeLv(kept, false, 0, true, 3), "(2,99999<=Lв<=5,00012)");
     EXPECT_EQ(kontur2f1::RangeLv(kept, true, 20, true, 1), "?");
-    EXPECT_EQ(kontur2f1::RangeS(5, 4, 1), "(5<=s<=10)");
-    EXPECT_EQ(kontur2f1::RangeS(2, 12, 1), "(1,667<=s<=4)");
+    EXPECT_EQ(kontur2f1::RangeS(5, 4, 1), "(5<=s<=10,00002)");
+    EXPECT_EQ(kontur2f1::RangeS(2, 12, 1), "(1,667<=s<=4,00001)");
     EXPECT_EQ(kontur2f1::RangeS(2, 6, 2), "?");
     EXPECT_EQ(kontur2f1::RangeM(5), "(4<=m<=12)");
     EXPECT_EQ(kontur2f1::RangeM(2), "(12<=m<=12)");
@@ -137,8 +138,8 @@ TEST_F(Kontur2F1, DefaultsCalculationAndOrder)
     EXPECT_EQ(form->EditH_Lv->text(), "0,5");
     EXPECT_EQ(form->EditP1_P2->text(), "2");
     EXPECT_EQ(form->lblRangeH->text(), "(1<=H<=5)");
-    EXPECT_EQ(form->lblRangeLv->text(), "(2,5<=Lв<=10)");
-    EXPECT_EQ(form->lblRangeS->text(), "(5<=s<=10)");
+    EXPECT_EQ(form->lblRangeLv->text(), "(2,5<=Lв<=10,0001)");
+    EXPECT_EQ(form->lblRangeS->text(), "(5<=s<=10,00002)");
     EXPECT_EQ(form->lblRangeM->text(), "(4<=m<=12)");
     EXPECT_EQ(form->lblRangeA_B->text(), "(1)");
     EXPECT_FALSE(form->ButtonFrame1->btnSave->isEnabled());

@@ -131,13 +131,14 @@ TEST_F(LuchVert2, ChecksOfTheMethod)
 
 TEST_F(LuchVert2, RangeLabels)
 {
-    EXPECT_EQ(ranges(), (QStringList{"( 1,2 <= H <= 5,7 )", "( 0 <= T <= 1,5 )", "( 5 <= L <= 80 )", "( 2 <= N <= 6 )",
-                                     "( 1,3 <= Lв <= 10 )", "( 2,5 <= a <= 10 )"}));
+    // The ratios are checked rounded: each bound is the last value of 5 decimals they take.
+    EXPECT_EQ(ranges(), (QStringList{"( 1,19975 <= H <= 5,70025 )", "( 0 <= T <= 1,50024 )", "( 5 <= L <= 80,0016 )",
+                                     "( 2 <= N <= 6 )", "( 1,29994 <= Lв <= 10,001 )", "( 2,49975 <= a <= 10,00005 )"}));
     // The labels of a bound that needs a depth are empty at T = 0; a range whose low lies above
     // its high reads "?".
     form->EditGlub->setText("0");
     form->EditDlina->setText("0,5");
-    EXPECT_EQ(ranges(), (QStringList{"", "( 0 <= T <= 1,5 )", "( 5 <= L <= 80 )", "?", "", "?"}));
+    EXPECT_EQ(ranges(), (QStringList{"", "( 0 <= T <= 1,50024 )", "( 5 <= L <= 80,0016 )", "?", "", "?"}));
 }
 
 TEST_F(LuchVert2, LinkedInputsMoveOnTypedChangesOnly)

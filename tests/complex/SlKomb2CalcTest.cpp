@@ -82,8 +82,9 @@ TEST(SlKomb2Calc, RangeLabels)
     };
     slkomb2::RangeLabels r;
     r.update(F{0.8, 3.5, 0.5, 400, 400, 5, 5, true});
-    EXPECT_EQ(captions(r), (QStringList{"(1<=H<=5)", "(0,4<=T<=0,8)", "(400<=S<=10000)", "(80<=L<=800)", "(5<=Lв<=10)",
-                                       "(2,5<=a<=20)"}));
+    // a/Lв, L/√S and Q are checked rounded: each bound is the last value of 3 decimals they take.
+    EXPECT_EQ(captions(r), (QStringList{"(1<=H<=5)", "(0,4<=T<=0,8)", "(400<=S<=10000)", "(79,99<=L<=800,01)", "(5<=Lв<=10)",
+                                       "(2,5<=a<=20,002)"}));
 
     // A thinner upper layer would make Q exceed 40.
     r.update(F{3, 3.5, 0.5, 400, 800, 5, 2.5, true});
@@ -96,5 +97,5 @@ TEST(SlKomb2Calc, RangeLabels)
     // Without Lв the label of a keeps what it showed.
     r.update(F{0.8, 3.5, 0.5, 400, 400, 5, 5, true});
     r.update(F{0.8, 3.5, 0.5, 400, 400, std::nullopt, 5, false});
-    EXPECT_EQ(captions(r)[5], "(2,5<=a<=20)");
+    EXPECT_EQ(captions(r)[5], "(2,5<=a<=20,002)");
 }

@@ -48,7 +48,8 @@ TEST_F(SlKomb2, CalculationDerivedFieldsAndOrder)
     EXPECT_EQ(form->EditL_RootS->text(), "20");
     EXPECT_EQ((QStringList{form->lblRangeH->text(), form->lblRangeT->text(), form->lblRangeS->text(),
                            form->lblRangeL->text(), form->lblRangeLv->text(), form->lblRangeA->text()}),
-              (QStringList{"(1<=H<=5)", "(0,4<=T<=0,8)", "(400<=S<=10000)", "(80<=L<=800)", "(5<=Lв<=10)", "(2,5<=a<=20)"}));
+              (QStringList{"(1<=H<=5)", "(0,4<=T<=0,8)", "(400<=S<=10000)", "(79,99<=L<=800,01)", "(5<=Lв<=10)",
+                           "(2,5<=a<=20,002)"}));
     const QStringList lines = memo();
     EXPECT_TRUE(lines.contains("Выполняется условие: 0,5 <= p1/p2 <= 1."));
     EXPECT_TRUE(lines.contains("Q = 5*400 / [5*Корень(400)] = 20."));
@@ -99,7 +100,7 @@ TEST_F(SlKomb2, EmptyingLvKeepsTheBoundsOfA)
 {
     form->UpdateDerivedValues();
     form->EditLv->clear();
-    EXPECT_EQ(form->lblRangeA->text(), "(2,5<=a<=20)");
+    EXPECT_EQ(form->lblRangeA->text(), "(2,5<=a<=20,002)");
     EXPECT_EQ(form->EditA_Lv->text(), "");
     EXPECT_EQ(form->EditQ->text(), "");
     EXPECT_EQ(form->lblQ->text(), "");

@@ -3,7 +3,8 @@
 // "( 2 .. 10 )", "( To >= 0,5 )", "(S>=129,96)". At the form's valid case, after a calculation,
 // no hint shows "?", the value of its field lies in the range it shows, a value inside that
 // range passes the checks and one just outside is refused. A hint marked advisory (a typical
-// range the method does not check) only keeps to the checks from inside.
+// range the method does not check) only keeps to the checks from inside. A field calculated at an
+// end of its hints' range leaves every other hint holding the values shown.
 #include "CalcForm.h"
 #include "CountEdit.h"
 #include "FieldChecks.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <cmath>
 #include <cstdio>
@@ -143,6 +145,16 @@ bool countField(QWidget* field)
            || name.match(field->objectName()).hasMatch();
 }
 
+// A value the form works out, as its check reads it. The standard device in two-layer soil checks
+// Lг as it shows it before "Расчет", to 3 decimals, and writes back after it the Lг of its
+// calculation, unrounded (S 25,0001 gives 100,0004 beside "(5 .. 100)").
+double asChecked(const QWidget* field, double value)
+{
+    static const QSet<QString> checkedTo3{QStringLiteral("TStandFmD/EditDlinaG")};
+    const QString name = QLatin1String(field->window()->metaObject()->className()) + u'/' + field->objectName();
+    return checkedTo3.contains(name) ? num::round(value, 3) : value;
+}
+
 // The ranges of one input's hints: what its checks hold, and what is only advised.
 struct FieldHints {
     std::optional<HintRange> checked, advised;
@@ -210,52 +222,57 @@ protected:
         else if (range.hi) inside << *range.hi / 2;
         if (count) inside.removeIf([](double v) { return v < 1; });
     }
+    // Reads every hint as it stands: a hint that shows "?" or no range, or lies beside a value of
+    // its field outside it, is a fault; `probed`'s own hints are not held to its value. The
+    // ranges of the inputs the user types into are joined per input.
+    void readHints(QStringList* out, const QLineEdit* probed, QList<QLineEdit*>& inputs, QHash<QLineEdit*, FieldHints>& ranges)
+    {
+        for (QLabel* hint : rangeHints(form)) {
+            const QString shown = hint->text().trimmed();
+            const QString where = hint->objectName() + QStringLiteral(" \"") + shown + u'"';
+            if (shown.isEmpty()) continue;  // nothing to say for the inputs as they are
+            if (shown == u'?') {
+                *out << where + QStringLiteral(": \"?\" after a calculation");
+                continue;
+            }
+            const std::optional<HintRange> range = parseHintRange(shown);
+            if (!range) {
+                *out << where + QStringLiteral(": no range");
+                continue;
+            }
+            QWidget* fieldWidget = hintField(form, hint);
+            if (!fieldWidget) {
+                *out << where + QStringLiteral(": no field (name it the hint's buddy)");
+                continue;
+            }
+            if (fieldWidget == probed) continue;
+            const bool advisory = IsAdvisoryRange(hint);
+            auto* field = qobject_cast<QLineEdit*>(fieldWidget);
+            auto* combo = qobject_cast<QComboBox*>(fieldWidget);
+            const QString valueText = field ? field->text() : combo ? combo->currentText() : QString();
+            double value = 0;
+            if (!advisory && num::tryParse(valueText, value) && !hintHolds(*range, asChecked(fieldWidget, value)))
+                *out << where + QStringLiteral(" at ") + fieldWidget->objectName() + QStringLiteral(": the value calculated with, ")
+                            + valueText + QStringLiteral(", lies outside");
+            // Only an input the user types into is probed.
+            if (!field || field->isReadOnly() || !field->isEnabled()) continue;
+            if (!inputs.contains(field)) inputs << field;
+            FieldHints& f = ranges[field];
+            std::optional<HintRange>& joined = advisory ? f.advised : f.checked;
+            joined = joined ? intersected(*joined, *range) : *range;
+            f.names += (f.names.isEmpty() ? QString() : QStringLiteral(" + ")) + where;
+        }
+    }
     QStringList faults;
 };
 
 TEST_P(RangeHintWalk, AHintStatesTheRangeTheChecksHold)
 {
     ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << rec.texts().join(u'|').toStdString();
-    const QList<QLabel*> hints = rangeHints(form);
-    if (hints.isEmpty()) GTEST_SKIP() << "no range hints";
-
-    // Each hint as it stands after the calculation; the ranges of an input's hints joined.
+    if (rangeHints(form).isEmpty()) GTEST_SKIP() << "no range hints";
     QList<QLineEdit*> inputs;
     QHash<QLineEdit*, FieldHints> ranges;
-    for (QLabel* hint : hints) {
-        const QString shown = hint->text().trimmed();
-        const QString where = hint->objectName() + QStringLiteral(" \"") + shown + u'"';
-        if (shown.isEmpty()) continue;  // nothing to say for the inputs as they are
-        if (shown == u'?') {
-            faults << where + QStringLiteral(": \"?\" after a calculation");
-            continue;
-        }
-        const std::optional<HintRange> range = parseHintRange(shown);
-        if (!range) {
-            faults << where + QStringLiteral(": no range");
-            continue;
-        }
-        QWidget* fieldWidget = hintField(form, hint);
-        if (!fieldWidget) {
-            faults << where + QStringLiteral(": no field (name it the hint's buddy)");
-            continue;
-        }
-        const bool advisory = IsAdvisoryRange(hint);
-        auto* field = qobject_cast<QLineEdit*>(fieldWidget);
-        auto* combo = qobject_cast<QComboBox*>(fieldWidget);
-        const QString valueText = field ? field->text() : combo ? combo->currentText() : QString();
-        double value = 0;
-        if (!advisory && num::tryParse(valueText, value) && !hintHolds(*range, value))
-            faults << where + QStringLiteral(" at ") + fieldWidget->objectName() + QStringLiteral(": the value calculated with, ")
-                          + valueText + QStringLiteral(", lies outside");
-        // Only an input the user types into is probed.
-        if (!field || field->isReadOnly() || !field->isEnabled()) continue;
-        if (!inputs.contains(field)) inputs << field;
-        FieldHints& f = ranges[field];
-        std::optional<HintRange>& joined = advisory ? f.advised : f.checked;
-        joined = joined ? intersected(*joined, *range) : *range;
-        f.names += (f.names.isEmpty() ? QString() : QStringLiteral(" + ")) + where;
-    }
+    readHints(&faults, nullptr, inputs, ranges);
 
     for (QLineEdit* field : inputs) {
         const FieldHints& f = ranges[field];
@@ -279,6 +296,76 @@ TEST_P(RangeHintWalk, AHintStatesTheRangeTheChecksHold)
             break;
         }
     }
+    EXPECT_TRUE(faults.isEmpty()) << form->metaObject()->className() << " " << text.toStdString() << ":\n  "
+                                  << faults.join(QStringLiteral("\n  ")).toStdString();
+    form->close();
+}
+
+// A field at an end of the range its hints show, the bound itself where it is inclusive and the
+// last value "Расчет" still takes beyond a bound written rounded, is calculated, and every other
+// hint then holds the values shown: "( Lв <= 4,3 )" let 4,30049 through, and beside it stood
+// "( a >= 2,0002 )" for a 2 and "( S >= 100,0196 )" for S 100.
+TEST_P(RangeHintWalk, AFieldAtAnEndOfItsHintKeepsTheOtherHints)
+{
+    ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << rec.texts().join(u'|').toStdString();
+    if (rangeHints(form).isEmpty()) GTEST_SKIP() << "no range hints";
+    QList<QLineEdit*> inputs;
+    QHash<QLineEdit*, FieldHints> ranges;
+    QStringList atValidCase;  // the test above judges those
+    readHints(&atValidCase, nullptr, inputs, ranges);
+    // Every other hint against the values of the calculation just made.
+    const auto holdOthers = [this](QLineEdit* probed, const QString& at) {
+        QList<QLineEdit*> unusedInputs;
+        QHash<QLineEdit*, FieldHints> unusedRanges;
+        QStringList found;
+        readHints(&found, probed, unusedInputs, unusedRanges);
+        for (const QString& f : found) faults << at + QStringLiteral(": ") + f;
+    };
+    int ends = 0;
+    for (QLineEdit* field : inputs) {
+        const FieldHints& f = ranges[field];
+        if (!f.checked) continue;
+        const bool count = countField(field);
+        const QList<QPair<QLineEdit*, QString>> kept = inputTexts();
+        for (const bool upper : {false, true}) {
+            const std::optional<double> bound = upper ? f.checked->hi : f.checked->lo;
+            // A strict end is no value to calculate with; "(0 .. 2,9)" starts at the field's own check.
+            if (!bound || (upper ? f.checked->hiStrict : f.checked->loStrict) || (!upper && *bound <= 0)) continue;
+            const QString boundText = upper ? f.checked->hiText : f.checked->loText;
+            const QString at = f.names + QStringLiteral(" at ") + field->objectName() + QStringLiteral(" ");
+            const double outward = upper ? 1 : -1;
+            if (passes(field, *bound)) {  // a bound refused is the test above's
+                ++ends;
+                holdOthers(field, at + num::general(*bound));
+                // Beyond a bound written rounded the checks may take up to a unit of its last digit
+                // more: the last value they take, to a ten-thousandth of that unit.
+                const int decimals = boundText.contains(u',') ? std::min(int(boundText.size() - boundText.indexOf(u',') - 1), 10) : 0;
+                const double digit = std::pow(10.0, -decimals);
+                const auto beyond = [&](int k) { return num::round(*bound + outward * k * digit / 10000, decimals + 4); };
+                if (!count && passes(field, *bound + outward * std::max(1e-11 * std::fabs(*bound), 1e-15))) {
+                    if (passes(field, beyond(10000))) {
+                        faults << at + num::general(beyond(10000)) + QStringLiteral(", a unit of the bound's last digit beyond, passes");
+                    } else {
+                        int in = 0, out = 10000;
+                        while (out - in > 1) {
+                            const int mid = (in + out) / 2;
+                            (passes(field, beyond(mid)) ? in : out) = mid;
+                        }
+                        ++ends;
+                        passes(field, beyond(in));
+                        holdOthers(field, at + num::general(beyond(in)) + QStringLiteral(" (the last value taken)"));
+                    }
+                }
+            }
+            restoreInputs(kept);
+        }
+        testsupport::fillBoltDistances(form);
+        if (!testsupport::calculatesShowingR(form, rec)) {
+            faults << field->objectName() + QStringLiteral(": restored, no result: ") + rec.texts().join(u'|').left(160);
+            break;
+        }
+    }
+    std::printf("[range hints] %s: %d ends calculated\n", text.toStdString().c_str(), ends);
     EXPECT_TRUE(faults.isEmpty()) << form->metaObject()->className() << " " << text.toStdString() << ":\n  "
                                   << faults.join(QStringLiteral("\n  ")).toStdString();
     form->close();

@@ -59,10 +59,12 @@ TEST(Set3Calc, RangeLabelsByType)
         double size;
         const char *length, *width;  // the length's range for w = size, the width's for c = size
     };
-    for (const Case& c : {Case{1, 2, "( 2 =< b =< 8 )", "( 0,5 =< a =< 2 )"}, Case{2, 3, "( 1,5 =< b/2 =< 6 )", "( 1,5 =< a =< 6 )"},
-                          Case{3, 2, "( 2 =< b/2 =< 8 )", "( 0,5 =< a/2 =< 2 )"},
-                          Case{4, 1, "( 0,33333 =< b/3 =< 1,33333 )", "( 0,75 =< a =< 3 )"},
-                          Case{5, 2, "( 2 =< b/3 =< 8 )", "( 0,5 =< a/3 =< 2 )"}}) {
+    // b/a is checked to 4 decimals: each bound is the last value of 5 decimals it takes.
+    for (const Case& c : {Case{1, 2, "( 1,9999 =< b =< 8,0001 )", "( 0,5 =< a =< 2,0001 )"},
+                          Case{2, 3, "( 1,49993 =< b/2 =< 6,00007 )", "( 1,49999 =< a =< 6,0003 )"},
+                          Case{3, 2, "( 1,9999 =< b/2 =< 8,0001 )", "( 0,5 =< a/2 =< 2,0001 )"},
+                          Case{4, 1, "( 0,33332 =< b/3 =< 1,33335 )", "( 0,75 =< a =< 3,00015 )"},
+                          Case{5, 2, "( 1,9999 =< b/3 =< 8,0001 )", "( 0,5 =< a/3 =< 2,0001 )"}}) {
         EXPECT_EQ(set3::LengthRangeText(c.type, c.size), c.length) << c.type;
         EXPECT_EQ(set3::WidthRangeText(c.type, c.size), c.width) << c.type;
     }

@@ -57,10 +57,11 @@ TEST_F(Set2, DefaultsGiveTheResultLineAndHints)
     EXPECT_EQ(form->EditTotn->text(), "0,37");
     EXPECT_EQ(form->SpinNv->value(), 20);
     EXPECT_FALSE(form->SpinNv->isEnabled());
-    EXPECT_EQ(form->lblRangeS->text(), "( S >= 54,76 )");
-    EXPECT_EQ(form->lblRangeA->text(), "( a >= 1,48 )");
-    EXPECT_EQ(form->lblRangeLv->text(), "( Lв <= 4,3 )");
-    EXPECT_EQ(form->lblRangeTo->text(), "( To <= 2 )");
+    // Тотн is checked rounded to 4 decimals: each bound is the last value the check takes.
+    EXPECT_EQ(form->lblRangeS->text(), "( S >= 54,75 )");
+    EXPECT_EQ(form->lblRangeA->text(), "( a >= 1,4798 )");
+    EXPECT_EQ(form->lblRangeLv->text(), "( Lв <= 4,30049 )");
+    EXPECT_EQ(form->lblRangeTo->text(), "( To <= 2,00049 )");
     form->btnScore->click();
     EXPECT_EQ(form->EditVS1->text(), "3,48");
     EXPECT_EQ(form->EditRaschet->text(), "R = (0,385-0,25*0,37)*100/ Корень(100) + 100 / (120+20*3) = 3,48 Ом");
@@ -89,6 +90,24 @@ TEST_F(Set2, RelativeDepthBoundAndInputChecks)
     EXPECT_EQ(form->EditTotn->text(), "");
     EXPECT_EQ(form->lblRangeLv->text(), "");
     EXPECT_FALSE(form->btnScore->isEnabled());
+}
+
+// At the longest rod the hint allows, the hints of the others still hold a 2, To 0,7 and S 100,
+// and one step beyond it is refused.
+TEST_F(Set2, TheLongestRodTheHintAllowsKeepsTheOtherHints)
+{
+    type(form->EditLv, "4,30049");
+    form->Calculate(true);
+    EXPECT_EQ(form->EditVS1->text(), "3,09") << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditTotn->text(), "0,5");
+    EXPECT_EQ(form->lblRangeLv->text(), "( Lв <= 4,30049 )");
+    EXPECT_EQ(form->lblRangeA->text(), "( a >= 1,99995 )");
+    EXPECT_EQ(form->lblRangeTo->text(), "( To <= 0,70001 )");
+    EXPECT_EQ(form->lblRangeS->text(), "( S >= 100 )");
+    type(form->EditLv, "4,30051");
+    rec.clear();
+    form->Calculate(true);
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Значение Тотн. должно быть в пределах от 0 до 0,5."});
 }
 
 TEST_F(Set2, LinkedGeometryKeepsTheRodsWithinHalfTheSide)

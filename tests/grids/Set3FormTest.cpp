@@ -77,8 +77,8 @@ TEST_F(Set3, PicturesChooseTheTypeAndItsSizes)
         EXPECT_EQ(DataModule1->MTable->filter().front().value.toInt(), c.type);
     }
     set(1, "2", "2");
-    EXPECT_EQ(form->lblRangeB->text(), "( 2 =< b =< 8 )");
-    EXPECT_EQ(form->lblRangeA->text(), "( 0,5 =< a =< 2 )");
+    EXPECT_EQ(form->lblRangeB->text(), "( 1,9999 =< b =< 8,0001 )");
+    EXPECT_EQ(form->lblRangeA->text(), "( 0,5 =< a =< 2,0001 )");
     EXPECT_EQ(form->lblBY->text(), "b - длина ячейки, м:");
     // A width of 0 leaves no lattice: its sizes, b/a and L are empty.
     form->EditShir->setText("0");

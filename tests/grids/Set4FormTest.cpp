@@ -103,7 +103,7 @@ TEST_F(Set4, LongRodsOnASmallGridGiveNoResult)
 
 TEST_F(Set4, DefaultHintsAndLinkedParameters)
 {
-    EXPECT_EQ(form->lblRangeAA->text(), "(2,929 .. 24)");
+    EXPECT_EQ(form->lblRangeAA->text(), "(2,93 .. 24)");
     EXPECT_EQ(form->lblRangeBB->text(), "(3 .. 48)");
     EXPECT_EQ(form->lblRangeNg->text(), "(1 .. 8)");
     EXPECT_EQ(form->lblRangeNv->text(), "(2 .. 24)");

@@ -67,7 +67,8 @@ TEST_F(Set5, DefaultsDeriveTheGridAndCountTheNodes)
 
 TEST_F(Set5, DefaultHintsAndTheElectrodeLimit)
 {
-    EXPECT_EQ(form->lblRangeAA->text(), "(4,393 .. 16)");
+    // A and B as their fields write them, to 2 decimals.
+    EXPECT_EQ(form->lblRangeAA->text(), "(4,39 .. 16)");
     EXPECT_EQ(form->lblRangeBB->text(), "(2,25 .. 36)");
     EXPECT_EQ(form->lblRangeNg->text(), "(2 .. 5)");
     EXPECT_EQ(form->lblRangeNv->text(), "(2 .. 18)");

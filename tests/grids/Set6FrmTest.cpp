@@ -62,11 +62,12 @@ TEST_F(Set6, DefaultsAndHints)
     EXPECT_EQ(form->EditC_Lv->text(), "1");
     EXPECT_EQ(form->EditTotn->text(), "0,285");
     EXPECT_EQ(form->EditP1_P2->text(), "2");
-    EXPECT_EQ(form->lblRangeH->text(), "(0,825<=H<=5,45 )");
-    EXPECT_EQ(form->lblRangeTo->text(), "(0,5<=To<=0,8)");
-    EXPECT_EQ(form->lblRangeS->text(), "(S>=129,96)");
+    // The checks compare to 4 decimals: each bound is the last value they take.
+    EXPECT_EQ(form->lblRangeH->text(), "(0,82475<=H<=5,45025 )");
+    EXPECT_EQ(form->lblRangeTo->text(), "(0,49995<=To<=0,80005)");
+    EXPECT_EQ(form->lblRangeS->text(), "(S>=129,935)");
     EXPECT_EQ(form->lblRangeNv->text(), "(4<=Nв<=16 )");
-    EXPECT_EQ(form->lblRangeA->text(), "(20<=A<=120)");
+    EXPECT_EQ(form->lblRangeA->text(), "(19,99601<=A<=120,002)");
     form->btnScore->click();
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->EditPe->text(), "55,15");

@@ -58,8 +58,13 @@ TEST(StandCore, RatioAndCountLimits)
     EXPECT_EQ(stand::countRangeText(stand::Rows, s), "( 12 .. 300 )");
     EXPECT_EQ(stand::countMessage(stand::Rows, s),
               "Ошибка. Количество вертикальных электродов при их многорядном размещении должно быть в пределах от 12 до 300.");
-    EXPECT_EQ(stand::rangeLvText(1), "( 0,16667 .. 2 )");
-    EXPECT_EQ(stand::rangeSText(3), "( 1,5 .. 18 )");
+    // S/Lв is taken within 0,49999 .. 6,00001: the last values of 5 decimals it takes.
+    EXPECT_EQ(stand::rangeLvText(1), "( 0,16667 .. 2,00004 )");
+    EXPECT_EQ(stand::rangeSText(3), "( 1,49998 .. 18,00002 )");
+    EXPECT_TRUE(stand::ratioInRange(1 / 2.00004));
+    EXPECT_FALSE(stand::ratioInRange(1 / 2.00005));
+    EXPECT_TRUE(stand::ratioInRange(1.49998 / 3));
+    EXPECT_FALSE(stand::ratioInRange(1.49997 / 3));
 }
 
 TEST(StandCore, CouplingKeepsTheRatioInRange)

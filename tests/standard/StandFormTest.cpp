@@ -33,8 +33,8 @@ TEST_F(Stand, DefaultsGiveTheDeviceWithItsPartialResults)
 {
     EXPECT_EQ(form->EditRas->text(), "2,2");
     EXPECT_EQ(form->EditDlinaG->text(), "12");
-    EXPECT_EQ(form->lblRangeLv->text(), "( 0,5 .. 6 )");
-    EXPECT_EQ(form->lblRangeS->text(), "( 1,5 .. 18 )");
+    EXPECT_EQ(form->lblRangeLv->text(), "( 0,5 .. 6,00012 )");
+    EXPECT_EQ(form->lblRangeS->text(), "( 1,49998 .. 18,00002 )");
     EXPECT_EQ(form->lblRangeNv->text(), "( 2 .. 100 )");
     EXPECT_EQ(form->ButtonFrame1->objectName(), "btnFrame1");
     form->btnScore->click();

@@ -33,17 +33,19 @@ TEST(FundCalc2, RatiosAreComparedToFourDecimals)
 
 TEST(FundCalc2, RangeHints)
 {
-    EXPECT_EQ(fund2::RangeH(3), "(0,6<=H<=3,75)");
-    EXPECT_EQ(fund2::RangeC(fund2::Type::SingleStand, 3), "(0,06<=с<=0,6)");
-    EXPECT_EQ(fund2::RangeC(fund2::Type::FourFootings, 2), "(0,16<=с<=0,44)");
-    // The lower bound from H/1,25, the upper the least of H/0,2, c/0,02 and L.
-    EXPECT_EQ(fund2::RangeLv(fund2::Type::SingleStand, 2.5, 0.3, 0, 0, 4), "(2<=Lв<=4)");
-    EXPECT_EQ(fund2::RangeLv(fund2::Type::FourStands, 2.5, 0.1, 4.4, 0, 10), "(2<=Lв<=5)");
+    // The ratios are checked to 4 decimals: each bound is the last value of 5 decimals they take.
+    EXPECT_EQ(fund2::RangeH(3), "(0,59985<=H<=3,75014)");
+    EXPECT_EQ(fund2::RangeC(fund2::Type::SingleStand, 3), "(0,05985<=с<=0,60015)");
+    EXPECT_EQ(fund2::RangeC(fund2::Type::FourFootings, 2), "(0,15991<=с<=0,4401)");
+    // The lower bound from H/1,25, the upper the least of H/0,2, c/0,02 (0,1/5,01253 is 0,0200 to
+    // 4 decimals) and L.
+    EXPECT_EQ(fund2::RangeLv(fund2::Type::SingleStand, 2.5, 0.3, 0, 0, 4), "(1,99993<=Lв<=4,00005)");
+    EXPECT_EQ(fund2::RangeLv(fund2::Type::FourStands, 2.5, 0.1, 4.4, 0, 10), "(1,99996<=Lв<=5,01253)");
     EXPECT_EQ(fund2::RangeLv(fund2::Type::SingleStand, 2.5, 0.3, 0, 0, 1), "?");
-    EXPECT_EQ(fund2::RangeA1(fund2::Type::FourStands, 3, 0), "(1,2<=a<=6,6)");
-    EXPECT_EQ(fund2::RangeA1(fund2::Type::FourFootings, 3, 3), "(3<=a1<=5)");
+    EXPECT_EQ(fund2::RangeA1(fund2::Type::FourStands, 3, 0), "(1,19985<=a<=6,60015)");
+    EXPECT_EQ(fund2::RangeA1(fund2::Type::FourFootings, 3, 3), "(2,99986<=a1<=5,00041)");
     EXPECT_EQ(fund2::RangeA2(2, 2), "?");
-    EXPECT_EQ(fund2::RangeA2(2, 5), "(3<=a2<=5)");
+    EXPECT_EQ(fund2::RangeA2(2, 5), "(2,99975<=a2<=5,00024)");
     // A value they need that is not above 0 empties them.
     EXPECT_EQ(fund2::RangeH(0), "");
     EXPECT_EQ(fund2::RangeLv(fund2::Type::FourStands, 2.5, 0.3, 0, 0, 4), "");

@@ -103,9 +103,9 @@ TEST_F(FundFrm2, SingleStandResultRatiosAndHints)
     EXPECT_EQ(form->EditRaschet->text(), "R = " + form->EditPe_P2->text() + " * 0,4982 * 100/3 = " + form->EditVS1->text() + " Ом");
     EXPECT_TRUE(form->ButtonFrame1->btnSave->isEnabled());
 
-    EXPECT_EQ(form->lblRangeH->text(), "(0,6<=H<=3,75)");
-    EXPECT_EQ(form->lblRangeC->text(), "(0,06<=с<=0,6)");
-    EXPECT_EQ(form->lblRangeLv->text(), "(2<=Lв<=4)");
+    EXPECT_EQ(form->lblRangeH->text(), "(0,59985<=H<=3,75014)");
+    EXPECT_EQ(form->lblRangeC->text(), "(0,05985<=с<=0,60015)");
+    EXPECT_EQ(form->lblRangeLv->text(), "(1,99993<=Lв<=4,00005)");
     EXPECT_FALSE(form->EditA1->isEnabled());
 
     // Switching the type clears the result with automatic mode off.
@@ -172,7 +172,7 @@ TEST_F(FundFrm2, AHeightNotStoredTakesNoPart)
     rec.clear();
     form->EditLv->setText("4,5");
     form->ShowRanges();
-    EXPECT_EQ(form->lblRangeLv->text(), "(2<=Lв<=4)");
+    EXPECT_EQ(form->lblRangeLv->text(), "(1,99993<=Lв<=4,00005)");
     form->btnScore->click();
     EXPECT_EQ(messages(), height);
     EXPECT_TRUE(form->EditVS1->text().isEmpty());
@@ -184,7 +184,7 @@ TEST_F(FundFrm2, AHeightNotStoredTakesNoPart)
     EXPECT_EQ(t->state(), DbState::Browse);
     form->EditLv->setText("4,5");
     form->ShowRanges();
-    EXPECT_EQ(form->lblRangeLv->text(), "(2<=Lв<=5)");
+    EXPECT_EQ(form->lblRangeLv->text(), "(1,99993<=Lв<=5,00005)");
     rec.clear();
     form->btnScore->click();
     EXPECT_TRUE(rec.boxes().empty()) << messages();
