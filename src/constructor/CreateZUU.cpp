@@ -1272,8 +1272,10 @@ void TCreateZUF::mnEditProjClick()
             return;
         p = d->settings();
         p.kod = project_->kod;
-        ok = store_.updateProject(p, true);
+        ok = store_.updateProject(p, true, *project_);
     } while (!ok && nameTakenSaid());
+    if (!ok && store_.staleRefusal())
+        return projectRefusedSaid();
     if (!ok)
         return storeFailed();
     openProject(p.kod);
@@ -1300,11 +1302,8 @@ void TCreateZUF::mnDeleteProjClick()
             next = i + 1 < list.size() ? list[i + 1].kod : i > 0 ? list[i - 1].kod : 0;
     const bool ok = store_.deleteProject(project_->kod, *project_);
     QApplication::restoreOverrideCursor();
-    if (!ok && store_.staleRefusal()) {
-        msg::error(store_.lastError());
-        showLastProject();
-        return;
-    }
+    if (!ok && store_.staleRefusal())
+        return projectRefusedSaid();
     if (!ok)
         return storeFailed();
     if (next)
@@ -1313,6 +1312,12 @@ void TCreateZUF::mnDeleteProjClick()
         showNoProject();
         ClearModelResults();
     }
+}
+
+void TCreateZUF::projectRefusedSaid()
+{
+    msg::error(store_.lastError());
+    showLastProject();  // as stored now
 }
 
 bool TCreateZUF::projectChangedSaid(ProjectStore::Act act)

@@ -189,12 +189,14 @@ std::optional<qint64> ProjectStore::insertProject(const ProjectSettings& p, bool
     return db::scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
 }
 
-bool ProjectStore::updateProject(const ProjectSettings& p, bool nameOnce)
+bool ProjectStore::updateProject(const ProjectSettings& p, bool nameOnce, const std::optional<ProjectSettings>& shown)
 {
     takenBy_.reset();
     db::Transaction t;
     if (!t.active())
         return fail(t.error().text());
+    if (!storedAsShown(shown, Act::Edit))
+        return false;
     // A project keeps the name it has, also where a database written earlier holds it twice.
     const std::optional<ProjectSettings> stored = project(p.kod);
     if (nameOnce && !(stored && savename::sameName(stored->name, p.name)) && !nameFree(p.name, p.kod))
@@ -241,6 +243,7 @@ std::optional<QString> ProjectStore::changedSince(const ProjectSettings& shown, 
 {
     const QString notDone = act == Act::Delete ? QStringLiteral("Проект не удален.")
                             : act == Act::Open ? QStringLiteral("Проект не открыт.")
+                            : act == Act::Edit ? QStringLiteral("Изменения параметров проекта не записаны.")
                                                : QStringLiteral("Копия проекта не сохранена.");
     const QString name = VisibleText(shown.name);
     const std::optional<ProjectSettings> now = project(shown.kod);

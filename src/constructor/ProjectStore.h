@@ -45,7 +45,10 @@ public:
     // looked up again in the write, and taken it is refused (lastError() the message, nameTakenBy()
     // the name the other project holds).
     std::optional<qint64> createProject(const ProjectSettings& p, bool nameOnce = false);
-    bool updateProject(const ProjectSettings& p, bool nameOnce = false);
+    // With `shown`, only the project as the window showed it to the dialog (refused as
+    // deleteProject refuses).
+    bool updateProject(const ProjectSettings& p, bool nameOnce = false,
+                       const std::optional<ProjectSettings>& shown = std::nullopt);
     std::optional<QString> nameTakenBy() const { return takenBy_; }
     // The project with all its elements and corners.
     // With `shown`, only the project as the window shows it: one another copy of the program
@@ -53,7 +56,7 @@ public:
     // staleRefusal() true).
     bool deleteProject(qint64 kod, const std::optional<ProjectSettings>& shown = std::nullopt);
     // What a window does with a project it shows, for the words of a refusal.
-    enum class Act { Delete, Open, Copy };
+    enum class Act { Delete, Open, Copy, Edit };
     // A value the window showed beside the settings (the device type): as shown and as stored now.
     struct ShownValue {
         QString caption, shown, now;
