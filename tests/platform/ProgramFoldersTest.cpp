@@ -2,6 +2,7 @@
 // the build tree or a copied folder (a writable Data folder), the prefix's share folder and
 // the user's own folders once installed.
 #include "ProgramFolders.h"
+#include "TempSettings.h"
 #include "SeedFixture.h"
 #include "ReportWindow.h"
 #include "UserSettings.h"
@@ -114,8 +115,7 @@ TEST_F(ProgramFoldersTest, SavedPicturesAndReportsAreOfferedInFoldersThatExist)
 // above it that is left when it was deleted since.
 TEST_F(ProgramFoldersTest, ReportIsOfferedInTheDocumentsFolderThenTheLastOneUsed)
 {
-    QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    const testsupport::TempSettings settings;
     UserSettings().remove(QStringLiteral("report/folder"));
     ReportWindow& w = ReportWindow::instance();
     w.setSuggestedName({});

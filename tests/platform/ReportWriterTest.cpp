@@ -7,6 +7,7 @@
 #include "ReportWindow.h"
 #include "ReportWriter.h"
 #include "ScreenFit.h"
+#include "TempSettings.h"
 #include "TestSupport.h"
 #include "ZipEntries.h"
 #include "ZipPackage.h"
@@ -604,8 +605,8 @@ TEST_F(ReportWindowTest, UsableBesideAModalFormAndOutlivesIt)
 
 TEST_F(ReportWindowTest, SaveDialogOffersTheCalculationsNameInTheLastFolder)
 {
-    QTemporaryDir settingsDir, folder;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    const testsupport::TempSettings settings;
+    QTemporaryDir folder;
     UserSettings().remove(QStringLiteral("report/folder"));
     ReportWindow& w = ReportWindow::instance();
     w.setSuggestedName({});
@@ -795,8 +796,8 @@ TEST_F(ReportWindowTest, PrintingToAFileNamesItAsASaveDoes)
 // A calculation's name offered as a file name: what reads otherwise or cannot be written goes.
 TEST_F(ReportWindowTest, TheOfferedFileNameIsWhatItReadsAndFitsTheFileSystem)
 {
-    QTemporaryDir settingsDir, folder;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    const testsupport::TempSettings settings;
+    QTemporaryDir folder;
     UserSettings().setValue(QStringLiteral("report/folder"), folder.path());
     ReportWindow& w = ReportWindow::instance();
     const struct {

@@ -1,5 +1,6 @@
 // Windows reopen as large as the user left them, in this run and the next.
 #include "LineChart.h"
+#include "TempSettings.h"
 #include "WindowMemory.h"
 
 #include <QApplication>
@@ -12,8 +13,7 @@
 
 TEST(WindowMemory, AWindowReopensAsTheUserLeftItOthersKeepTheirSize)
 {
-    QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    const testsupport::TempSettings settings;
     std::unique_ptr<QObject> memory(windowmemory::install());
     {
         LineChart first;  // a window of the program's own class, by its name

@@ -6,6 +6,7 @@
 #include "MenuKeys.h"
 #include "Messages.h"
 #include "PasteGuard.h"
+#include "TempSettings.h"
 #include "TestSupport.h"
 #include "VectorState.h"
 #include "WindowOwners.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv)
     pasteguard::install();  // a text box pastes only what it can insert
     QStandardPaths::setTestModeEnabled(true);  // keep the user's configuration out of tests
     QTemporaryDir settings;  // and what the program remembers between runs
+    testsupport::sessionSettingsFolder() = settings.path();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
