@@ -1,6 +1,7 @@
 #include "RUnit.h"
 
 #include "DataUnit.h"
+#include "Database.h"
 #include "DlgCommon.h"
 #include "DlgInputs.h"
 #include "HelpWindow.h"
@@ -313,6 +314,22 @@ void TRForm::chkAutoClick() { EditIChange(); }
 
 void TRForm::cmbObjChange()
 {
+    // The object picked as it is stored now: renamed since the list was read (another copy), under
+    // its name now; deleted, it stands missing, named, and no norm is taken for it.
+    if (cmbObj->currentIndex() >= 0 && cmbObj->currentData().isValid()) {
+        const QString listed = cmbObj->currentText();
+        const qint64 kod = cmbObj->currentData().toLongLong();
+        const db::FaultWatch reads;
+        const auto now = norms::FollowObject(listed, kod);
+        if (!reads.failed()) {
+            if (!now || now->first != kod) {
+                cmbObj->setPlaceholderText(msg::missingFromList(listed));
+                cmbObj->setCurrentIndex(-1);
+            } else if (now->second != listed) {
+                cmbObj->setItemText(cmbObj->currentIndex(), now->second);
+            }
+        }
+    }
     cmbObj->setToolTip(cmbObj->currentText());
     // Results always belong to the object shown, also without automatic justification.
     EditIChange();

@@ -597,8 +597,10 @@ void TCreateKontF::mnEditProjClick()
             return;
         p = d->settings();
         p.kod = project_->kod;
-        named = store_.updateProject(p, true);
+        named = store_.updateProject(p, true, *project_);
     } while (!named && nameTakenSaid());
+    if (!named && store_.staleRefusal())
+        return projectRefusedSaid();
     if (!named || !kont_.setOptions(p.kod, o) ||
         (o.type == DeviceType::Row && !plan_.contours.empty() && !kont_.convertToRow(p.kod)))
         return storeFailed();

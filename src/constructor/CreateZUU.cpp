@@ -986,6 +986,16 @@ void TCreateZUF::afterPlanChange() { ClearModelResults(); }
 
 void TCreateZUF::storeFailed()
 {
+    if (store_.staleRefusal()) {
+        // Another copy deleted the project or an element since the plan was read: named, and the
+        // plan shown as stored now (the project gone, the one shown after a delete).
+        msg::error(store_.lastError());
+        if (!project_ || !store_.project(project_->kod))
+            return showLastProject();
+        reloadPlan();
+        syncItems();
+        return afterChange();
+    }
     // A fault of the database file (a full disk, a file another copy holds) in the words every save uses.
     const QString fault = dberr::faultMessageOfText(store_.lastError());
     msg::error(!fault.isEmpty() ? fault
@@ -1154,7 +1164,7 @@ void TCreateZUF::planRelease(QPoint px)
     const QPointF from = positionOf(n);
     const QPointF to = moved(from.x(), from.y());
     const qint64 kod = n.mid(shapePrefix(kind).size()).toLongLong();
-    if (!store_.moveElements({{kind, kod, to.x(), to.y()}}))
+    if (!store_.moveElements(*project_, {{kind, kod, to.x(), to.y()}}))
         return storeFailed();
     reloadPlan();
     refreshItem(n, true);
@@ -1171,7 +1181,7 @@ void TCreateZUF::MoveSelected(double dY, double dX)
     const QPointF at = positionOf(n);
     const double x = at.x(), y = at.y();
     const qint64 kod = n.mid(shapePrefix(kind).size()).toLongLong();
-    if (!store_.moveElements({{kind, kod, draw::SnapToStep(x + dX, s), draw::SnapToStep(y + dY, s)}}))
+    if (!store_.moveElements(*project_, {{kind, kod, draw::SnapToStep(x + dX, s), draw::SnapToStep(y + dY, s)}}))
         return storeFailed();
     reloadPlan();
     refreshItem(n, true);
@@ -1262,8 +1272,10 @@ void TCreateZUF::mnEditProjClick()
             return;
         p = d->settings();
         p.kod = project_->kod;
-        ok = store_.updateProject(p, true);
+        ok = store_.updateProject(p, true, *project_);
     } while (!ok && nameTakenSaid());
+    if (!ok && store_.staleRefusal())
+        return projectRefusedSaid();
     if (!ok)
         return storeFailed();
     openProject(p.kod);
@@ -1290,11 +1302,8 @@ void TCreateZUF::mnDeleteProjClick()
             next = i + 1 < list.size() ? list[i + 1].kod : i > 0 ? list[i - 1].kod : 0;
     const bool ok = store_.deleteProject(project_->kod, *project_);
     QApplication::restoreOverrideCursor();
-    if (!ok && store_.staleRefusal()) {
-        msg::error(store_.lastError());
-        showLastProject();
-        return;
-    }
+    if (!ok && store_.staleRefusal())
+        return projectRefusedSaid();
     if (!ok)
         return storeFailed();
     if (next)
@@ -1303,6 +1312,12 @@ void TCreateZUF::mnDeleteProjClick()
         showNoProject();
         ClearModelResults();
     }
+}
+
+void TCreateZUF::projectRefusedSaid()
+{
+    msg::error(store_.lastError());
+    showLastProject();  // as stored now
 }
 
 bool TCreateZUF::projectChangedSaid(ProjectStore::Act act)
@@ -1386,7 +1401,7 @@ void TCreateZUF::addElement(Kind kind)
             c.S = num::parseOr(d->EditS->text(), 0);
         }
         // The shape's name comes with the write.
-        return afterWrite(store_.addContour(p.kod, c), &c.shape);
+        return afterWrite(store_.addContour(p, c), &c.shape);
     }
     TElementDlg* d = elementForm(kind);
     d->setPlan(p.scale, snap, DrawProjectPlan(false), rulerOf(topRuler_), rulerOf(leftRuler_));
@@ -1406,25 +1421,25 @@ void TCreateZUF::addElement(Kind kind)
             PlanObject o{0, {}, in.name, x, y, in.L, in.S, in.color, in.forma, -1};
             if (places.size() > 1 || in.count > 1)
                 o.name = in.name + QLatin1Char(' ') + QString::number(k + 1);
-            ok = store_.addObject(p.kod, o);
+            ok = store_.addObject(p, o);
             last = o.shape;
             break;
         }
         case Kind::GorProv: {
             Segment g{0, {}, x, y, in.L, in.orient};
-            ok = store_.addConductor(p.kod, g);
+            ok = store_.addConductor(p, g);
             last = g.shape;
             break;
         }
         case Kind::Ograda: {
             Segment f{0, {}, x, y, in.L, in.orient};
-            ok = store_.addFence(p.kod, f);
+            ok = store_.addFence(p, f);
             last = f.shape;
             break;
         }
         case Kind::VertElek: {
             Electrode e{0, {}, x, y, in.L};
-            ok = store_.addElectrode(p.kod, e);
+            ok = store_.addElectrode(p, e);
             last = e.shape;
             break;
         }
@@ -1478,7 +1493,7 @@ void TCreateZUF::editElement(Kind kind)
             e.S = num::parseOr(d->EditS->text(), 0);
             e.corners.clear();
         }
-        ok = store_.updateContour(e);
+        ok = store_.updateContour(p, e);
     } else {
         TElementDlg* d = elementForm(kind);
         d->setPlan(p.scale, snap, DrawProjectPlan(true), rulerOf(topRuler_), rulerOf(leftRuler_));
@@ -1499,14 +1514,14 @@ void TCreateZUF::editElement(Kind kind)
         const ElementInput in = d->input();
         const double x = draw::SnapToStep(in.x, snap), y = draw::SnapToStep(in.y, snap);
         if (auto* o = find(plan_.objects, name))
-            ok = store_.updateObject({o->kod, o->shape, in.name, x, y, in.L, in.S, in.color, in.forma,
+            ok = store_.updateObject(p, {o->kod, o->shape, in.name, x, y, in.L, in.S, in.color, in.forma,
                                       static_cast<TObjectFm*>(d)->ObjectKodObj});
         else if (auto* g = find(plan_.conductors, name))
-            ok = store_.updateConductor({g->kod, g->shape, x, y, in.L, in.orient});
+            ok = store_.updateConductor(p, {g->kod, g->shape, x, y, in.L, in.orient});
         else if (auto* f = find(plan_.fences, name))
-            ok = store_.updateFence({f->kod, f->shape, x, y, in.L, in.orient});
+            ok = store_.updateFence(p, {f->kod, f->shape, x, y, in.L, in.orient});
         else if (auto* e = find(plan_.electrodes, name))
-            ok = store_.updateElectrode({e->kod, e->shape, x, y, in.L});
+            ok = store_.updateElectrode(p, {e->kod, e->shape, x, y, in.L});
     }
     if (!ok)
         return storeFailed();
@@ -1536,10 +1551,10 @@ void TCreateZUF::selectLastOf(const std::vector<Kind>& order)
 
 void TCreateZUF::deleteElement(Kind kind)
 {
-    if (kindOfShape(selected_) != kind)
+    if (!project_ || kindOfShape(selected_) != kind)
         return;
     const qint64 kod = selected_.mid(shapePrefix(kind).size()).toLongLong();
-    if (!store_.deleteElement(kind, kod))
+    if (!store_.deleteElements(*project_, kind, {kod}))
         return storeFailed();
     selected_.clear();
     reloadPlan();
@@ -1552,7 +1567,7 @@ void TCreateZUF::cloneElement(Kind kind)
 {
     if (!project_ || kindOfShape(selected_) != kind)
         return;
-    const qint64 p = project_->kod;
+    const ProjectSettings& p = *project_;
     bool ok = true;
     QString made;
     // The copy lies 5 m to the right of and below the source, not snapped.
@@ -1578,7 +1593,13 @@ void TCreateZUF::deleteAllOf(Kind kind, bool any)
     if (!project_ || !any)
         return;
     SelectShape({});
-    if (!store_.deleteAll(kind, project_->kod))
+    // The ones the plan shows: one another copy added since stays, and shows.
+    std::vector<qint64> kods;
+    if (kind == Kind::GorProv)
+        for (const Segment& g : plan_.conductors) kods.push_back(g.kod);
+    else
+        for (const Electrode& e : plan_.electrodes) kods.push_back(e.kod);
+    if (!store_.deleteElements(*project_, kind, kods))
         return storeFailed();
     reloadPlan();
     syncItems();
@@ -1628,7 +1649,7 @@ void TCreateZUF::mnLinkToGridClick()
     if (!project_)
         return;
     const auto moves = schemeMoves(plan_, 0, 0, project_->snap);
-    afterWrite(store_.moveElements(moves));
+    afterWrite(store_.moveElements(*project_, moves));
 }
 
 void TCreateZUF::mnSdvigClick()
@@ -1643,7 +1664,7 @@ void TCreateZUF::mnSdvigClick()
         msg::error(*why);
         return;
     }
-    afterWrite(store_.moveElements(moves));
+    afterWrite(store_.moveElements(*project_, moves));
 }
 
 void TCreateZUF::mnVertElekEqualClick()
@@ -1664,7 +1685,7 @@ void TCreateZUF::mnVertElekEqualClick()
     std::vector<std::pair<qint64, double>> writes;
     for (int i : changed)
         writes.emplace_back(plan_.electrodes[i].kod, lengths[i]);
-    afterWrite(store_.setElectrodeLengths(writes));
+    afterWrite(store_.setElectrodeLengths(*project_, writes));
 }
 
 void TCreateZUF::mnRegionInsVertElekClick()
@@ -1697,7 +1718,7 @@ void TCreateZUF::addSnappedElectrodes(const std::vector<Electrode>& rods)
     for (Electrode e : rods) {
         e.left = draw::SnapToStep(e.left, project_->snap);
         e.top = draw::SnapToStep(e.top, project_->snap);
-        if (!store_.addElectrode(project_->kod, e))
+        if (!store_.addElectrode(*project_, e))
             return storeFailed();
         last = e.shape;
     }
@@ -1725,7 +1746,7 @@ void TCreateZUF::SpeedInputClick(double xm, double ym)
         if (!CheckPositiveFloat(EditSpeedL, QStringLiteral("длины вертикального электрода"), true))
             return;
         Electrode e{0, {}, x, y, num::parseOr(EditSpeedL->text(), 0)};
-        ok = store_.addElectrode(project_->kod, e);
+        ok = store_.addElectrode(*project_, e);
         made = e.shape;
     } else {
         if (oneClick) {
@@ -1741,7 +1762,7 @@ void TCreateZUF::SpeedInputClick(double xm, double ym)
                 return;
             seg = {0, {}, e->left, e->top, e->L, e->orient};
         }
-        ok = fence ? store_.addFence(project_->kod, seg) : store_.addConductor(project_->kod, seg);
+        ok = fence ? store_.addFence(*project_, seg) : store_.addConductor(*project_, seg);
         made = seg.shape;
     }
     afterWrite(ok, &made);

@@ -230,6 +230,8 @@ protected:
     // Whether the file was replaced or the project open is no more stored as shown (another copy
     // deleted or changed it): then said, the project shown as stored now, nothing done (`act`).
     bool projectChangedSaid(ProjectStore::Act act);
+    // The store's refusal of a project not stored as shown, said; the project shown as stored now.
+    void projectRefusedSaid();
     bool hasProject() const { return project_.has_value(); }
     std::vector<QPointF> contourCornersAbsolute(const Contour& c) const;
     // The record of a shape name in the plan (null when none).

@@ -189,12 +189,14 @@ std::optional<qint64> ProjectStore::insertProject(const ProjectSettings& p, bool
     return db::scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
 }
 
-bool ProjectStore::updateProject(const ProjectSettings& p, bool nameOnce)
+bool ProjectStore::updateProject(const ProjectSettings& p, bool nameOnce, const std::optional<ProjectSettings>& shown)
 {
     takenBy_.reset();
     db::Transaction t;
     if (!t.active())
         return fail(t.error().text());
+    if (!storedAsShown(shown, Act::Edit))
+        return false;
     // A project keeps the name it has, also where a database written earlier holds it twice.
     const std::optional<ProjectSettings> stored = project(p.kod);
     if (nameOnce && !(stored && savename::sameName(stored->name, p.name)) && !nameFree(p.name, p.kod))
@@ -241,6 +243,7 @@ std::optional<QString> ProjectStore::changedSince(const ProjectSettings& shown, 
 {
     const QString notDone = act == Act::Delete ? QStringLiteral("Проект не удален.")
                             : act == Act::Open ? QStringLiteral("Проект не открыт.")
+                            : act == Act::Edit ? QStringLiteral("Изменения параметров проекта не записаны.")
                                                : QStringLiteral("Копия проекта не сохранена.");
     const QString name = VisibleText(shown.name);
     const std::optional<ProjectSettings> now = project(shown.kod);
@@ -457,143 +460,212 @@ bool ProjectStore::insertElectrode(qint64 project, Electrode& e)
 }
 
 namespace {
-// Runs `write` in a transaction of its own; rolls back when it fails.
-template <typename Write>
-bool inTransaction(ProjectStore& store, Write write)
+
+// "«Подстанция»" after a space, or nothing where the write was not given the name.
+QString projectWords(const QString& name)
 {
-    db::Transaction t;
-    if (!write())
-        return false;
-    (void)store;
-    return t.commit();
+    return name.isEmpty() ? QString() : QStringLiteral(" «%1»").arg(VisibleText(name));
 }
 
-// A new record written from a draft in a transaction of its own: the caller's element takes
-// its key and shape name only when the write went through.
+const QString kPlanNotWritten = QStringLiteral("Изменение плана не записано.");
+
+// A new record written from a draft: the caller's element takes its key and shape name only
+// when the write went through.
 template <typename Element, typename Insert>
-bool projectStoreAdd(ProjectStore& store, Element& element, Insert insert)
+bool addFromDraft(Element& element, Insert insert)
 {
     Element draft = element;
-    if (!inTransaction(store, [&] { return insert(draft); }))
+    if (!insert(draft))
         return false;
     element = draft;
     return true;
 }
+
 }  // namespace
 
-bool ProjectStore::addContour(qint64 project, Contour& c)
+bool ProjectStore::planWrite(const PlanOf& project, const std::function<bool()>& write)
 {
-    return projectStoreAdd(*this, c, [&](Contour& draft) { return insertContour(project, draft); });
+    stale_ = false;
+    db::Transaction t;
+    if (!t.active())
+        return fail(t.error().text());
+    // Looked up inside the write: another copy cannot delete it between the look and the write.
+    const db::FaultWatch reads;
+    const bool here = db::scalar(sql(QStringLiteral("SELECT COUNT(*) FROM {P} WHERE Kod = ?")), {project.kod}).toInt() > 0;
+    if (reads.failed())
+        return fail(reads.fault().error.text());
+    if (!here) {
+        stale_ = true;
+        return fail(QStringLiteral("Ошибка. Проект%1 не найден: его удалила другая копия программы или другое приложение. %2")
+                        .arg(projectWords(project.name), kPlanNotWritten));
+    }
+    if (!write())
+        return false;
+    return t.commit() || fail(t.error().text());
 }
 
-bool ProjectStore::addObject(qint64 project, PlanObject& o)
+bool ProjectStore::elementWrite(const QString& statement, QVariantList values, Kind kind, Gone& gone)
 {
-    return projectStoreAdd(*this, o, [&](PlanObject& draft) { return insertObject(project, draft); });
+    QSqlQuery q = db::query(statement, values);
+    if (!q.isActive())
+        return fail(q.lastError().text());
+    if (q.numRowsAffected() == 0) {
+        ++gone.count;
+        gone.kind = kind;
+    }
+    return true;
 }
 
-bool ProjectStore::addConductor(qint64 project, Segment& s)
+bool ProjectStore::noneGone(const PlanOf& project, const Gone& gone)
 {
-    return projectStoreAdd(*this, s, [&](Segment& draft) {
-        return insertSegment(t_.of(Kind::GorProv), Kind::GorProv, project, draft);
+    if (gone.count == 0)
+        return true;
+    stale_ = true;
+    const QString in = QStringLiteral("Ошибка. В проекте") + projectWords(project.name);
+    if (gone.count == 1)
+        return fail(QStringLiteral("%1 не найден %2: его удалила другая копия программы или другое приложение. %3")
+                        .arg(in, elementNoun(gone.kind), kPlanNotWritten));
+    return fail(QStringLiteral("%1 не найдено элементов плана: %2; их удалила другая копия программы или другое "
+                               "приложение. %3")
+                    .arg(in, QString::number(gone.count), kPlanNotWritten));
+}
+
+bool ProjectStore::addContour(PlanOf project, Contour& c)
+{
+    return addFromDraft(c, [&](Contour& draft) {
+        return planWrite(project, [&] { return insertContour(project.kod, draft); });
     });
 }
 
-bool ProjectStore::addFence(qint64 project, Segment& s)
+bool ProjectStore::addObject(PlanOf project, PlanObject& o)
 {
-    return projectStoreAdd(*this, s, [&](Segment& draft) {
-        return insertSegment(t_.of(Kind::Ograda), Kind::Ograda, project, draft);
+    return addFromDraft(o, [&](PlanObject& draft) {
+        return planWrite(project, [&] { return insertObject(project.kod, draft); });
     });
 }
 
-bool ProjectStore::addElectrode(qint64 project, Electrode& e)
+bool ProjectStore::addConductor(PlanOf project, Segment& s)
 {
-    return projectStoreAdd(*this, e, [&](Electrode& draft) { return insertElectrode(project, draft); });
+    return addFromDraft(s, [&](Segment& draft) {
+        return planWrite(project, [&] { return insertSegment(t_.of(Kind::GorProv), Kind::GorProv, project.kod, draft); });
+    });
 }
 
-bool ProjectStore::updateContour(const Contour& c)
+bool ProjectStore::addFence(PlanOf project, Segment& s)
 {
-    return inTransaction(*this, [&] {
+    return addFromDraft(s, [&](Segment& draft) {
+        return planWrite(project, [&] { return insertSegment(t_.of(Kind::Ograda), Kind::Ograda, project.kod, draft); });
+    });
+}
+
+bool ProjectStore::addElectrode(PlanOf project, Electrode& e)
+{
+    return addFromDraft(e, [&](Electrode& draft) {
+        return planWrite(project, [&] { return insertElectrode(project.kod, draft); });
+    });
+}
+
+bool ProjectStore::updateContour(PlanOf project, const Contour& c)
+{
+    return planWrite(project, [&] {
+        Gone gone;
+        if (!elementWrite(sql(QStringLiteral("UPDATE {C} SET DLeft = ?, DTop = ?, L = ?, S = ? WHERE Kod = ? AND Kod0 = ?")),
+                          {c.left, c.top, optionalReal(!c.polygon(), c.L), optionalReal(!c.polygon(), c.S), c.kod,
+                           project.kod},
+                          Kind::Region, gone) ||
+            !noneGone(project, gone))
+            return false;
         QString err;
-        if (!db::exec(sql(QStringLiteral("UPDATE {C} SET DLeft = ?, DTop = ?, L = ?, S = ? WHERE Kod = ?")),
-                      {c.left, c.top, optionalReal(!c.polygon(), c.L), optionalReal(!c.polygon(), c.S), c.kod}, &err) ||
-            !db::exec(sql(QStringLiteral("DELETE FROM {C1} WHERE Kod0 = ?")), {c.kod}, &err))
+        if (!db::exec(sql(QStringLiteral("DELETE FROM {C1} WHERE Kod0 = ?")), {c.kod}, &err))
             return fail(err);
         return insertCorners(c.kod, c.corners);
     });
 }
 
-bool ProjectStore::updateObject(const PlanObject& o)
+bool ProjectStore::updateObject(PlanOf project, const PlanObject& o)
 {
-    QString err;
-    return db::exec(QStringLiteral("UPDATE %1 SET Name = ?, DLeft = ?, DTop = ?, L = ?, S = ?, ObjColor = ?, "
-                                   "ObjForma = ?, KodObj = ? WHERE Kod = ?").arg(t_.of(Kind::Object)),
-                    {o.name, o.left, o.top, o.L, o.S, o.color, o.forma, o.kodObj, o.kod}, &err) ||
-           fail(err);
+    return planWrite(project, [&] {
+        Gone gone;
+        return elementWrite(QStringLiteral("UPDATE %1 SET Name = ?, DLeft = ?, DTop = ?, L = ?, S = ?, ObjColor = ?, "
+                                           "ObjForma = ?, KodObj = ? WHERE Kod = ? AND Kod0 = ?").arg(t_.of(Kind::Object)),
+                            {o.name, o.left, o.top, o.L, o.S, o.color, o.forma, o.kodObj, o.kod, project.kod},
+                            Kind::Object, gone) &&
+               noneGone(project, gone);
+    });
 }
 
-bool ProjectStore::updateConductor(const Segment& s)
+bool ProjectStore::updateConductor(PlanOf project, const Segment& s)
 {
-    QString err;
-    return db::exec(sql(QStringLiteral("UPDATE {G} SET DLeft = ?, DTop = ?, L = ?, Orient = ? WHERE Kod = ?")),
-                    {s.left, s.top, s.L, s.orient, s.kod}, &err) ||
-           fail(err);
+    return planWrite(project, [&] {
+        Gone gone;
+        return elementWrite(sql(QStringLiteral("UPDATE {G} SET DLeft = ?, DTop = ?, L = ?, Orient = ? WHERE Kod = ? AND "
+                                               "Kod0 = ?")),
+                            {s.left, s.top, s.L, s.orient, s.kod, project.kod}, Kind::GorProv, gone) &&
+               noneGone(project, gone);
+    });
 }
 
-bool ProjectStore::updateFence(const Segment& s)
+bool ProjectStore::updateFence(PlanOf project, const Segment& s)
 {
-    QString err;
-    return db::exec(sql(QStringLiteral("UPDATE {F} SET DLeft = ?, DTop = ?, L = ?, Orient = ? WHERE Kod = ?")),
-                    {s.left, s.top, s.L, s.orient, s.kod}, &err) ||
-           fail(err);
+    return planWrite(project, [&] {
+        Gone gone;
+        return elementWrite(sql(QStringLiteral("UPDATE {F} SET DLeft = ?, DTop = ?, L = ?, Orient = ? WHERE Kod = ? AND "
+                                               "Kod0 = ?")),
+                            {s.left, s.top, s.L, s.orient, s.kod, project.kod}, Kind::Ograda, gone) &&
+               noneGone(project, gone);
+    });
 }
 
-bool ProjectStore::updateElectrode(const Electrode& e)
+bool ProjectStore::updateElectrode(PlanOf project, const Electrode& e)
 {
-    QString err;
-    return db::exec(sql(QStringLiteral("UPDATE {V} SET DLeft = ?, DTop = ?, L = ? WHERE Kod = ?")),
-                    {e.left, e.top, e.L, e.kod}, &err) ||
-           fail(err);
+    return planWrite(project, [&] {
+        Gone gone;
+        return elementWrite(sql(QStringLiteral("UPDATE {V} SET DLeft = ?, DTop = ?, L = ? WHERE Kod = ? AND Kod0 = ?")),
+                            {e.left, e.top, e.L, e.kod, project.kod}, Kind::VertElek, gone) &&
+               noneGone(project, gone);
+    });
 }
 
-bool ProjectStore::moveElements(const std::vector<Move>& moves)
+bool ProjectStore::moveElements(PlanOf project, const std::vector<Move>& moves)
 {
-    return inTransaction(*this, [&] {
-        QString err;
+    return planWrite(project, [&] {
+        Gone gone;
         for (const Move& m : moves)
-            if (!db::exec(QStringLiteral("UPDATE %1 SET DLeft = ?, DTop = ? WHERE Kod = ?").arg(t_.of(m.kind)),
-                          {m.left, m.top, m.kod}, &err))
-                return fail(err);
-        return true;
+            if (!elementWrite(QStringLiteral("UPDATE %1 SET DLeft = ?, DTop = ? WHERE Kod = ? AND Kod0 = ?").arg(t_.of(m.kind)),
+                              {m.left, m.top, m.kod, project.kod}, m.kind, gone))
+                return false;
+        return noneGone(project, gone);
     });
 }
 
-bool ProjectStore::setElectrodeLengths(const std::vector<std::pair<qint64, double>>& lengths)
+bool ProjectStore::setElectrodeLengths(PlanOf project, const std::vector<std::pair<qint64, double>>& lengths)
 {
-    return inTransaction(*this, [&] {
-        QString err;
+    return planWrite(project, [&] {
+        Gone gone;
         for (const auto& [kod, L] : lengths)
-            if (!db::exec(sql(QStringLiteral("UPDATE {V} SET L = ? WHERE Kod = ?")), {L, kod}, &err))
-                return fail(err);
-        return true;
+            if (!elementWrite(sql(QStringLiteral("UPDATE {V} SET L = ? WHERE Kod = ? AND Kod0 = ?")), {L, kod, project.kod},
+                              Kind::VertElek, gone))
+                return false;
+        return noneGone(project, gone);
     });
 }
 
-bool ProjectStore::deleteElement(Kind kind, qint64 kod)
+bool ProjectStore::deleteElements(PlanOf project, Kind kind, const std::vector<qint64>& kods)
 {
-    return inTransaction(*this, [&] {
+    return planWrite(project, [&] {
+        Gone gone;
         QString err;
-        if (kind == Kind::Region && !db::exec(sql(QStringLiteral("DELETE FROM {C1} WHERE Kod0 = ?")), {kod}, &err))
-            return fail(err);
-        if (!db::exec(QStringLiteral("DELETE FROM %1 WHERE Kod = ?").arg(t_.of(kind)), {kod}, &err))
-            return fail(err);
-        return true;
+        for (const qint64 kod : kods) {
+            if (!elementWrite(QStringLiteral("DELETE FROM %1 WHERE Kod = ? AND Kod0 = ?").arg(t_.of(kind)), {kod, project.kod},
+                              kind, gone))
+                return false;
+            // A contour's corners go with it, and only with a contour of the project.
+            if (kind == Kind::Region && gone.count == 0 &&
+                !db::exec(sql(QStringLiteral("DELETE FROM {C1} WHERE Kod0 = ?")), {kod}, &err))
+                return fail(err);
+        }
+        return noneGone(project, gone);
     });
-}
-
-bool ProjectStore::deleteAll(Kind kind, qint64 project)
-{
-    QString err;
-    return db::exec(QStringLiteral("DELETE FROM %1 WHERE Kod0 = ?").arg(t_.of(kind)), {project}, &err) || fail(err);
 }
 
 }  // namespace zu

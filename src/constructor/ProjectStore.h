@@ -6,6 +6,8 @@
 #include "ZuPlan.h"
 
 #include <QString>
+#include <QVariantList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,7 +45,10 @@ public:
     // looked up again in the write, and taken it is refused (lastError() the message, nameTakenBy()
     // the name the other project holds).
     std::optional<qint64> createProject(const ProjectSettings& p, bool nameOnce = false);
-    bool updateProject(const ProjectSettings& p, bool nameOnce = false);
+    // With `shown`, only the project as the window showed it to the dialog (refused as
+    // deleteProject refuses).
+    bool updateProject(const ProjectSettings& p, bool nameOnce = false,
+                       const std::optional<ProjectSettings>& shown = std::nullopt);
     std::optional<QString> nameTakenBy() const { return takenBy_; }
     // The project with all its elements and corners.
     // With `shown`, only the project as the window shows it: one another copy of the program
@@ -51,7 +56,7 @@ public:
     // staleRefusal() true).
     bool deleteProject(qint64 kod, const std::optional<ProjectSettings>& shown = std::nullopt);
     // What a window does with a project it shows, for the words of a refusal.
-    enum class Act { Delete, Open, Copy };
+    enum class Act { Delete, Open, Copy, Edit };
     // A value the window showed beside the settings (the device type): as shown and as stored now.
     struct ShownValue {
         QString caption, shown, now;
@@ -77,33 +82,44 @@ public:
     // projects hold it, in a database written before names stood once), else the first that does.
     std::optional<savename::Stored> replacedBy(const QString& name, std::optional<qint64> own);
 
+    // The project a plan write goes into: its Kod, and the name the window shows it under, for
+    // the words of a refusal.
+    struct PlanOf {
+        PlanOf(qint64 kod) : kod(kod) {}
+        PlanOf(const ProjectSettings& p) : kod(p.kod), name(p.name) {}
+        qint64 kod;
+        QString name;
+    };
+    // Every plan write below goes only into the project's own elements, in one transaction: where
+    // another copy of the program deleted the project or an element written since the plan was
+    // read, nothing is written (false, staleRefusal() true, lastError() naming what is gone).
+
     // Each appends the record, names it after its new Kod (the element gets both) and, for a
     // contour, appends its corners.
-    bool addContour(qint64 project, Contour& c);
-    bool addObject(qint64 project, PlanObject& o);
-    bool addConductor(qint64 project, Segment& s);
-    bool addFence(qint64 project, Segment& s);
-    bool addElectrode(qint64 project, Electrode& e);
+    bool addContour(PlanOf project, Contour& c);
+    bool addObject(PlanOf project, PlanObject& o);
+    bool addConductor(PlanOf project, Segment& s);
+    bool addFence(PlanOf project, Segment& s);
+    bool addElectrode(PlanOf project, Electrode& e);
 
     // A contour's fields and corners (a rectangle keeps none).
-    bool updateContour(const Contour& c);
-    bool updateObject(const PlanObject& o);
-    bool updateConductor(const Segment& s);
-    bool updateFence(const Segment& s);
-    bool updateElectrode(const Electrode& e);
+    bool updateContour(PlanOf project, const Contour& c);
+    bool updateObject(PlanOf project, const PlanObject& o);
+    bool updateConductor(PlanOf project, const Segment& s);
+    bool updateFence(PlanOf project, const Segment& s);
+    bool updateElectrode(PlanOf project, const Electrode& e);
     // Several positions in one write: (kind, kod, left, top).
     struct Move {
         Kind kind;
         qint64 kod;
         double left, top;
     };
-    bool moveElements(const std::vector<Move>& moves);
+    bool moveElements(PlanOf project, const std::vector<Move>& moves);
     // Electrode lengths in one write: (kod, L).
-    bool setElectrodeLengths(const std::vector<std::pair<qint64, double>>& lengths);
+    bool setElectrodeLengths(PlanOf project, const std::vector<std::pair<qint64, double>>& lengths);
 
-    bool deleteElement(Kind kind, qint64 kod);
-    // Every conductor (or electrode) of the project.
-    bool deleteAll(Kind kind, qint64 project);
+    // The elements of a kind the plan shows (a contour with its corners).
+    bool deleteElements(PlanOf project, Kind kind, const std::vector<qint64>& kods);
 
 protected:
     // Keeps the engine's text for lastError(); false.
@@ -125,6 +141,18 @@ private:
     bool nameFree(const QString& name, std::optional<qint64> except);
     // Inside a write: false, the refusal kept (staleRefusal()), when the project is not stored as shown.
     bool storedAsShown(const std::optional<ProjectSettings>& shown, Act act);
+    // Runs a plan write in a transaction of its own, the project looked up first inside it; rolls
+    // back when it fails.
+    bool planWrite(const PlanOf& project, const std::function<bool()>& write);
+    // One statement on one element of the project (its Kod and the project's, the last two values
+    // bound); an element it finds none of is counted in `gone`.
+    struct Gone {
+        int count = 0;
+        Kind kind = Kind::Region;
+    };
+    bool elementWrite(const QString& statement, QVariantList values, Kind kind, Gone& gone);
+    // False, the refusal kept, where `gone` counts an element.
+    bool noneGone(const PlanOf& project, const Gone& gone);
 
     StoreTables t_;
     QString error_;

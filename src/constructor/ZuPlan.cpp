@@ -26,6 +26,18 @@ QString shapePrefix(Kind kind)
     return {};
 }
 
+QString elementNoun(Kind kind)
+{
+    switch (kind) {
+    case Kind::Region: return QStringLiteral("контур");
+    case Kind::Object: return QStringLiteral("объект");
+    case Kind::GorProv: return QStringLiteral("горизонтальный проводник");
+    case Kind::VertElek: return QStringLiteral("вертикальный электрод");
+    case Kind::Ograda: return QStringLiteral("участок ограждения");
+    }
+    return {};
+}
+
 std::optional<Kind> kindOfShape(const QString& name)
 {
     for (Kind k : {Kind::Region, Kind::Object, Kind::GorProv, Kind::VertElek, Kind::Ograda})

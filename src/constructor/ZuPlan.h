@@ -16,6 +16,8 @@ QString shapePrefix(Kind kind);
 // The kind a shape name starts with; none for any other name.
 std::optional<Kind> kindOfShape(const QString& shapeName);
 QString shapeName(Kind kind, qint64 kod);
+// "контур", "объект", "горизонтальный проводник", "вертикальный электрод", "участок ограждения".
+QString elementNoun(Kind kind);
 
 extern const QString kAlong;   // "продольный"
 extern const QString kAcross;  // "поперечный"

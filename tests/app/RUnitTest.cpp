@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "NormCalc.h"
 #include "NormRelation.h"
+#include "OtherCopyWrite.h"
 #include "ParRdopU.h"
 #include "RUnit.h"
 #include "HelpMap.h"
@@ -173,6 +174,45 @@ TEST_F(RForm, BackFromTheNormTablesTheObjectIsKeptByItsRecordThroughARename)
     EXPECT_EQ(form->MemoScore->toPlainText().contains(u("R <= 10 Ом")), true) << form->MemoScore->toPlainText().toStdString();
     EXPECT_EQ(form->Current().object, renamed);
     EXPECT_EQ(form->Current().rdop, "10");
+}
+
+// The list was read before another copy renamed or deleted an object: picked, the renamed one
+// is taken under its name now with its own norms; the deleted one stands named missing, no norm
+// taken for it.
+TEST_F(RForm, AnObjectPickedIsTakenAsItIsStoredNow)
+{
+    const QString object = u("Опоры ВЛ напряжением выше 1 кВ"), other = u("Опоры ВЛ 3-20 кВ в ненаселенной местности");
+    open({norms::InstallationTypes()[7], object, {}, {}, {}, "100", {}});
+    const int at = form->cmbObj->findText(other);
+    ASSERT_GE(at, 0);
+    const auto otherCopyWrites = [](const QStringList& statements) {
+        testsupport::OtherCopyWrite copy(db::path());
+        ASSERT_TRUE(copy.start(statements, std::chrono::milliseconds(0))) << copy.error().toStdString();
+        ASSERT_TRUE(copy.finish()) << copy.error().toStdString();
+    };
+    const auto pick = [&](int i) {
+        form->cmbObj->setCurrentIndex(i);
+        emit form->cmbObj->activated(i);
+    };
+    pick(at);
+    const QString rdop = text("EditRdop_");
+    ASSERT_FALSE(rdop.isEmpty());
+    pick(form->cmbObj->findText(object));
+    otherCopyWrites({u("UPDATE op_VL0 SET Name = Name || '-2' WHERE Name = '") + other + u("'")});
+    pick(at);
+    EXPECT_EQ(form->cmbObj->currentText(), other + u("-2"));
+    EXPECT_TRUE(form->MemoScore->toPlainText().startsWith(other + u("-2:"))) << form->MemoScore->toPlainText().toStdString();
+    EXPECT_EQ(text("EditRdop_"), rdop);
+    EXPECT_EQ(form->Current().object, other + u("-2"));
+
+    pick(form->cmbObj->findText(object));
+    otherCopyWrites({u("DELETE FROM op_VL0 WHERE Name = '") + other + u("-2'")});
+    pick(at);
+    EXPECT_EQ(form->cmbObj->currentIndex(), -1);
+    EXPECT_EQ(form->cmbObj->placeholderText(), u("«") + other + u("-2» — нет в списке"));
+    EXPECT_EQ(text("EditRdop_"), "");
+    EXPECT_FALSE(form->btnOK->isEnabled());
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
 }
 
 TEST_F(RForm, TypesWithCurrentAndPower)

@@ -5,10 +5,12 @@
 #include "CreateZUU.h"
 #include "KontStore.h"
 #include "OpenUnit.h"
+#include "ProjUnit.h"
 #include "OtherCopyWrite.h"
 #include "StoreFixture.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -188,6 +190,54 @@ TEST_F(ListedProjects, ASaveAsCopiesOnlyTheProjectAsTheWindowShowsIt)
                 EXPECT_EQ(stored(w.table), c.left);
                 EXPECT_EQ(form->EditProjectName->text(), c.shown);
             }
+        }
+    }
+}
+
+// The project's dialog shows «Подстанция»; before OK another copy renames, deletes or changes it:
+// the settings typed are not written over what is stored now, which the window then shows.
+TEST_F(ListedProjects, AnEditWritesOnlyIntoTheProjectAsTheDialogShowedIt)
+{
+    struct Case {
+        const char* what;
+        QString otherCopy;  // %1 the table
+        QString said;
+        QStringList left;
+        QString shown;
+    };
+    const QString notWritten = "Изменения параметров проекта не записаны.";
+    const Case cases[] = {
+        {"renamed", "UPDATE %1 SET Name = 'Подстанция 2' WHERE Name = 'Подстанция'",
+         "Ошибка. Проект «Подстанция» переименован другой копией программы или другим приложением: теперь он называется "
+         "«Подстанция 2». " + notWritten,
+         {"Подстанция 2 60", "Цех 60"}, "Подстанция 2"},
+        {"its plan changed", "UPDATE %1 SET PlanDlina = 70 WHERE Name = 'Подстанция'",
+         "Ошибка. Проект «Подстанция» изменен другой копией программы или другим приложением после того, как был "
+         "прочитан, теперь в нем: Длина плана, м: 70. " + notWritten,
+         {"Подстанция 70", "Цех 60"}, "Подстанция"},
+        {"deleted", "DELETE FROM %1 WHERE Name = 'Подстанция'",
+         "Ошибка. Проект «Подстанция» не найден: его удалила другая копия программы или другое приложение. " + notWritten,
+         {"Цех 60"}, "Цех"},
+    };
+    for (const Window& w : windows()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(w.what) + ", " + c.what);
+            twoProjects(w);
+            std::unique_ptr<zu::TCreateZUF> form = w.make();
+            form->runDialog = [&](QDialog* d) {
+                auto* p = static_cast<zu::TProjForm*>(d);
+                p->Memo->setPlainText(QStringLiteral("правка"));
+                otherCopyWrites({c.otherCopy.arg(w.table)});
+                return p->CloseQuery();
+            };
+            form->show();
+            ASSERT_EQ(form->EditProjectName->text(), QString("Подстанция"));
+            boxes.clear();
+            form->mnEditProjClick();
+            EXPECT_EQ(boxes.texts(), QStringList{c.said});
+            EXPECT_EQ(stored(w.table), c.left);
+            EXPECT_EQ(db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ProjMemo = 'правка'").arg(w.table)).toInt(), 0);
+            EXPECT_EQ(form->EditProjectName->text(), c.shown);
         }
     }
 }

@@ -136,7 +136,7 @@ TEST_F(StoreFixture, ContourEditsReplaceTheCorners)
     r.corners.clear();
     r.L = 8;
     r.S = 4;
-    ASSERT_TRUE(store.updateContour(r));
+    ASSERT_TRUE(store.updateContour(kod, r));
     EXPECT_EQ(count("SELECT COUNT(*) FROM reg_obj1"), 0);
     EXPECT_DOUBLE_EQ(store.loadPlan(kod).contours[0].L, 8);
 }
