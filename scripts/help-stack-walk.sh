@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # help-stack-walk.sh - the help among the program's windows on a real desktop: runs the walk
 # HelpStackWalk of the test program on its own Xvfb display under openbox, once at 1280 x 720 and
-# once at 1366 x 768, both on two cores beside two busy loops on them (as a busy CI machine). The
+# once at 1366 x 768, both on two cores beside two busy loops on them (as a busy CI machine; where
+# the cores are at work already, a suite running beside the walk, that work is the load). The
 # walk opens dialogs over calculation forms over the maximised main window (the norms dialog, the
 # settings and the soils, the potentials window, a similar calculation beside a form), asks for the
 # help and clicks the windows and their controls in turn as a user clicks (through the X server's
 # test extension; xdotool for a letter no key has), reading the window manager's stacking after
 # every click (tests/walk/HelpStackWalkTest.cpp); HelpClearWalk asks for the help
 # from the range editor, the norms dialog and its tables, the references the form's bar opens and
-# the settings and their soils, and holds their buttons clear of it (on 1024 x 600 as well: there
-# only this walk runs); then the seeded random walk
+# the settings and their soils, and holds their buttons clear of it (at 1366 x 768 and 1024 x 600,
+# where only this walk runs; the suite walks it offscreen at 1280 x 720 as openbox places there);
+# then the seeded random walk
 # StackRandomWalk: 300 presses and keys at random points of the two forms in turn, their similar
 # calculations, the dialogs the presses open and the help (TOLMAR_WALK_SEED, TOLMAR_WALK_PRESSES
 # choose others; a violation prints its seed and the presses before it).
@@ -67,8 +69,14 @@ t0=$SECONDS
 screens=0 failed=0
 for screen in ${HELP_STACK_SCREENS:-1280x720 1366x768 1024x600}; do
   filter=${HELP_STACK_FILTER:-HelpStackWalk.*:HelpClearWalk.*:StackRandomWalk.*}
-  # The small screen holds the help clear of the dialogs' buttons; the stacking is walked on the others.
-  [ -z "${HELP_STACK_FILTER:-}" ] && [ "$screen" = 1024x600 ] && filter='HelpClearWalk.*'
+  # The small screen holds the help clear of the dialogs' buttons; the stacking is walked on the
+  # others, the help clear of the buttons once more on the laptop's.
+  if [ -z "${HELP_STACK_FILTER:-}" ]; then
+    case $screen in
+      1024x600) filter='HelpClearWalk.*' ;;
+      1280x720) filter='HelpStackWalk.*:StackRandomWalk.*' ;;
+    esac
+  fi
   : >"$SCRATCH/display"
   Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$SCRATCH/display" >>"$SCRATCH/xvfb.log" 2>&1 &
   XVFB_PID=$!
@@ -77,7 +85,11 @@ for screen in ${HELP_STACK_SCREENS:-1280x720 1366x768 1024x600}; do
   openbox --sm-disable >>"$SCRATCH/openbox.log" 2>&1 &
   OB_PID=$!
   wait_up 30 wm_up || { echo "openbox did not start on $DISPLAY" >&2; exit 2; }
-  for _ in 1 2; do taskset -c "$CORES" bash -c 'while :; do :; done' & BUSY+=($!); done
+  if cores_busy "$CORES"; then
+    echo "$screen: the cores $CORES at work already, no busy loops of the walk's own"
+  else
+    for _ in 1 2; do taskset -c "$CORES" bash -c 'while :; do :; done' & BUSY+=($!); done
+  fi
   out="$OUT_DIR/walk-$screen.txt"
   (cd "$BIN" && QT_QPA_PLATFORM=xcb taskset -c "$CORES" ./test_walk --gtest_filter="$filter") >"$out" 2>&1
   code=$?

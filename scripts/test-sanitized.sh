@@ -2,12 +2,14 @@
 # Installs what is needed, builds the whole test suite with AddressSanitizer and
 # UndefinedBehaviorSanitizer (TOLMAR_SANITIZE) in build/sanitize and runs it offscreen. Any report
 # ends its test, which then fails. Arguments go to ctest, as with scripts/test.sh. With
-# BUILD_TARGETS only those are built (CI: `BUILD_TARGETS=test_platform ... -L '^test_platform$'`).
+# BUILD_TARGETS only those are built (CI: `BUILD_TARGETS=test_platform ... -L '^test_platform$'`);
+# with SANITIZE_BUILD_ONLY=1 it stops once they are built (CI builds them beside the desktop walks).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 BUILD_DIR=build/sanitize scripts/build.sh -DTOLMAR_TESTS=ON -DTOLMAR_SANITIZE=ON \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1
+[ "${SANITIZE_BUILD_ONLY:-}" != 1 ] || exit 0
 export QT_QPA_PLATFORM=offscreen
 . scripts/tests-home.sh
 tests_home build/sanitize

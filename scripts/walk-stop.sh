@@ -24,3 +24,17 @@ two_cores() {
   done
   (IFS=,; echo "${out[*]:-0}")
 }
+
+# cores_busy LIST: whether the cores listed ("0,1") were at work at least three quarters of a
+# second's time already (a suite running beside the walk), so that busy loops of the walk's own
+# would only take the time of the work beside it
+cores_busy() {
+  local list=",$1," first second
+  sample() { awk -v want="$list" '$1 ~ /^cpu[0-9]+$/ && index(want, "," substr($1, 4) ",") {
+      for (i = 2; i <= NF; i++) total += $i; idle += $5 + $6 } END { print total + 0, idle + 0 }' /proc/stat; }
+  first=$(sample) || return 1
+  sleep 1
+  second=$(sample) || return 1
+  awk -v a="$first" -v b="$second" 'BEGIN { split(a, x, " "); split(b, y, " "); t = y[1] - x[1]; i = y[2] - x[2];
+      exit !(t > 0 && (t - i) >= 0.75 * t) }'
+}
