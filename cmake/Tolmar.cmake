@@ -42,7 +42,7 @@ endfunction()
 
 # Debian's hardening (dpkg-buildflags: fortify, stack protector, relro, bind-now) for the program
 # and its libraries, as the package ships them (scripts/package.sh, whose package CI checks). The build type keeps its optimisation and debug information.
-# The test code never gets them: it compiles unoptimised, where fortify does not work.
+# The test code never gets them: it is not what is shipped.
 option(TOLMAR_HARDENING "Build the program with Debian's hardening flags" OFF)
 if(TOLMAR_HARDENING)
   find_program(TOLMAR_DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
@@ -125,12 +125,14 @@ function(tolmar_library name folder)
   tolmar_unity(${name})
 endfunction()
 
-# The test code itself is not what is tested: unoptimised it compiles in two thirds of the time,
-# while the libraries under test keep the build's optimisation. It declares no QObject classes.
+# The test code itself is not what is tested: it compiles with light optimisation only, while the
+# libraries under test keep the build's optimisation. Unoptimised it compiled in two thirds of the
+# time, but the walks then spent a fifth to a third of their run in the containers' uninlined calls,
+# more than the build saved. It declares no QObject classes.
 function(tolmar_test_code target)
   # The test macros name their file by its path in the clone: relative to the source tree, the
   # files compile alike in every clone and a fresh clone takes them from ccache.
-  target_compile_options(${target} PRIVATE -O0 "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
+  target_compile_options(${target} PRIVATE -O1 "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 

@@ -7,7 +7,7 @@ scripts/deps.sh
 flags=(-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DTOLMAR_HARDENING=OFF)
 # TOLMAR_TEST_AS_PACKAGE=1 (CI, which makes the package next): the program's libraries compile
 # as scripts/package.sh compiles them (CMake's release flags, hardened); the package's build then
-# compiles nothing again, ccache gives it what this one compiled. The test code stays unoptimised.
+# compiles nothing again, ccache gives it what this one compiled. The test code keeps its light optimisation.
 [ "${TOLMAR_TEST_AS_PACKAGE:-}" != 1 ] || flags=("-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG" -DTOLMAR_HARDENING=ON)
 BUILD_DIR=build/test scripts/build.sh -DTOLMAR_TESTS=ON -DCMAKE_BUILD_TYPE=Release "${flags[@]}"
 export QT_QPA_PLATFORM=offscreen
