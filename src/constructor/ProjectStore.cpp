@@ -582,48 +582,38 @@ bool ProjectStore::updateContour(PlanOf project, const Contour& c)
     });
 }
 
-bool ProjectStore::updateObject(PlanOf project, const PlanObject& o)
+bool ProjectStore::updateElement(const PlanOf& project, const QString& statement, QVariantList values, Kind kind)
 {
     return planWrite(project, [&] {
         Gone gone;
-        return elementWrite(QStringLiteral("UPDATE %1 SET Name = ?, DLeft = ?, DTop = ?, L = ?, S = ?, ObjColor = ?, "
-                                           "ObjForma = ?, KodObj = ? WHERE Kod = ? AND Kod0 = ?").arg(t_.of(Kind::Object)),
-                            {o.name, o.left, o.top, o.L, o.S, o.color, o.forma, o.kodObj, o.kod, project.kod},
-                            Kind::Object, gone) &&
-               noneGone(project, gone);
+        return elementWrite(statement, values, kind, gone) && noneGone(project, gone);
     });
+}
+
+bool ProjectStore::updateObject(PlanOf project, const PlanObject& o)
+{
+    return updateElement(project,
+                         QStringLiteral("UPDATE %1 SET Name = ?, DLeft = ?, DTop = ?, L = ?, S = ?, ObjColor = ?, ObjForma = ?, "
+                                        "KodObj = ? WHERE Kod = ? AND Kod0 = ?").arg(t_.of(Kind::Object)),
+                         {o.name, o.left, o.top, o.L, o.S, o.color, o.forma, o.kodObj, o.kod, project.kod}, Kind::Object);
 }
 
 bool ProjectStore::updateConductor(PlanOf project, const Segment& s)
 {
-    return planWrite(project, [&] {
-        Gone gone;
-        return elementWrite(sql(QStringLiteral("UPDATE {G} SET DLeft = ?, DTop = ?, L = ?, Orient = ? WHERE Kod = ? AND "
-                                               "Kod0 = ?")),
-                            {s.left, s.top, s.L, s.orient, s.kod, project.kod}, Kind::GorProv, gone) &&
-               noneGone(project, gone);
-    });
+    return updateElement(project, sql(QStringLiteral("UPDATE {G} SET DLeft = ?, DTop = ?, L = ?, Orient = ? WHERE Kod = ? AND Kod0 = ?")),
+                         {s.left, s.top, s.L, s.orient, s.kod, project.kod}, Kind::GorProv);
 }
 
 bool ProjectStore::updateFence(PlanOf project, const Segment& s)
 {
-    return planWrite(project, [&] {
-        Gone gone;
-        return elementWrite(sql(QStringLiteral("UPDATE {F} SET DLeft = ?, DTop = ?, L = ?, Orient = ? WHERE Kod = ? AND "
-                                               "Kod0 = ?")),
-                            {s.left, s.top, s.L, s.orient, s.kod, project.kod}, Kind::Ograda, gone) &&
-               noneGone(project, gone);
-    });
+    return updateElement(project, sql(QStringLiteral("UPDATE {F} SET DLeft = ?, DTop = ?, L = ?, Orient = ? WHERE Kod = ? AND Kod0 = ?")),
+                         {s.left, s.top, s.L, s.orient, s.kod, project.kod}, Kind::Ograda);
 }
 
 bool ProjectStore::updateElectrode(PlanOf project, const Electrode& e)
 {
-    return planWrite(project, [&] {
-        Gone gone;
-        return elementWrite(sql(QStringLiteral("UPDATE {V} SET DLeft = ?, DTop = ?, L = ? WHERE Kod = ? AND Kod0 = ?")),
-                            {e.left, e.top, e.L, e.kod, project.kod}, Kind::VertElek, gone) &&
-               noneGone(project, gone);
-    });
+    return updateElement(project, sql(QStringLiteral("UPDATE {V} SET DLeft = ?, DTop = ?, L = ? WHERE Kod = ? AND Kod0 = ?")),
+                         {e.left, e.top, e.L, e.kod, project.kod}, Kind::VertElek);
 }
 
 bool ProjectStore::moveElements(PlanOf project, const std::vector<Move>& moves)

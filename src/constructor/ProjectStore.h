@@ -153,6 +153,8 @@ private:
     bool elementWrite(const QString& statement, QVariantList values, Kind kind, Gone& gone);
     // False, the refusal kept, where `gone` counts an element.
     bool noneGone(const PlanOf& project, const Gone& gone);
+    // One element of the project updated by `statement` in a plan write of its own.
+    bool updateElement(const PlanOf& project, const QString& statement, QVariantList values, Kind kind);
 
     StoreTables t_;
     QString error_;
